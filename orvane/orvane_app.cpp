@@ -1,0 +1,1 @@
+// Orvane's windows start here.
