@@ -13,6 +13,12 @@ ModalRunner& runner()
 
 int runModal(QDialog& dialog) { return runner()(dialog); }
 
+int runModal(QDialog& dialog, QWidget* owner)
+{
+    if (owner && dialog.parentWidget() != owner) dialog.setParent(owner, dialog.windowFlags() | Qt::Dialog);
+    return runModal(dialog);
+}
+
 ModalRunner setModalRunner(ModalRunner r)
 {
     ModalRunner old = std::move(runner());

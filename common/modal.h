@@ -10,6 +10,8 @@ namespace common {
 // Shows `dialog` modally and returns when it is hidden; replaceable so tests can drive it.
 using ModalRunner = std::function<int(QDialog& dialog)>;
 int runModal(QDialog& dialog);
+// The same with `owner` as the dialog's owner window (stacked above it, centred on it).
+int runModal(QDialog& dialog, QWidget* owner);
 ModalRunner setModalRunner(ModalRunner runner);
 
 // A window created on first use and created afresh after it was discarded.

@@ -1,1 +1,0 @@
-// Orvane's windows start here.

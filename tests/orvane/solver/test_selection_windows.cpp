@@ -1,0 +1,10 @@
+#include <QtTest>
+
+class Placeholder : public QObject {
+    Q_OBJECT
+private slots:
+    void builds() {}
+};
+
+QTEST_MAIN(Placeholder)
+#include "test_selection_windows.moc"
