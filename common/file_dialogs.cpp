@@ -1,0 +1,64 @@
+#include "file_dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace common {
+namespace {
+
+std::optional<QString> dialogSaveFileName(const SaveDialogOptions& o)
+{
+    const QString start = QDir(initialSaveFolder()).filePath(o.defaultName);
+    const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), o.title, start, o.filter);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
+}
+
+SaveDialogFunction& saveDialog()
+{
+    static SaveDialogFunction f = dialogSaveFileName;
+    return f;
+}
+
+} // namespace
+
+std::optional<QString> askSaveFileName(const SaveDialogOptions& options) { return saveDialog()(options); }
+
+SaveDialogFunction setSaveDialogFunction(SaveDialogFunction f)
+{
+    SaveDialogFunction old = std::move(saveDialog());
+    saveDialog() = f ? std::move(f) : SaveDialogFunction(dialogSaveFileName);
+    return old;
+}
+
+QString initialSaveFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty() && QFileInfo(desktop).isDir()) return desktop;
+    return QDir::homePath();
+}
+
+bool copyReplacing(const QString& source, const QString& target, QString* error)
+{
+    const QFileInfo from(source);
+    const QFileInfo to(target);
+    if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath()) return true;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error) *error = in.errorString();
+        return false;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit()) {
+        if (error) *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace common
