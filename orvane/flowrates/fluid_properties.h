@@ -1,0 +1,42 @@
+// Density and specific heat of Orvane's eleven single-phase fluids (built-in correlations or the user's
+// values).
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace orvane::flowrates {
+
+// Message of a flow-rate calculation that cannot give finite, meaningful values.
+inline constexpr std::string_view kNoSolutionMessage = "There is no solution";
+
+// Position in every single-phase fluid list; the list ends with "Your Data".
+enum class FluidIndex : int {
+    Water = 0,
+    Hydrogen = 1,
+    Nitrogen = 2,
+    Oxygen = 3,
+    CarbonMonoxide = 4,
+    CarbonDioxide = 5,
+    SulfurDioxide = 6,
+    DryAir = 7,
+    AmmoniaLiquid = 8,
+    R22Liquid = 9,
+    YourData = 10,
+};
+
+inline constexpr int kFluidCount = 11;
+
+struct FluidPropertyValues {
+    double rho_kg_m3 = 0.0; // density
+    double cp_J_kgK = 0.0;  // specific heat at constant pressure
+};
+
+// rho and cp of a fluid at T [degC] and p [bar]; for FluidIndex::YourData the user's values pass through.
+// Nothing for an index outside the list, nor where a correlation gives no finite positive value
+// (a gas at or below absolute zero or at p <= 0, a liquid above its fit's reference temperature,
+// a polynomial that turns non-positive far outside its range, a "Your Data" value of 0).
+std::optional<FluidPropertyValues> FluidProperties(double T_degC, double p_bar, FluidIndex fluid,
+                                                   const FluidPropertyValues& yourData);
+
+} // namespace orvane::flowrates

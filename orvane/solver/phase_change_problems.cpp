@@ -1,0 +1,230 @@
+#include "phase_change_problems.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace orvane::solver {
+namespace {
+
+constexpr double kOmegaPhaseChange = 0.0; // capacity ratio with one fluid at constant temperature
+
+bool allFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+CondenserResult condenserFailure() {
+    return {std::nullopt, std::string(kPhaseChangeNoSolutionMessage)};
+}
+EvaporatorResult evaporatorFailure() {
+    return {std::nullopt, std::string(kPhaseChangeNoSolutionMessage)};
+}
+
+} // namespace
+
+CondenserResult SolveCondenser(CondenserProblem problem, const CondenserInputs& in) {
+    double Tcon = in.Tcon_degC;
+    double Wc = in.Wc_kW_K;
+    double TcIn = in.TcIn_degC;
+    double TcOut = in.TcOut_degC;
+    double UA = in.UA_kW_K;
+    double Q = 0.0;
+    double NTU = 0.0;
+    double eps = 0.0;
+
+    switch (problem) {
+    case CondenserProblem::UA:
+    case CondenserProblem::Wc: {
+        if (!allFinite({Tcon, TcIn, TcOut})) return condenserFailure();
+        // 0 < eps < 1 only for Tc,in < Tc,out < Tcon: otherwise a zero divisor or a log of a non-positive
+        // number.
+        if (!(TcIn < TcOut && TcOut < Tcon)) return condenserFailure();
+        if (problem == CondenserProblem::UA) {
+            if (!(std::isfinite(Wc) && Wc > 0.0)) return condenserFailure();
+            Q = Wc * (TcOut - TcIn);
+            eps = (TcOut - TcIn) / (Tcon - TcIn);
+            NTU = -std::log(1.0 - eps);
+            UA = Wc * NTU;
+        } else {
+            if (!(std::isfinite(UA) && UA > 0.0)) return condenserFailure();
+            eps = (TcOut - TcIn) / (Tcon - TcIn);
+            NTU = -std::log(1.0 - eps);
+            Wc = UA / NTU;
+            Q = Wc * (TcOut - TcIn);
+        }
+        if (!(NTU > 0.0)) return condenserFailure();
+        break;
+    }
+    case CondenserProblem::Tcon:
+    case CondenserProblem::TcIn:
+    case CondenserProblem::TcOut: {
+        if (!(std::isfinite(UA) && UA > 0.0 && std::isfinite(Wc) && Wc > 0.0)) return condenserFailure();
+        NTU = UA / Wc;
+        eps = 1.0 - std::exp(-NTU);
+        if (problem == CondenserProblem::Tcon) {
+            if (!allFinite({TcIn, TcOut}) || !(eps > 0.0)) return condenserFailure();
+            Q = Wc * (TcOut - TcIn);
+            Tcon = (TcOut - TcIn) / eps + TcIn;
+        } else if (problem == CondenserProblem::TcIn) {
+            // eps rounding to 1 at a large NTU leaves no finite Tc,in.
+            if (!allFinite({Tcon, TcOut}) || !(eps < 1.0)) return condenserFailure();
+            TcIn = (TcOut - eps * Tcon) / (1.0 - eps);
+            Q = Wc * (TcOut - TcIn);
+        } else {
+            if (!allFinite({Tcon, TcIn})) return condenserFailure();
+            TcOut = eps * Tcon + (1.0 - eps) * TcIn;
+            Q = Wc * (TcOut - TcIn);
+        }
+        break;
+    }
+    default:
+        return condenserFailure();
+    }
+
+    CondenserOperatingPoint p;
+    p.Tcon_degC = Tcon;
+    p.UA_kW_K = UA;
+    p.Q_kW = Q;
+    p.NTU = NTU;
+    p.Omega = kOmegaPhaseChange;
+    p.effectiveness = eps;
+    p.dTfluids_K = Q / UA;
+    p.Wc_kW_K = Wc;
+    p.TcIn_degC = TcIn;
+    p.TcOut_degC = TcOut;
+    p.TcAve_degC = (TcIn + TcOut) / 2.0;
+    if (!allFinite({p.Tcon_degC, p.UA_kW_K, p.Q_kW, p.NTU, p.effectiveness, p.dTfluids_K, p.Wc_kW_K,
+                    p.TcIn_degC, p.TcOut_degC, p.TcAve_degC}))
+        return condenserFailure();
+    return {p, {}};
+}
+
+EvaporatorResult SolveEvaporator(EvaporatorProblem problem, const EvaporatorInputs& in) {
+    double Teva = in.Teva_degC;
+    double Wh = in.Wh_kW_K;
+    double ThIn = in.ThIn_degC;
+    double ThOut = in.ThOut_degC;
+    double UA = in.UA_kW_K;
+    double Q = 0.0;
+    double NTU = 0.0;
+    double eps = 0.0;
+
+    switch (problem) {
+    case EvaporatorProblem::UA:
+    case EvaporatorProblem::Wh: {
+        if (!allFinite({Teva, ThIn, ThOut})) return evaporatorFailure();
+        // 0 < eps < 1 only for Teva < Th,out < Th,in.
+        if (!(Teva < ThOut && ThOut < ThIn)) return evaporatorFailure();
+        if (problem == EvaporatorProblem::UA) {
+            if (!(std::isfinite(Wh) && Wh > 0.0)) return evaporatorFailure();
+            Q = Wh * (ThIn - ThOut);
+            eps = (ThIn - ThOut) / (ThIn - Teva);
+            NTU = -std::log(1.0 - eps);
+            UA = Wh * NTU;
+        } else {
+            if (!(std::isfinite(UA) && UA > 0.0)) return evaporatorFailure();
+            eps = (ThIn - ThOut) / (ThIn - Teva);
+            NTU = -std::log(1.0 - eps);
+            Wh = UA / NTU;
+            Q = Wh * (ThIn - ThOut);
+        }
+        if (!(NTU > 0.0)) return evaporatorFailure();
+        break;
+    }
+    case EvaporatorProblem::Teva:
+    case EvaporatorProblem::ThIn:
+    case EvaporatorProblem::ThOut: {
+        if (!(std::isfinite(UA) && UA > 0.0 && std::isfinite(Wh) && Wh > 0.0)) return evaporatorFailure();
+        NTU = UA / Wh;
+        eps = 1.0 - std::exp(-NTU);
+        if (problem == EvaporatorProblem::Teva) {
+            if (!allFinite({ThIn, ThOut}) || !(eps > 0.0)) return evaporatorFailure();
+            Q = Wh * (ThIn - ThOut);
+            Teva = ThIn - (ThIn - ThOut) / eps;
+        } else if (problem == EvaporatorProblem::ThIn) {
+            // eps rounding to 1 at a large NTU leaves no finite Th,in.
+            if (!allFinite({Teva, ThOut}) || !(eps < 1.0)) return evaporatorFailure();
+            ThIn = (ThOut - eps * Teva) / (1.0 - eps);
+            Q = Wh * (ThIn - ThOut);
+        } else {
+            if (!allFinite({Teva, ThIn})) return evaporatorFailure();
+            ThOut = eps * Teva + (1.0 - eps) * ThIn;
+            Q = Wh * (ThIn - ThOut);
+        }
+        break;
+    }
+    default:
+        return evaporatorFailure();
+    }
+
+    EvaporatorOperatingPoint p;
+    p.Wh_kW_K = Wh;
+    p.ThIn_degC = ThIn;
+    p.ThOut_degC = ThOut;
+    p.ThAve_degC = (ThIn + ThOut) / 2.0;
+    p.UA_kW_K = UA;
+    p.Q_kW = Q;
+    p.NTU = NTU;
+    p.Omega = kOmegaPhaseChange;
+    p.effectiveness = eps;
+    p.dTfluids_K = Q / UA;
+    p.Teva_degC = Teva;
+    if (!allFinite({p.Wh_kW_K, p.ThIn_degC, p.ThOut_degC, p.ThAve_degC, p.UA_kW_K, p.Q_kW, p.NTU,
+                    p.effectiveness, p.dTfluids_K, p.Teva_degC}))
+        return evaporatorFailure();
+    return {p, {}};
+}
+
+namespace {
+
+template <class Point, std::size_t N>
+std::array<ResultLabelText, N> labelTexts(const std::array<ResultLabelRow<Point>, N>& rows,
+                                          const Point& point, const common::NumberSeparators& seps) {
+    std::array<ResultLabelText, N> texts;
+    for (std::size_t i = 0; i < N; ++i)
+        texts[i] = ResultLabelText{rows[i].control,
+                                   common::formatPattern(point.*(rows[i].value), rows[i].pattern, seps)};
+    return texts;
+}
+
+} // namespace
+
+CondenserResults CondenserResultTexts(const CondenserOperatingPoint& point,
+                                      const common::NumberSeparators& seps) {
+    return labelTexts(kCondenserResultLabels, point, seps);
+}
+
+EvaporatorResults EvaporatorResultTexts(const EvaporatorOperatingPoint& point,
+                                        const common::NumberSeparators& seps) {
+    return labelTexts(kEvaporatorResultLabels, point, seps);
+}
+
+std::optional<std::string> ResultText(const CondenserResults& results, std::string_view control) {
+    for (const ResultLabelText& label : results)
+        if (label.control == control) return label.text;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> CondenserTcOutOrderMessage(double TcOut_degC, std::optional<double> TcIn_degC,
+                                                           std::optional<double> Tcon_degC) {
+    if (TcIn_degC) {
+        if (TcOut_degC < *TcIn_degC) return kTcInOrderMessage;
+        return std::nullopt;
+    }
+    if (Tcon_degC && TcOut_degC > *Tcon_degC) return kTcOutOrderMessage;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> EvaporatorTevaOrderMessage(double Teva_degC,
+                                                           std::optional<double> ThOut_degC) {
+    if (ThOut_degC && Teva_degC > *ThOut_degC) return kTevaOrderMessage;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> EvaporatorThOutOrderMessage(double ThOut_degC,
+                                                            std::optional<double> ThIn_degC) {
+    if (ThIn_degC && ThOut_degC > *ThIn_degC) return kThOutOrderMessage;
+    return std::nullopt;
+}
+
+} // namespace orvane::solver
