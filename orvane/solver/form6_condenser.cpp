@@ -1,21 +1,130 @@
 #include "form6_condenser.h"
 
 #include "common/modal.h"
+#include "common/numbers.h"
+#include "orvane/flowrates/form3_condenser_flow_rates.h"
 #include "orvane/orvane_app.h"
+#include "orvane/solver/phase_change_problems.h"
 
 namespace {
-common::SingleWindow<Form6>& slot()
-{
+common::SingleWindow<Form6>& slot() {
     static common::SingleWindow<Form6> s;
     return s;
 }
 } // namespace
 
-Form6& form6() { return slot().get(); }
-Form6* existingForm6() { return slot().existing(); }
-void discardForm6() { slot().discard(); }
+Form6& form6() {
+    return slot().get();
+}
+Form6* existingForm6() {
+    return slot().existing();
+}
+void discardForm6() {
+    slot().discard();
+}
 
-Form6::Form6(QWidget* parent) : QDialog(parent)
-{
-    Label7 = new common::CaptionLabel("Label7", this);
+namespace {
+
+using namespace orvane;
+using namespace orvane::solver;
+
+// Tc,out: not below Tc,in while Tc,in is shown (a blank one counts as 0); otherwise (problem 4)
+// not above a Tcon that is shown and numeric.
+std::optional<std::string_view> tcOutOrder(const PhaseChangeWindow& w, double TcOut_degC) {
+    if (common::isShown(w.Text5))
+        return CondenserTcOutOrderMessage(TcOut_degC, common::toNumberOr0(w.Text5->text()), std::nullopt);
+    const std::optional<double> Tcon_degC =
+        common::isShown(w.Text3) ? common::toNumber(w.Text3->text()) : std::nullopt;
+    return CondenserTcOutOrderMessage(TcOut_degC, std::nullopt, Tcon_degC);
+}
+
+CalculationOutcome calculate(int problem, const BoxReader& read) {
+    CondenserInputs in;
+    in.Tcon_degC = read("Text3");
+    in.Wc_kW_K = read("Text2");
+    in.TcIn_degC = read("Text5");
+    in.TcOut_degC = read("Text6");
+    in.UA_kW_K = read("Text7");
+    const CondenserResult result = SolveCondenser(static_cast<CondenserProblem>(problem), in);
+    CalculationOutcome outcome;
+    if (!result.ok()) {
+        outcome.failure = QString::fromStdString(result.message);
+        return outcome;
+    }
+    for (const ResultLabelText& label : CondenserResultTexts(*result.point, common::localeSeparators()))
+        outcome.labels.emplace_back(
+            QString::fromUtf8(label.control.data(), static_cast<qsizetype>(label.control.size())),
+            QString::fromStdString(label.text));
+    return outcome;
+}
+
+// A result label with its caption; the caption and pattern live with the calculation.
+ResultSpec result(std::string_view label, Place place) {
+    for (const auto& spec : kCondenserResultLabels)
+        if (spec.control == label) return {spec.control, spec.caption, place};
+    return {label, {}, place};
+}
+
+const PhaseChangeWindowTable& table() {
+    static const PhaseChangeWindowTable t{
+        .windowCaption = "Condenser",
+        .titleLabel = "Label1",
+        .problemCaptionLabel = "Label5",
+        .nextButton = "Command3",
+        .inputHeadings = {"CONDENSING FLUID", "COLD FLUID"},
+        .hints = {"(Tc,out<Tcon)", "(Tc,out>Tc,in)"},
+        .outputHeadings = {"CONDENSING FLUID", "COLD FLUID"},
+        .boxes = {{
+            {"Text3", "Label8", "Tcon  [oC] =", {0, 0}},
+            {"Text2", "Label10", "Wc [kW/K] =", {1, 0}},
+            {"Text5", "Label11", "Tc,in  [oC] =", {1, 1}},
+            {"Text6", "Label12", "Tc,out  [oC] =", {1, 2}},
+            {"Text7", "Label9", "UA  [kW/K] =", {0, 2}},
+        }},
+        // Sought in problems 1 to 5: UA, Wc, Tcon, Tc,in, Tc,out.
+        .soughtBox = {"Text7", "Text2", "Text3", "Text5", "Text6"},
+        .checks = {{{"Text2"}, {"Text3"}, {"Text5"}, {"Text7"}, {"Text6", tcOutOrder}}},
+        .completeness = {"Text6", "Text5", "Text2", "Text7", "Text3"},
+        .results =
+            {
+                result("Label13", {0, 0}), // Tcon
+                result("Label14", {0, 1}), // UA
+                result("Label15", {0, 2}), // Q
+                result("Label16", {0, 3}), // NTU
+                result("Label17", {0, 4}), // Omega
+                result("Label18", {0, 5}), // effectiveness
+                result("Label19", {0, 6}), // dTfluids
+                result("Label20", {1, 0}), // Wc
+                result("Label21", {1, 1}), // Tc,in
+                result("Label22", {1, 2}), // Tc,out
+                result("Label23", {1, 3}), // Tc,ave
+            },
+        .testData = {{{"Text2", 7.93}, {"Text3", 45.0}, {"Text5", 35.0}, {"Text6", 40.0}, {"Text7", 5.5}}},
+        .testDataEmptiesResults = true,
+        .clearEmptiesResults = false,
+        .centredOnScreen = true,
+        .calculate = calculate,
+        .flowRate = {[]() -> QDialog& { return form3(); },
+                     [](QDialog& w) { return static_cast<Form3&>(w).Text8->text(); }, discardForm3},
+        .discard =
+            [](PhaseChangeWindow& w) {
+                if (existingForm6() == &w)
+                    discardForm6();
+                else
+                    w.hide();
+            },
+    };
+    return t;
+}
+
+} // namespace
+
+Form6::Form6(QWidget* parent) : PhaseChangeWindow(table(), parent) {
+    Label1 = control<QLabel>("Label1");
+    Label5 = control<QLabel>("Label5");
+    Command3 = control<QPushButton>("Command3");
+}
+
+void Form6::Command3_Click() {
+    next();
 }

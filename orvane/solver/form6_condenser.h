@@ -1,12 +1,24 @@
+// Condenser window: one of five condenser problems (UA, Wc, Tcon, Tc,in or Tc,out sought) solved
+// from the other four quantities; the whole operating point in the result labels.
 #pragma once
 
-#include "common/caption_label.h"
-#include <QDialog>
+#include "orvane/solver/phase_change_window.h"
 
-class Form6 : public QDialog {
+#include <QLabel>
+#include <QPushButton>
+
+// Label7 (PhaseChangeProblem "1".."5", a change prepares the window), the boxes Text2 (Wc),
+// Text3 (Tcon), Text5 (Tc,in), Text6 (Tc,out), Text7 (UA), their overlays Label10, Label8,
+// Label11, Label12, Label9, and the CondenserResults Label13 .. Label23 are PhaseChangeWindow's.
+class Form6 : public orvane::PhaseChangeWindow {
     Q_OBJECT
-public:
+  public:
     explicit Form6(QWidget* parent = nullptr);
 
-    common::CaptionLabel* Label7 = nullptr; // PhaseChangeProblem "1".."5"; a change prepares the window
+    QLabel* Label1 = nullptr;        // title "Condenser"
+    QLabel* Label5 = nullptr;        // "Selected problem:"
+    QPushButton* Command3 = nullptr; // "Next"
+
+  public slots:
+    void Command3_Click(); // "Next": the Calculation, then the condenser flow-rate window
 };

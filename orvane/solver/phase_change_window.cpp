@@ -1,0 +1,338 @@
+#include "phase_change_window.h"
+
+#include "common/leave_guard.h"
+#include "common/messages.h"
+#include "common/modal.h"
+#include "common/numbers.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QPointer>
+#include <QScreen>
+#include <cmath>
+
+namespace orvane {
+namespace {
+
+// Geometry in pixels (15 twips each).
+constexpr int kWindowWidth = 640;
+constexpr int kWindowHeight = 552;
+constexpr int kMargin = 12;
+constexpr int kFrameWidth = kWindowWidth - 2 * kMargin;
+constexpr int kColumnWidth = 270;
+constexpr int kColumnX[2] = {14, kFrameWidth / 2 + 8};
+constexpr int kCaptionWidth = 172;
+constexpr int kGap = 6;
+constexpr int kValueWidth = 88;
+constexpr int kRowHeight = 22;
+
+constexpr int kTitleY = 8;
+constexpr int kProblemY = 44;
+constexpr int kInputFrameY = 72;
+constexpr int kInputFrameHeight = 166;
+constexpr int kInputFirstRowY = 64; // inside Frame5
+constexpr int kInputRowStep = 32;
+constexpr int kOutputFrameY = kInputFrameY + kInputFrameHeight + 10;
+constexpr int kOutputFrameHeight = 252;
+constexpr int kOutputFirstRowY = 46; // inside Frame1
+constexpr int kOutputRowStep = 28;
+constexpr int kHeadingY = 22;
+constexpr int kHintY = 40;
+constexpr int kButtonY = kOutputFrameY + kOutputFrameHeight + 12;
+constexpr int kButtonWidth = 104;
+constexpr int kButtonHeight = 28;
+constexpr int kButtonGap = 14;
+
+constexpr int kBodyPointSize = 8;
+constexpr int kTitlePointSize = 14;
+const QColor kResultBackground(0xC0, 0xFF, 0xFF); // light cyan
+
+const QString kUnknown = QStringLiteral("Unknown");
+const QString kErrorTitle = QStringLiteral("Error");
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QFont withSize(QFont font, int pointSize, bool bold) {
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* label(const QString& caption, QWidget* parent, const QRect& geometry, Qt::Alignment alignment) {
+    auto* l = new QLabel(caption, parent);
+    l->setGeometry(geometry);
+    l->setAlignment(alignment);
+    return l;
+}
+
+// Caption at the left of a value cell (an entry box or a result label) of one row.
+QRect captionRect(Place place, int y) {
+    return {kColumnX[place.column], y, kCaptionWidth, kRowHeight};
+}
+QRect valueRect(Place place, int y) {
+    return {kColumnX[place.column] + kCaptionWidth + kGap, y, kValueWidth, kRowHeight};
+}
+
+} // namespace
+
+PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidget* parent)
+    : QDialog(parent), table_(table) {
+    setWindowTitle(text(table_.windowCaption));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(withSize(font(), kBodyPointSize, false));
+    setFixedSize(kWindowWidth, kWindowHeight);
+
+    auto* title = label(text(table_.windowCaption), this, {0, kTitleY, kWindowWidth, 30}, Qt::AlignCenter);
+    title->setObjectName(text(table_.titleLabel));
+    title->setFont(withSize(font(), kTitlePointSize, true));
+
+    auto* selected =
+        label(QStringLiteral("Selected problem:"), this, {kWindowWidth / 2 - 130, kProblemY, 124, kRowHeight},
+              Qt::AlignRight | Qt::AlignVCenter);
+    selected->setObjectName(text(table_.problemCaptionLabel));
+    Label7 = new common::CaptionLabel("Label7", this);
+    Label7->setGeometry(kWindowWidth / 2, kProblemY, 40, kRowHeight);
+    Label7->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label7->setFont(withSize(font(), kBodyPointSize + 2, true));
+    connect(Label7, &common::CaptionLabel::captionChanged, this, &PhaseChangeWindow::prepare);
+
+    buildInputs();
+    buildOutputs();
+    buildButtons();
+    watchBoxes();
+}
+
+void PhaseChangeWindow::buildInputs() {
+    Frame5 = new QGroupBox(QStringLiteral("INPUT DATA"), this);
+    Frame5->setObjectName("Frame5");
+    Frame5->setGeometry(kMargin, kInputFrameY, kFrameWidth, kInputFrameHeight);
+    for (int column = 0; column < 2; ++column) {
+        auto* heading = label(text(table_.inputHeadings[column]), Frame5,
+                              {kColumnX[column], kHeadingY, kColumnWidth, 18}, Qt::AlignCenter);
+        heading->setFont(withSize(font(), kBodyPointSize, true));
+        label(text(table_.hints[column]), Frame5, {kColumnX[column], kHintY, kColumnWidth, 16},
+              Qt::AlignCenter);
+    }
+    for (const EntryBoxSpec& spec : table_.boxes) {
+        const int y = kInputFirstRowY + spec.place.row * kInputRowStep;
+        label(text(spec.caption), Frame5, captionRect(spec.place, y), Qt::AlignRight | Qt::AlignVCenter);
+        auto* field = new common::NumericField(text(spec.box), Frame5);
+        field->setGeometry(valueRect(spec.place, y));
+        field->setAlignment(Qt::AlignCenter);
+        auto* overlay = label(QString(), Frame5, valueRect(spec.place, y), Qt::AlignCenter);
+        overlay->setObjectName(text(spec.overlay));
+        overlay->setFrameStyle(QFrame::Box | QFrame::Plain);
+        overlay->hide();
+        boxes_.append(field);
+        overlays_.insert(field, overlay);
+    }
+    Text2 = box("Text2");
+    Text3 = box("Text3");
+    Text5 = box("Text5");
+    Text6 = box("Text6");
+    Text7 = box("Text7");
+    Label8 = control<QLabel>("Label8");
+    Label9 = control<QLabel>("Label9");
+    Label10 = control<QLabel>("Label10");
+    Label11 = control<QLabel>("Label11");
+    Label12 = control<QLabel>("Label12");
+}
+
+void PhaseChangeWindow::buildOutputs() {
+    Frame1 = new QGroupBox(QStringLiteral("OUTPUT DATA"), this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setGeometry(kMargin, kOutputFrameY, kFrameWidth, kOutputFrameHeight);
+    for (int column = 0; column < 2; ++column) {
+        auto* heading = label(text(table_.outputHeadings[column]), Frame1,
+                              {kColumnX[column], kHeadingY, kColumnWidth, 18}, Qt::AlignCenter);
+        heading->setFont(withSize(font(), kBodyPointSize, true));
+    }
+    for (const ResultSpec& spec : table_.results) {
+        const int y = kOutputFirstRowY + spec.place.row * kOutputRowStep;
+        label(text(spec.caption), Frame1, captionRect(spec.place, y), Qt::AlignRight | Qt::AlignVCenter);
+        auto* result = label(QString(), Frame1, valueRect(spec.place, y), Qt::AlignCenter);
+        result->setObjectName(text(spec.label));
+        result->setFrameStyle(QFrame::Box | QFrame::Plain);
+        result->setAutoFillBackground(true);
+        QPalette palette = result->palette();
+        palette.setColor(QPalette::Window, kResultBackground);
+        result->setPalette(palette);
+    }
+    Label13 = resultLabel("Label13");
+    Label14 = resultLabel("Label14");
+    Label15 = resultLabel("Label15");
+    Label16 = resultLabel("Label16");
+    Label17 = resultLabel("Label17");
+    Label18 = resultLabel("Label18");
+    Label19 = resultLabel("Label19");
+    Label20 = resultLabel("Label20");
+    Label21 = resultLabel("Label21");
+    Label22 = resultLabel("Label22");
+    Label23 = resultLabel("Label23");
+    results_ = {Label13, Label14, Label15, Label16, Label17, Label18,
+                Label19, Label20, Label21, Label22, Label23};
+}
+
+void PhaseChangeWindow::buildButtons() {
+    const std::pair<QString, QString> buttons[] = {
+        {QStringLiteral("Command1"), QStringLiteral("Calculation")},
+        {text(table_.nextButton), QStringLiteral("Next")},
+        {QStringLiteral("Command6"), QStringLiteral("Clear")},
+        {QStringLiteral("Command5"), QStringLiteral("Test data")},
+        {QStringLiteral("Command7"), QStringLiteral("Back")},
+    };
+    const int count = static_cast<int>(std::size(buttons));
+    int x = (kWindowWidth - count * kButtonWidth - (count - 1) * kButtonGap) / 2;
+    for (const auto& [name, caption] : buttons) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        button->setGeometry(x, kButtonY, kButtonWidth, kButtonHeight);
+        x += kButtonWidth + kButtonGap;
+    }
+    Command1 = control<QPushButton>("Command1");
+    Command5 = control<QPushButton>("Command5");
+    Command6 = control<QPushButton>("Command6");
+    Command7 = control<QPushButton>("Command7");
+    connect(Command1, &QPushButton::clicked, this, &PhaseChangeWindow::Command1_Click);
+    connect(Command5, &QPushButton::clicked, this, &PhaseChangeWindow::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &PhaseChangeWindow::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &PhaseChangeWindow::Command7_Click);
+    connect(findChild<QPushButton*>(text(table_.nextButton)), &QPushButton::clicked, this,
+            &PhaseChangeWindow::next);
+}
+
+void PhaseChangeWindow::watchBoxes() {
+    for (const LeaveCheckSpec& spec : table_.checks) {
+        common::NumericField* field = box(spec.box);
+        const OrderCheck order = spec.order;
+        if (!order) {
+            common::watchNumbersOnly(field);
+            continue;
+        }
+        // Numbers only first; then the relation with the other quantity.
+        common::LeaveGuard::instance().watch(field, [this, field, order] {
+            const auto empty = [f = QPointer<QLineEdit>(field)] {
+                if (f) f->setText(QString());
+            };
+            if (common::isBlank(field)) return common::LeaveOutcome::accept();
+            const std::optional<double> own = common::toNumber(field->text());
+            if (!own)
+                return common::LeaveOutcome::refuse(
+                    {common::kNumbersOnlyMessage, kErrorTitle, common::MsgIcon::Critical}, empty);
+            if (const auto message = order(*this, *own))
+                return common::LeaveOutcome::refuse({text(*message), kErrorTitle, common::MsgIcon::Critical},
+                                                    empty);
+            return common::LeaveOutcome::accept();
+        });
+    }
+}
+
+common::NumericField* PhaseChangeWindow::box(std::string_view name) const {
+    const QString wanted = text(name);
+    for (common::NumericField* field : boxes_)
+        if (field->objectName() == wanted) return field;
+    return nullptr;
+}
+
+QLabel* PhaseChangeWindow::resultLabel(std::string_view name) const {
+    return Frame1->findChild<QLabel*>(text(name), Qt::FindDirectChildrenOnly);
+}
+
+void PhaseChangeWindow::prepare(const QString& problem) {
+    static const QStringList kProblems{"1", "2", "3", "4", "5"};
+    const qsizetype index = kProblems.indexOf(problem);
+    if (index < 0) return;
+    common::NumericField* sought = box(table_.soughtBox[static_cast<std::size_t>(index)]);
+    sought->hide();
+    QLabel* overlay = overlays_.value(sought);
+    overlay->show();
+    overlay->setText(kUnknown);
+    for (common::NumericField* field : boxes_)
+        if (field != sought) field->setText(QString());
+}
+
+bool PhaseChangeWindow::InputsComplete() {
+    QList<QLineEdit*> order;
+    for (std::string_view name : table_.completeness)
+        order.append(box(name));
+    return common::inputsComplete(order, common::BlankFocus::Last);
+}
+
+void PhaseChangeWindow::Command1_Click() {
+    if (!InputsComplete()) return;
+    const std::optional<double> number = common::toNumber(Label7->text());
+    const bool known = number && *number >= 1.0 && *number <= 5.0 && std::floor(*number) == *number;
+    if (!known) return; // no problem prepared: nothing to compute
+    const BoxReader read = [this](std::string_view name) {
+        const common::NumericField* field = box(name);
+        return field && common::isShown(field) ? common::toNumberOr0(field->text()) : 0.0;
+    };
+    const CalculationOutcome outcome = table_.calculate(static_cast<int>(*number), read);
+    if (!outcome.failure.isEmpty()) {
+        emptyResults(); // no stale operating point for the flow-rate window
+        common::showMessage(outcome.failure, kErrorTitle, common::MsgIcon::Critical);
+        return;
+    }
+    for (const auto& [name, value] : outcome.labels)
+        if (QLabel* result = resultLabel(name.toStdString())) result->setText(value);
+}
+
+void PhaseChangeWindow::Command5_Click() {
+    for (const TestDatum& datum : table_.testData)
+        box(datum.box)->setText(common::plainText(datum.value));
+    if (table_.testDataEmptiesResults) emptyResults();
+}
+
+void PhaseChangeWindow::Command6_Click() {
+    for (common::NumericField* field : boxes_)
+        field->setText(QString());
+    if (table_.clearEmptiesResults) emptyResults();
+}
+
+void PhaseChangeWindow::Command7_Click() {
+    table_.discard(*this);
+}
+
+void PhaseChangeWindow::next() {
+    Command1_Click();
+    QPointer<QDialog> flowRates = &table_.flowRate.open();
+    common::runModal(*flowRates, this);
+    const bool closed = flowRates && table_.flowRate.closeFlag(*flowRates) == QStringLiteral("1");
+    if (closed) Command7_Click();
+    table_.flowRate.discard(); // the next "Next" opens a fresh one
+}
+
+void PhaseChangeWindow::emptyResults() {
+    for (QLabel* result : results_)
+        result->clear();
+}
+
+void PhaseChangeWindow::setVisible(bool visible) {
+    if (visible && table_.centredOnScreen && !isVisible()) {
+        const QWidget* owner = parentWidget();
+        if (const QScreen* screen = owner ? owner->screen() : this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    QDialog::setVisible(visible);
+}
+
+// The close box unloads the window, like "Back".
+void PhaseChangeWindow::reject() {
+    Command7_Click();
+}
+
+// No cancel button: Escape does nothing.
+void PhaseChangeWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace orvane

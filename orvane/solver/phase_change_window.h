@@ -1,0 +1,172 @@
+// Shared body of the condenser and evaporator windows: five entry boxes with their "Unknown"
+// overlays, eleven result labels and five buttons, all driven by each window's own table.
+#pragma once
+
+#include "common/caption_label.h"
+#include "common/entry_field.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QList>
+#include <QPushButton>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace orvane {
+
+class PhaseChangeWindow;
+
+// Where a control stands in its frame: left (0) or right (1) column, row from the top.
+struct Place {
+    int column = 0;
+    int row = 0;
+};
+
+struct EntryBoxSpec {
+    std::string_view box;     // "Text2"
+    std::string_view overlay; // label that shows "Unknown" over the box when its quantity is sought
+    std::string_view caption; // "Wc [kW/K] ="
+    Place place;
+};
+
+// Check of a box after the numbers-only check passed: the message, or nothing when it passes.
+using OrderCheck = std::optional<std::string_view> (*)(const PhaseChangeWindow& window, double own);
+
+struct LeaveCheckSpec {
+    std::string_view box;
+    OrderCheck order = nullptr; // nullptr: numbers only
+};
+
+struct ResultSpec {
+    std::string_view label;   // "Label13"
+    std::string_view caption; // "Tcon  [oC] ="
+    Place place;
+};
+
+struct TestDatum {
+    std::string_view box;
+    double value;
+};
+
+// One Calculation: the eleven label texts, or the failure message.
+struct CalculationOutcome {
+    std::vector<std::pair<QString, QString>> labels; // control name, text
+    QString failure;
+};
+// Value of a given box by name (a hidden box reads as 0: it is never a given).
+using BoxReader = std::function<double(std::string_view box)>;
+using Calculation = CalculationOutcome (*)(int problem, const BoxReader& read);
+
+// The flow-rate window that "Next" opens, with its hidden CloseFlag box.
+struct FlowRateWindow {
+    QDialog& (*open)();
+    QString (*closeFlag)(QDialog& window);
+    void (*discard)();
+};
+
+struct PhaseChangeWindowTable {
+    std::string_view windowCaption;       // "Condenser"
+    std::string_view titleLabel;          // control holding the title
+    std::string_view problemCaptionLabel; // control holding "Selected problem:"
+    std::string_view nextButton;          // "Command3" / "Command2"
+    std::array<std::string_view, 2> inputHeadings;
+    std::array<std::string_view, 2> hints; // under the input headings, left and right
+    std::array<std::string_view, 2> outputHeadings;
+    std::array<EntryBoxSpec, 5> boxes;            // in tab order
+    std::array<std::string_view, 5> soughtBox;    // box of the sought quantity, problems 1 to 5
+    std::array<LeaveCheckSpec, 5> checks;         // one per box
+    std::array<std::string_view, 5> completeness; // visiting order of InputsComplete
+    std::array<ResultSpec, 11> results;           // Label13 .. Label23
+    std::array<TestDatum, 5> testData;            // "Test data", hidden box included
+    bool testDataEmptiesResults = false;
+    bool clearEmptiesResults = false;
+    bool centredOnScreen = false; // else centred on its owner
+    Calculation calculate = nullptr;
+    FlowRateWindow flowRate{};
+    void (*discard)(PhaseChangeWindow& window) = nullptr; // "Back"
+};
+
+class PhaseChangeWindow : public QDialog {
+    Q_OBJECT
+  public:
+    PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidget* parent);
+
+    common::CaptionLabel* Label7 = nullptr; // PhaseChangeProblem "1".."5"; a change prepares the window
+
+    QGroupBox* Frame5 = nullptr; // "INPUT DATA"
+    common::NumericField* Text2 = nullptr;
+    common::NumericField* Text3 = nullptr;
+    common::NumericField* Text5 = nullptr;
+    common::NumericField* Text6 = nullptr;
+    common::NumericField* Text7 = nullptr;
+    QLabel* Label8 = nullptr; // overlays ("Unknown"), one per box as the window's table pairs them
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+
+    QGroupBox* Frame1 = nullptr; // "OUTPUT DATA"
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label18 = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* Label21 = nullptr;
+    QLabel* Label22 = nullptr;
+    QLabel* Label23 = nullptr;
+
+    QPushButton* Command1 = nullptr; // "Calculation"
+    QPushButton* Command5 = nullptr; // "Test data"
+    QPushButton* Command6 = nullptr; // "Clear"
+    QPushButton* Command7 = nullptr; // "Back"
+
+    // True when every shown entry box holds text other than blanks; otherwise the last blank shown
+    // box of the window's order has the focus and one message was shown.
+    bool InputsComplete();
+    // The entry box and the result label of a name, nullptr for another name.
+    common::NumericField* box(std::string_view name) const;
+    QLabel* resultLabel(std::string_view name) const;
+    // Result labels Label13 .. Label23.
+    QList<QLabel*> results() const { return results_; }
+
+  public slots:
+    void Command1_Click(); // "Calculation"
+    void Command5_Click(); // "Test data"
+    void Command6_Click(); // "Clear"
+    void Command7_Click(); // "Back"
+
+  protected:
+    // "Next": the Calculation, then the flow-rate window whatever the outcome.
+    void next();
+    template <class W> W* control(const char* name) const { return findChild<W*>(QString::fromLatin1(name)); }
+
+    void setVisible(bool visible) override;
+    void reject() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void buildInputs();
+    void buildOutputs();
+    void buildButtons();
+    void watchBoxes();
+    // Set-up for the problem written into Label7.
+    void prepare(const QString& problem);
+    void emptyResults();
+
+    const PhaseChangeWindowTable& table_;
+    QList<common::NumericField*> boxes_;
+    QList<QLabel*> results_;
+    QHash<common::NumericField*, QLabel*> overlays_;
+};
+
+} // namespace orvane
