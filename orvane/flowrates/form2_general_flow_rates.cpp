@@ -1,5 +1,7 @@
 #include "form2_general_flow_rates.h"
 
+#include "orvane/flowrates/general_report.h"
+
 #include "common/leave_guard.h"
 #include "common/messages.h"
 #include "common/modal.h"
@@ -367,11 +369,11 @@ void Form2::buildButtons() {
         return b;
     };
     Command1 = button("Command1", "EXCEL", kExcelTop);
-    Command1->hide(); // shown once the report is wired to it
     Command6 = button("Command6", "Clear", kClearTop);
     Command5 = button("Command5", "Test data", kTestDataTop);
     Command7 = button("Command7", "Back", kBackTop);
     Command4 = button("Command4", "Close", kCloseTop);
+    connect(Command1, &QPushButton::clicked, this, &Form2::excel);
     connect(Command6, &QPushButton::clicked, this, &Form2::clear);
     connect(Command5, &QPushButton::clicked, this, &Form2::testData);
     connect(Command7, &QPushButton::clicked, this, &Form2::back);
@@ -417,6 +419,14 @@ void Form2::listClicked(Side& side) {
 
 bool Form2::inputsComplete(const Side& side) {
     return common::inputsComplete({side.yourCp, side.yourRho, side.pressure}, common::BlankFocus::Last);
+}
+
+// "EXCEL": both sides checked (two messages when both are incomplete), then the report.
+void Form2::excel() {
+    const bool cold = ColdInputsComplete();
+    const bool hot = HotInputsComplete();
+    if (!cold || !hot) return;
+    orvane::runReport(orvane::GeneralReportJob(), *this, Frame3, /*discardReportWindow=*/true);
 }
 
 bool Form2::HotInputsComplete() {

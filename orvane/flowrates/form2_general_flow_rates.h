@@ -122,6 +122,7 @@ class Form2 : public QDialog {
     void clear();
     void back();
     void closeWindow();
+    void excel();
 
     Side hot_;
     Side cold_;
