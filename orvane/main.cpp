@@ -1,12 +1,15 @@
 // Orvane: heat-exchanger operating point by effectiveness-NTU, flow rates and reports.
-#include <QApplication>
-#include <QMainWindow>
+#include "orvane/orvane_app.h"
+#include "orvane/solver/mdiform1_main_frame.h"
 
-int main(int argc, char* argv[])
-{
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow frame;
-    frame.setWindowTitle("Orvane");
+    QCoreApplication::setApplicationName("Orvane");
+    // The frame first, then the flow-arrangement window at the top left of it.
+    MDIForm1& frame = mdiForm1();
     frame.show();
+    frame.openGeneral();
     return app.exec();
 }

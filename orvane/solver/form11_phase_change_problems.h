@@ -1,9 +1,43 @@
+// Condenser and evaporator problem list: five tiles and their table; a tile opens the condenser
+// or the evaporator window for its problem, by the PhaseChangeMode in Text1.
 #pragma once
 
-#include <QWidget>
+#include "orvane/solver/problem_tiles.h"
 
-class Form11 : public QWidget {
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTextBrowser>
+#include <array>
+
+class Form11 : public QMdiSubWindow {
     Q_OBJECT
-public:
+  public:
+    static constexpr int kProblemCount = 5;
+
+    // Created inside the main frame.
     explicit Form11(QWidget* parent = nullptr);
+
+    // Tile P (1..5): prepares the condenser window ("1" in Text1) or the evaporator window
+    // (anything else) for problem P and shows it modally over the main frame.
+    void tileClick(int problem);
+    orvane::ProblemTile* tile(int problem) const;
+
+    QLabel* Label8 = nullptr;     // heading
+    QLabel* modeNote = nullptr;   // what the mode's two fluids do
+    QTextBrowser* OLE1 = nullptr; // table of the five problems
+    QLineEdit* Text1 = nullptr;   // PhaseChangeMode "1" condenser, "2" evaporator (hidden)
+
+    // Tiles, named as in the window; the caption is the problem number.
+    orvane::ProblemTile* Label4 = nullptr; // 1
+    orvane::ProblemTile* Label1 = nullptr; // 2
+    orvane::ProblemTile* Label2 = nullptr; // 3
+    orvane::ProblemTile* Label5 = nullptr; // 4
+    orvane::ProblemTile* Label3 = nullptr; // 5
+
+  private:
+    // The table and note of the mode in Text1.
+    void showMode();
+
+    std::array<orvane::ProblemTile*, kProblemCount> tiles_{};
 };

@@ -1,16 +1,259 @@
 #include "mdiform1_main_frame.h"
 
 #include "common/modal.h"
+#include "common/numbers.h"
 #include "orvane/orvane_app.h"
+#include "orvane/solver/form11_phase_change_problems.h"
+#include "orvane/solver/form5_flow_arrangement.h"
+#include "orvane/solver/help_window.h"
+#include "orvane/solver/selection_layout.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
-common::SingleWindow<MDIForm1>& slot()
-{
+
+common::SingleWindow<MDIForm1>& slot() {
     static common::SingleWindow<MDIForm1> s;
     return s;
 }
+
+constexpr int kBannerHeightTwips = 1575;
+constexpr int kChildOffsetCondenserTwips = 100;
+constexpr int kChildOffsetEvaporatorTwips = 300;
+constexpr QSize kFrameSizePx(1024, 700);
+
+const QString kProgramFamily = QStringLiteral("Thermal audit calculators");
+const QString kProgramName = QStringLiteral("Orvane");
+const QString kProgramPurpose =
+    QStringLiteral("Heat-exchanger operating point by the effectiveness-NTU method");
+const QString kProgramVersion = QStringLiteral("Version 1.0");
+
+// A cross-flow core with a red hot stream and a blue cold stream.
+void drawLogo(QPainter& p, const QRectF& r) {
+    p.save();
+    QPainterPath plate;
+    plate.addRoundedRect(r, r.width() * 0.12, r.width() * 0.12);
+    p.fillPath(plate, Qt::white);
+    const QRectF core =
+        r.adjusted(r.width() * 0.30, r.height() * 0.30, -r.width() * 0.30, -r.height() * 0.30);
+    p.fillRect(core, QColor(232, 228, 240));
+    const double w = r.width();
+    const double stream = std::max(1.5, w * 0.06);
+    p.setPen(QPen(QColor(64, 64, 64), std::max(1.0, w * 0.025)));
+    p.drawRect(core);
+    const QColor hot(196, 30, 30);
+    const QColor cold(28, 76, 200);
+    p.setPen(QPen(hot, stream, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(r.left() + w * 0.08, r.center().y()), QPointF(r.right() - w * 0.20, r.center().y()));
+    p.setPen(Qt::NoPen);
+    p.setBrush(hot);
+    p.drawPolygon(QPolygonF{QPointF(r.right() - w * 0.08, r.center().y()),
+                            QPointF(r.right() - w * 0.22, r.center().y() - w * 0.08),
+                            QPointF(r.right() - w * 0.22, r.center().y() + w * 0.08)});
+    p.setPen(QPen(cold, stream, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(r.center().x(), r.top() + w * 0.08), QPointF(r.center().x(), r.bottom() - w * 0.20));
+    p.setPen(Qt::NoPen);
+    p.setBrush(cold);
+    p.drawPolygon(QPolygonF{QPointF(r.center().x(), r.bottom() - w * 0.08),
+                            QPointF(r.center().x() - w * 0.08, r.bottom() - w * 0.22),
+                            QPointF(r.center().x() + w * 0.08, r.bottom() - w * 0.22)});
+    p.restore();
+}
+
+// The banner across the top of the frame: a logo and the program's name, purpose and version.
+class Banner : public QWidget {
+  public:
+    explicit Banner(QWidget* parent) : QWidget(parent) {
+        setObjectName("Picture1");
+        setFixedHeight(orvane::twipsToPx(kBannerHeightTwips));
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        QLinearGradient sky(0, 0, width(), 0);
+        sky.setColorAt(0.0, QColor(24, 48, 82));
+        sky.setColorAt(1.0, QColor(70, 110, 150));
+        p.fillRect(rect(), sky);
+        p.fillRect(QRect(0, height() - 3, width(), 3), QColor(196, 30, 30));
+
+        const int logoSide = height() - 24;
+        const QRectF logo(14, 11, logoSide, logoSide);
+        drawLogo(p, logo);
+
+        const double textLeft = logo.right() + 18;
+        QFont f = font();
+        f.setPointSizeF(9);
+        p.setFont(f);
+        p.setPen(QColor(200, 218, 236));
+        p.drawText(QPointF(textLeft, 26), kProgramFamily);
+
+        f.setPointSizeF(22);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QPointF(textLeft, 58), kProgramName);
+
+        f.setPointSizeF(10);
+        f.setBold(false);
+        p.setFont(f);
+        p.drawText(QPointF(textLeft, 79), kProgramPurpose);
+        f.setPointSizeF(8.5);
+        p.setFont(f);
+        p.setPen(QColor(200, 218, 236));
+        p.drawText(QPointF(textLeft, 96), kProgramVersion);
+    }
+};
+
+// F1 anywhere in the program opens the help at the software description.
+class HelpKey : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+        if (!key->isAutoRepeat()) orvane::showHelp(orvane::kHelpSoftwareDescription);
+        return true;
+    }
+};
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int side : {16, 24, 32, 48}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        drawLogo(p, QRectF(0, 0, side, side));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QLabel* statusPanel(const QString& objectName, const QString& text, QWidget* parent) {
+    auto* panel = new QLabel(text, parent);
+    panel->setObjectName(objectName);
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    panel->setContentsMargins(4, 0, 4, 0);
+    return panel;
+}
+
 } // namespace
 
-MDIForm1& mdiForm1() { return slot().get(); }
+MDIForm1& mdiForm1() {
+    return slot().get();
+}
 
-MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {}
+MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("MDIForm1");
+    setWindowTitle(kProgramName);
+    QApplication::setWindowIcon(programIcon());
+    resize(kFrameSizePx);
+
+    auto* client = new QWidget(this);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    Picture1 = new Banner(client);
+    area_ = new QMdiArea(client);
+    area_->setObjectName("MDIClient");
+    column->addWidget(Picture1);
+    column->addWidget(area_, 1);
+    setCentralWidget(client);
+
+    Mode = menuBar()->addMenu("Mode");
+    Mode->setObjectName("Mode");
+    General = Mode->addAction("General");
+    General->setObjectName("General");
+    Condenser = Mode->addAction("Condenser");
+    Condenser->setObjectName("Condenser");
+    Evaporator = Mode->addAction("Evaporator");
+    Evaporator->setObjectName("Evaporator");
+    Help = menuBar()->addMenu("Help");
+    Help->setObjectName("Help");
+    Softwaredescription = Help->addAction("Software description");
+    Softwaredescription->setObjectName("Softwaredescription");
+    Exit = menuBar()->addAction("Exit");
+    Exit->setObjectName("Exit");
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName("StatusBar1");
+    Panel1 = statusPanel("StatusBar1.Panels(1)", "For help press F1 key or select it from menu", StatusBar1);
+    Panel2 = statusPanel("StatusBar1.Panels(2)", "Note: As decimal separator use", StatusBar1);
+    StatusBar1->addWidget(Panel1, 1);
+    StatusBar1->addWidget(Panel2, 1);
+    setStatusBar(StatusBar1);
+
+    // Load: the decimal-separator note, once per run.
+    Panel2->setText(common::decimalNote(Panel2->text()));
+
+    connect(General, &QAction::triggered, this, &MDIForm1::openGeneral);
+    connect(Condenser, &QAction::triggered, this,
+            [this] { openPhaseChangeList(PhaseChangeMode::Condenser); });
+    connect(Evaporator, &QAction::triggered, this,
+            [this] { openPhaseChangeList(PhaseChangeMode::Evaporator); });
+    connect(Softwaredescription, &QAction::triggered, this, &MDIForm1::showSoftwareDescription);
+    connect(Exit, &QAction::triggered, this, &MDIForm1::exitProgram);
+
+    helpKey_ = new HelpKey(this);
+    qApp->installEventFilter(helpKey_);
+}
+
+MDIForm1::~MDIForm1() {
+    if (qApp) qApp->removeEventFilter(helpKey_);
+}
+
+void MDIForm1::addChild(QMdiSubWindow* child) {
+    if (child->mdiArea() != area_) area_->addSubWindow(child);
+}
+
+void MDIForm1::openGeneral() {
+    Form5& f = form5(); // a fresh one places itself at the top left
+    f.showNormal();
+    area_->setActiveSubWindow(&f);
+}
+
+void MDIForm1::openPhaseChangeList(PhaseChangeMode mode) {
+    discardForm11();
+    Form11& f = form11();
+    const bool condenser = mode == PhaseChangeMode::Condenser;
+    const int offset =
+        orvane::twipsToPx(condenser ? kChildOffsetCondenserTwips : kChildOffsetEvaporatorTwips);
+    f.move(offset, offset);
+    f.setWindowTitle(condenser ? "Problem Selection - Condenser" : "Problem Selection - Evaporator");
+    f.setWindowState(Qt::WindowNoState);
+    f.Text1->setText(condenser ? "1" : "2");
+    f.show();
+    area_->setActiveSubWindow(&f);
+}
+
+void MDIForm1::showSoftwareDescription() {
+    orvane::showHelp(orvane::kHelpSoftwareDescription);
+}
+
+void MDIForm1::exitProgram() {
+    close();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+    // The program ends at once: nothing is saved or asked.
+    event->accept();
+    QCoreApplication::exit(0);
+}

@@ -1,10 +1,480 @@
-#include <QtTest>
+// Orvane's main frame and selection windows: menus, status-bar note, flow-arrangement pictures,
+// the two problem lists and the help, driven through the real widgets.
+#include "orvane/orvane_app.h"
+#include "orvane/solver/form10_general_problems.h"
+#include "orvane/solver/form11_phase_change_problems.h"
+#include "orvane/solver/form5_flow_arrangement.h"
+#include "orvane/solver/form6_condenser.h"
+#include "orvane/solver/form7_evaporator.h"
+#include "orvane/solver/form8_general_problem.h"
+#include "orvane/solver/help_window.h"
+#include "orvane/solver/mdiform1_main_frame.h"
+#include "tests/orvane/window_test_support.h"
 
-class Placeholder : public QObject {
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QString sourceHelpFolder() {
+    return QDir(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../../orvane/help").absolutePath();
+}
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QList<Form11*> listsInFrame() {
+    QList<Form11*> lists;
+    for (QMdiSubWindow* w : mdiForm1().mdiArea()->subWindowList())
+        if (auto* l = qobject_cast<Form11*>(w)) lists << l;
+    return lists;
+}
+
+} // namespace
+
+class SelectionWindowsTest : public QObject {
     Q_OBJECT
-private slots:
-    void builds() {}
+
+  private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale::c());
+        mdiForm1().show();
+    }
+
+    void init() { seams = std::make_unique<RecordedSeams>(); }
+
+    void cleanup() {
+        seams.reset();
+        discardForm8();
+        discardForm6();
+        discardForm7();
+        discardForm10();
+        discardForm11();
+        discardForm5();
+        if (auto* help = orvane::existingHelpWindow()) help->hide();
+        orvane::setHelpFolder(QString());
+        QLocale::setDefault(QLocale::c());
+        flushDeletes();
+    }
+
+    void decimalNote_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("panel2");
+        QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates)
+                               << "Note: As decimal separator use .";
+        QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany)
+                               << "Note: As decimal separator use ,";
+    }
+
+    void decimalNote() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, panel2);
+        QLocale::setDefault(locale);
+        MDIForm1 frame;
+        auto* p1 = frame.StatusBar1->findChild<QLabel*>("StatusBar1.Panels(1)");
+        auto* p2 = frame.StatusBar1->findChild<QLabel*>("StatusBar1.Panels(2)");
+        QVERIFY(p1 && p2);
+        QCOMPARE(p1->text(), QString("For help press F1 key or select it from menu"));
+        QCOMPARE(p2->text(), panel2);
+    }
+
+    void menusInOrder() {
+        MDIForm1& frame = mdiForm1();
+        QStringList top;
+        for (QAction* a : frame.menuBar()->actions())
+            top << a->text();
+        QCOMPARE(top, (QStringList{"Mode", "Help", "Exit"}));
+        QVERIFY(frame.Exit->menu() == nullptr);
+        QStringList mode;
+        for (QAction* a : frame.Mode->actions())
+            mode << a->objectName() + "=" + a->text();
+        QCOMPARE(mode, (QStringList{"General=General", "Condenser=Condenser", "Evaporator=Evaporator"}));
+        QCOMPARE(frame.Help->actions().size(), 1);
+        QCOMPARE(frame.Help->actions().front()->objectName(), QString("Softwaredescription"));
+        QCOMPARE(frame.Help->actions().front()->text(), QString("Software description"));
+        QCOMPARE(frame.Picture1->height(), 1575 / 15);
+    }
+
+    // Mode > General shows the window at the top left; restores it when minimised; recreates it
+    // at the top left when it was closed.
+    void generalRestoresOrRecreatesArrangementWindow() {
+        MDIForm1& frame = mdiForm1();
+        frame.General->trigger();
+        Form5* first = existingForm5();
+        QVERIFY(first);
+        QCOMPARE(first->mdiArea(), frame.mdiArea());
+        QVERIFY(!first->isHidden());
+        QCOMPARE(first->pos(), QPoint(0, 0));
+        QCOMPARE(first->windowTitle(), QString("Flow Arrangement Selection"));
+        QCOMPARE(first->Label6->text(), QString("Flow Arrangement Selection"));
+        QVERIFY(first->Text1->isHidden());
+
+        first->showMinimized();
+        QVERIFY(first->isMinimized());
+        frame.General->trigger();
+        QCOMPARE(existingForm5(), first);
+        QVERIFY(!first->isMinimized());
+
+        first->move(40, 30);
+        first->close();
+        flushDeletes();
+        QVERIFY(!existingForm5());
+        frame.General->trigger();
+        Form5* second = existingForm5();
+        QVERIFY(second);
+        QVERIFY(!second->isHidden());
+        QCOMPARE(second->pos(), QPoint(0, 0));
+    }
+
+    void picturePlaces_data() {
+        QTest::addColumn<int>("arrangement");
+        QTest::addColumn<QRect>("twips");
+        const int xs[] = {120, 3720, 7320, 10920};
+        for (int n = 1; n <= 8; ++n) {
+            const bool row1 = n <= 4;
+            QTest::addRow("Image%d", n)
+                << n << QRect(xs[(n - 1) % 4], row1 ? 720 : 3000, 3645, row1 ? 2355 : 3225);
+        }
+    }
+
+    void picturePlaces() {
+        QFETCH(int, arrangement);
+        QFETCH(QRect, twips);
+        auto* image = form5().findChild<QWidget*>(QString("Image%1").arg(arrangement));
+        QVERIFY(image);
+        QCOMPARE(image->geometry(),
+                 QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+        QCOMPARE(image->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    void pictureOpensProblemList_data() {
+        QTest::addColumn<int>("arrangement");
+        for (int n : {1, 4, 8})
+            QTest::addRow("Image%d", n) << n;
+    }
+
+    void pictureOpensProblemList() {
+        QFETCH(int, arrangement);
+        mdiForm1().openGeneral();
+        QString listArrangement;
+        seams->onModal = [&](QDialog& d) {
+            if (auto* list = qobject_cast<Form10*>(&d)) listArrangement = list->Text1->text();
+        };
+        QTest::mouseClick(form5().findChild<QWidget*>(QString("Image%1").arg(arrangement)), Qt::LeftButton);
+
+        QCOMPARE(seams->modalWindows, QList<QString>{"Form10"});
+        QCOMPARE(listArrangement, QString::number(arrangement));
+        QCOMPARE(form5().Text1->text(), QString::number(arrangement));
+        QVERIFY(existingForm10());
+        QCOMPARE(existingForm10()->parentWidget(), static_cast<QWidget*>(&mdiForm1()));
+        QCOMPARE(existingForm10()->windowTitle(), QString("Problem Selection (General)"));
+    }
+
+    // Picture -> list -> tile: the problem window gets the arrangement, then the ProblemNumber,
+    // and is shown modally over the list.
+    void tilePreparesProblemWindow_data() {
+        QTest::addColumn<int>("arrangement");
+        QTest::addColumn<QString>("tileName");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("arrangement 3, problem 7") << 3 << "Label6"
+                                                  << "7";
+        QTest::newRow("arrangement 2, problem 13") << 2 << "Label15"
+                                                   << "13";
+        QTest::newRow("arrangement 8, problem 1") << 8 << "Label2"
+                                                  << "1";
+        QTest::newRow("arrangement 5, problem 8") << 5 << "Label1"
+                                                  << "8";
+        QTest::newRow("arrangement 1, problem 21") << 1 << "Label22"
+                                                   << "21";
+    }
+
+    void tilePreparesProblemWindow() {
+        QFETCH(int, arrangement);
+        QFETCH(QString, tileName);
+        QFETCH(QString, problem);
+        mdiForm1().openGeneral();
+        QString shownArrangement, shownProblem;
+        QWidget* owner = nullptr;
+        seams->onModal = [&](QDialog& d) {
+            if (auto* list = qobject_cast<Form10*>(&d)) {
+                list->show();
+                QTest::mouseClick(list->findChild<QLabel*>(tileName), Qt::LeftButton);
+            } else if (auto* general = qobject_cast<Form8*>(&d)) {
+                shownArrangement = general->Label9->text();
+                shownProblem = general->Label1->text();
+                owner = general->parentWidget();
+            }
+        };
+        QTest::mouseClick(form5().findChild<QWidget*>(QString("Image%1").arg(arrangement)), Qt::LeftButton);
+
+        QCOMPARE(seams->modalWindows, (QList<QString>{"Form10", "Form8"}));
+        QCOMPARE(shownArrangement, QString::number(arrangement));
+        QCOMPARE(shownProblem, problem);
+        QCOMPARE(owner, static_cast<QWidget*>(existingForm10()));
+        QVERIFY(!existingForm10()->isHidden()); // no CloseFlag: the list stays
+    }
+
+    // "Close" (CloseFlag "1") hides the list and discards the problem window; "Back" (the window
+    // discards itself) keeps the list, and the next tile prepares a fresh window.
+    void closeFlagReturnsToArrangements() {
+        mdiForm1().openGeneral();
+        seams->onModal = [&](QDialog& d) {
+            if (auto* list = qobject_cast<Form10*>(&d)) {
+                list->show();
+                QTest::mouseClick(list->Label6, Qt::LeftButton);
+            } else if (auto* general = qobject_cast<Form8*>(&d)) {
+                general->hide();
+                general->Text8->setText("1");
+            }
+        };
+        QTest::mouseClick(form5().Image2, Qt::LeftButton);
+        QVERIFY(existingForm10());
+        QVERIFY(existingForm10()->isHidden());
+        QVERIFY(!existingForm8());
+        QVERIFY(!form5().isHidden());
+    }
+
+    void backKeepsListAndNextTileGetsFreshWindow() {
+        mdiForm1().openGeneral();
+        QList<bool> fresh;
+        seams->onModal = [&](QDialog& d) {
+            if (auto* list = qobject_cast<Form10*>(&d)) {
+                list->show();
+                QTest::mouseClick(list->Label15, Qt::LeftButton);
+                QTest::mouseClick(list->Label15, Qt::LeftButton);
+            } else if (auto* general = qobject_cast<Form8*>(&d)) {
+                fresh << !general->property("seenByTest").toBool();
+                general->setProperty("seenByTest", true);
+                QCOMPARE(general->Label1->text(), QString("13"));
+                discardForm8(); // "Back"
+            }
+        };
+        QTest::mouseClick(form5().Image6, Qt::LeftButton);
+        QCOMPARE(seams->modalWindows, (QList<QString>{"Form10", "Form8", "Form8"}));
+        QCOMPARE(fresh, (QList<bool>{true, true}));
+        QVERIFY(!existingForm10()->isHidden());
+    }
+
+    // The same chain with real modal loops: the list over the frame, the problem window over the
+    // list; its CloseFlag ends both loops and the user is back at the pictures.
+    void realModalChainClosesBackToArrangements() {
+        seams.reset(); // real modal loops
+        mdiForm1().openGeneral();
+        QStringList steps;
+        std::function<void()> driver = [&] {
+            QWidget* top = QApplication::activeModalWidget();
+            if (auto* list = qobject_cast<Form10*>(top); list && steps.isEmpty()) {
+                steps << "Form10";
+                QTest::mouseClick(list->Label15, Qt::LeftButton); // runs the problem window's loop
+                return;
+            }
+            if (auto* general = qobject_cast<Form8*>(top); general && steps.size() == 1) {
+                steps << "Form8:" + general->Label1->text() + "/" + general->Label9->text();
+                general->Text8->setText("1");
+                general->hide();
+                return;
+            }
+            if (steps.size() < 2) QTimer::singleShot(10, driver);
+        };
+        QTimer::singleShot(0, driver);
+        QTimer::singleShot(0, [&] { QTimer::singleShot(10, driver); });
+        QTimer rescue; // never leaves a modal loop hanging if the chain breaks
+        rescue.setSingleShot(true);
+        connect(&rescue, &QTimer::timeout, [] {
+            while (QWidget* m = QApplication::activeModalWidget())
+                m->hide();
+        });
+        rescue.start(10000);
+        QTest::mouseClick(form5().Image2, Qt::LeftButton);
+        QCOMPARE(steps, (QStringList{"Form10", "Form8:13/2"}));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(existingForm10()->isHidden());
+        QVERIFY(!existingForm8());
+        QVERIFY(!form5().isHidden());
+    }
+
+    // Picture 3, the list closed by its close box, then picture 7: a tile shows 7.
+    void closedListOpensAgainWithNewArrangement() {
+        mdiForm1().openGeneral();
+        seams->onModal = [](QDialog& d) {
+            d.show();
+            d.close();
+        };
+        QTest::mouseClick(form5().Image3, Qt::LeftButton);
+        QString shown;
+        seams->onModal = [&](QDialog& d) {
+            if (auto* list = qobject_cast<Form10*>(&d)) {
+                list->show();
+                QTest::mouseClick(list->Label2, Qt::LeftButton);
+            } else if (auto* general = qobject_cast<Form8*>(&d)) {
+                shown = general->Label9->text();
+            }
+        };
+        QTest::mouseClick(form5().Image7, Qt::LeftButton);
+        QCOMPARE(shown, QString("7"));
+    }
+
+    void generalTilesInOneColumn() {
+        // ProblemNumber 1..21 and the name of its tile.
+        const QStringList names{"Label2",  "Label4",  "Label12", "Label5",  "Label8",  "Label7",  "Label6",
+                                "Label1",  "Label11", "Label10", "Label9",  "Label16", "Label15", "Label14",
+                                "Label13", "Label21", "Label20", "Label19", "Label18", "Label17", "Label22"};
+        Form10& list = form10();
+        int previousY = -1;
+        for (int p = 1; p <= 21; ++p) {
+            auto* tile = list.findChild<QLabel*>(names[p - 1]);
+            QVERIFY2(tile, qPrintable(names[p - 1]));
+            QCOMPARE(tile->text(), QString::number(p));
+            QCOMPARE(tile->x(), 1215 / 15);
+            QCOMPARE(tile->width(), 1140 / 15);
+            QVERIFY(tile->y() > previousY + tile->height());
+            QVERIFY(tile->y() - previousY <= 21 || previousY < 0);
+            previousY = tile->y();
+        }
+        QCOMPARE(list.findChild<QLabel*>("Label2")->y(), 1560 / 15);
+        QCOMPARE(list.findChild<QLabel*>("Label22")->y(), 7710 / 15);
+        QCOMPARE(list.Label3->text(), QString("Problems to Determine the Heat Exchanger Operating Point"));
+        QVERIFY(list.OLE1->isReadOnly());
+        // the problem table names the two unknowns of each problem: 21 rows of two
+        QCOMPARE(list.OLE1->toPlainText().count("Unknown"), 42);
+    }
+
+    // Condenser or Evaporator replaces the open list by a fresh one of that mode.
+    void phaseChangeList_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("offsetTwips");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("condenser replaces evaporator") << "Evaporator"
+                                                       << "Condenser"
+                                                       << "Problem Selection - Condenser" << 100 << "1"
+                                                       << "Form6";
+        QTest::newRow("evaporator replaces condenser") << "Condenser"
+                                                       << "Evaporator"
+                                                       << "Problem Selection - Evaporator" << 300 << "2"
+                                                       << "Form7";
+    }
+
+    void phaseChangeList() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, caption);
+        QFETCH(int, offsetTwips);
+        QFETCH(QString, mode);
+        QFETCH(QString, window);
+        MDIForm1& frame = mdiForm1();
+        frame.findChild<QAction*>(first)->trigger();
+        Form11* old = existingForm11();
+        QVERIFY(old);
+        frame.findChild<QAction*>(second)->trigger();
+        Form11* list = existingForm11();
+        QVERIFY(list && list != old);
+        QVERIFY(old->isHidden());
+        flushDeletes();
+        QCOMPARE(listsInFrame(), QList<Form11*>{list});
+        QVERIFY(!list->isHidden());
+        QVERIFY(!list->isMaximized());
+        QCOMPARE(list->windowTitle(), caption);
+        QCOMPARE(list->pos(), QPoint(qRound(offsetTwips / 15.0), qRound(offsetTwips / 15.0)));
+        QCOMPARE(list->Text1->text(), mode);
+
+        QString problem;
+        QWidget* owner = nullptr;
+        seams->onModal = [&](QDialog& d) {
+            owner = d.parentWidget();
+            if (auto* c = qobject_cast<Form6*>(&d)) problem = c->Label7->text();
+            if (auto* e = qobject_cast<Form7*>(&d)) problem = e->Label7->text();
+        };
+        QTest::mouseClick(list->findChild<QLabel*>("Label5"), Qt::LeftButton); // tile "4"
+        QCOMPARE(seams->modalWindows, QList<QString>{window});
+        QCOMPARE(problem, QString("4"));
+        QCOMPARE(owner, static_cast<QWidget*>(&frame));
+        QVERIFY(!list->isHidden());
+    }
+
+    void phaseChangeTilesInOneColumn() {
+        const QStringList names{"Label4", "Label1", "Label2", "Label5", "Label3"};
+        mdiForm1().openPhaseChangeList(PhaseChangeMode::Condenser);
+        Form11& list = form11();
+        for (int p = 1; p <= 5; ++p) {
+            auto* tile = list.findChild<QLabel*>(names[p - 1]);
+            QVERIFY2(tile, qPrintable(names[p - 1]));
+            QCOMPARE(tile->text(), QString::number(p));
+            QCOMPARE(tile->geometry(), QRect(480 / 15, (2400 + 600 * (p - 1)) / 15, 1095 / 15, 495 / 15));
+            QCOMPARE(tile->font().pointSize(), 18);
+            QVERIFY(tile->font().bold());
+        }
+        QCOMPARE(list.Label8->text(), QString("Problems to Determine the Operating Point"));
+        QVERIFY(list.OLE1->toPlainText().contains("Tcon"));
+    }
+
+    void helpOpensAtSoftwareDescription_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("menu") << false;
+        QTest::newRow("F1") << true;
+    }
+
+    void helpOpensAtSoftwareDescription() {
+        QFETCH(bool, byKey);
+        orvane::setHelpFolder(sourceHelpFolder());
+        if (auto* help = orvane::existingHelpWindow()) help->hide();
+        mdiForm1().openGeneral();
+        if (byKey)
+            QTest::keyClick(&form5(), Qt::Key_F1);
+        else
+            mdiForm1().Softwaredescription->trigger();
+        orvane::HelpWindow* help = orvane::existingHelpWindow();
+        QVERIFY(help);
+        QVERIFY(!help->isHidden());
+        QCOMPARE(help->browser->source().fileName(), orvane::helpPage(orvane::kHelpSoftwareDescription));
+        QVERIFY(help->browser->toPlainText().contains("Software description"));
+    }
+
+    // Every help page that the contents page links to is shipped.
+    void helpPagesAreShipped() {
+        const QDir folder(sourceHelpFolder());
+        for (int context = 1; context <= 9; ++context)
+            QVERIFY2(folder.exists(orvane::helpPage(context)), qPrintable(orvane::helpPage(context)));
+    }
+
+    // ORVANE_GRAB_DIR=folder saves a picture of each window there (to look at, not a check).
+    void grabWindows() {
+        const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR");
+        if (dir.isEmpty()) QSKIP("ORVANE_GRAB_DIR not set");
+        orvane::setHelpFolder(sourceHelpFolder());
+        MDIForm1& frame = mdiForm1();
+        frame.openGeneral();
+        QTest::qWait(50);
+        frame.grab().save(dir + "/mdiform1_form5.png");
+        form10().Text1->setText("3");
+        form10().show();
+        QTest::qWait(50);
+        form10().grab().save(dir + "/form10.png");
+        form10().hide();
+        frame.openPhaseChangeList(PhaseChangeMode::Condenser);
+        QTest::qWait(50);
+        frame.grab().save(dir + "/mdiform1_form11_condenser.png");
+        frame.openPhaseChangeList(PhaseChangeMode::Evaporator);
+        QTest::qWait(50);
+        form11().grab().save(dir + "/form11_evaporator.png");
+        frame.showSoftwareDescription();
+        QTest::qWait(50);
+        orvane::existingHelpWindow()->grab().save(dir + "/help.png");
+    }
+
+  private:
+    std::unique_ptr<RecordedSeams> seams;
 };
 
-QTEST_MAIN(Placeholder)
+QTEST_MAIN(SelectionWindowsTest)
 #include "test_selection_windows.moc"

@@ -1,0 +1,50 @@
+// Parts of the two problem lists: the green problem tiles and the read-only problem table that
+// stands level with them (one table row beside each tile).
+#pragma once
+
+#include <QLabel>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QTextBrowser;
+
+namespace orvane {
+
+// A green label with the problem number in white bold; a click (press and release on it) acts
+// like the label's Click.
+class ProblemTile : public QLabel {
+    Q_OBJECT
+  public:
+    ProblemTile(const QString& objectName, const QString& caption, double pointSize, QWidget* parent);
+
+  signals:
+    void clicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    bool pressed_ = false;
+};
+
+struct ProblemTableCell {
+    QString text;
+    bool sought = false; // drawn as an unknown of the problem
+};
+
+struct ProblemTable {
+    QString tileHeader;                  // heading of the column under the tiles
+    QStringList headers;                 // headings of the other columns ("\n" breaks a line)
+    QList<int> columnWidthsPx;           // widths of the other columns
+    QList<QList<ProblemTableCell>> rows; // one row per tile, in tile order
+    int headerHeightPx = 32;
+    double pointSize = 8.0;
+};
+
+// Fills `view` (read-only) with `table` and places it in its parent so that the column under the
+// tiles lies beneath `tiles` and each row stands level with its tile.
+void placeProblemTable(QTextBrowser* view, const ProblemTable& table, const QList<QWidget*>& tiles);
+
+} // namespace orvane
