@@ -75,7 +75,7 @@ ReportJob GeneralReportJob()
     if (f2.Text6->text() == "0") {
         job.templateName = "Report.xlsx";
         // WriteReport, in the order of writing.
-        static const std::array<std::pair<const char*, Source>, 28> map = {{
+        static const std::pair<const char*, Source> map[] = {
             {"B2", F2("Text1")},   {"B4", F2("Label2")},   {"B5", F2("Label3")},   {"B6", F2("Text24")},
             {"B7", F2("Text30")},  {"B8", F2("Text31")},   {"B9", F8("Label10")},  {"B10", F8("Label11")},
             {"B11", F8("Label12")}, {"B12", F8("Label13")}, {"B3", F2("")},         {"B15", F2("Label15")},
@@ -83,7 +83,7 @@ ReportJob GeneralReportJob()
             {"B20", F8("Label21")}, {"B21", F8("Label22")}, {"B22", F8("Label23")}, {"B23", F8("Label24")},
             {"B14", F2("")},        {"B26", F8("Label14")}, {"B27", F8("Label15")}, {"B28", F8("Label16")},
             {"B29", F8("Label17")}, {"B30", F8("Label18")}, {"B31", F8("Label19")}, {"B32", F8("Label20")},
-        }};
+        };
         for (const auto& [cell, source] : map) {
             const std::string address(cell);
             if (address == "B3") {
@@ -105,7 +105,7 @@ ReportJob GeneralReportJob()
     const bool columnC = !textOf(f8, "Label35").isEmpty();
     // WriteReport18 / WriteReport20: row, column B, column C of problem 18, of problem 20.
     // Rows 4 and 15 take the hot and the cold fluid formula.
-    static const std::array<TwoColumnRow, 29> rows = {{
+    static const TwoColumnRow rows[] = {
         {3, F2("Text1"), F2("Text1"), F2("Text1")},
         {5, F2("Label2"), F2("Label23"), F2("Label23")},
         {6, F2("Label3"), F2("Label24"), F2("Label24")},
@@ -134,7 +134,7 @@ ReportJob GeneralReportJob()
         {31, F8("Label18"), F8("Label38"), F8("Label38")},
         {32, F8("Label19"), F8("Label39"), F8("Label39")},
         {33, F8("Label20"), F8("Label40"), F8("Label40")},
-    }};
+    };
     for (const TwoColumnRow& row : rows) {
         if (row.row == 4 || row.row == 15) {
             const auto& formula = row.row == 4 ? hotFormula : coldFormula;
