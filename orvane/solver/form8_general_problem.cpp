@@ -1,26 +1,471 @@
 #include "form8_general_problem.h"
 
+#include "common/leave_guard.h"
+#include "common/messages.h"
 #include "common/modal.h"
+#include "common/numbers.h"
+#include "orvane/flowrates/form2_general_flow_rates.h"
 #include "orvane/orvane_app.h"
+#include "orvane/solver/form5_flow_arrangement.h"
+#include "orvane/solver/form8_fields.h"
+#include "orvane/solver/general_solver.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
 
 namespace {
-common::SingleWindow<Form8>& slot()
-{
+common::SingleWindow<Form8>& slot() {
     static common::SingleWindow<Form8> s;
     return s;
 }
+
+using form8_fields::px;
+
+// Client area 14370 x 6240 twips.
+constexpr int kWindowWidthPx = 958;
+constexpr int kWindowHeightPx = 416;
+constexpr int kFrameLeftPx = 8;
+constexpr int kFrameWidthPx = 800;
+constexpr int kFrame1TopPx = 6;
+constexpr int kFrame1HeightPx = 160;
+constexpr int kFrame2TopPx = 172;
+constexpr int kFrame2HeightPx = 236;
+
+constexpr int kFieldWidthPx = px(form8_fields::kFieldWidthTwips);
+constexpr int kFieldHeightPx = px(form8_fields::kFieldHeightTwips);
+constexpr int kCaptionWidthPx = 112;
+constexpr int kCaptionGapPx = 6;
+
+// Result labels stand in the columns of the entry fields: hot, exchanger (UA), cold.
+constexpr int kResultXPx[] = {px(1800), px(5880), px(9840)};
+constexpr int kResultTopPx = 24;
+constexpr int kResultRowStepPx = 28;
+constexpr int kSecondGapPx = 4;
+
+constexpr int kButtonXPx = px(12360);
+constexpr int kButtonWidthPx = 120;
+constexpr int kButtonHeightPx = 33;
+
+const QColor kHotColour(0xC0, 0x00, 0x00);
+const QColor kColdColour(0x00, 0x00, 0xC0);
+const QColor kProblemColour(0x00, 0x80, 0x00);
+
+const QString kUnknown = QStringLiteral("Unknown");
+
+QLabel* makeLabel(QWidget* parent, const QString& text, Qt::Alignment align, const QRect& place) {
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(align | Qt::AlignVCenter);
+    l->setGeometry(place);
+    return l;
+}
+
+// A framed white box with centred text: results and the "Unknown" overlays.
+void styleBox(QLabel* l, QFrame::Shape shape, QFrame::Shadow shadow, const QColor& background) {
+    l->setFrameStyle(shape | shadow);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, background);
+    l->setPalette(p);
+}
+
+void setTextColour(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+QFont bold(QFont f, int pointSize = 0) {
+    f.setBold(true);
+    if (pointSize > 0) f.setPointSize(pointSize);
+    return f;
+}
+
+// Explicitly not bold, so that children of the bold-titled frames do not inherit the weight.
+QFont regular(QFont f) {
+    f.setBold(false);
+    return f;
+}
+
+// A heading centred over the span [left, right] of a frame.
+QLabel* heading(QWidget* parent, const QString& text, int left, int right, int y, const QColor& colour) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(bold(l->font()));
+    setTextColour(l, colour);
+    l->setAlignment(Qt::AlignCenter);
+    l->setGeometry(left, y, right - left, 18);
+    return l;
+}
+
 } // namespace
 
-Form8& form8() { return slot().get(); }
-Form8* existingForm8() { return slot().existing(); }
-void discardForm8() { slot().discard(); }
+Form8& form8() {
+    return slot().get();
+}
+Form8* existingForm8() {
+    return slot().existing();
+}
+void discardForm8() {
+    slot().discard();
+}
 
-Form8::Form8(QWidget* parent) : QDialog(parent)
-{
-    Label9 = new QLabel(this);
-    Label9->setObjectName("Label9");
-    Label1 = new common::CaptionLabel("Label1", this);
+Form8::Form8(QWidget* parent) : QDialog(parent) {
+    setObjectName("Form8");
+    setWindowTitle("Problem Definition");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    setFixedSize(kWindowWidthPx, kWindowHeightPx);
+
+    buildInputs();
+    buildOutputs();
+    buildButtons();
+
     Text8 = new QLineEdit(this);
     Text8->setObjectName("Text8");
     Text8->hide();
+
+    connect(Label1, &common::CaptionLabel::captionChanged, this, &Form8::prepare);
+
+    // Tab order follows the columns: hot, UA, cold, then the buttons.
+    QWidget* order[] = {Text1,    Text3,    Text4,    Text7,    Text2,    Text5,   Text6,
+                        Command1, Command5, Command2, Command3, Command7, Command4};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void Form8::buildInputs() {
+    Frame1 = new QGroupBox("INPUT DATA", this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setGeometry(kFrameLeftPx, kFrame1TopPx, kFrameWidthPx, kFrame1HeightPx);
+    Frame1->setFont(bold(font()));
+    const QFont plain = regular(font());
+
+    for (const form8_fields::EntryRow& e : form8_fields::kEntries) {
+        const QRect place(px(e.xTwips), px(e.yTwips), kFieldWidthPx, kFieldHeightPx);
+        auto* field = new common::NumericField(e.fieldName, Frame1);
+        field->setFont(plain);
+        field->setAlignment(Qt::AlignCenter);
+        field->setGeometry(place);
+        this->*e.field = field;
+
+        auto* overlay = new QLabel(Frame1);
+        overlay->setObjectName(e.overlayName);
+        overlay->setFont(plain);
+        styleBox(overlay, QFrame::Box, QFrame::Plain, Qt::white);
+        overlay->setGeometry(place);
+        overlay->hide();
+        this->*e.overlay = overlay;
+
+        QLabel* caption = makeLabel(
+            Frame1, e.caption, Qt::AlignRight,
+            QRect(place.x() - kCaptionGapPx - kCaptionWidthPx, place.y(), kCaptionWidthPx, kFieldHeightPx));
+        caption->setObjectName(QString("%1Caption").arg(e.fieldName));
+        caption->setFont(plain);
+    }
+    for (const form8_fields::EntryRow& e : form8_fields::kEntries) {
+        common::NumericField* field = this->*e.field;
+        switch (e.check) {
+        case form8_fields::LeaveCheckKind::NumbersOnly:
+            common::watchNumbersOnly(field);
+            break;
+        case form8_fields::LeaveCheckKind::PositiveOnly:
+            common::watchPositiveOnly(field);
+            break;
+        case form8_fields::LeaveCheckKind::BelowPartner:
+            common::watchOrder(
+                field, this->*e.partner, [](double own, double other) { return own < other; },
+                e.orderMessage);
+            break;
+        case form8_fields::LeaveCheckKind::AbovePartner:
+            common::watchOrder(
+                field, this->*e.partner, [](double own, double other) { return own > other; },
+                e.orderMessage);
+            break;
+        }
+    }
+
+    // Column spans (caption start to field end) for the headings and hints.
+    const int hotLeft = Text1->x() - kCaptionGapPx - kCaptionWidthPx;
+    const int hotRight = Text1->geometry().right() + 1;
+    const int coldLeft = Text2->x() - kCaptionGapPx - kCaptionWidthPx;
+    const int coldRight = Text2->geometry().right() + 1;
+    heading(Frame1, "HOT FLUID", hotLeft, hotRight, 22, kHotColour)->setObjectName("HotHeading");
+    heading(Frame1, "COLD FLUID", coldLeft, coldRight, 22, kColdColour)->setObjectName("ColdHeading");
+    const int hintY = Text4->geometry().bottom() + 6;
+    auto* hotHint = makeLabel(Frame1, "(Th,out<Th,in)", Qt::AlignCenter,
+                              QRect(Text4->x() - 30, hintY, kFieldWidthPx + 60, 18));
+    hotHint->setFont(plain);
+    auto* coldHint = makeLabel(Frame1, "(Tc,out>Tc,in)", Qt::AlignCenter,
+                               QRect(Text6->x() - 30, hintY, kFieldWidthPx + 60, 18));
+    coldHint->setFont(plain);
+
+    // "PROBLEM No. 7      Flow Arr. No. 2" centred over the UA column.
+    const QFont titleFont = bold(plain, plain.pointSize() + 1);
+    const QFontMetrics fm(titleFont);
+    const QString problemText = "PROBLEM No. ";
+    const QString arrangementText = "Flow Arr. No. ";
+    constexpr int kValueWidthPx = 26;
+    constexpr int kTitleGapPx = 36;
+    const int titleWidth = fm.horizontalAdvance(problemText) + kValueWidthPx + kTitleGapPx +
+                           fm.horizontalAdvance(arrangementText) + kValueWidthPx;
+    const int uaCentre = (Text7->x() - kCaptionGapPx - kCaptionWidthPx + Text7->geometry().right() + 1) / 2;
+    int x = uaCentre - titleWidth / 2;
+    constexpr int kTitleY = 20;
+    constexpr int kTitleHeight = 22;
+    auto placeText = [&](QLabel* l, int width) {
+        l->setFont(titleFont);
+        l->setGeometry(x, kTitleY, width, kTitleHeight);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        x += width;
+    };
+    placeText(new QLabel(problemText, Frame1), fm.horizontalAdvance(problemText));
+    Label1 = new common::CaptionLabel("Label1", Frame1);
+    setTextColour(Label1, kProblemColour);
+    placeText(Label1, kValueWidthPx);
+    x += kTitleGapPx;
+    placeText(new QLabel(arrangementText, Frame1), fm.horizontalAdvance(arrangementText));
+    Label9 = new QLabel(Frame1);
+    Label9->setObjectName("Label9");
+    setTextColour(Label9, kHotColour);
+    placeText(Label9, kValueWidthPx);
+}
+
+void Form8::buildOutputs() {
+    Frame2 = new QGroupBox("OUTPUT DATA", this);
+    Frame2->setObjectName("Frame2");
+    Frame2->setGeometry(kFrameLeftPx, kFrame2TopPx, kFrameWidthPx, kFrame2HeightPx);
+    Frame2->setFont(bold(font()));
+    const QFont plain = regular(font());
+    const QColor secondBackground(0xFF, 0xFB, 0xE8);
+
+    for (const form8_fields::ResultRow& r : form8_fields::kResults) {
+        const int x = kResultXPx[static_cast<int>(r.group)];
+        const QRect place(x, kResultTopPx + r.row * kResultRowStepPx, kFieldWidthPx, kFieldHeightPx);
+        auto* label = new QLabel(Frame2);
+        label->setObjectName(r.labelName);
+        label->setFont(plain);
+        styleBox(label, QFrame::Panel, QFrame::Sunken, Qt::white);
+        label->setGeometry(place);
+        this->*r.label = label;
+
+        QLabel* caption =
+            makeLabel(Frame2, r.caption, Qt::AlignRight,
+                      QRect(x - kCaptionGapPx - kCaptionWidthPx, place.y(), kCaptionWidthPx, kFieldHeightPx));
+        caption->setObjectName(QString("%1Caption").arg(r.labelName));
+        caption->setFont(plain);
+
+        if (r.second) {
+            auto* second = new QLabel(Frame2);
+            second->setObjectName(r.secondName);
+            second->setFont(plain);
+            styleBox(second, QFrame::Panel, QFrame::Sunken, secondBackground);
+            second->setGeometry(place.translated(kFieldWidthPx + kSecondGapPx, 0));
+            second->hide();
+            this->*r.second = second;
+        }
+    }
+}
+
+void Form8::buildButtons() {
+    struct ButtonRow {
+        QPushButton* Form8::*button;
+        const char* name;
+        const char* caption;
+        int yTwips;
+        void (Form8::*click)();
+    };
+    const ButtonRow buttons[] = {
+        {&Form8::Command1, "Command1", "Calculation", 240, &Form8::Command1_Click},
+        {&Form8::Command5, "Command5", "Next", 840, &Form8::Command5_Click},
+        {&Form8::Command2, "Command2", "Clear", 1440, &Form8::Command2_Click},
+        {&Form8::Command3, "Command3", "Test data", 2040, &Form8::Command3_Click},
+        {&Form8::Command7, "Command7", "Back", 4920, &Form8::Command7_Click},
+        {&Form8::Command4, "Command4", "Close", 5520, &Form8::Command4_Click},
+    };
+    for (const ButtonRow& b : buttons) {
+        auto* button = new QPushButton(b.caption, this);
+        button->setObjectName(b.name);
+        button->setGeometry(kButtonXPx, px(b.yTwips), kButtonWidthPx, kButtonHeightPx);
+        // Enter in a field must not press a button.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        connect(button, &QPushButton::clicked, this, b.click);
+        this->*b.button = button;
+    }
+}
+
+QList<QLineEdit*> Form8::entryFields() const {
+    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7};
+}
+
+QList<QLabel*> Form8::firstResultColumn() const {
+    return {Label10, Label11, Label12, Label13, Label14, Label15, Label16, Label17,
+            Label18, Label19, Label20, Label21, Label22, Label23, Label24};
+}
+
+QList<QLabel*> Form8::secondResultColumn() const {
+    return {Label32, Label33, Label34, Label35, Label36, Label37,
+            Label38, Label39, Label40, Label41, Label42, Label43};
+}
+
+void Form8::prepare(const QString& problem) {
+    for (std::size_t i = 0; i < form8_fields::kSought.size(); ++i) {
+        if (problem != QString::number(i + 1)) continue;
+        const form8_fields::Sought& s = form8_fields::kSought[i];
+        for (common::NumericField* Form8::*sought : {s.first, s.second}) {
+            for (const form8_fields::EntryRow& e : form8_fields::kEntries) {
+                if (e.field != sought) continue;
+                (this->*e.field)->hide();
+                (this->*e.overlay)->show();
+                (this->*e.overlay)->setText(kUnknown);
+            }
+        }
+        for (const form8_fields::EntryRow& e : form8_fields::kEntries)
+            if (e.field != s.first && e.field != s.second) (this->*e.field)->setText(QString());
+        return;
+    }
+}
+
+bool Form8::InputsComplete() {
+    return common::inputsComplete({Text6, Text5, Text2, Text7, Text4, Text3, Text1},
+                                  common::BlankFocus::Last);
+}
+
+void Form8::Command1_Click() {
+    calculate();
+}
+
+void Form8::Command5_Click() {
+    calculate(); // "Next" goes on whatever the outcome
+
+    Form2& flowRates = form2();
+    const QString problem = Label1->text();
+    if (problem == "18" || problem == "20") {
+        flowRates.Text6->setText("1");
+        flowRates.Text7->setText(problem);
+    } else {
+        flowRates.Text6->setText("0");
+    }
+    common::runModal(flowRates, this);
+    if (Text8->text() != "1")
+        discardForm2();
+    else
+        Command4_Click();
+}
+
+void Form8::Command2_Click() {
+    for (QLineEdit* field : {Text1, Text2, Text3, Text4, Text5, Text6, Text7})
+        field->setText(QString());
+    for (QLabel* label : firstResultColumn())
+        label->setText(QString());
+}
+
+void Form8::Command3_Click() {
+    const std::optional<double> arrangement = common::toNumber(Label9->text());
+    if (!arrangement) return;
+    for (std::size_t i = 0; i < form8_fields::kTestData.size(); ++i) {
+        if (*arrangement != static_cast<double>(i + 1)) continue;
+        const form8_fields::TestPoint& t = form8_fields::kTestData[i];
+        Text1->setText(common::plainText(t.whKwPerK));
+        Text3->setText(common::plainText(t.thInC));
+        Text4->setText(common::plainText(t.thOutC));
+        Text7->setText(common::plainText(t.uaKwPerK));
+        Text2->setText(common::plainText(t.wcKwPerK));
+        Text5->setText(common::plainText(t.tcInC));
+        Text6->setText(common::plainText(t.tcOutC));
+        return;
+    }
+}
+
+void Form8::Command7_Click() {
+    discardSelf();
+}
+
+void Form8::Command4_Click() {
+    hide();
+    Text8->setText("1");
+}
+
+void Form8::closeEvent(QCloseEvent* event) {
+    // The close box unloads the window.
+    event->accept();
+    discardSelf();
+}
+
+void Form8::reject() {
+    // Escape does nothing: the window has no cancel button.
+}
+
+void Form8::discardSelf() {
+    if (existingForm8() == this)
+        discardForm8();
+    else
+        hide();
+}
+
+float Form8::arrangementNumber() const {
+    // The value of record is the arrangement window's hidden box; the shown copy stands in when
+    // that window is not there (or holds nothing).
+    if (Form5* arrangementWindow = existingForm5()) {
+        if (arrangementWindow->Text1)
+            if (auto number = common::toNumber(arrangementWindow->Text1->text()))
+                return static_cast<float>(*number);
+    }
+    return static_cast<float>(common::toNumberOr0(Label9->text()));
+}
+
+void Form8::showResults(const std::map<std::string, orvane::ResultLabel>& texts) {
+    for (const auto& [name, result] : texts) {
+        auto* label = Frame2->findChild<QLabel*>(QString::fromStdString(name));
+        if (!label) continue;
+        label->setText(QString::fromStdString(result.text));
+        label->setVisible(result.visible);
+    }
+}
+
+bool Form8::calculate() {
+    if (!InputsComplete()) return false;
+
+    const auto problem =
+        orvane::GeneralProblemFromNumber(static_cast<float>(common::toNumberOr0(Label1->text())));
+    if (!problem) return false; // the problem list never writes another number
+    const auto arrangement = orvane::FlowArrangementFromNumber(arrangementNumber());
+
+    // Only the shown boxes are givens; the covered ones may hold test data.
+    auto given = [](const QLineEdit* box) -> std::optional<double> {
+        if (!common::isShown(box)) return std::nullopt;
+        return common::toNumber(box->text());
+    };
+    orvane::GeneralInputs inputs;
+    inputs.wh = given(Text1);
+    inputs.wc = given(Text2);
+    inputs.thIn = given(Text3);
+    inputs.thOut = given(Text4);
+    inputs.tcIn = given(Text5);
+    inputs.tcOut = given(Text6);
+    inputs.ua = given(Text7);
+
+    orvane::GeneralOutcome outcome;
+    if (arrangement) {
+        common::WaitCursor wait;
+        outcome = orvane::SolveGeneralProblem(*arrangement, *problem, inputs);
+    }
+    if (outcome.ok()) {
+        showResults(orvane::GeneralResultTexts(*outcome.solution, common::localeSeparators()));
+        return true;
+    }
+
+    const QString message = outcome.message.empty() ? QString(orvane::kNoSolutionMessage)
+                                                    : QString::fromStdString(outcome.message);
+    common::showMessage(message, QStringLiteral("Error"), common::MsgIcon::Critical);
+    if (!outcome.fieldToClear.empty()) {
+        if (auto* box = Frame1->findChild<QLineEdit*>(QString::fromStdString(outcome.fieldToClear))) {
+            box->setText(QString());
+            common::LeaveGuard::Suspend unchecked;
+            box->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    showResults(orvane::GeneralFailureTexts(*problem));
+    return false;
 }

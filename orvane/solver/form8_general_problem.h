@@ -1,9 +1,18 @@
+// General problem window: five givens of one of the 21 problems in, the operating point out.
 #pragma once
 
 #include "common/caption_label.h"
+#include "common/entry_field.h"
+#include "orvane/solver/general_solver.h"
+
+#include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QDialog>
+#include <QList>
+#include <QPushButton>
+#include <map>
+#include <string>
 
 class Form8 : public QDialog {
     Q_OBJECT
@@ -14,4 +23,93 @@ public:
     QLabel* Label9 = nullptr;               // FlowArrangement as shown, "1".."8"
     common::CaptionLabel* Label1 = nullptr; // ProblemNumber "1".."21"; a change prepares the window
     QLineEdit* Text8 = nullptr;             // CloseFlag, "1" after Close (hidden)
+
+    // "INPUT DATA": the seven quantities, each with the overlay that covers it when sought.
+    QGroupBox* Frame1 = nullptr;
+    common::NumericField* Text1 = nullptr; // Wh [kW/K]
+    common::NumericField* Text2 = nullptr; // Wc [kW/K]
+    common::NumericField* Text3 = nullptr; // Th,in [degC]
+    common::NumericField* Text4 = nullptr; // Th,out [degC]
+    common::NumericField* Text5 = nullptr; // Tc,in [degC]
+    common::NumericField* Text6 = nullptr; // Tc,out [degC]
+    common::NumericField* Text7 = nullptr; // UA [kW/K]
+    QLabel* Label25 = nullptr;             // overlay of Text1
+    QLabel* Label26 = nullptr;             // overlay of Text3
+    QLabel* Label27 = nullptr;             // overlay of Text4
+    QLabel* Label28 = nullptr;             // overlay of Text7
+    QLabel* Label29 = nullptr;             // overlay of Text2
+    QLabel* Label30 = nullptr;             // overlay of Text5
+    QLabel* Label31 = nullptr;             // overlay of Text6
+
+    // "OUTPUT DATA": first solution (always shown) and second solution (problems 18 and 20).
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label10 = nullptr; // Wh [kW/K]
+    QLabel* Label11 = nullptr; // Th,in [degC]
+    QLabel* Label12 = nullptr; // Th,out [degC]
+    QLabel* Label13 = nullptr; // Th,ave [degC]
+    QLabel* Label14 = nullptr; // UA [kW/K]
+    QLabel* Label15 = nullptr; // Q [kW]
+    QLabel* Label16 = nullptr; // NTU
+    QLabel* Label17 = nullptr; // Omega
+    QLabel* Label18 = nullptr; // effectiveness
+    QLabel* Label19 = nullptr; // dTfluids = Q/UA [degC]
+    QLabel* Label20 = nullptr; // counter-flow LMTD [degC]
+    QLabel* Label21 = nullptr; // Wc [kW/K]
+    QLabel* Label22 = nullptr; // Tc,in [degC]
+    QLabel* Label23 = nullptr; // Tc,out [degC]
+    QLabel* Label24 = nullptr; // Tc,ave [degC]
+    QLabel* Label32 = nullptr; // second solution: Wh
+    QLabel* Label33 = nullptr; // Th,in
+    QLabel* Label34 = nullptr; // Th,ave
+    QLabel* Label35 = nullptr; // Q
+    QLabel* Label36 = nullptr; // NTU
+    QLabel* Label37 = nullptr; // Omega
+    QLabel* Label38 = nullptr; // effectiveness
+    QLabel* Label39 = nullptr; // dTfluids
+    QLabel* Label40 = nullptr; // LMTD
+    QLabel* Label41 = nullptr; // Wc
+    QLabel* Label42 = nullptr; // Tc,in
+    QLabel* Label43 = nullptr; // Tc,ave
+
+    QPushButton* Command1 = nullptr; // "Calculation"
+    QPushButton* Command5 = nullptr; // "Next"
+    QPushButton* Command2 = nullptr; // "Clear"
+    QPushButton* Command3 = nullptr; // "Test data"
+    QPushButton* Command7 = nullptr; // "Back"
+    QPushButton* Command4 = nullptr; // "Close"
+
+    // True when every shown entry field holds text; otherwise the first blank one in the order
+    // Wh, Th,in, Th,out, UA, Wc, Tc,in, Tc,out has the focus and one message was shown.
+    bool InputsComplete();
+
+    // The seven entry fields in the order Text1 .. Text7, and the result labels by column.
+    QList<QLineEdit*> entryFields() const;
+    QList<QLabel*> firstResultColumn() const;  // Label10 .. Label24
+    QList<QLabel*> secondResultColumn() const; // Label32 .. Label43
+
+public slots:
+    void Command1_Click(); // "Calculation"
+    void Command5_Click(); // "Next"
+    void Command2_Click(); // "Clear"
+    void Command3_Click(); // "Test data"
+    void Command7_Click(); // "Back"
+    void Command4_Click(); // "Close"
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void buildInputs();
+    void buildOutputs();
+    void buildButtons();
+    // Shows "Unknown" over the two sought quantities and empties the givens.
+    void prepare(const QString& problem);
+    // The calculation; false when it produced no results (incomplete entries or no solution).
+    bool calculate();
+    // FlowArrangement as the calculation reads it (single precision).
+    float arrangementNumber() const;
+    void showResults(const std::map<std::string, orvane::ResultLabel>& texts);
+    // Hides the window and releases it (next use creates it afresh).
+    void discardSelf();
 };

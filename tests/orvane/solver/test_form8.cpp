@@ -1,10 +1,610 @@
+// The general problem window through its real widgets: preparation per problem, test data,
+// leave checks, completeness check, Clear, Back, Close and Next.
+#include "common/numbers.h"
+#include "orvane/flowrates/form2_general_flow_rates.h"
+#include "orvane/orvane_app.h"
+#include "orvane/solver/form10_general_problems.h"
+#include "orvane/solver/form5_flow_arrangement.h"
+#include "orvane/solver/form8_general_problem.h"
+#include "tests/orvane/window_test_support.h"
+
+#include <QApplication>
+#include <QLocale>
 #include <QtTest>
 
-class Placeholder : public QObject {
+namespace {
+
+// Deletes what discard left for the event loop, so the next use creates a fresh window.
+void flushDiscarded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// The problem list's part: arrangement first, then the ProblemNumber that prepares the window.
+Form8& openProblem(const QString& arrangement, const QString& problem)
+{
+    discardForm8();
+    flushDiscarded();
+    Form8& w = form8();
+    w.Label9->setText(arrangement);
+    w.Label1->setCaption(problem);
+    return w;
+}
+
+QLineEdit* field(Form8& w, const QString& name) { return w.findChild<QLineEdit*>(name); }
+QLabel* label(Form8& w, const QString& name) { return w.findChild<QLabel*>(name); }
+
+const QStringList kFields = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"};
+// Overlay of each field.
+const QHash<QString, QString> kOverlay = {{"Text1", "Label25"}, {"Text3", "Label26"}, {"Text4", "Label27"},
+                                          {"Text7", "Label28"}, {"Text2", "Label29"}, {"Text5", "Label30"},
+                                          {"Text6", "Label31"}};
+
+bool shown(QWidget* w) { return !w->isHidden(); }
+
+// Givens as "Text1=3" pairs typed into their boxes; no pairs: "Test data".
+void enterGivens(Form8& w, const QStringList& givens)
+{
+    if (givens.isEmpty()) {
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        return;
+    }
+    for (const QString& pair : givens) {
+        const QStringList nameValue = pair.split('=');
+        QLineEdit* box = field(w, nameValue[0]);
+        QVERIFY2(box, qPrintable(pair));
+        box->setText(nameValue[1]);
+    }
+}
+
+// Label name -> expected text; a text "hidden" means the label must be hidden.
+using Expected = QHash<QString, QString>;
+
+void showActive(QWidget& w)
+{
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+} // namespace
+
+class TestForm8 : public QObject {
     Q_OBJECT
+
 private slots:
-    void builds() {}
+    void init() { QLocale::setDefault(QLocale::c()); }
+    void cleanup()
+    {
+        discardForm8();
+        discardForm2();
+        flushDiscarded();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void controlsCarryTheirNamesAndCaptions()
+    {
+        Form8& w = openProblem("2", "1");
+        QCOMPARE(w.windowTitle(), QString("Problem Definition"));
+        QCOMPARE(w.Frame1->title(), QString("INPUT DATA"));
+        QCOMPARE(w.Frame2->title(), QString("OUTPUT DATA"));
+        const QList<QPair<QString, QString>> buttons = {{"Command1", "Calculation"}, {"Command5", "Next"},
+                                                        {"Command2", "Clear"},       {"Command3", "Test data"},
+                                                        {"Command7", "Back"},        {"Command4", "Close"}};
+        for (const auto& [name, caption] : buttons) {
+            auto* b = w.findChild<QPushButton*>(name);
+            QVERIFY2(b, qPrintable(name));
+            QCOMPARE(b->text(), caption);
+        }
+        for (int n = 10; n <= 43; ++n) {
+            if (n >= 25 && n <= 31) continue; // overlays
+            QLabel* l = label(w, QString("Label%1").arg(n));
+            QVERIFY2(l, qPrintable(QString::number(n)));
+            QCOMPARE(shown(l), n <= 24); // the second-solution column is hidden at first
+            QVERIFY(l->text().isEmpty());
+        }
+        QVERIFY(!shown(w.Text8));
+        QVERIFY(w.Text8->text().isEmpty());
+    }
+
+    void preparationCoversTheSoughtQuantities_data()
+    {
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QStringList>("sought");
+        const QList<QStringList> sought = {
+            {"Text7", "Text3"}, {"Text7", "Text4"}, {"Text7", "Text5"}, {"Text7", "Text6"}, {"Text7", "Text1"},
+            {"Text7", "Text2"}, {"Text1", "Text2"}, {"Text3", "Text4"}, {"Text3", "Text5"}, {"Text3", "Text6"},
+            {"Text4", "Text5"}, {"Text4", "Text6"}, {"Text5", "Text6"}, {"Text1", "Text3"}, {"Text1", "Text4"},
+            {"Text2", "Text5"}, {"Text2", "Text6"}, {"Text2", "Text3"}, {"Text2", "Text4"}, {"Text1", "Text5"},
+            {"Text1", "Text6"}};
+        for (int p = 1; p <= 21; ++p)
+            QTest::addRow("problem %d", p) << QString::number(p) << sought[p - 1];
+        QTest::newRow("caption outside 1-21") << "22" << QStringList{};
+        QTest::newRow("not an integer text") << "7.0" << QStringList{};
+    }
+    void preparationCoversTheSoughtQuantities()
+    {
+        QFETCH(QString, problem);
+        QFETCH(QStringList, sought);
+        Form8& w = openProblem("2", problem);
+        for (const QString& name : kFields) {
+            const bool isSought = sought.contains(name);
+            QLabel* overlay = label(w, kOverlay[name]);
+            QCOMPARE(shown(field(w, name)), !isSought);
+            QCOMPARE(shown(overlay), isSought);
+            QCOMPARE(overlay->text(), isSought ? QString("Unknown") : QString());
+            QCOMPARE(overlay->geometry(), field(w, name)->geometry());
+            QVERIFY(field(w, name)->text().isEmpty());
+        }
+    }
+
+    void testDataFillsAllSevenFields_data()
+    {
+        QTest::addColumn<QString>("arrangement");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("expected"); // Text1 .. Text7
+        QTest::newRow("counter flow") << "2" << QLocale::c()
+                                      << QStringList{"3", "3.5", "88", "42", "15", "54.4", "4.57"};
+        QTest::newRow("counter flow, comma locale") << "2" << QLocale(QLocale::German)
+                                                    << QStringList{"3", "3,5", "88", "42", "15", "54,4", "4,57"};
+        QTest::newRow("parallel flow") << "1" << QLocale::c()
+                                       << QStringList{"3", "3.5", "106", "60", "15", "54.4", "4.5"};
+        QTest::newRow("cross flow, hot mixed") << "8" << QLocale::c()
+                                               << QStringList{"3", "3.5", "106", "60", "15", "54.4", "3.24"};
+        QTest::newRow("arrangement 9 writes nothing") << "9" << QLocale::c()
+                                                      << QStringList{"", "", "", "", "", "", ""};
+    }
+    void testDataFillsAllSevenFields()
+    {
+        QFETCH(QString, arrangement);
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, expected);
+        QLocale::setDefault(locale);
+        Form8& w = openProblem(arrangement, "13");
+        w.Label10->setText("kept");
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        for (int i = 0; i < kFields.size(); ++i) QCOMPARE(field(w, kFields[i])->text(), expected[i]);
+        QVERIFY(!shown(w.Text5)); // still covered: the hidden Tc fields are filled too
+        QVERIFY(!shown(w.Text6));
+        QCOMPARE(w.Label10->text(), QString("kept"));
+    }
+
+    void orderChecksRefuseTheLeave_data()
+    {
+        QTest::addColumn<QString>("partner");
+        QTest::addColumn<QString>("partnerText");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: the leave passes
+        QTest::newRow("Th,out equal to Th,in") << "Text3" << "88" << "Text4" << "88" << "Th,OUT must be less than Th,IN";
+        QTest::newRow("Th,out above Th,in") << "Text3" << "88" << "Text4" << "90" << "Th,OUT must be less than Th,IN";
+        QTest::newRow("Th,out below Th,in") << "Text3" << "88" << "Text4" << "42" << "";
+        QTest::newRow("Th,out before Th,in") << "Text3" << "" << "Text4" << "200" << "";
+        QTest::newRow("Tc,out equal to Tc,in") << "Text5" << "15" << "Text6" << "15" << "Tc,IN must be less than Tc,OUT";
+        QTest::newRow("Tc,out below Tc,in") << "Text5" << "15" << "Text6" << "14.9" << "Tc,IN must be less than Tc,OUT";
+        QTest::newRow("Tc,out above Tc,in") << "Text5" << "15" << "Text6" << "54.4" << "";
+        QTest::newRow("Wh zero passes") << "Text3" << "" << "Text1" << "0" << "";
+    }
+    void orderChecksRefuseTheLeave()
+    {
+        QFETCH(QString, partner);
+        QFETCH(QString, partnerText);
+        QFETCH(QString, checked);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        RecordedSeams seams;
+        Form8& w = openProblem("2", "7");
+        showActive(w);
+        if (QTest::currentTestFailed()) return;
+        field(w, partner)->setText(partnerText);
+        QLineEdit* f = field(w, checked);
+        f->setFocus();
+        QTest::keyClicks(f, typed);
+        QCOMPARE(f->text(), typed);
+        QTest::mouseClick(w.Command2, Qt::LeftButton); // "Clear" must not act on a refused leave
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        if (message.isEmpty()) {
+            QVERIFY(seams.messages.isEmpty());
+            QVERIFY(f->text().isEmpty()); // "Clear" acted
+            return;
+        }
+        QCOMPARE(seams.messageTexts(), QStringList{message});
+        QCOMPARE(seams.messages.first().title, QString("Error"));
+        QCOMPARE(seams.messages.first().icon, common::MsgIcon::Critical);
+        QVERIFY(f->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f));
+        QCOMPARE(field(w, partner)->text(), partnerText); // "Clear" did not act
+    }
+
+    void thInIsNotComparedAfterwards()
+    {
+        RecordedSeams seams;
+        Form8& w = openProblem("2", "7");
+        showActive(w);
+        if (QTest::currentTestFailed()) return;
+        w.Text4->setFocus();
+        QTest::keyClicks(w.Text4, "200");
+        w.Text3->setFocus(); // leaves Th,out while Th,in is empty: passes
+        QTest::keyClicks(w.Text3, "88");
+        w.Text7->setFocus(); // Th,in carries no order check
+        QCoreApplication::processEvents();
+        QVERIFY(seams.messages.isEmpty());
+        QCOMPARE(w.Text4->text(), QString("200"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Text7));
+    }
+
+    void inputsCompleteFocusesTheFirstGap_data()
+    {
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QStringList>("filled");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("problem 7, all empty: Th,in") << "7" << QStringList{} << "Text3";
+        QTest::newRow("problem 1, all empty: Wh") << "1" << QStringList{} << "Text1";
+        QTest::newRow("problem 1, only Tc,out empty") << "1" << QStringList{"Text1", "Text4", "Text2", "Text5"}
+                                                      << "Text6";
+        QTest::newRow("problem 13, UA empty") << "13" << QStringList{"Text1", "Text3", "Text4", "Text2"} << "Text7";
+        QTest::newRow("blanks count as empty") << "13" << QStringList{"Text1", "Text3", "Text4", "Text7"} << "Text2";
+    }
+    void inputsCompleteFocusesTheFirstGap()
+    {
+        QFETCH(QString, problem);
+        QFETCH(QStringList, filled);
+        QFETCH(QString, focus);
+        RecordedSeams seams;
+        Form8& w = openProblem("2", problem);
+        showActive(w);
+        if (QTest::currentTestFailed()) return;
+        for (const QString& name : filled) field(w, name)->setText("5");
+        w.Text2->setText(filled.contains("Text2") ? "5" : "  ");
+        w.Label10->setText("before");
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(seams.messageTexts(), QStringList{"Please input all values!"});
+        QCOMPARE(seams.messages.first().title, QString("Error"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field(w, focus)));
+        QCOMPARE(w.Label10->text(), QString("before")); // nothing computed
+        QVERIFY(!w.InputsComplete());
+    }
+
+    void clearEmptiesFieldsAndFirstColumn()
+    {
+        Form8& w = openProblem("2", "18");
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        for (QLabel* l : w.firstResultColumn()) l->setText("1.0");
+        for (QLabel* l : w.secondResultColumn()) {
+            l->setText("2.0");
+            l->show();
+        }
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        for (const QString& name : kFields) QVERIFY2(field(w, name)->text().isEmpty(), qPrintable(name));
+        for (QLabel* l : w.firstResultColumn()) QVERIFY(l->text().isEmpty());
+        for (QLabel* l : w.secondResultColumn()) {
+            QCOMPARE(l->text(), QString("2.0"));
+            QVERIFY(shown(l));
+        }
+        QVERIFY(!shown(w.Text2)); // the covers stay
+        QCOMPARE(w.Label29->text(), QString("Unknown"));
+    }
+
+    void backDiscardsTheWindow()
+    {
+        RecordedSeams seams;
+        Form8& w = openProblem("2", "5");
+        showActive(w);
+        if (QTest::currentTestFailed()) return;
+        QPointer<Form8> before(&w);
+        QTest::mouseClick(w.Command7, Qt::LeftButton);
+        QVERIFY(w.isHidden());
+        QVERIFY(existingForm8() == nullptr);
+        QVERIFY(w.Text8->text().isEmpty());
+        flushDiscarded();
+        QVERIFY(before.isNull());
+        QVERIFY(form8().Label1->text().isEmpty()); // the next use is a fresh window
+    }
+
+    void closeRaisesCloseFlag()
+    {
+        RecordedSeams seams;
+        Form8& w = openProblem("2", "5");
+        showActive(w);
+        if (QTest::currentTestFailed()) return;
+        QTest::mouseClick(w.Command4, Qt::LeftButton);
+        QVERIFY(w.isHidden());
+        QCOMPARE(w.Text8->text(), QString("1"));
+        QCOMPARE(existingForm8(), &w); // the problem list discards it
+    }
+
+    void closeBoxUnloads()
+    {
+        Form8& w = openProblem("2", "5");
+        w.show();
+        w.close();
+        QVERIFY(existingForm8() == nullptr);
+        QVERIFY(w.Text8->text().isEmpty());
+    }
+
+    void nextTellsTheFlowRateWindow_data()
+    {
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("twoSolutionProblem");
+        QTest::newRow("problem 18") << "18" << "1" << "18";
+        QTest::newRow("problem 20") << "20" << "1" << "20";
+        QTest::newRow("problem 5") << "5" << "0" << "untouched";
+    }
+    void nextTellsTheFlowRateWindow()
+    {
+        QFETCH(QString, problem);
+        QFETCH(QString, flag);
+        QFETCH(QString, twoSolutionProblem);
+        RecordedSeams seams;
+        Form8& w = openProblem("2", problem);
+        form2().Text7->setText("untouched");
+        QString seenFlag, seenProblem;
+        QPointer<Form2> shownWindow;
+        seams.onModal = [&](QDialog& d) {
+            auto* f2 = qobject_cast<Form2*>(&d);
+            QVERIFY(f2);
+            shownWindow = f2;
+            seenFlag = f2->Text6->text();
+            seenProblem = f2->Text7->text();
+            QCOMPARE(d.parentWidget(), static_cast<QWidget*>(&w)); // owned by this window
+        };
+        QTest::mouseClick(w.Command5, Qt::LeftButton); // every field empty: message, then Form2 all the same
+        QCOMPARE(seams.messageTexts(), QStringList{"Please input all values!"});
+        QCOMPARE(seams.modalWindows, QList<QString>{"Form2"});
+        QCOMPARE(seenFlag, flag);
+        QCOMPARE(seenProblem, twoSolutionProblem);
+        // Returned without "Close": the flow-rate window is discarded, this one stays.
+        QVERIFY(existingForm2() == nullptr);
+        QCOMPARE(existingForm8(), &w);
+        QVERIFY(w.Text8->text().isEmpty());
+    }
+
+    void closeInTheFlowRateWindowClosesThisOne()
+    {
+        RecordedSeams seams;
+        Form8& w = openProblem("2", "5");
+        w.show();
+        seams.onModal = [](QDialog&) {
+            // The flow-rate window's "Close": raises this window's flag and discards itself.
+            form8().Text8->setText("1");
+            discardForm2();
+        };
+        QTest::mouseClick(w.Command5, Qt::LeftButton);
+        QVERIFY(w.isHidden());
+        QCOMPARE(w.Text8->text(), QString("1"));
+    }
+
+    void calculationShowsTheOperatingPoint_data()
+    {
+        QTest::addColumn<QString>("arrangement");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QStringList>("givens");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<Expected>("expected");
+        const QLocale c = QLocale::c();
+        QTest::newRow("counter flow, problem 1")
+            << "2" << "1" << QStringList{} << c
+            << Expected{{"Label10", "3.00"}, {"Label11", "88.0"}, {"Label12", "42.0"}, {"Label14", "4.57"},
+                        {"Label15", "137.9"}, {"Label16", "1.52"}, {"Label17", "0.8571"}, {"Label18", "0.6300"},
+                        {"Label21", "3.50"}, {"Label22", "15.0"}, {"Label23", "54.4"}};
+        QTest::newRow("counter flow, problem 1, comma locale")
+            << "2" << "1" << QStringList{} << QLocale(QLocale::German)
+            << Expected{{"Label10", "3,00"}, {"Label11", "88,0"}, {"Label14", "4,57"}, {"Label15", "137,9"},
+                        {"Label17", "0,8571"}, {"Label18", "0,6300"}};
+        QTest::newRow("counter flow, problem 18, two solutions")
+            << "2" << "18" << QStringList{} << c
+            << Expected{{"Label10", "3.00"},   {"Label21", "1.08"},    {"Label11", "56.2"},   {"Label15", "42.63"},
+                        {"Label16", "4.23"},   {"Label17", "0.36"},    {"Label19", "9.3"},    {"Label20", "9.3"},
+                        {"Label24", "34.7"},   {"Label12", "42.0"},    {"Label14", "4.57"},   {"Label23", "54.4"},
+                        {"Label41", "3.49"},   {"Label33", "87.9"},    {"Label35", "137.7"},  {"Label36", "1.52"},
+                        {"Label37", "0.86"},   {"Label39", "30.1"},    {"Label40", "30.1"},   {"Label32", "hidden"},
+                        {"Label42", "hidden"}, {"Label43", "hidden"}};
+        QTest::newRow("counter flow, problem 20, two solutions")
+            << "2" << "20" << QStringList{} << c
+            << Expected{{"Label10", "1.08"},   {"Label32", "3.00"},    {"Label22", "40.2"},  {"Label42", "15.0"},
+                        {"Label15", "49.70"},  {"Label35", "137.9"},   {"Label24", "47.3"},  {"Label43", "34.7"},
+                        {"Label13", "65.0"},   {"Label33", "hidden"},  {"Label34", "hidden"}, {"Label41", "hidden"}};
+        QTest::newRow("parallel flow, problem 18, second solution only")
+            << "1" << "18" << QStringList{} << c
+            << Expected{{"Label10", "3.00"}, {"Label41", "3.49"}, {"Label33", "105.9"}, {"Label21", "hidden"},
+                        {"Label11", "hidden"}};
+        QTest::newRow("counter flow, problem 7, Omega near 1")
+            << "2" << "7" << QStringList{"Text3=64.4", "Text4=25", "Text5=10", "Text6=49.4", "Text7=4"} << c
+            << Expected{{"Label10", "1.52"}, {"Label21", "1.52"}, {"Label16", "2.63"}};
+        QTest::newRow("balanced counter flow, problem 12, LMTD")
+            << "2" << "12" << QStringList{"Text1=2.26", "Text2=2.26", "Text3=98.1", "Text5=20.2", "Text7=11.57"} << c
+            << Expected{{"Label20", "12.7"}, {"Label17", "1.0000"}};
+        QTest::newRow("cross flow both unmixed, NTU 70")
+            << "5" << "12" << QStringList{"Text1=1", "Text2=1.001", "Text3=100", "Text5=20", "Text7=70"} << c
+            << Expected{{"Label18", "0.9331"}, {"Label16", "70.00"}};
+    }
+    void calculationShowsTheOperatingPoint()
+    {
+        QFETCH(QString, arrangement);
+        QFETCH(QString, problem);
+        QFETCH(QStringList, givens);
+        QFETCH(QLocale, locale);
+        QFETCH(Expected, expected);
+        QLocale::setDefault(locale);
+        RecordedSeams seams;
+        Form8& w = openProblem(arrangement, problem);
+        enterGivens(w, givens);
+        if (QTest::currentTestFailed()) return;
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(seams.messageTexts(), QStringList{});
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            QLabel* l = label(w, it.key());
+            if (it.value() == "hidden") {
+                QVERIFY2(!shown(l), qPrintable(it.key()));
+                continue;
+            }
+            QVERIFY2(shown(l), qPrintable(it.key()));
+            QCOMPARE(l->text(), it.value());
+        }
+        // A second press recomputes the same texts.
+        QStringList first;
+        for (QLabel* l : w.firstResultColumn() + w.secondResultColumn()) first << l->text();
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QStringList again;
+        for (QLabel* l : w.firstResultColumn() + w.secondResultColumn()) again << l->text();
+        QCOMPARE(again, first);
+    }
+
+    void noSolutionEmptiesTheResults_data()
+    {
+        QTest::addColumn<QString>("arrangement");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QStringList>("givens"); // applied after "Test data"
+        QTest::addColumn<QString>("emptiedBox"); // empty: no box is emptied
+        QTest::newRow("problem 2, Th,in below Tc,in")
+            << "3" << "2" << QStringList{"Text3=10", "Text5=15"} << "";
+        QTest::newRow("parallel flow, problem 1, target out of reach")
+            << "1" << "1" << QStringList{"Text4=42", "Text2=3.5"} << "";
+        QTest::newRow("parallel flow, problem 14, positive first trial")
+            << "1" << "14" << QStringList{"Text4=50"} << "";
+        QTest::newRow("problem 18, Th,out below Tc,in") << "2" << "18" << QStringList{"Text4=10"} << "Text1";
+        QTest::newRow("problem 20, Tc,out above Th,in") << "2" << "20" << QStringList{"Text3=50"} << "Text2";
+        QTest::newRow("problem 6, zero Wh") << "2" << "6" << QStringList{"Text1=0"} << "";
+    }
+    void noSolutionEmptiesTheResults()
+    {
+        QFETCH(QString, arrangement);
+        QFETCH(QString, problem);
+        QFETCH(QStringList, givens);
+        QFETCH(QString, emptiedBox);
+        RecordedSeams seams;
+        Form8& w = openProblem(arrangement, problem);
+        showActive(w);
+        if (QTest::currentTestFailed()) return;
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        enterGivens(w, givens);
+        for (QLabel* l : w.firstResultColumn()) l->setText("stale");
+        const bool twoColumns = problem == "18" || problem == "20";
+        if (twoColumns)
+            for (QLabel* l : w.secondResultColumn()) l->show();
+        QStringList boxesBefore;
+        for (QLineEdit* f : w.entryFields()) boxesBefore << f->text();
+
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(seams.messageTexts(), QStringList{"There is no solution"});
+        QCOMPARE(seams.messages.first().title, QString("Error"));
+        QCOMPARE(seams.messages.first().icon, common::MsgIcon::Critical);
+        for (QLabel* l : w.firstResultColumn()) QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
+        if (twoColumns)
+            for (QLabel* l : w.secondResultColumn()) QVERIFY2(!shown(l), qPrintable(l->objectName()));
+        for (QLineEdit* f : w.entryFields()) {
+            const QString before = boxesBefore[w.entryFields().indexOf(f)];
+            QCOMPARE(f->text(), f->objectName() == emptiedBox ? QString() : before);
+        }
+        if (!emptiedBox.isEmpty())
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field(w, emptiedBox)));
+    }
+
+    // The arrangement of record is the arrangement window's box, not the shown copy.
+    void arrangementIsReadFromTheArrangementWindow()
+    {
+        RecordedSeams seams;
+        Form5& arrangements = form5();
+        arrangements.Text1->setText("1"); // parallel flow cannot reach the counter-flow duty
+        Form8& w = openProblem("2", "1");
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(seams.messageTexts(), QStringList{"There is no solution"});
+        arrangements.Text1->setText("2");
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(w.Label11->text(), QString("88.0"));
+        discardForm5();
+        flushDiscarded();
+    }
+
+    // Every problem on every arrangement with its test data: numbers or the message, never nan/inf.
+    void everyProblemOnEveryArrangementEndsCleanly()
+    {
+        RecordedSeams seams;
+        for (int arrangement = 1; arrangement <= 8; ++arrangement) {
+            for (int problem = 1; problem <= 21; ++problem) {
+                const QString row = QString("arrangement %1, problem %2").arg(arrangement).arg(problem);
+                seams.messages.clear();
+                Form8& w = openProblem(QString::number(arrangement), QString::number(problem));
+                QTest::mouseClick(w.Command3, Qt::LeftButton);
+                QTest::mouseClick(w.Command1, Qt::LeftButton);
+                QVERIFY2(seams.messages.size() <= 1, qPrintable(row));
+                for (QLabel* l : w.firstResultColumn() + w.secondResultColumn()) {
+                    const QString t = l->text();
+                    QVERIFY2(!t.contains("nan", Qt::CaseInsensitive) && !t.contains("inf", Qt::CaseInsensitive),
+                             qPrintable(row + ": " + l->objectName() + " " + t));
+                    if (seams.messages.isEmpty() && shown(l) && !t.isEmpty())
+                        QVERIFY2(common::isNumeric(t), qPrintable(row + ": " + l->objectName() + " " + t));
+                }
+                // Problems 18 and 20 may find one solution only; every other problem shows all 15.
+                if (seams.messages.isEmpty() && problem != 18 && problem != 20)
+                    for (QLabel* l : w.firstResultColumn())
+                        QVERIFY2(!l->text().isEmpty(), qPrintable(row + ": " + l->objectName()));
+            }
+        }
+    }
+
+    void nextCalculatesBeforeTheFlowRateWindow()
+    {
+        RecordedSeams seams;
+        Form8& w = openProblem("2", "1");
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QString thInSeen;
+        seams.onModal = [&](QDialog&) { thInSeen = w.Label11->text(); };
+        QTest::mouseClick(w.Command5, Qt::LeftButton);
+        QCOMPARE(seams.messageTexts(), QStringList{});
+        QCOMPARE(thInSeen, QString("88.0"));
+    }
+
+    // Picture 2, tile 1, "Test data", "Next", then "Close" in the flow-rate window: the flow-rate
+    // window, this window and the problem list all close.
+    void closeInTheFlowRateWindowReturnsToTheArrangements()
+    {
+        RecordedSeams seams;
+        QStringList steps;
+        seams.onModal = [&](QDialog& d) {
+            if (auto* list = qobject_cast<Form10*>(&d)) {
+                steps << "Form10";
+                list->tileClick(1);
+            } else if (auto* general = qobject_cast<Form8*>(&d)) {
+                steps << "Form8:" + general->Label1->text() + "/" + general->Label9->text();
+                QTest::mouseClick(general->Command3, Qt::LeftButton);
+                QTest::mouseClick(general->Command5, Qt::LeftButton);
+            } else if (auto* flowRates = qobject_cast<Form2*>(&d)) {
+                steps << "Form2:" + flowRates->Text6->text() + "/" + form8().Label11->text();
+                QTest::mouseClick(flowRates->Command4, Qt::LeftButton);
+            }
+        };
+        Form5& arrangements = form5();
+        arrangements.pictureClick(2);
+        QCOMPARE(steps, (QStringList{"Form10", "Form8:1/2", "Form2:0/88.0"}));
+        QCOMPARE(seams.messageTexts(), QStringList{});
+        QVERIFY(!existingForm8());
+        QVERIFY(!existingForm2());
+        QVERIFY(form10().isHidden());
+        discardForm10();
+        discardForm5();
+        flushDiscarded();
+    }
+
+    // Pictures of the window for a look at the layout: ORVANE_GRAB_DIR=/some/folder.
+    void grabForInspection()
+    {
+        const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR");
+        if (dir.isEmpty()) QSKIP("ORVANE_GRAB_DIR not set");
+        RecordedSeams seams;
+        Form8& w = openProblem("2", "18");
+        w.show();
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QVERIFY(w.grab().save(dir + "/form8_problem18.png"));
+        Form8& w7 = openProblem("5", "7");
+        w7.show();
+        QTest::mouseClick(w7.Command3, Qt::LeftButton);
+        QTest::mouseClick(w7.Command1, Qt::LeftButton);
+        QVERIFY(w7.grab().save(dir + "/form8_problem7.png"));
+    }
 };
 
-QTEST_MAIN(Placeholder)
+QTEST_MAIN(TestForm8)
 #include "test_form8.moc"
