@@ -1,0 +1,163 @@
+#include "phase_change_reports.h"
+
+#include "orvane/orvane_app.h"
+#include "orvane/solver/form6_condenser.h"
+#include "orvane/solver/form7_evaporator.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+#include <span>
+
+namespace orvane {
+namespace {
+
+// Where a cell's text comes from.
+enum class From {
+    PhaseChangeName,    // the name of the fluid chosen in the phase-change list
+    SinglePhaseFormula, // the formula of the fluid chosen in the single-phase list
+    Window,             // a label or box of the flow-rate window
+    Results,            // a result label of the condenser or evaporator window
+};
+
+struct Cell {
+    const char* address;
+    From from;
+    const char* control = nullptr;
+};
+
+struct ReportMap {
+    const char* templateName;
+    const char* phaseChangeList;
+    const char* singlePhaseList;
+    std::optional<QString> (*phaseChangeName)(int);
+    std::optional<QString> (*singlePhaseFormula)(int);
+    QWidget* (*results)();
+    std::span<const Cell> cells; // in the order of writing
+};
+
+constexpr std::array<const char*, 7> kCondenserNames = {"Steam", "R717",  "R11",      "R12",
+                                                        "R22",   "R134a", "Your Data"};
+constexpr std::array<const char*, 7> kEvaporatorNames = {"Water", "R717",  "R11",      "R12",
+                                                         "R22",   "R134a", "Your Data"};
+constexpr std::array<const char*, 11> kCondenserFormulas = {"H2O", "H2",  "N2",   "O2",  "CO",       "CO2",
+                                                            "SO2", "Air", "R717", "R22", "Your Data"};
+constexpr std::array<const char*, 11> kEvaporatorFormulas = {"Water", "H2",  "N2",   "O2",  "CO",       "CO2",
+                                                             "SO2",   "Air", "R717", "R22", "Your Data"};
+
+template <std::size_t N> std::optional<QString> entry(const std::array<const char*, N>& names, int index) {
+    if (index < 0 || index >= static_cast<int>(N)) return std::nullopt;
+    return QString::fromLatin1(names[static_cast<std::size_t>(index)]);
+}
+
+constexpr std::array<Cell, 22> kCondenserCells = {{
+    {"B3", From::PhaseChangeName},     {"B4", From::Window, "Label6"},   {"B5", From::Window, "Label5"},
+    {"B6", From::Window, "Label4"},    {"B7", From::Window, "Text24"},   {"B8", From::Window, "Text1"},
+    {"B10", From::SinglePhaseFormula}, {"B11", From::Window, "Label20"}, {"B12", From::Window, "Label21"},
+    {"B13", From::Window, "Text25"},   {"B14", From::Window, "Text32"},  {"B15", From::Window, "Text33"},
+    {"B16", From::Results, "Label20"}, // Wc
+    {"B17", From::Results, "Label21"}, // Tc,in
+    {"B18", From::Results, "Label22"}, // Tc,out
+    {"B19", From::Results, "Label23"}, // Tc,ave
+    {"B22", From::Results, "Label14"}, // UA
+    {"B23", From::Results, "Label15"}, // Q
+    {"B24", From::Results, "Label16"}, // NTU
+    {"B25", From::Results, "Label17"}, // Omega
+    {"B26", From::Results, "Label18"}, // effectiveness
+    {"B27", From::Results, "Label19"}, // dTfluids
+}};
+
+constexpr std::array<Cell, 22> kEvaporatorCells = {{
+    {"B14", From::PhaseChangeName},    {"B15", From::Window, "Label23"}, {"B16", From::Window, "Label24"},
+    {"B17", From::Window, "Label25"},  {"B18", From::Window, "Text4"},   {"B19", From::Window, "Text3"},
+    {"B3", From::SinglePhaseFormula},  {"B4", From::Window, "Label2"},   {"B5", From::Window, "Label3"},
+    {"B6", From::Window, "Text2"},     {"B7", From::Window, "Text30"},   {"B8", From::Window, "Text31"},
+    {"B9", From::Results, "Label13"},  // Wh
+    {"B10", From::Results, "Label14"}, // Th,in
+    {"B11", From::Results, "Label15"}, // Th,out
+    {"B12", From::Results, "Label16"}, // Th,ave
+    {"B22", From::Results, "Label17"}, // UA
+    {"B23", From::Results, "Label18"}, // Q
+    {"B24", From::Results, "Label19"}, // NTU
+    {"B25", From::Results, "Label20"}, // Omega
+    {"B26", From::Results, "Label21"}, // effectiveness
+    {"B27", From::Results, "Label22"}, // dTfluids
+}};
+
+// Text of a label or box of `window`, as displayed; empty when the window or control is absent.
+QString textOf(QWidget* window, const char* name) {
+    if (!window) return {};
+    if (auto* label = window->findChild<QLabel*>(name)) return label->text();
+    if (auto* box = window->findChild<QLineEdit*>(name)) return box->text();
+    return {};
+}
+
+int listIndex(QWidget& window, const char* name) {
+    auto* combo = window.findChild<QComboBox*>(name);
+    return combo ? combo->currentIndex() : -1;
+}
+
+ReportJob reportJob(const ReportMap& map, QWidget& window) {
+    QWidget* results = map.results();
+    ReportJob job;
+    job.templateName = map.templateName;
+    for (const Cell& cell : map.cells) {
+        QString text;
+        switch (cell.from) {
+        case From::PhaseChangeName:
+            text = map.phaseChangeName(listIndex(window, map.phaseChangeList)).value_or(QString());
+            break;
+        case From::SinglePhaseFormula:
+            text = map.singlePhaseFormula(listIndex(window, map.singlePhaseList)).value_or(QString());
+            break;
+        case From::Window:
+            text = textOf(&window, cell.control);
+            break;
+        case From::Results:
+            text = textOf(results, cell.control);
+            break;
+        }
+        job.cells.push_back({cell.address, text});
+    }
+    return job;
+}
+
+} // namespace
+
+std::optional<QString> CondenserFluidName(int phaseChangeFluid) {
+    return entry(kCondenserNames, phaseChangeFluid);
+}
+std::optional<QString> EvaporatorFluidName(int phaseChangeFluid) {
+    return entry(kEvaporatorNames, phaseChangeFluid);
+}
+std::optional<QString> CondenserColdFormula(int fluidIndex) {
+    return entry(kCondenserFormulas, fluidIndex);
+}
+std::optional<QString> EvaporatorHotFormula(int fluidIndex) {
+    return entry(kEvaporatorFormulas, fluidIndex);
+}
+
+ReportJob CondenserReportJob(QWidget& form3) {
+    static const ReportMap map{"Report-Con.xlsx",
+                               "Combo1",
+                               "Combo2",
+                               CondenserFluidName,
+                               CondenserColdFormula,
+                               [] { return static_cast<QWidget*>(existingForm6()); },
+                               kCondenserCells};
+    return reportJob(map, form3);
+}
+
+ReportJob EvaporatorReportJob(QWidget& form9) {
+    static const ReportMap map{"Report-Eva.xlsx",
+                               "Combo4",
+                               "Combo3",
+                               EvaporatorFluidName,
+                               EvaporatorHotFormula,
+                               [] { return static_cast<QWidget*>(existingForm7()); },
+                               kEvaporatorCells};
+    return reportJob(map, form9);
+}
+
+} // namespace orvane
