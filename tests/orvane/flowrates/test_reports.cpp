@@ -83,6 +83,8 @@ class TestReports : public QObject {
                 report.cells = readCells(report.path);
                 report.windowSize = f13->size();
                 report.viewRows = f13->OLE1->rowCount();
+                if (const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR"); !dir.isEmpty())
+                    f13->grab().save(dir + "/form13_problem" + problem + ".png");
                 const QString copy = scratch.filePath("Tesk9_Report.xlsx");
                 common::setSaveDialogFunction([copy](const common::SaveDialogOptions& o) -> std::optional<QString> {
                     if (o.title != "Save to file" || o.defaultName != "Tesk9_Report.xlsx") return std::nullopt;
