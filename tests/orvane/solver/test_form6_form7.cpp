@@ -118,6 +118,81 @@ class TestForm6Form7 : public QObject {
         }
     }
 
+    // Each entry box and result label with the caption on its left, letter for letter (the
+    // double blanks included), and the headings and hints of the two frames.
+    void captionsBesideTheirValues_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<Texts>("captions"); // box or result label, caption at its left
+        QTest::addColumn<QStringList>("inputTexts");
+        QTest::addColumn<QStringList>("outputTexts");
+        QTest::newRow("condenser")
+            << kCondenser << Texts{{"Text3", "Tcon  [oC] ="},      {"Text2", "Wc [kW/K] ="},
+                                   {"Text5", "Tc,in  [oC] ="},     {"Text6", "Tc,out  [oC] ="},
+                                   {"Text7", "UA  [kW/K] ="},      {"Label13", "Tcon  [oC] ="},
+                                   {"Label14", "UA  [kW/K] ="},    {"Label15", "Q  [kW] ="},
+                                   {"Label16", "NTU ="},           {"Label17", "Omega  ="},
+                                   {"Label18", "Effectiveness ="}, {"Label19", "LMTD = dTfluids [oC] ="},
+                                   {"Label20", "Wc [kW/K] ="},     {"Label21", "Tc,in  [oC] ="},
+                                   {"Label22", "Tc,out  [oC] ="},  {"Label23", "Tc,ave  [oC] ="}}
+            << QStringList{"CONDENSING FLUID", "COLD FLUID", "(Tc,out>Tc,in)", "(Tc,out<Tcon)"}
+            << QStringList{"CONDENSING FLUID", "COLD FLUID"};
+        QTest::newRow("evaporator") << kEvaporator << Texts{{"Text2", "Wh [kW/K] ="},
+                                                            {"Text5", "Th,in  [oC] ="},
+                                                            {"Text6", "Th,out  [oC] ="},
+                                                            {"Text7", "UA  [kW/K] ="},
+                                                            {"Text3", "Teva  [oC] ="},
+                                                            {"Label13", "Wh [kW/K] ="},
+                                                            {"Label14", "Th,in  [oC] ="},
+                                                            {"Label15", "Th,out  [oC] ="},
+                                                            {"Label16", "Th,ave  [oC] ="},
+                                                            {"Label17", "UA  [kW/K] ="},
+                                                            {"Label18", "Q  [kW] ="},
+                                                            {"Label19", "NTU ="},
+                                                            {"Label20", "Omega  ="},
+                                                            {"Label21", "Effectiveness ="},
+                                                            {"Label22", "LMTD = dTfluids [K] ="},
+                                                            {"Label23", "Teva  [oC] ="}}
+                                    << QStringList{"HOT FLUID", "EVAPORATING  FLUID", "(Th,out > Teva)",
+                                                   "(Th,out < Th,in)"}
+                                    << QStringList{"HOT FLUID", "EVAPORATING  FLUID"};
+    }
+    void captionsBesideTheirValues() {
+        QFETCH(QString, which);
+        QFETCH(Texts, captions);
+        QFETCH(QStringList, inputTexts);
+        QFETCH(QStringList, outputTexts);
+        PhaseChangeWindow* w = open(which, "1");
+        // The unnamed label of the same row whose right edge is nearest the value's left edge.
+        auto captionOf = [](QWidget* value) -> QString {
+            QLabel* best = nullptr;
+            for (QLabel* l : value->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                const QRect g = l->geometry();
+                if (!l->objectName().isEmpty() || g.top() != value->geometry().top() ||
+                    g.right() >= value->geometry().left())
+                    continue;
+                if (!best || g.right() > best->geometry().right()) best = l;
+            }
+            return best ? best->text() : QStringLiteral("<no caption>");
+        };
+        for (const auto& [name, caption] : captions) {
+            QWidget* value = w->findChild<QWidget*>(name);
+            QVERIFY2(value, qPrintable(name));
+            QCOMPARE(captionOf(value), caption);
+        }
+        auto textsIn = [](QWidget* frame) {
+            QStringList texts;
+            for (QLabel* l : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                texts << l->text();
+            return texts;
+        };
+        const QStringList inFrame5 = textsIn(w->Frame5);
+        for (const QString& t : inputTexts)
+            QVERIFY2(inFrame5.contains(t), qPrintable(t));
+        const QStringList inFrame1 = textsIn(w->Frame1);
+        for (const QString& t : outputTexts)
+            QVERIFY2(inFrame1.contains(t), qPrintable(t));
+    }
+
     void setUpHidesTheSoughtBox_data() {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("problem");
@@ -167,7 +242,9 @@ class TestForm6Form7 : public QObject {
         for (const QString& name : QStringList{"Label8", "Label9", "Label10", "Label11", "Label12"}) {
             auto* l = w->findChild<QLabel*>(name);
             QCOMPARE(l->isHidden(), name != overlay);
-            if (name == overlay) QCOMPARE(l->text(), QString("Unknown"));
+            if (name != overlay) continue;
+            QCOMPARE(l->text(), QString("Unknown"));
+            QCOMPARE(l->geometry(), box(w, sought)->geometry()); // same place and size as its box
         }
         QCOMPARE(resultTexts(w), QStringList(11, QString()));
     }
