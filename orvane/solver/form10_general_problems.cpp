@@ -127,6 +127,17 @@ Form10::Form10(QWidget* parent) : QDialog(parent) {
     setFixedSize(width, height);
 }
 
+void Form10::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        if (!placed_)
+            orvane::centreOnScreen(*this);
+        else
+            move(pos()); // an explicit place: not re-centred on the owner
+        placed_ = true;
+    }
+    QDialog::setVisible(visible);
+}
+
 orvane::ProblemTile* Form10::tile(int problem) const {
     if (problem < 1 || problem > kProblemCount) return nullptr;
     return tiles_[static_cast<size_t>(problem - 1)];

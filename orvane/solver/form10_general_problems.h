@@ -49,6 +49,10 @@ class Form10 : public QDialog {
     orvane::ProblemTile* Label17 = nullptr; // 20
     orvane::ProblemTile* Label22 = nullptr; // 21
 
+    // Centred on the screen when first shown; later shows keep the place.
+    void setVisible(bool visible) override;
+
   private:
     std::array<orvane::ProblemTile*, kProblemCount> tiles_{};
+    bool placed_ = false;
 };

@@ -140,7 +140,7 @@ Form11::Form11(QWidget* parent) : QMdiSubWindow(parent) {
     client->setFixedSize(width, height);
     setWidget(client);
     mdiForm1().addChild(this);
-    resize(sizeHint());
+    setFixedSize(sizeHint()); // fixed single border: not resizable
 }
 
 orvane::ProblemTile* Form11::tile(int problem) const {

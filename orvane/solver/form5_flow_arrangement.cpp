@@ -78,7 +78,7 @@ Form5::Form5(QWidget* parent) : QMdiSubWindow(parent) {
     setWidget(client);
     // Load: the top left corner of the frame's client area.
     mdiForm1().addChild(this);
-    resize(sizeHint());
+    setFixedSize(sizeHint()); // fixed single border: not resizable
     move(0, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/form8_fields.h"
 #include "orvane/solver/general_solver.h"
+#include "orvane/solver/selection_layout.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -385,6 +386,11 @@ void Form8::Command7_Click() {
 void Form8::Command4_Click() {
     hide();
     Text8->setText("1");
+}
+
+void Form8::setVisible(bool visible) {
+    if (visible && !isVisible()) orvane::centreOnScreen(*this);
+    QDialog::setVisible(visible);
 }
 
 void Form8::closeEvent(QCloseEvent* event) {

@@ -87,6 +87,9 @@ public:
     QList<QLabel*> firstResultColumn() const;  // Label10 .. Label24
     QList<QLabel*> secondResultColumn() const; // Label32 .. Label43
 
+    // Centred on the screen each time it opens.
+    void setVisible(bool visible) override;
+
 public slots:
     void Command1_Click(); // "Calculation"
     void Command5_Click(); // "Next"

@@ -102,82 +102,91 @@ void writeSingleSolution(LabelWriter& out, const OperatingPoint& p) {
     out.write("Label20", p.lmtd, kTemperature);
 }
 
-// Problem 18 (Wc and Th,in sought) in two columns; a missing column shows only its givens.
-void writeProblem18(LabelWriter& out, const GeneralSolution& s, const Givens& g) {
-    out.write("Label10", g.wh, kRateGiven);
-    out.write("Label22", g.tcIn, kTemperature);
-    out.write("Label24", MeanTemperature(g.tcIn, g.tcOut), kTemperature);
-    for (const char* name : {"Label32", "Label42", "Label43"})
+// One quantity of the two-column output of problems 18 and 20. A given has no second label and
+// shows in the first column whatever the search found; a solution quantity shows the solution at k1
+// in the first column and the one at k2 in the second, a missing solution leaving its label empty
+// and hidden.
+struct TwoColumnRow {
+    const char* first;
+    const char* second; // nullptr: a given
+    double OperatingPoint::*value;
+    const char* firstPattern;
+    const char* secondPattern;
+};
+
+using TwoColumnRows = std::array<TwoColumnRow, 12>;
+
+// Problem 18: Wc and Th,in sought, Wh given.
+constexpr TwoColumnRows kProblem18Rows = {{
+    {"Label10", nullptr, &OperatingPoint::wh, kRateGiven, nullptr},
+    {"Label11", "Label33", &OperatingPoint::thIn, kTemperature, kTemperature},
+    {"Label13", "Label34", &OperatingPoint::thAve, kTemperature, kTemperature},
+    {"Label15", "Label35", &OperatingPoint::q, kDutyTwo, kDutyOne},
+    {"Label16", "Label36", &OperatingPoint::ntu, kNtu, kNtu},
+    {"Label17", "Label37", &OperatingPoint::omega, kOmegaTwo, kOmegaTwo},
+    {"Label18", "Label38", &OperatingPoint::effectiveness, kRatio, kRatio},
+    {"Label19", "Label39", &OperatingPoint::dTfluids, kTemperature, kTemperature},
+    {"Label20", "Label40", &OperatingPoint::lmtd, kTemperature, kTemperature},
+    {"Label21", "Label41", &OperatingPoint::wc, kRateSought, kRateSought},
+    {"Label22", nullptr, &OperatingPoint::tcIn, kTemperature, nullptr},
+    {"Label24", nullptr, &OperatingPoint::tcAve, kTemperature, nullptr},
+}};
+
+// Problem 20: Wh and Tc,in sought, Wc given.
+constexpr TwoColumnRows kProblem20Rows = {{
+    {"Label10", "Label32", &OperatingPoint::wh, kRateSought, kRateSought},
+    {"Label11", nullptr, &OperatingPoint::thIn, kTemperature, nullptr},
+    {"Label13", nullptr, &OperatingPoint::thAve, kTemperature, nullptr},
+    {"Label15", "Label35", &OperatingPoint::q, kDutyTwo, kDutyOne},
+    {"Label16", "Label36", &OperatingPoint::ntu, kNtu, kNtu},
+    {"Label17", "Label37", &OperatingPoint::omega, kOmegaTwo, kOmegaTwo},
+    {"Label18", "Label38", &OperatingPoint::effectiveness, kRatio, kRatio},
+    {"Label19", "Label39", &OperatingPoint::dTfluids, kTemperature, kTemperature},
+    {"Label20", "Label40", &OperatingPoint::lmtd, kTemperature, kTemperature},
+    {"Label21", nullptr, &OperatingPoint::wc, kRateGiven, nullptr},
+    {"Label22", "Label42", &OperatingPoint::tcIn, kTemperature, kTemperature},
+    {"Label24", "Label43", &OperatingPoint::tcAve, kTemperature, kTemperature},
+}};
+
+constexpr std::array<const char*, 12> kSecondColumn = {"Label32", "Label33", "Label34", "Label35",
+                                                       "Label36", "Label37", "Label38", "Label39",
+                                                       "Label40", "Label41", "Label42", "Label43"};
+
+// Problems 18 and 20 in two columns; the second-column labels the problem does not use stay hidden.
+void writeTwoColumns(LabelWriter& out, const TwoColumnRows& rows, const GeneralSolution& s,
+                     const OperatingPoint& given) {
+    for (const char* name : kSecondColumn)
         out.hide(name);
-    if (const auto& p = s.first) {
-        out.write("Label11", p->thIn, kTemperature);
-        out.write("Label13", p->thAve, kTemperature);
-        out.write("Label15", p->q, kDutyTwo);
-        out.write("Label16", p->ntu, kNtu);
-        out.write("Label17", p->omega, kOmegaTwo);
-        out.write("Label18", p->effectiveness, kRatio);
-        out.write("Label19", p->dTfluids, kTemperature);
-        out.write("Label20", p->lmtd, kTemperature);
-        out.write("Label21", p->wc, kRateSought);
-    } else {
-        for (const char* name : {"Label11", "Label13", "Label15", "Label16", "Label17", "Label18", "Label19",
-                                 "Label20", "Label21"})
+    const auto put = [&out](const char* name, const std::optional<OperatingPoint>& p,
+                            double OperatingPoint::*value, const char* pattern) {
+        if (p)
+            out.write(name, (*p).*value, pattern);
+        else
             out.hide(name);
-    }
-    if (const auto& p = s.second) {
-        out.write("Label33", p->thIn, kTemperature);
-        out.write("Label34", p->thAve, kTemperature);
-        out.write("Label35", p->q, kDutyOne);
-        out.write("Label36", p->ntu, kNtu);
-        out.write("Label37", p->omega, kOmegaTwo);
-        out.write("Label38", p->effectiveness, kRatio);
-        out.write("Label39", p->dTfluids, kTemperature);
-        out.write("Label40", p->lmtd, kTemperature);
-        out.write("Label41", p->wc, kRateSought);
-    } else {
-        for (const char* name : {"Label33", "Label34", "Label35", "Label36", "Label37", "Label38", "Label39",
-                                 "Label40", "Label41"})
-            out.hide(name);
+    };
+    for (const TwoColumnRow& r : rows) {
+        if (!r.second) {
+            out.write(r.first, given.*r.value, r.firstPattern);
+            continue;
+        }
+        put(r.first, s.first, r.value, r.firstPattern);
+        put(r.second, s.second, r.value, r.secondPattern);
     }
 }
 
-// Problem 20 (Wh and Tc,in sought) in two columns; a missing column shows only its givens.
-void writeProblem20(LabelWriter& out, const GeneralSolution& s, const Givens& g) {
-    out.write("Label11", g.thIn, kTemperature);
-    out.write("Label13", MeanTemperature(g.thIn, g.thOut), kTemperature);
-    out.write("Label21", g.wc, kRateGiven);
-    for (const char* name : {"Label33", "Label34", "Label41"})
-        out.hide(name);
-    if (const auto& p = s.first) {
-        out.write("Label10", p->wh, kRateSought);
-        out.write("Label15", p->q, kDutyTwo);
-        out.write("Label16", p->ntu, kNtu);
-        out.write("Label17", p->omega, kOmegaTwo);
-        out.write("Label18", p->effectiveness, kRatio);
-        out.write("Label19", p->dTfluids, kTemperature);
-        out.write("Label20", p->lmtd, kTemperature);
-        out.write("Label22", p->tcIn, kTemperature);
-        out.write("Label24", p->tcAve, kTemperature);
-    } else {
-        for (const char* name : {"Label10", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20",
-                                 "Label22", "Label24"})
-            out.hide(name);
-    }
-    if (const auto& p = s.second) {
-        out.write("Label32", p->wh, kRateSought);
-        out.write("Label35", p->q, kDutyOne);
-        out.write("Label36", p->ntu, kNtu);
-        out.write("Label37", p->omega, kOmegaTwo);
-        out.write("Label38", p->effectiveness, kRatio);
-        out.write("Label39", p->dTfluids, kTemperature);
-        out.write("Label40", p->lmtd, kTemperature);
-        out.write("Label42", p->tcIn, kTemperature);
-        out.write("Label43", p->tcAve, kTemperature);
-    } else {
-        for (const char* name : {"Label32", "Label35", "Label36", "Label37", "Label38", "Label39", "Label40",
-                                 "Label42", "Label43"})
-            out.hide(name);
-    }
+// The givens of a problem with the mean temperatures of the fluid whose temperatures are both given.
+OperatingPoint givenPoint(const Givens& g) {
+    OperatingPoint p;
+    p.wh = g.wh;
+    p.wc = g.wc;
+    p.thIn = g.thIn;
+    p.thOut = g.thOut;
+    p.tcIn = g.tcIn;
+    p.tcOut = g.tcOut;
+    p.ua = g.ua;
+    p.thAve = MeanTemperature(g.thIn, g.thOut);
+    p.tcAve = MeanTemperature(g.tcIn, g.tcOut);
+    return p;
 }
 
 Givens givensOf(const GeneralInputs& in) {
@@ -261,9 +270,9 @@ std::map<std::string, ResultLabel> GeneralResultTexts(const GeneralSolution& sol
     LabelWriter out(seps);
     const Givens g = givensOf(solution.givens);
     if (solution.problem == 18) {
-        writeProblem18(out, solution, g);
+        writeTwoColumns(out, kProblem18Rows, solution, givenPoint(g));
     } else if (solution.problem == 20) {
-        writeProblem20(out, solution, g);
+        writeTwoColumns(out, kProblem20Rows, solution, givenPoint(g));
     } else if (solution.first) {
         writeSingleSolution(out, *solution.first);
     } else {

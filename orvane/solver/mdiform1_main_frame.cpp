@@ -40,6 +40,7 @@ const QString kProgramName = QStringLiteral("Orvane");
 const QString kProgramPurpose =
     QStringLiteral("Heat-exchanger operating point by the effectiveness-NTU method");
 const QString kProgramVersion = QStringLiteral("Version 1.0");
+const QString kProgramAuthors = QStringLiteral("Authors: the Orvane development group");
 
 // A cross-flow core with a red hot stream and a blue cold stream.
 void drawLogo(QPainter& p, const QRectF& r) {
@@ -79,6 +80,11 @@ class Banner : public QWidget {
     explicit Banner(QWidget* parent) : QWidget(parent) {
         setObjectName("Picture1");
         setFixedHeight(orvane::twipsToPx(kBannerHeightTwips));
+        // The painted text lines, for assistive tools.
+        setAccessibleName(kProgramName);
+        const QStringList lines{kProgramFamily, kProgramName, kProgramPurpose, kProgramVersion,
+                                kProgramAuthors};
+        setAccessibleDescription(lines.join('\n'));
     }
 
   protected:
@@ -115,7 +121,7 @@ class Banner : public QWidget {
         f.setPointSizeF(8.5);
         p.setFont(f);
         p.setPen(QColor(200, 218, 236));
-        p.drawText(QPointF(textLeft, 96), kProgramVersion);
+        p.drawText(QPointF(textLeft, 96), kProgramVersion + QStringLiteral("   \u00b7   ") + kProgramAuthors);
     }
 };
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QRect>
+#include <QScreen>
+#include <QWidget>
 
 namespace orvane {
 
@@ -13,6 +15,13 @@ constexpr int twipsToPx(int twips) {
 
 constexpr QRect twipsRect(int left, int top, int width, int height) {
     return QRect(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
+}
+
+// Places a top-level window in the middle of the screen of its owner (or its own screen).
+inline void centreOnScreen(QWidget& window) {
+    const QWidget* owner = window.parentWidget();
+    if (const QScreen* screen = owner ? owner->screen() : window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
 }
 
 } // namespace orvane

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -585,6 +586,34 @@ private slots:
         discardForm10();
         discardForm5();
         flushDiscarded();
+    }
+
+    // The window opens in the middle of the screen, whatever the place of the problem list, in
+    // its size of 14370 x 6240 twips.
+    void windowIsCentredOnTheScreen()
+    {
+        RecordedSeams seams;
+        Form10& list = form10();
+        list.Text1->setText("2");
+        list.show();
+        list.move(5, 5);
+        QRect place;
+        seams.onModal = [&](QDialog& d) {
+            if (auto* general = qobject_cast<Form8*>(&d)) {
+                general->show();
+                place = general->geometry();
+                general->hide();
+            }
+        };
+        list.tileClick(7);
+        list.hide();
+        QCOMPARE(place.size(), QSize(14370 / 15, 6240 / 15));
+        // The window frame is centred; its client area may lie off by the frame's border.
+        constexpr int kFrameBorderPx = 8;
+        const QPoint screenCentre = list.screen()->availableGeometry().center();
+        QVERIFY2((place.center() - screenCentre).manhattanLength() <= kFrameBorderPx,
+                 qPrintable(QString("window at %1,%2").arg(place.center().x()).arg(place.center().y())));
+        discardForm10();
     }
 
     // Pictures of the window for a look at the layout: ORVANE_GRAB_DIR=/some/folder.

@@ -16,9 +16,11 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -101,6 +103,69 @@ class SelectionWindowsTest : public QObject {
         QCOMPARE(frame.Help->actions().front()->objectName(), QString("Softwaredescription"));
         QCOMPARE(frame.Help->actions().front()->text(), QString("Software description"));
         QCOMPARE(frame.Picture1->height(), 1575 / 15);
+    }
+
+    // The banner's text lines name the program family, the program, its version and its authors.
+    void bannerNamesFamilyProgramVersionAndAuthors() {
+        const QStringList lines = mdiForm1().Picture1->accessibleDescription().split('\n');
+        QVERIFY(lines.size() >= 4);
+        QVERIFY(!lines.front().isEmpty());
+        QVERIFY(lines.contains("Orvane"));
+        QVERIFY(std::any_of(lines.cbegin(), lines.cend(),
+                            [](const QString& l) { return l.startsWith("Version"); }));
+        QVERIFY(std::any_of(lines.cbegin(), lines.cend(),
+                            [](const QString& l) { return l.startsWith("Authors"); }));
+    }
+
+    // Fixed single border: the arrangement window and the condenser/evaporator list keep their size
+    // and have no maximise button.
+    void childWindowsHaveAFixedBorder_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Form5") << "Form5";
+        QTest::newRow("Form11") << "Form11";
+    }
+
+    void childWindowsHaveAFixedBorder() {
+        QFETCH(QString, window);
+        MDIForm1& frame = mdiForm1();
+        QMdiSubWindow* child = nullptr;
+        if (window == "Form5") {
+            frame.openGeneral();
+            child = existingForm5();
+        } else {
+            frame.openPhaseChangeList(PhaseChangeMode::Evaporator);
+            child = existingForm11();
+        }
+        QVERIFY(child);
+        const QSize size = child->size();
+        child->resize(size + QSize(200, 150));
+        QCOMPARE(child->size(), size);
+        child->resize(size - QSize(200, 150));
+        QCOMPARE(child->size(), size);
+        QVERIFY(!(child->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(child->windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+
+    // The general problem list opens in the middle of the screen, not of its owner, and keeps its
+    // place when it is shown again.
+    void generalListIsCentredOnTheScreen() {
+        mdiForm1().move(0, 0);
+        mdiForm1().openGeneral();
+        QRect first, again;
+        seams->onModal = [&](QDialog& d) {
+            d.show();
+            (first.isNull() ? first : again) = d.geometry();
+            d.hide();
+            if (again.isNull()) d.move(d.pos() + QPoint(30, 20));
+        };
+        QTest::mouseClick(form5().Image1, Qt::LeftButton);
+        QTest::mouseClick(form5().Image2, Qt::LeftButton);
+        // The window frame is centred; its client area may lie off by the frame's border.
+        constexpr int kFrameBorderPx = 8;
+        const QPoint screenCentre = mdiForm1().screen()->availableGeometry().center();
+        QVERIFY2((first.center() - screenCentre).manhattanLength() <= kFrameBorderPx,
+                 qPrintable(QString("list at %1,%2").arg(first.center().x()).arg(first.center().y())));
+        QCOMPARE(again.topLeft(), first.topLeft() + QPoint(30, 20));
     }
 
     // Mode > General shows the window at the top left; restores it when minimised; recreates it
