@@ -13,10 +13,15 @@ namespace {
 
 std::optional<QString> dialogSaveFileName(const SaveDialogOptions& o)
 {
-    const QString start = QDir(initialSaveFolder()).filePath(o.defaultName);
-    const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), o.title, start, o.filter);
-    if (chosen.isEmpty()) return std::nullopt;
-    return chosen;
+    QFileDialog dialog(QApplication::activeWindow(), o.title, initialSaveFolder(), o.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave); // asks before replacing an existing file
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!o.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(o.defaultSuffix);
+    if (!o.defaultName.isEmpty()) dialog.selectFile(o.defaultName);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
+    return chosen.first();
 }
 
 SaveDialogFunction& saveDialog()

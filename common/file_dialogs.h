@@ -11,6 +11,7 @@ struct SaveDialogOptions {
     QString title;
     QString defaultName; // file name suggested in the initial folder
     QString filter;
+    QString defaultSuffix = {}; // added to a typed name without one ("xlsx")
 };
 
 // The chosen path, or nothing on cancel. Asks before replacing an existing file.

@@ -9,6 +9,7 @@
 #include "orvane/orvane_app.h"
 
 #include <QHeaderView>
+#include <QScreen>
 #include <QTextDocument>
 
 namespace {
@@ -73,6 +74,15 @@ void Form13::placeControls(bool enlarged)
     Command2->setGeometry(px(6600 + dx), px(9480 + dy), px(2040), px(500));
 }
 
+void Form13::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    QDialog::setVisible(visible);
+}
+
 void Form13::prepare(const QString& path, bool twoSolutions)
 {
     Text1->setText(path);
@@ -88,7 +98,7 @@ void Form13::prepare(const QString& path, bool twoSolutions)
 void Form13::saveToExcel()
 {
     const auto target = common::askSaveFileName(
-        {"Save to file", "Tesk9_Report.xlsx", "Excel workbook (*.xlsx)"});
+        {"Save to file", "Tesk9_Report.xlsx", "Excel workbook (*.xlsx)", "xlsx"});
     if (!target) return;
     QString error;
     if (!common::copyReplacing(Text1->text(), *target, &error)) {

@@ -14,6 +14,9 @@ public:
     // Shows the workbook at `path` (kept in ReportWorkbookPath); enlarged for two solutions.
     void prepare(const QString& path, bool twoSolutions);
 
+    // Centred on the screen, not on the owner.
+    void setVisible(bool visible) override;
+
     QTableWidget* OLE1 = nullptr;  // view of the first worksheet
     QPushButton* Command1 = nullptr; // "Save to EXCEL"
     QPushButton* Command3 = nullptr; // "Print"

@@ -11,9 +11,12 @@
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form8_general_problem.h"
 
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace {
 common::SingleWindow<Form2>& slot() {
@@ -266,8 +269,31 @@ Form2::Form2(QWidget* parent) : QDialog(parent) {
     listClicked(hot_);
     Combo2->setCurrentIndex(0);
     listClicked(cold_);
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { listClicked(hot_); });
-    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { listClicked(cold_); });
+    connectList(hot_);
+    connectList(cold_);
+}
+
+// A list's handling runs when its selection changes (also when set by the program) and when the
+// user picks the entry already shown; a changed pick runs it once.
+void Form2::connectList(Side& side) {
+    // A user's changed pick emits `activated` right after the change, in the same call.
+    connect(side.list, &QComboBox::currentIndexChanged, this, [this, &side] {
+        side.changeHandled = true;
+        QTimer::singleShot(0, this, [&side] { side.changeHandled = false; });
+        listClicked(side);
+    });
+    connect(side.list, &QComboBox::activated, this, [this, &side] {
+        if (std::exchange(side.changeHandled, false)) return;
+        listClicked(side);
+    });
+}
+
+void Form2::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    QDialog::setVisible(visible);
 }
 
 void Form2::buildSide(Side& side, const SideLayout& layout) {

@@ -22,6 +22,9 @@ class Form2 : public QDialog {
     bool HotInputsComplete();
     bool ColdInputsComplete();
 
+    // Centred on the screen, not on the owner.
+    void setVisible(bool visible) override;
+
     // Hot fluid frame "HOT FLUID".
     QGroupBox* Frame1 = nullptr;
     QLabel* Label7 = nullptr;               // "Mean Pressure [bar] ="
@@ -67,7 +70,7 @@ class Form2 : public QDialog {
     common::NumericField* Text4 = nullptr;  // "Your Data" specific heat, J/(kg K)
 
     // Buttons beside the frames.
-    QPushButton* Command1 = nullptr; // "EXCEL" (the report; hidden until the report is wired)
+    QPushButton* Command1 = nullptr; // "EXCEL" (the report)
     QPushButton* Command6 = nullptr; // "Clear"
     QPushButton* Command5 = nullptr; // "Test data"
     QPushButton* Command7 = nullptr; // "Back"
@@ -107,11 +110,15 @@ class Form2 : public QDialog {
         std::array<Column, 2> columns;
         common::NumericField* yourRho = nullptr;
         common::NumericField* yourCp = nullptr;
+        // Set while a changed selection has run the list's handling, so the pick that follows
+        // it (QComboBox::activated) does not run it again.
+        bool changeHandled = false;
     };
 
     void buildSide(Side& side, const SideLayout& layout);
     void buildButtons();
     void listClicked(Side& side);
+    void connectList(Side& side);
     void calculate(Side& side);
     bool inputsComplete(const Side& side);
     // Hides the side's results as a list click does (the "Your Data" boxes stay as they are).

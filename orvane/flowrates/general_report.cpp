@@ -14,12 +14,23 @@
 namespace orvane {
 namespace {
 
+// True when `control` belongs to `form` itself, not to a window that `form` owns (Form2, shown
+// over Form8, has labels of the same names).
+bool ownControl(const QWidget* control, const QWidget* form)
+{
+    for (const QWidget* w = control->parentWidget(); w && w != form; w = w->parentWidget())
+        if (w->isWindow()) return false;
+    return true;
+}
+
 // Text of a label or box of `window`, as displayed; empty when the window or control is absent.
 QString textOf(QWidget* window, const char* name)
 {
     if (!window) return {};
-    if (auto* label = window->findChild<QLabel*>(name)) return label->text();
-    if (auto* box = window->findChild<QLineEdit*>(name)) return box->text();
+    for (const QLabel* label : window->findChildren<QLabel*>(name))
+        if (ownControl(label, window)) return label->text();
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>(name))
+        if (ownControl(box, window)) return box->text();
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QtTest>
 #include <memory>
 
@@ -91,6 +92,16 @@ void enterSide(const SideControls& s, int fluid, const QString& pressure, const 
     }
 }
 
+// Opens the list's drop-down and clicks an entry with the mouse, as a user picks one.
+void pickWithMouse(QComboBox* list, int index) {
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect item = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
 void grabIfAsked(QWidget& w, const QString& name) {
     const QString dir = qEnvironmentVariable("FORM2_GRAB");
     if (dir.isEmpty()) return;
@@ -169,6 +180,48 @@ class TestForm2 : public QObject {
         }
         QVERIFY(!shown(w.Frame3));
         QVERIFY(!shown(w.Text6) && !shown(w.Text7) && !shown(w.Text1));
+    }
+
+    // Places of the specified controls, twips (left, top within the frame or window; sizes where
+    // given). The "Your Data" boxes stand exactly on the first column's rho and cp labels.
+    void controlsStandInTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips"); // width/height 0: not checked
+        const QList<std::pair<const char*, QRect>> places{
+            {"Text24", {3720, 480, 0, 0}},         {"Text25", {3720, 480, 0, 0}},
+            {"Label1", {120, 1020, 0, 0}},         {"Label16", {120, 1020, 0, 0}},
+            {"Combo1", {1320, 960, 0, 0}},         {"Combo2", {1320, 960, 0, 0}},
+            {"Command2", {3480, 840, 0, 0}},       {"Command3", {3480, 840, 0, 0}},
+            {"Label4", {3720, 1560, 0, 0}},        {"Label5", {3720, 1920, 0, 0}},
+            {"Label2", {3720, 2280, 0, 0}},        {"Label3", {3720, 2640, 0, 0}},
+            {"Label21", {5160, 1560, 0, 0}},       {"Label24", {5160, 2640, 0, 0}},
+            {"Label11", {3720, 1560, 0, 0}},       {"Label6", {3720, 1920, 0, 0}},
+            {"Label15", {3720, 2280, 0, 0}},       {"Label12", {3720, 2640, 0, 0}},
+            {"Label25", {5160, 1560, 0, 0}},       {"Label28", {5160, 2640, 0, 0}},
+            {"Command1", {7080, 360, 1800, 500}},  {"Command6", {7080, 960, 1800, 500}},
+            {"Command5", {7080, 1560, 1800, 500}}, {"Command7", {7080, 5640, 1800, 500}},
+            {"Command4", {7080, 6240, 1800, 500}}, {"Frame3", {6960, 2760, 2055, 1815}},
+        };
+        for (const auto& [name, twips] : places)
+            QTest::newRow(name) << QString(name) << twips;
+    }
+    void controlsStandInTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        auto px = [](int t) { return t / 15; };
+        Form2& w = form2();
+        QCOMPARE(w.size(), QSize(px(9180), px(6990)));
+        auto* control = w.findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->pos(), QPoint(px(twips.x()), px(twips.y())));
+        if (twips.width() > 0) QCOMPARE(control->size(), QSize(px(twips.width()), px(twips.height())));
+        for (const auto& [box, label] : {std::pair{w.Text30, w.Label4}, std::pair{w.Text31, w.Label5},
+                                         std::pair{w.Text5, w.Label11}, std::pair{w.Text4, w.Label6}})
+            QCOMPARE(box->geometry(), label->geometry());
+        for (QPushButton* b : {w.Command1, w.Command6, w.Command5, w.Command7, w.Command4}) {
+            QCOMPARE(b->font().pointSizeF(), 12.0);
+            QVERIFY(b->font().bold());
+        }
     }
 
     // Both sides of one operating point; results as "" are empty and hidden, others shown.
@@ -371,6 +424,74 @@ class TestForm2 : public QObject {
         // The other side is untouched.
         QVERIFY(shown(w.Label15) && shown(w.Label11));
         QVERIFY(seams->messages.isEmpty());
+    }
+
+    // Picking the entry that the list already shows is a click of the list as well: the side's
+    // results are hidden ("Your Data": its boxes emptied and the density box focused).
+    void pickingTheShownEntryAgainRunsTheListClick_data() {
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<int>("fluid");
+        QTest::newRow("hot water") << "hot" << kWater;
+        QTest::newRow("cold dry air") << "cold" << kDryAir;
+        QTest::newRow("hot your data") << "hot" << kYourData;
+        QTest::newRow("cold your data") << "cold" << kYourData;
+    }
+    void pickingTheShownEntryAgainRunsTheListClick() {
+        QFETCH(QString, side);
+        QFETCH(int, fluid);
+        showOperatingPoint("7", {"Label10=3.00", "Label11=106.0", "Label21=3.50", "Label22=15.0"});
+        Form2& w = window();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const SideControls s = ::side(w, side);
+        const bool yourData = fluid == kYourData;
+        enterSide(s, fluid, "1", yourData ? QStringList{"1000", "4000"} : QStringList{});
+        QTest::mouseClick(s.calculation, Qt::LeftButton);
+        QVERIFY(shown(s.results[2]) && shown(s.captions[2]));
+        const QString massFlow = s.results[2]->text();
+        QVERIFY(!massFlow.isEmpty());
+        QCoreApplication::processEvents(); // the user's next pick comes from a later event
+
+        pickWithMouse(s.list, fluid);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(s.list->currentIndex(), fluid);
+        for (QLabel* l : s.results)
+            QVERIFY2(!shown(l), qPrintable(l->objectName()));
+        QVERIFY(!shown(s.captions[2]) && !shown(s.captions[3]));
+        QCOMPARE(s.results[2]->text(), massFlow); // hidden, not emptied
+        QCOMPARE(shown(s.yourRho), yourData);
+        QCOMPARE(shown(s.yourCp), yourData);
+        QCOMPARE(shown(s.captions[0]), yourData);
+        if (yourData) {
+            QVERIFY(s.yourRho->text().isEmpty() && s.yourCp->text().isEmpty());
+            QTRY_VERIFY(s.yourRho->hasFocus());
+        }
+        QVERIFY(seams->messages.isEmpty());
+    }
+
+    // Opened from its owner, the window stands in the middle of the screen.
+    void windowStandsInTheMiddleOfTheScreen() {
+        QDialog owner;
+        owner.setGeometry(0, 0, 120, 90);
+        owner.show();
+        QPoint centre;
+        QPoint screenCentre;
+        seams->onModal = [&](QDialog& d) {
+            d.show();
+            centre = d.frameGeometry().center();
+            screenCentre = d.screen()->availableGeometry().center();
+            d.hide();
+        };
+        common::runModal(form2(), &owner);
+        QCOMPARE(seams->modalWindows, QStringList{"Form2"});
+        QVERIFY2((centre - screenCentre).manhattanLength() <= 8, // window frame
+                 qPrintable(QString("window centre %1,%2, screen %3,%4")
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(screenCentre.x())
+                                .arg(screenCentre.y())));
+        discardForm2();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void incompleteSideShowsOneMessageAndFocusesTheTopmostBlankBox_data() {

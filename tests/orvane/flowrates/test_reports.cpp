@@ -13,11 +13,16 @@
 #include "orvane/solver/form8_general_problem.h"
 #include "tests/orvane/window_test_support.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
 #include <QtTest>
 #include <map>
 #include <memory>
@@ -65,14 +70,20 @@ class TestReports : public QObject {
 
     // Arrangement and problem chosen, Test data, "Next"; in the flow-rate window the script runs,
     // then "EXCEL"; the report window records what it shows.
+    // `entries` ("Text4=60") are typed into the problem window after its test data.
     Report runReport(const QString& arrangement, const QString& problem,
-                     const std::function<void(Form2&)>& sideScript)
+                     const std::function<void(Form2&)>& sideScript, const QStringList& entries = {})
     {
         form5().findChild<QLineEdit*>("Text1")->setText(arrangement);
         Form8& f8 = form8();
         f8.Label9->setText(arrangement);
         f8.Label1->setCaption(problem);
         QTest::mouseClick(button(f8, "Command3"), Qt::LeftButton); // Test data
+        for (const QString& entry : entries) {
+            const qsizetype eq = entry.indexOf('=');
+            for (QLineEdit* box : f8.findChildren<QLineEdit*>(entry.left(eq)))
+                if (box->window() == &f8) box->setText(entry.mid(eq + 1));
+        }
         Report report;
         seams->onModal = [&](QDialog& d) {
             if (auto* f2 = qobject_cast<Form2*>(&d)) {
@@ -87,7 +98,9 @@ class TestReports : public QObject {
                     f13->grab().save(dir + "/form13_problem" + problem + ".png");
                 const QString copy = scratch.filePath("Tesk9_Report.xlsx");
                 common::setSaveDialogFunction([copy](const common::SaveDialogOptions& o) -> std::optional<QString> {
-                    if (o.title != "Save to file" || o.defaultName != "Tesk9_Report.xlsx") return std::nullopt;
+                    if (o.title != "Save to file" || o.defaultName != "Tesk9_Report.xlsx" ||
+                        o.filter != "Excel workbook (*.xlsx)" || o.defaultSuffix != "xlsx")
+                        return std::nullopt;
                     return copy;
                 });
                 QTest::mouseClick(f13->Command1, Qt::LeftButton);
@@ -228,15 +241,36 @@ private slots:
         QCOMPARE(r.windowSize, QSize(10585 / 15, 10520 / 15));
     }
 
+    // Parallel flow, problem 18 with one solution (k1 = 0, k2 = 1141): only column C is written.
+    void twoSolutionReportWithOneSolution()
+    {
+        const Report r = runReport("1", "18", calculateBothSides,
+                                   {"Text1=3", "Text4=60", "Text5=15", "Text6=54.4", "Text7=4.5"});
+        QVERIFY2(r.path.endsWith("Report18and20.xlsx"), qPrintable(seams->messageTexts().join("|")));
+        QCOMPARE(seams->messageTexts(), QStringList{"Report successfuly saved fo file!"}); // no other message
+        const auto& c = r.cells;
+        QCOMPARE(c.at("C3"), QString("1"));
+        QCOMPARE(c.at("C4"), QString("H2O"));
+        QCOMPARE(c.at("C11"), QString("105.9"));
+        QCOMPARE(c.at("C21"), QString("3.49"));
+        QVERIFY(!c.at("C5").isEmpty() && !c.at("C16").isEmpty());
+        for (int row = 3; row <= 33; ++row)
+            QVERIFY2(!c.count("B" + std::to_string(row)), qPrintable(QString("B%1").arg(row)));
+    }
+
     void bothSidesIncompleteGiveTwoMessagesColdFirst()
     {
         form5().findChild<QLineEdit*>("Text1")->setText("2");
         Form2& w = form2();
         w.Text6->setText("0");
         w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::mouseClick(w.Command1, Qt::LeftButton);
         QCOMPARE(seams->messageTexts(), QStringList({"Please input all values!", "Please input all values!"}));
         QVERIFY(!seams->modalWindows.contains("Form13"));
+        // The hot side is checked last: the focus ends in its pressure box.
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString("Text24"));
     }
 
     void missingTemplateShowsMessageAndHidesWaitNotice()
@@ -249,6 +283,224 @@ private slots:
         QVERIFY(!seams->modalWindows.contains("Form13"));
         QVERIFY(existingForm2() == nullptr || existingForm2()->Frame3->isHidden());
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // "Save to EXCEL" on the report window: what the dialog returns, what the user is told.
+    void saveToExcelOutcomes_data()
+    {
+        QTest::addColumn<QString>("choice"); // "" cancel; "<working>" the working file itself
+        QTest::addColumn<bool>("existing");  // the chosen file exists already
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("copied");
+        const QString saved = "Report successfuly saved fo file!";
+        QTest::newRow("new file") << "copy.xlsx" << false << saved << true;
+        QTest::newRow("replacing a file") << "copy.xlsx" << true << saved << true;
+        QTest::newRow("cancel") << "" << false << "" << false;
+        QTest::newRow("onto the working file itself") << "<working>" << false << saved << true;
+        QTest::newRow("folder missing") << "missing/copy.xlsx" << false << "The report could not be saved." << false;
+    }
+    void saveToExcelOutcomes()
+    {
+        QFETCH(QString, choice);
+        QFETCH(bool, existing);
+        QFETCH(QString, message);
+        QFETCH(bool, copied);
+        QTemporaryDir dir;
+        const QString working = dir.filePath("Report.xlsx");
+        QVERIFY(QFile::copy(QString(ORVANE_BUILD_DIR) + "/Report.xlsx", working));
+        QFile source(working);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray report = source.readAll();
+        source.close();
+        const QString target = choice.isEmpty()         ? QString()
+                               : choice == "<working>" ? working
+                                                       : dir.filePath(choice);
+        if (existing) {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an older file");
+        }
+        common::setSaveDialogFunction([&](const common::SaveDialogOptions&) -> std::optional<QString> {
+            if (target.isEmpty()) return std::nullopt;
+            return target;
+        });
+        Form13& report13 = form13();
+        report13.prepare(working, false);
+        QTest::mouseClick(report13.Command1, Qt::LeftButton);
+
+        if (message.isEmpty()) {
+            QVERIFY(seams->messages.isEmpty());
+        } else {
+            QCOMPARE(seams->messages.size(), 1);
+            QVERIFY2(seams->messages[0].text.startsWith(message), qPrintable(seams->messages[0].text));
+            const bool failed = !message.startsWith("Report successfuly");
+            QCOMPARE(seams->messages[0].title, QString(failed ? "Error" : "Information"));
+            QCOMPARE(seams->messages[0].icon, failed ? common::MsgIcon::Critical : common::MsgIcon::Information);
+        }
+        if (!target.isEmpty()) {
+            QFile result(target);
+            QCOMPARE(result.exists(), copied);
+            if (copied) {
+                QVERIFY(result.open(QIODevice::ReadOnly));
+                QCOMPARE(result.readAll(), report);
+            }
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(".tmp").size(), 0);
+    }
+
+    // "Print" without a printer: one message; with one, the saved file's first worksheet.
+    void printOutcomes_data()
+    {
+        QTest::addColumn<bool>("printer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("printed") << true << "";
+        QTest::newRow("no printer") << false << "The report could not be printed.";
+    }
+    void printOutcomes()
+    {
+        QFETCH(bool, printer);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString working = dir.filePath("Report.xlsx");
+        {
+            QVERIFY(QFile::copy(QString(ORVANE_BUILD_DIR) + "/Report.xlsx", working));
+            QFile::setPermissions(working, QFile::ReadOwner | QFile::WriteOwner);
+            auto book = common::Workbook::open(working.toStdString());
+            QVERIFY(book);
+            auto sheet = book->firstWorksheet();
+            QVERIFY(sheet);
+            QVERIFY(sheet->setCellDisplayText("B3", "R22(l)", common::localeSeparators()));
+            QVERIFY(book->save());
+        }
+        QString printedText;
+        common::setPrintFunction([&](QTextDocument& doc, QString* error) {
+            if (!printer) {
+                if (error) *error = "No printer is installed.";
+                return false;
+            }
+            printedText = doc.toPlainText();
+            return true;
+        });
+        Form13& report13 = form13();
+        report13.prepare(working, false);
+        QTest::mouseClick(report13.Command3, Qt::LeftButton);
+        if (message.isEmpty()) {
+            QVERIFY(seams->messages.isEmpty());
+            QVERIFY2(printedText.contains("R22(l)"), qPrintable(printedText));
+        } else {
+            QCOMPARE(seams->messages.size(), 1);
+            QVERIFY(seams->messages[0].text.startsWith(message));
+            QCOMPARE(seams->messages[0].icon, common::MsgIcon::Critical);
+        }
+    }
+
+    // The real save dialog: title, the default name in the initial folder, and a name typed
+    // without extension saved as .xlsx.
+    void saveDialogSuggestsTheNameAndAddsTheExtension()
+    {
+        common::setSaveDialogFunction({});
+        QString title;
+        QString suggested;
+        int polls = 0;
+        bool answered = false;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (++polls > 250) {
+                // Nothing may block the test: whatever is still open is cancelled.
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+                return;
+            }
+            if (answered) return;
+            QFileDialog* dialog = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialog = d;
+            if (!dialog) return;
+            answered = true;
+            title = dialog->windowTitle();
+            suggested = dialog->selectedFiles().value(0);
+            // A name typed without extension in another folder.
+            dialog->setDirectory(scratch.path());
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (!name) return; // no name box to type in: cancelled above, the test fails
+            name->setText("copy of the report");
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the name
+        });
+        poll.start();
+        const auto chosen = common::askSaveFileName(
+            {"Save to file", "Tesk9_Report.xlsx", "Excel workbook (*.xlsx)", "xlsx"});
+        poll.stop();
+        QCOMPARE(title, QString("Save to file"));
+        QCOMPARE(QFileInfo(suggested).fileName(), QString("Tesk9_Report.xlsx"));
+        QCOMPARE(QFileInfo(suggested).absolutePath(), QFileInfo(common::initialSaveFolder()).absoluteFilePath());
+        QVERIFY(chosen.has_value());
+        QCOMPARE(*chosen, scratch.filePath("copy of the report.xlsx"));
+    }
+
+    // The report window in its design size and enlarged for two solutions; places in twips.
+    void reportWindowLayout_data()
+    {
+        QTest::addColumn<bool>("twoSolutions");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QRect>("view");
+        QTest::addColumn<int>("buttonLeft");
+        QTest::addColumn<QList<int>>("buttonTops"); // Save to EXCEL, Print, Back
+        QTest::newRow("design") << false << QSize(8835, 10170) << QRect(120, 120, 6315, 9855) << 6600
+                                << QList<int>{8040, 8760, 9480};
+        QTest::newRow("two solutions") << true << QSize(10585, 10520) << QRect(120, 120, 8065, 10205) << 8350
+                                       << QList<int>{8390, 9110, 9830};
+    }
+    void reportWindowLayout()
+    {
+        QFETCH(bool, twoSolutions);
+        QFETCH(QSize, window);
+        QFETCH(QRect, view);
+        QFETCH(int, buttonLeft);
+        QFETCH(QList<int>, buttonTops);
+        auto px = [](int twips) { return twips / 15; };
+        Form13& f = form13();
+        f.prepare(scratch.filePath("none.xlsx"), twoSolutions);
+        QCOMPARE(f.windowTitle(), QString("Excel report"));
+        QCOMPARE(f.size(), QSize(px(window.width()), px(window.height())));
+        QCOMPARE(f.OLE1->geometry(), QRect(px(view.x()), px(view.y()), px(view.width()), px(view.height())));
+        const QList<QPushButton*> buttons{f.Command1, f.Command3, f.Command2};
+        const QStringList captions{"Save to EXCEL", "Print", "Back"};
+        for (int i = 0; i < buttons.size(); ++i) {
+            QCOMPARE(buttons[i]->text(), captions[i]);
+            QCOMPARE(buttons[i]->geometry(), QRect(px(buttonLeft), px(buttonTops[i]), px(2040), px(500)));
+            QCOMPARE(buttons[i]->font().pointSizeF(), 12.0);
+            QVERIFY(buttons[i]->font().bold());
+        }
+        QVERIFY(f.Text1->isHidden());
+        QCOMPARE(f.Text1->text(), scratch.filePath("none.xlsx"));
+    }
+
+    // Opened over its owner, the report window stands in the middle of the screen.
+    void reportWindowStandsInTheMiddleOfTheScreen()
+    {
+        QDialog owner;
+        owner.setGeometry(0, 0, 120, 90);
+        owner.show();
+        Form13& report = form13();
+        report.prepare(scratch.filePath("none.xlsx"), false);
+        QPoint centre;
+        QPoint screenCentre;
+        seams->onModal = [&](QDialog& d) {
+            d.show();
+            centre = d.frameGeometry().center();
+            screenCentre = d.screen()->availableGeometry().center();
+            d.hide();
+        };
+        common::runModal(report, &owner);
+        QVERIFY2((centre - screenCentre).manhattanLength() <= 8, // window frame
+                 qPrintable(QString("window centre %1,%2, screen %3,%4")
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(screenCentre.x())
+                                .arg(screenCentre.y())));
+        discardForm13();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void spreadsheetProgramReadsTheReport()
