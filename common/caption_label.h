@@ -7,19 +7,18 @@ namespace common {
 
 class CaptionLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     using QLabel::QLabel;
     CaptionLabel(const QString& objectName, QWidget* parent) : QLabel(parent) { setObjectName(objectName); }
 
     // Sets the caption; a different caption raises captionChanged.
-    void setCaption(const QString& caption)
-    {
+    void setCaption(const QString& caption) {
         if (caption == text()) return;
         setText(caption);
         emit captionChanged(caption);
     }
 
-signals:
+  signals:
     void captionChanged(const QString& caption);
 };
 

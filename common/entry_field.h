@@ -14,7 +14,7 @@ namespace common {
 
 class NumericField : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit NumericField(QWidget* parent = nullptr);
     NumericField(const QString& objectName, QWidget* parent);
 
@@ -22,14 +22,15 @@ public:
     using Clamp = std::function<std::optional<QString>(double value)>;
     void setClamp(Clamp clamp) { clamp_ = std::move(clamp); }
 
-private:
+  private:
     // Runs on every change, typed or set by the program; re-enters itself through setText.
     void filter();
     Clamp clamp_;
 };
 
 inline const QString kNumbersOnlyMessage = QStringLiteral("Invalid entries, please enter number only");
-inline const QString kPositiveOnlyMessage = QStringLiteral("Invalid entries, please enter positive number only");
+inline const QString kPositiveOnlyMessage =
+    QStringLiteral("Invalid entries, please enter positive number only");
 inline const QString kInputAllValues = QStringLiteral("Please input all values!");
 
 // Leave checks of the kind where a refused field is emptied after the message.
@@ -47,6 +48,7 @@ enum class BlankFocus { First, Last };
 // Visits the shown fields in `order`; blank ones (after trimming) take the focus, the first
 // (stopping there) or the last (visiting all). One message when any was blank.
 bool inputsComplete(const QList<QLineEdit*>& order, BlankFocus focus = BlankFocus::Last,
-                    const Message& message = Message{kInputAllValues, QStringLiteral("Error"), MsgIcon::Critical});
+                    const Message& message = Message{kInputAllValues, QStringLiteral("Error"),
+                                                     MsgIcon::Critical});
 
 } // namespace common

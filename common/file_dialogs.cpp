@@ -11,8 +11,7 @@
 namespace common {
 namespace {
 
-std::optional<QString> dialogSaveFileName(const SaveDialogOptions& o)
-{
+std::optional<QString> dialogSaveFileName(const SaveDialogOptions& o) {
     QFileDialog dialog(QApplication::activeWindow(), o.title, initialSaveFolder(), o.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave); // asks before replacing an existing file
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -24,32 +23,30 @@ std::optional<QString> dialogSaveFileName(const SaveDialogOptions& o)
     return chosen.first();
 }
 
-SaveDialogFunction& saveDialog()
-{
+SaveDialogFunction& saveDialog() {
     static SaveDialogFunction f = dialogSaveFileName;
     return f;
 }
 
 } // namespace
 
-std::optional<QString> askSaveFileName(const SaveDialogOptions& options) { return saveDialog()(options); }
+std::optional<QString> askSaveFileName(const SaveDialogOptions& options) {
+    return saveDialog()(options);
+}
 
-SaveDialogFunction setSaveDialogFunction(SaveDialogFunction f)
-{
+SaveDialogFunction setSaveDialogFunction(SaveDialogFunction f) {
     SaveDialogFunction old = std::move(saveDialog());
     saveDialog() = f ? std::move(f) : SaveDialogFunction(dialogSaveFileName);
     return old;
 }
 
-QString initialSaveFolder()
-{
+QString initialSaveFolder() {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (!desktop.isEmpty() && QFileInfo(desktop).isDir()) return desktop;
     return QDir::homePath();
 }
 
-bool copyReplacing(const QString& source, const QString& target, QString* error)
-{
+bool copyReplacing(const QString& source, const QString& target, QString* error) {
     const QFileInfo from(source);
     const QFileInfo to(target);
     if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath()) return true;

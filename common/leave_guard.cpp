@@ -9,38 +9,32 @@ namespace {
 constexpr const char* kCausesValidation = "causesValidation";
 }
 
-LeaveGuard& LeaveGuard::instance()
-{
+LeaveGuard& LeaveGuard::instance() {
     static LeaveGuard* guard = new LeaveGuard; // lives with the application
     return *guard;
 }
 
-LeaveGuard::LeaveGuard()
-{
+LeaveGuard::LeaveGuard() {
     connect(qApp, &QApplication::focusChanged, this, &LeaveGuard::onFocusChanged);
     qApp->installEventFilter(this);
 }
 
-void LeaveGuard::watch(QWidget* field, LeaveCheck check)
-{
+void LeaveGuard::watch(QWidget* field, LeaveCheck check) {
     if (!checks_.contains(field))
         connect(field, &QObject::destroyed, this, [this, field] { checks_.remove(field); });
     checks_.insert(field, std::move(check));
 }
 
-void LeaveGuard::setCausesValidation(QWidget* widget, bool causes)
-{
+void LeaveGuard::setCausesValidation(QWidget* widget, bool causes) {
     widget->setProperty(kCausesValidation, causes);
 }
 
-bool LeaveGuard::causesValidation(const QWidget* w)
-{
+bool LeaveGuard::causesValidation(const QWidget* w) {
     const QVariant v = w->property(kCausesValidation);
     return !v.isValid() || v.toBool();
 }
 
-void LeaveGuard::onFocusChanged(QWidget* old, QWidget* now)
-{
+void LeaveGuard::onFocusChanged(QWidget* old, QWidget* now) {
     if (suspended_ > 0 || refusalPending() || now == nullptr) return;
     QWidget* field = nullptr;
     if (old && checks_.contains(old) && old->window() == now->window())
@@ -61,8 +55,7 @@ void LeaveGuard::onFocusChanged(QWidget* old, QWidget* now)
     if (check(field)) emit left(field);
 }
 
-bool LeaveGuard::check(QWidget* field)
-{
+bool LeaveGuard::check(QWidget* field) {
     LeaveOutcome outcome = checks_.value(field)();
     if (!outcome.refused) {
         if (outcome.then) outcome.then();
@@ -73,7 +66,8 @@ bool LeaveGuard::check(QWidget* field)
     field->setFocus(Qt::OtherFocusReason);
     QPointer<QWidget> target(field);
     QTimer::singleShot(0, this, [this, target, window = QPointer<QWidget>(window), outcome] {
-        for (const Message& m : outcome.messages) showMessage(m);
+        for (const Message& m : outcome.messages)
+            showMessage(m);
         if (outcome.then) outcome.then();
         if (window) window->activateWindow();
         if (target) target->setFocus(Qt::OtherFocusReason);
@@ -82,8 +76,7 @@ bool LeaveGuard::check(QWidget* field)
     return false;
 }
 
-bool LeaveGuard::eventFilter(QObject* watched, QEvent* event)
-{
+bool LeaveGuard::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

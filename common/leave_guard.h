@@ -20,8 +20,7 @@ struct LeaveOutcome {
     std::function<void()> then;    // refusal: after the messages (empty or mark the field); accept: at once
 
     static LeaveOutcome accept(std::function<void()> then = {}) { return {false, {}, std::move(then)}; }
-    static LeaveOutcome refuse(Message message, std::function<void()> then = {})
-    {
+    static LeaveOutcome refuse(Message message, std::function<void()> then = {}) {
         return {true, {std::move(message)}, std::move(then)};
     }
 };
@@ -30,7 +29,7 @@ using LeaveCheck = std::function<LeaveOutcome()>;
 
 class LeaveGuard : public QObject {
     Q_OBJECT
-public:
+  public:
     static LeaveGuard& instance();
 
     void watch(QWidget* field, LeaveCheck check);
@@ -42,21 +41,21 @@ public:
 
     // Programmatic focus moves inside the scope run no check.
     class Suspend {
-    public:
+      public:
         Suspend() { ++instance().suspended_; }
         ~Suspend() { --instance().suspended_; }
         Suspend(const Suspend&) = delete;
         Suspend& operator=(const Suspend&) = delete;
     };
 
-signals:
+  signals:
     // The focus left the field with its check passed (the old "lost focus" handlers hang here).
     void left(QWidget* field);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     LeaveGuard();
     void onFocusChanged(QWidget* old, QWidget* now);
     // Runs the field's check; on refusal starts the refusal and returns false.

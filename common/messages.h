@@ -29,7 +29,7 @@ BeepFunction setBeepFunction(BeepFunction f);
 
 // Hourglass pointer for the lifetime of the guard, restored on every path.
 class WaitCursor {
-public:
+  public:
     WaitCursor();
     ~WaitCursor();
     WaitCursor(const WaitCursor&) = delete;

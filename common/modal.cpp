@@ -2,25 +2,26 @@
 
 namespace common {
 namespace {
-int execDialog(QDialog& dialog) { return dialog.exec(); }
+int execDialog(QDialog& dialog) {
+    return dialog.exec();
+}
 
-ModalRunner& runner()
-{
+ModalRunner& runner() {
     static ModalRunner r = execDialog;
     return r;
 }
 } // namespace
 
-int runModal(QDialog& dialog) { return runner()(dialog); }
+int runModal(QDialog& dialog) {
+    return runner()(dialog);
+}
 
-int runModal(QDialog& dialog, QWidget* owner)
-{
+int runModal(QDialog& dialog, QWidget* owner) {
     if (owner && dialog.parentWidget() != owner) dialog.setParent(owner, dialog.windowFlags() | Qt::Dialog);
     return runModal(dialog);
 }
 
-ModalRunner setModalRunner(ModalRunner r)
-{
+ModalRunner setModalRunner(ModalRunner r) {
     ModalRunner old = std::move(runner());
     runner() = r ? std::move(r) : ModalRunner(execDialog);
     return old;

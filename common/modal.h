@@ -15,21 +15,18 @@ int runModal(QDialog& dialog, QWidget* owner);
 ModalRunner setModalRunner(ModalRunner runner);
 
 // A window created on first use and created afresh after it was discarded.
-template <class W>
-class SingleWindow {
-public:
+template <class W> class SingleWindow {
+  public:
     using Factory = std::function<W*()>;
     explicit SingleWindow(Factory factory = [] { return new W; }) : factory_(std::move(factory)) {}
 
-    W& get()
-    {
+    W& get() {
         if (!window_) window_ = factory_();
         return *window_;
     }
     W* existing() const { return window_.data(); }
     // Hides the window and releases it once control is back in the event loop.
-    void discard()
-    {
+    void discard() {
         if (!window_) return;
         W* w = window_.data();
         window_.clear();
@@ -37,7 +34,7 @@ public:
         w->deleteLater();
     }
 
-private:
+  private:
     Factory factory_;
     QPointer<W> window_;
 };

@@ -8,11 +8,14 @@
 namespace common {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool startsWith(std::string_view s, std::size_t pos, std::string_view what)
-{
+bool startsWith(std::string_view s, std::size_t pos, std::string_view what) {
     return !what.empty() && s.substr(pos, what.size()) == what;
 }
 
@@ -23,15 +26,15 @@ struct Decimal15 {
     int exponent = 0;
 };
 
-Decimal15 toDecimal15(double value)
-{
+Decimal15 toDecimal15(double value) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
     // Form: d.dddddddddddddde[+-]XX
     Decimal15 d;
     d.digits.push_back(buf[0]);
     const char* p = buf + 2;
-    while (*p != 'e') d.digits.push_back(*p++);
+    while (*p != 'e')
+        d.digits.push_back(*p++);
     d.exponent = std::atoi(p + 1);
     return d;
 }
@@ -39,8 +42,7 @@ Decimal15 toDecimal15(double value)
 // Round a digit string (all significant digits, first digit at power `exponent`) so that the
 // last kept digit is at power -decimals; half away from zero. Returns the kept digits as an
 // integer string (possibly "0") for the value scaled by 10^decimals.
-std::string roundToDecimals(const Decimal15& d, int decimals)
-{
+std::string roundToDecimals(const Decimal15& d, int decimals) {
     // Position (count of digits) kept: digits with power >= -decimals.
     const int keep = d.exponent + decimals + 1;
     if (keep <= 0) {
@@ -50,11 +52,13 @@ std::string roundToDecimals(const Decimal15& d, int decimals)
         return "0";
     }
     std::string kept;
-    for (int i = 0; i < keep; ++i) kept.push_back(i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0');
+    for (int i = 0; i < keep; ++i)
+        kept.push_back(i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0');
     const bool roundUp = keep < static_cast<int>(d.digits.size()) && d.digits[keep] >= '5';
     if (roundUp) {
         int i = static_cast<int>(kept.size()) - 1;
-        while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+        while (i >= 0 && kept[i] == '9')
+            kept[i--] = '0';
         if (i >= 0)
             ++kept[i];
         else
@@ -65,17 +69,16 @@ std::string roundToDecimals(const Decimal15& d, int decimals)
 }
 
 struct Pattern {
-    int intZeros = 0;     // integer digits always shown
-    int decimals = 0;     // placeholders after the point
-    int minDecimals = 0;  // decimals always shown (up to the last "0")
+    int intZeros = 0;    // integer digits always shown
+    int decimals = 0;    // placeholders after the point
+    int minDecimals = 0; // decimals always shown (up to the last "0")
     bool hasPoint = false;
     bool scientific = false;
     bool expPlus = false; // "E+": sign always shown
     int expDigits = 0;
 };
 
-Pattern parsePattern(std::string_view pattern)
-{
+Pattern parsePattern(std::string_view pattern) {
     Pattern p;
     std::size_t i = 0;
     for (; i < pattern.size() && (pattern[i] == '#' || pattern[i] == '0'); ++i)
@@ -91,14 +94,14 @@ Pattern parsePattern(std::string_view pattern)
         p.scientific = true;
         ++i;
         if (i < pattern.size() && (pattern[i] == '+' || pattern[i] == '-')) p.expPlus = pattern[i++] == '+';
-        for (; i < pattern.size() && pattern[i] == '0'; ++i) ++p.expDigits;
+        for (; i < pattern.size() && pattern[i] == '0'; ++i)
+            ++p.expDigits;
     }
     return p;
 }
 
 // Scaled integer digits -> "int.frac" text with the pattern's digit rules.
-std::string placeDigits(std::string scaled, const Pattern& p, const NumberSeparators& seps)
-{
+std::string placeDigits(std::string scaled, const Pattern& p, const NumberSeparators& seps) {
     if (static_cast<int>(scaled.size()) <= p.decimals)
         scaled.insert(0, static_cast<std::size_t>(p.decimals) + 1 - scaled.size(), '0');
     std::string intPart = scaled.substr(0, scaled.size() - static_cast<std::size_t>(p.decimals));
@@ -108,7 +111,8 @@ std::string placeDigits(std::string scaled, const Pattern& p, const NumberSepara
     intPart = nz == std::string::npos ? std::string() : intPart.substr(nz);
     if (static_cast<int>(intPart.size()) < p.intZeros)
         intPart.insert(0, static_cast<std::size_t>(p.intZeros) - intPart.size(), '0');
-    while (static_cast<int>(frac.size()) > p.minDecimals && frac.back() == '0') frac.pop_back();
+    while (static_cast<int>(frac.size()) > p.minDecimals && frac.back() == '0')
+        frac.pop_back();
     std::string out = intPart;
     if (p.hasPoint) out += seps.decimal;
     out += frac;
@@ -117,11 +121,11 @@ std::string placeDigits(std::string scaled, const Pattern& p, const NumberSepara
 
 } // namespace
 
-std::optional<double> parseNumber(std::string_view text, const NumberSeparators& seps)
-{
+std::optional<double> parseNumber(std::string_view text, const NumberSeparators& seps) {
     std::size_t i = 0;
     const std::size_t n = text.size();
-    while (i < n && isBlank(text[i])) ++i;
+    while (i < n && isBlank(text[i]))
+        ++i;
     std::string ascii;
     if (i < n && (text[i] == '+' || text[i] == '-')) ascii.push_back(text[i++]);
     int mantissaDigits = 0;
@@ -152,7 +156,8 @@ std::optional<double> parseNumber(std::string_view text, const NumberSeparators&
         }
         if (expDigits == 0) return std::nullopt;
     }
-    while (i < n && isBlank(text[i])) ++i;
+    while (i < n && isBlank(text[i]))
+        ++i;
     if (i != n) return std::nullopt;
 
     // from_chars takes no leading '+'.
@@ -170,8 +175,7 @@ std::optional<double> parseNumber(std::string_view text, const NumberSeparators&
     return value;
 }
 
-std::string formatPattern(double value, std::string_view pattern, const NumberSeparators& seps)
-{
+std::string formatPattern(double value, std::string_view pattern, const NumberSeparators& seps) {
     if (!std::isfinite(value)) return std::string();
     const Pattern p = parsePattern(pattern);
     const bool negative = value < 0.0;
@@ -205,10 +209,12 @@ std::string formatPattern(double value, std::string_view pattern, const NumberSe
         else if (p.expPlus)
             body += '+';
         std::string e = std::to_string(std::abs(exponent));
-        if (static_cast<int>(e.size()) < p.expDigits) e.insert(0, static_cast<std::size_t>(p.expDigits) - e.size(), '0');
+        if (static_cast<int>(e.size()) < p.expDigits)
+            e.insert(0, static_cast<std::size_t>(p.expDigits) - e.size(), '0');
         body += e;
     } else {
-        std::string scaled = value == 0.0 ? std::string("0") : roundToDecimals(toDecimal15(value), p.decimals);
+        std::string scaled =
+            value == 0.0 ? std::string("0") : roundToDecimals(toDecimal15(value), p.decimals);
         zero = scaled == "0";
         body = placeDigits(scaled, p, seps);
     }
@@ -216,13 +222,13 @@ std::string formatPattern(double value, std::string_view pattern, const NumberSe
     return body;
 }
 
-std::string formatPlain(double value, const NumberSeparators& seps)
-{
+std::string formatPlain(double value, const NumberSeparators& seps) {
     if (!std::isfinite(value)) return std::string();
     if (value == 0.0) return "0";
     const Decimal15 d = toDecimal15(value);
     std::string digits = d.digits;
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
     std::string out = value < 0 ? "-" : "";
     if (d.exponent >= 15 || d.exponent < -4) {
         out += digits.substr(0, 1);

@@ -7,8 +7,7 @@
 namespace common {
 namespace {
 
-bool printOnDefaultPrinter(QTextDocument& document, QString* error)
-{
+bool printOnDefaultPrinter(QTextDocument& document, QString* error) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         if (error) *error = QStringLiteral("No printer is installed.");
@@ -23,25 +22,24 @@ bool printOnDefaultPrinter(QTextDocument& document, QString* error)
     return true;
 }
 
-PrintFunction& printFunction()
-{
+PrintFunction& printFunction() {
     static PrintFunction f = printOnDefaultPrinter;
     return f;
 }
 
 } // namespace
 
-bool printDocument(QTextDocument& document, QString* error) { return printFunction()(document, error); }
+bool printDocument(QTextDocument& document, QString* error) {
+    return printFunction()(document, error);
+}
 
-PrintFunction setPrintFunction(PrintFunction f)
-{
+PrintFunction setPrintFunction(PrintFunction f) {
     PrintFunction old = std::move(printFunction());
     printFunction() = f ? std::move(f) : PrintFunction(printOnDefaultPrinter);
     return old;
 }
 
-bool printToPdf(QTextDocument& document, const QString& pdfPath)
-{
+bool printToPdf(QTextDocument& document, const QString& pdfPath) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfPath);

@@ -6,22 +6,21 @@
 
 namespace common {
 namespace {
-QString& overriddenFolder()
-{
+QString& overriddenFolder() {
     static QString folder;
     return folder;
 }
 } // namespace
 
-QString programFolder()
-{
+QString programFolder() {
     return overriddenFolder().isEmpty() ? QCoreApplication::applicationDirPath() : overriddenFolder();
 }
 
-void setProgramFolder(const QString& folder) { overriddenFolder() = folder; }
+void setProgramFolder(const QString& folder) {
+    overriddenFolder() = folder;
+}
 
-QString reportWorkingFolder()
-{
+QString reportWorkingFolder() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(folder);
     return folder;

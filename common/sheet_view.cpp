@@ -7,8 +7,7 @@
 
 namespace common {
 
-void showWorksheet(QTableWidget* table, const Worksheet& sheet)
-{
+void showWorksheet(QTableWidget* table, const Worksheet& sheet) {
     table->clear();
     const auto range = sheet.usedRange();
     const int rows = range ? range->last.row : 0;
@@ -16,7 +15,8 @@ void showWorksheet(QTableWidget* table, const Worksheet& sheet)
     table->setRowCount(rows);
     table->setColumnCount(columns);
     QStringList headers;
-    for (int c = 1; c <= columns; ++c) headers << QString::fromStdString(columnName(c));
+    for (int c = 1; c <= columns; ++c)
+        headers << QString::fromStdString(columnName(c));
     table->setHorizontalHeaderLabels(headers);
     for (const CellContent& cell : sheet.cells(localeSeparators())) {
         auto* item = new QTableWidgetItem(QString::fromStdString(cell.text));
@@ -27,8 +27,7 @@ void showWorksheet(QTableWidget* table, const Worksheet& sheet)
     table->resizeColumnsToContents();
 }
 
-QString worksheetHtml(const Worksheet& sheet)
-{
+QString worksheetHtml(const Worksheet& sheet) {
     const auto range = sheet.usedRange();
     QString html = "<table border='1' cellspacing='0' cellpadding='3'>";
     if (range) {

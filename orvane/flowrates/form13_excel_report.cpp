@@ -13,28 +13,35 @@
 #include <QTextDocument>
 
 namespace {
-common::SingleWindow<Form13>& slot()
-{
+common::SingleWindow<Form13>& slot() {
     static common::SingleWindow<Form13> s;
     return s;
 }
 
 constexpr int kTwipsPerPixel = 15;
-constexpr int px(int twips) { return twips / kTwipsPerPixel; }
+constexpr int px(int twips) {
+    return twips / kTwipsPerPixel;
+}
 // Room for the second column of a two-solution report, in twips.
 constexpr int kWiderTwips = 1750;
 constexpr int kTallerTwips = 350;
 } // namespace
 
-Form13& form13() { return slot().get(); }
-Form13* existingForm13() { return slot().existing(); }
-void discardForm13() { slot().discard(); }
+Form13& form13() {
+    return slot().get();
+}
+Form13* existingForm13() {
+    return slot().existing();
+}
+void discardForm13() {
+    slot().discard();
+}
 
-Form13::Form13(QWidget* parent) : QDialog(parent)
-{
+Form13::Form13(QWidget* parent) : QDialog(parent) {
     setObjectName("Form13");
     setWindowTitle("Excel report");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
 
     OLE1 = new QTableWidget(this);
     OLE1->setObjectName("OLE1");
@@ -63,8 +70,7 @@ Form13::Form13(QWidget* parent) : QDialog(parent)
     placeControls(false);
 }
 
-void Form13::placeControls(bool enlarged)
-{
+void Form13::placeControls(bool enlarged) {
     const int dx = enlarged ? kWiderTwips : 0;
     const int dy = enlarged ? kTallerTwips : 0;
     setFixedSize(px(8835 + dx), px(10170 + dy));
@@ -74,8 +80,7 @@ void Form13::placeControls(bool enlarged)
     Command2->setGeometry(px(6600 + dx), px(9480 + dy), px(2040), px(500));
 }
 
-void Form13::setVisible(bool visible)
-{
+void Form13::setVisible(bool visible) {
     if (visible && !isVisible()) {
         if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
             move(screen->availableGeometry().center() - rect().center());
@@ -83,8 +88,7 @@ void Form13::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-void Form13::prepare(const QString& path, bool twoSolutions)
-{
+void Form13::prepare(const QString& path, bool twoSolutions) {
     Text1->setText(path);
     placeControls(twoSolutions);
     OLE1->clear();
@@ -95,10 +99,9 @@ void Form13::prepare(const QString& path, bool twoSolutions)
     common::showWorksheet(OLE1, *sheet);
 }
 
-void Form13::saveToExcel()
-{
-    const auto target = common::askSaveFileName(
-        {"Save to file", "Tesk9_Report.xlsx", "Excel workbook (*.xlsx)", "xlsx"});
+void Form13::saveToExcel() {
+    const auto target =
+        common::askSaveFileName({"Save to file", "Tesk9_Report.xlsx", "Excel workbook (*.xlsx)", "xlsx"});
     if (!target) return;
     QString error;
     if (!common::copyReplacing(Text1->text(), *target, &error)) {
@@ -108,8 +111,7 @@ void Form13::saveToExcel()
     common::showMessage("Report successfuly saved fo file!", "Information", common::MsgIcon::Information);
 }
 
-void Form13::print()
-{
+void Form13::print() {
     auto book = common::Workbook::open(Text1->text().toStdString());
     QString error;
     if (book) {

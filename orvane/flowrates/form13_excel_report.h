@@ -8,7 +8,7 @@
 
 class Form13 : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit Form13(QWidget* parent = nullptr);
 
     // Shows the workbook at `path` (kept in ReportWorkbookPath); enlarged for two solutions.
@@ -17,13 +17,13 @@ public:
     // Centred on the screen, not on the owner.
     void setVisible(bool visible) override;
 
-    QTableWidget* OLE1 = nullptr;  // view of the first worksheet
+    QTableWidget* OLE1 = nullptr;    // view of the first worksheet
     QPushButton* Command1 = nullptr; // "Save to EXCEL"
     QPushButton* Command3 = nullptr; // "Print"
     QPushButton* Command2 = nullptr; // "Back"
     QLineEdit* Text1 = nullptr;      // ReportWorkbookPath (hidden)
 
-private:
+  private:
     void saveToExcel();
     void print();
     void placeControls(bool enlarged);

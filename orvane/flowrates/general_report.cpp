@@ -16,16 +16,14 @@ namespace {
 
 // True when `control` belongs to `form` itself, not to a window that `form` owns (Form2, shown
 // over Form8, has labels of the same names).
-bool ownControl(const QWidget* control, const QWidget* form)
-{
+bool ownControl(const QWidget* control, const QWidget* form) {
     for (const QWidget* w = control->parentWidget(); w && w != form; w = w->parentWidget())
         if (w->isWindow()) return false;
     return true;
 }
 
 // Text of a label or box of `window`, as displayed; empty when the window or control is absent.
-QString textOf(QWidget* window, const char* name)
-{
+QString textOf(QWidget* window, const char* name) {
     if (!window) return {};
     for (const QLabel* label : window->findChildren<QLabel*>(name))
         if (ownControl(label, window)) return label->text();
@@ -34,15 +32,13 @@ QString textOf(QWidget* window, const char* name)
     return {};
 }
 
-int listIndex(QWidget* window, const char* name)
-{
+int listIndex(QWidget* window, const char* name) {
     auto* combo = window ? window->findChild<QComboBox*>(name) : nullptr;
     return combo ? combo->currentIndex() : -1;
 }
 
 // Form2.Text1 := FlowArrangement of Form5 when it is 1..8.
-void setArrangementNumber(Form2& form)
-{
+void setArrangementNumber(Form2& form) {
     QWidget* arrangementWindow = existingForm5();
     const auto n = common::toNumber(textOf(arrangementWindow, "Text1"));
     if (n && *n >= 1 && *n <= 8 && *n == static_cast<int>(*n))
@@ -53,8 +49,12 @@ struct Source {
     bool fromForm8;
     const char* name;
 };
-constexpr Source F2(const char* n) { return {false, n}; }
-constexpr Source F8(const char* n) { return {true, n}; }
+constexpr Source F2(const char* n) {
+    return {false, n};
+}
+constexpr Source F8(const char* n) {
+    return {true, n};
+}
 
 struct TwoColumnRow {
     int row;
@@ -65,16 +65,14 @@ struct TwoColumnRow {
 
 } // namespace
 
-std::optional<QString> FluidFormula(int fluidIndex)
-{
+std::optional<QString> FluidFormula(int fluidIndex) {
     static const std::array<const char*, 11> formulas = {"H2O", "H2",  "N2",      "O2",     "CO", "CO2",
                                                          "SO2", "Air", "R717(l)", "R22(l)", "-"};
     if (fluidIndex < 0 || fluidIndex > 10) return std::nullopt;
     return QString(formulas[static_cast<std::size_t>(fluidIndex)]);
 }
 
-ReportJob GeneralReportJob()
-{
+ReportJob GeneralReportJob() {
     Form2& f2 = form2();
     QWidget* f8 = existingForm8();
     setArrangementNumber(f2);
@@ -87,8 +85,8 @@ ReportJob GeneralReportJob()
         job.templateName = "Report.xlsx";
         // WriteReport, in the order of writing.
         static const std::pair<const char*, Source> map[] = {
-            {"B2", F2("Text1")},   {"B4", F2("Label2")},   {"B5", F2("Label3")},   {"B6", F2("Text24")},
-            {"B7", F2("Text30")},  {"B8", F2("Text31")},   {"B9", F8("Label10")},  {"B10", F8("Label11")},
+            {"B2", F2("Text1")},    {"B4", F2("Label2")},   {"B5", F2("Label3")},   {"B6", F2("Text24")},
+            {"B7", F2("Text30")},   {"B8", F2("Text31")},   {"B9", F8("Label10")},  {"B10", F8("Label11")},
             {"B11", F8("Label12")}, {"B12", F8("Label13")}, {"B3", F2("")},         {"B15", F2("Label15")},
             {"B16", F2("Label12")}, {"B17", F2("Text25")},  {"B18", F2("Text5")},   {"B19", F2("Text4")},
             {"B20", F8("Label21")}, {"B21", F8("Label22")}, {"B22", F8("Label23")}, {"B23", F8("Label24")},
@@ -154,7 +152,8 @@ ReportJob GeneralReportJob()
             continue;
         }
         if (columnB) job.cells.push_back({"B" + std::to_string(row.row), read(row.b)});
-        if (columnC) job.cells.push_back({"C" + std::to_string(row.row), read(problem18 ? row.c18 : row.c20)});
+        if (columnC)
+            job.cells.push_back({"C" + std::to_string(row.row), read(problem18 ? row.c18 : row.c20)});
     }
     return job;
 }

@@ -14,8 +14,7 @@
 
 namespace orvane {
 
-std::optional<QString> fillReport(const ReportJob& job, QString* error)
-{
+std::optional<QString> fillReport(const ReportJob& job, QString* error) {
     const QString templatePath = QDir(common::programFolder()).filePath(job.templateName);
     const QString workingPath = QDir(common::reportWorkingFolder()).filePath(job.templateName);
     auto fail = [error](const QString& cause) -> std::optional<QString> {
@@ -36,8 +35,7 @@ std::optional<QString> fillReport(const ReportJob& job, QString* error)
     return workingPath;
 }
 
-bool runReport(const ReportJob& job, QDialog& caller, QWidget* waitNotice, bool discardReportWindow)
-{
+bool runReport(const ReportJob& job, QDialog& caller, QWidget* waitNotice, bool discardReportWindow) {
     std::optional<QString> path;
     QString error;
     {

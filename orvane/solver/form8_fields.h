@@ -9,7 +9,9 @@
 namespace form8_fields {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr int px(int twips) { return twips / kTwipsPerPixel; }
+constexpr int px(int twips) {
+    return twips / kTwipsPerPixel;
+}
 
 enum class LeaveCheckKind { NumbersOnly, PositiveOnly, BelowPartner, AbovePartner };
 
@@ -31,20 +33,20 @@ constexpr int kFieldWidthTwips = 960;
 constexpr int kFieldHeightTwips = 300;
 
 inline const std::array<EntryRow, 7> kEntries{{
-    {&Form8::Text1, "Text1", "Wh [kW/K] =", &Form8::Label25, "Label25", 1800, 840, LeaveCheckKind::PositiveOnly,
-     nullptr, nullptr},
-    {&Form8::Text3, "Text3", "Th,in  [oC] =", &Form8::Label26, "Label26", 1800, 1200, LeaveCheckKind::NumbersOnly,
-     nullptr, nullptr},
-    {&Form8::Text4, "Text4", "Th,out  [oC] =", &Form8::Label27, "Label27", 1800, 1560, LeaveCheckKind::BelowPartner,
-     &Form8::Text3, "Th,OUT must be less than Th,IN"},
-    {&Form8::Text7, "Text7", "UA  [kW/K] =", &Form8::Label28, "Label28", 5880, 1320, LeaveCheckKind::PositiveOnly,
-     nullptr, nullptr},
-    {&Form8::Text2, "Text2", "Wc [kW/K] =", &Form8::Label29, "Label29", 9840, 840, LeaveCheckKind::PositiveOnly,
-     nullptr, nullptr},
-    {&Form8::Text5, "Text5", "Tc,in  [oC] =", &Form8::Label30, "Label30", 9840, 1200, LeaveCheckKind::NumbersOnly,
-     nullptr, nullptr},
-    {&Form8::Text6, "Text6", "Tc,out  [oC] =", &Form8::Label31, "Label31", 9840, 1560, LeaveCheckKind::AbovePartner,
-     &Form8::Text5, "Tc,IN must be less than Tc,OUT"},
+    {&Form8::Text1, "Text1", "Wh [kW/K] =", &Form8::Label25, "Label25", 1800, 840,
+     LeaveCheckKind::PositiveOnly, nullptr, nullptr},
+    {&Form8::Text3, "Text3", "Th,in  [oC] =", &Form8::Label26, "Label26", 1800, 1200,
+     LeaveCheckKind::NumbersOnly, nullptr, nullptr},
+    {&Form8::Text4, "Text4", "Th,out  [oC] =", &Form8::Label27, "Label27", 1800, 1560,
+     LeaveCheckKind::BelowPartner, &Form8::Text3, "Th,OUT must be less than Th,IN"},
+    {&Form8::Text7, "Text7", "UA  [kW/K] =", &Form8::Label28, "Label28", 5880, 1320,
+     LeaveCheckKind::PositiveOnly, nullptr, nullptr},
+    {&Form8::Text2, "Text2", "Wc [kW/K] =", &Form8::Label29, "Label29", 9840, 840,
+     LeaveCheckKind::PositiveOnly, nullptr, nullptr},
+    {&Form8::Text5, "Text5", "Tc,in  [oC] =", &Form8::Label30, "Label30", 9840, 1200,
+     LeaveCheckKind::NumbersOnly, nullptr, nullptr},
+    {&Form8::Text6, "Text6", "Tc,out  [oC] =", &Form8::Label31, "Label31", 9840, 1560,
+     LeaveCheckKind::AbovePartner, &Form8::Text5, "Tc,IN must be less than Tc,OUT"},
 }};
 
 // The two sought quantities of problems 1 to 21, in the order they are covered.

@@ -16,7 +16,7 @@
 
 class Form8 : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit Form8(QWidget* parent = nullptr);
 
     // Parameters written by the problem list.
@@ -90,7 +90,7 @@ public:
     // Centred on the screen each time it opens.
     void setVisible(bool visible) override;
 
-public slots:
+  public slots:
     void Command1_Click(); // "Calculation"
     void Command5_Click(); // "Next"
     void Command2_Click(); // "Clear"
@@ -98,11 +98,11 @@ public slots:
     void Command7_Click(); // "Back"
     void Command4_Click(); // "Close"
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
-private:
+  private:
     void buildInputs();
     void buildOutputs();
     void buildButtons();

@@ -20,16 +20,16 @@ struct Window {
     QLineEdit* plain = new QLineEdit(&w);
     QPushButton* button = new QPushButton("&Calculation", &w);
     int clicks = 0;
-    Window()
-    {
+    Window() {
         auto* layout = new QVBoxLayout(&w);
         layout->addWidget(thIn);
         layout->addWidget(thOut);
         layout->addWidget(plain);
         layout->addWidget(button);
         watchPositiveOnly(thIn);
-        watchOrder(thOut, thIn, [](double own, double other) { return own < other; },
-                   "Th,OUT must be less than Th,IN");
+        watchOrder(
+            thOut, thIn, [](double own, double other) { return own < other; },
+            "Th,OUT must be less than Th,IN");
         watchNumbersOnly(plain);
         QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
         w.show();
@@ -43,40 +43,58 @@ class TestEntryField : public QObject {
     QList<Message> messages;
     int beeps = 0;
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         QLocale::setDefault(QLocale::c());
         setMessageFunction([this](const Message& m) { messages.append(m); });
         setBeepFunction([this] { ++beeps; });
     }
-    void init()
-    {
+    void init() {
         messages.clear();
         beeps = 0;
         QLocale::setDefault(QLocale::c());
     }
 
-    void typingFilter_data()
-    {
+    void typingFilter_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("expectedBeeps");
-        QTest::newRow("letter after digits") << "12a" << "" << "12" << 1;
-        QTest::newRow("pasted 1a2") << "" << "1a2" << "1" << 2;
-        QTest::newRow("lone minus") << "-" << "" << "" << 1;
-        QTest::newRow("pasted -3 becomes 0") << "" << "-3" << "0" << 0;
-        QTest::newRow("trailing point") << "1." << "" << "1." << 0;
-        QTest::newRow("leading point pasted") << "" << ".5" << ".5" << 0;
-        QTest::newRow("lone point") << "." << "" << "" << 1;
-        QTest::newRow("exponent cannot be typed") << "1e" << "" << "1" << 1;
-        QTest::newRow("exponent pasted whole") << "" << "2e3" << "2e3" << 0;
-        QTest::newRow("grouping character stays") << "1,5" << "" << "1,5" << 0;
-        QTest::newRow("pasted ab12 empties") << "" << "ab12" << "" << 4;
+        QTest::newRow("letter after digits") << "12a"
+                                             << ""
+                                             << "12" << 1;
+        QTest::newRow("pasted 1a2") << ""
+                                    << "1a2"
+                                    << "1" << 2;
+        QTest::newRow("lone minus") << "-"
+                                    << ""
+                                    << "" << 1;
+        QTest::newRow("pasted -3 becomes 0") << ""
+                                             << "-3"
+                                             << "0" << 0;
+        QTest::newRow("trailing point") << "1."
+                                        << ""
+                                        << "1." << 0;
+        QTest::newRow("leading point pasted") << ""
+                                              << ".5"
+                                              << ".5" << 0;
+        QTest::newRow("lone point") << "."
+                                    << ""
+                                    << "" << 1;
+        QTest::newRow("exponent cannot be typed") << "1e"
+                                                  << ""
+                                                  << "1" << 1;
+        QTest::newRow("exponent pasted whole") << ""
+                                               << "2e3"
+                                               << "2e3" << 0;
+        QTest::newRow("grouping character stays") << "1,5"
+                                                  << ""
+                                                  << "1,5" << 0;
+        QTest::newRow("pasted ab12 empties") << ""
+                                             << "ab12"
+                                             << "" << 4;
     }
-    void typingFilter()
-    {
+    void typingFilter() {
         QFETCH(QString, typed);
         QFETCH(QString, pasted);
         QFETCH(QString, expected);
@@ -89,8 +107,7 @@ private slots:
         QCOMPARE(field.cursorPosition(), static_cast<int>(field.text().size()));
     }
 
-    void letterInTheMiddleLosesTheTail()
-    {
+    void letterInTheMiddleLosesTheTail() {
         NumericField field;
         field.setText("123");
         field.setCursorPosition(1);
@@ -100,8 +117,7 @@ private slots:
         QCOMPARE(field.cursorPosition(), 1);
     }
 
-    void commaLocaleReadsCommaAsSeparator()
-    {
+    void commaLocaleReadsCommaAsSeparator() {
         QLocale::setDefault(QLocale(QLocale::German));
         NumericField field;
         field.setText("1,5");
@@ -110,11 +126,11 @@ private slots:
         QCOMPARE(fmt(137.92, "###0.0"), QString("137,9"));
         QCOMPARE(decimalNote("Note: As decimal separator use"), QString("Note: As decimal separator use ,"));
         QLocale::setDefault(QLocale::c());
-        QCOMPARE(decimalNote("Note: As a decimal separator use"), QString("Note: As a decimal separator use ."));
+        QCOMPARE(decimalNote("Note: As a decimal separator use"),
+                 QString("Note: As a decimal separator use ."));
     }
 
-    void clampRunsAfterTheNegativeRule()
-    {
+    void clampRunsAfterTheNegativeRule() {
         NumericField field;
         field.setClamp([](double v) -> std::optional<QString> {
             if (v > 10) return QString("10");
@@ -127,16 +143,14 @@ private slots:
         QCOMPARE(beeps, 0);
     }
 
-    void refusedLeaveKeepsFocusAndButtonDoesNotAct_data()
-    {
+    void refusedLeaveKeepsFocusAndButtonDoesNotAct_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("tab") << "tab";
         QTest::newRow("click on button") << "button";
         QTest::newRow("click on another field") << "field";
         QTest::newRow("mnemonic of button") << "mnemonic";
     }
-    void refusedLeaveKeepsFocusAndButtonDoesNotAct()
-    {
+    void refusedLeaveKeepsFocusAndButtonDoesNotAct() {
         QFETCH(QString, how);
         Window win;
         QVERIFY(QTest::qWaitForWindowActive(&win.w));
@@ -170,8 +184,7 @@ private slots:
         QCOMPARE(messages.size(), 1);
     }
 
-    void orderCheckSkipsBlankOrHiddenPartner()
-    {
+    void orderCheckSkipsBlankOrHiddenPartner() {
         Window win;
         QVERIFY(QTest::qWaitForWindowActive(&win.w));
         win.thOut->setFocus();
@@ -188,8 +201,7 @@ private slots:
         QVERIFY(messages.isEmpty());
     }
 
-    void numbersOnlyMessageAndEmptyFieldPasses()
-    {
+    void numbersOnlyMessageAndEmptyFieldPasses() {
         Window win;
         QVERIFY(QTest::qWaitForWindowActive(&win.w));
         win.plain->setFocus();
@@ -206,8 +218,7 @@ private slots:
         QCOMPARE(win.plain->text(), QString());
     }
 
-    void inputsCompleteFocusesBlankShownFields()
-    {
+    void inputsCompleteFocusesBlankShownFields() {
         QWidget w;
         auto* a = new QLineEdit(&w);
         auto* b = new QLineEdit(&w);
@@ -235,8 +246,7 @@ private slots:
         QVERIFY(messages.isEmpty());
     }
 
-    void singleWindowIsFreshAfterDiscard()
-    {
+    void singleWindowIsFreshAfterDiscard() {
         SingleWindow<QLabel> slot;
         QLabel& first = slot.get();
         first.setText("changed");

@@ -16,8 +16,7 @@ struct RecordedSeams {
     std::function<void(QDialog&)> onModal;
     QList<QString> modalWindows;
 
-    RecordedSeams()
-    {
+    RecordedSeams() {
         common::setMessageFunction([this](const common::Message& m) { messages.append(m); });
         common::setBeepFunction([this] { ++beeps; });
         common::setModalRunner([this](QDialog& d) {
@@ -29,16 +28,15 @@ struct RecordedSeams {
             return 0;
         });
     }
-    ~RecordedSeams()
-    {
+    ~RecordedSeams() {
         common::setMessageFunction({});
         common::setBeepFunction({});
         common::setModalRunner({});
     }
-    QStringList messageTexts() const
-    {
+    QStringList messageTexts() const {
         QStringList t;
-        for (const auto& m : messages) t << m.text;
+        for (const auto& m : messages)
+            t << m.text;
         return t;
     }
 };

@@ -29,10 +29,11 @@
 
 namespace {
 
-QPushButton* button(QWidget& w, const char* name) { return w.findChild<QPushButton*>(name); }
+QPushButton* button(QWidget& w, const char* name) {
+    return w.findChild<QPushButton*>(name);
+}
 
-QString form8Text(const char* name)
-{
+QString form8Text(const char* name) {
     for (QLabel* l : form8().findChildren<QLabel*>(name))
         if (l->window() == &form8()) return l->text();
     return {};
@@ -48,8 +49,7 @@ struct Report {
     bool printed = false;
 };
 
-std::map<std::string, QString> readCells(const QString& path)
-{
+std::map<std::string, QString> readCells(const QString& path) {
     std::map<std::string, QString> cells;
     auto book = common::Workbook::open(path.toStdString());
     if (!book) return cells;
@@ -72,8 +72,7 @@ class TestReports : public QObject {
     // then "EXCEL"; the report window records what it shows.
     // `entries` ("Text4=60") are typed into the problem window after its test data.
     Report runReport(const QString& arrangement, const QString& problem,
-                     const std::function<void(Form2&)>& sideScript, const QStringList& entries = {})
-    {
+                     const std::function<void(Form2&)>& sideScript, const QStringList& entries = {}) {
         form5().findChild<QLineEdit*>("Text1")->setText(arrangement);
         Form8& f8 = form8();
         f8.Label9->setText(arrangement);
@@ -97,16 +96,18 @@ class TestReports : public QObject {
                 if (const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR"); !dir.isEmpty())
                     f13->grab().save(dir + "/form13_problem" + problem + ".png");
                 const QString copy = scratch.filePath("Tesk9_Report.xlsx");
-                common::setSaveDialogFunction([copy](const common::SaveDialogOptions& o) -> std::optional<QString> {
-                    if (o.title != "Save to file" || o.defaultName != "Tesk9_Report.xlsx" ||
-                        o.filter != "Excel workbook (*.xlsx)" || o.defaultSuffix != "xlsx")
-                        return std::nullopt;
-                    return copy;
-                });
+                common::setSaveDialogFunction(
+                    [copy](const common::SaveDialogOptions& o) -> std::optional<QString> {
+                        if (o.title != "Save to file" || o.defaultName != "Tesk9_Report.xlsx" ||
+                            o.filter != "Excel workbook (*.xlsx)" || o.defaultSuffix != "xlsx")
+                            return std::nullopt;
+                        return copy;
+                    });
                 QTest::mouseClick(f13->Command1, Qt::LeftButton);
                 if (!seams->messages.isEmpty()) report.saveMessage = seams->messages.last().text;
                 const QString pdf = scratch.filePath("report.pdf");
-                common::setPrintFunction([pdf](QTextDocument& doc, QString*) { return common::printToPdf(doc, pdf); });
+                common::setPrintFunction(
+                    [pdf](QTextDocument& doc, QString*) { return common::printToPdf(doc, pdf); });
                 QTest::mouseClick(f13->Command3, Qt::LeftButton);
                 report.printed = QFile(pdf).size() > 0 && QFile(copy).size() > 0;
                 QTest::mouseClick(f13->Command2, Qt::LeftButton); // Back
@@ -116,26 +117,22 @@ class TestReports : public QObject {
         return report;
     }
 
-    static void calculateBothSides(Form2& w)
-    {
+    static void calculateBothSides(Form2& w) {
         QTest::mouseClick(w.Command5, Qt::LeftButton); // Test data
         QTest::mouseClick(w.Command2, Qt::LeftButton);
         QTest::mouseClick(w.Command3, Qt::LeftButton);
     }
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         common::setProgramFolder(ORVANE_BUILD_DIR);
     }
-    void init()
-    {
+    void init() {
         QLocale::setDefault(QLocale::c());
         seams = std::make_unique<RecordedSeams>();
     }
-    void cleanup()
-    {
+    void cleanup() {
         discardForm13();
         discardForm2();
         discardForm8();
@@ -146,12 +143,12 @@ private slots:
         seams.reset();
     }
 
-    void singleSolutionReport()
-    {
+    void singleSolutionReport() {
         QStringList shown;
         const Report r = runReport("2", "1", [&](Form2& w) {
             calculateBothSides(w);
-            shown = {w.Text30->text(), w.Text31->text(), w.Label2->text(), w.Text5->text(), w.Label15->text()};
+            shown = {w.Text30->text(), w.Text31->text(), w.Label2->text(), w.Text5->text(),
+                     w.Label15->text()};
         });
         QVERIFY(r.path.endsWith("Report.xlsx"));
         QVERIFY(!r.path.startsWith(ORVANE_BUILD_DIR)); // the shipped template stays pristine
@@ -178,8 +175,7 @@ private slots:
         QVERIFY(existingForm13() == nullptr); // discarded after the display
     }
 
-    void yourDataOnTheHotSideWritesDash()
-    {
+    void yourDataOnTheHotSideWritesDash() {
         QStringList yourData;
         const Report r = runReport("2", "1", [&](Form2& w) {
             calculateBothSides(w);
@@ -196,14 +192,12 @@ private slots:
         QCOMPARE(r.cells.at("B8"), yourData[1]);
     }
 
-    void twoSolutionReports_data()
-    {
+    void twoSolutionReports_data() {
         QTest::addColumn<QString>("problem");
         QTest::newRow("problem 18") << "18";
         QTest::newRow("problem 20") << "20";
     }
-    void twoSolutionReports()
-    {
+    void twoSolutionReports() {
         QFETCH(QString, problem);
         QStringList hot, cold;
         const Report r = runReport("2", problem, [&](Form2& w) {
@@ -242,8 +236,7 @@ private slots:
     }
 
     // Parallel flow, problem 18 with one solution (k1 = 0, k2 = 1141): only column C is written.
-    void twoSolutionReportWithOneSolution()
-    {
+    void twoSolutionReportWithOneSolution() {
         const Report r = runReport("1", "18", calculateBothSides,
                                    {"Text1=3", "Text4=60", "Text5=15", "Text6=54.4", "Text7=4.5"});
         QVERIFY2(r.path.endsWith("Report18and20.xlsx"), qPrintable(seams->messageTexts().join("|")));
@@ -258,8 +251,7 @@ private slots:
             QVERIFY2(!c.count("B" + std::to_string(row)), qPrintable(QString("B%1").arg(row)));
     }
 
-    void bothSidesIncompleteGiveTwoMessagesColdFirst()
-    {
+    void bothSidesIncompleteGiveTwoMessagesColdFirst() {
         form5().findChild<QLineEdit*>("Text1")->setText("2");
         Form2& w = form2();
         w.Text6->setText("0");
@@ -267,14 +259,14 @@ private slots:
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::mouseClick(w.Command1, Qt::LeftButton);
-        QCOMPARE(seams->messageTexts(), QStringList({"Please input all values!", "Please input all values!"}));
+        QCOMPARE(seams->messageTexts(),
+                 QStringList({"Please input all values!", "Please input all values!"}));
         QVERIFY(!seams->modalWindows.contains("Form13"));
         // The hot side is checked last: the focus ends in its pressure box.
         QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString("Text24"));
     }
 
-    void missingTemplateShowsMessageAndHidesWaitNotice()
-    {
+    void missingTemplateShowsMessageAndHidesWaitNotice() {
         common::setProgramFolder(scratch.filePath("nowhere"));
         const Report r = runReport("2", "1", calculateBothSides);
         QVERIFY(r.path.isEmpty());
@@ -286,8 +278,7 @@ private slots:
     }
 
     // "Save to EXCEL" on the report window: what the dialog returns, what the user is told.
-    void saveToExcelOutcomes_data()
-    {
+    void saveToExcelOutcomes_data() {
         QTest::addColumn<QString>("choice"); // "" cancel; "<working>" the working file itself
         QTest::addColumn<bool>("existing");  // the chosen file exists already
         QTest::addColumn<QString>("message");
@@ -297,10 +288,10 @@ private slots:
         QTest::newRow("replacing a file") << "copy.xlsx" << true << saved << true;
         QTest::newRow("cancel") << "" << false << "" << false;
         QTest::newRow("onto the working file itself") << "<working>" << false << saved << true;
-        QTest::newRow("folder missing") << "missing/copy.xlsx" << false << "The report could not be saved." << false;
+        QTest::newRow("folder missing")
+            << "missing/copy.xlsx" << false << "The report could not be saved." << false;
     }
-    void saveToExcelOutcomes()
-    {
+    void saveToExcelOutcomes() {
         QFETCH(QString, choice);
         QFETCH(bool, existing);
         QFETCH(QString, message);
@@ -312,7 +303,7 @@ private slots:
         QVERIFY(source.open(QIODevice::ReadOnly));
         const QByteArray report = source.readAll();
         source.close();
-        const QString target = choice.isEmpty()         ? QString()
+        const QString target = choice.isEmpty()        ? QString()
                                : choice == "<working>" ? working
                                                        : dir.filePath(choice);
         if (existing) {
@@ -335,7 +326,8 @@ private slots:
             QVERIFY2(seams->messages[0].text.startsWith(message), qPrintable(seams->messages[0].text));
             const bool failed = !message.startsWith("Report successfuly");
             QCOMPARE(seams->messages[0].title, QString(failed ? "Error" : "Information"));
-            QCOMPARE(seams->messages[0].icon, failed ? common::MsgIcon::Critical : common::MsgIcon::Information);
+            QCOMPARE(seams->messages[0].icon,
+                     failed ? common::MsgIcon::Critical : common::MsgIcon::Information);
         }
         if (!target.isEmpty()) {
             QFile result(target);
@@ -349,15 +341,13 @@ private slots:
     }
 
     // "Print" without a printer: one message; with one, the saved file's first worksheet.
-    void printOutcomes_data()
-    {
+    void printOutcomes_data() {
         QTest::addColumn<bool>("printer");
         QTest::addColumn<QString>("message");
         QTest::newRow("printed") << true << "";
         QTest::newRow("no printer") << false << "The report could not be printed.";
     }
-    void printOutcomes()
-    {
+    void printOutcomes() {
         QFETCH(bool, printer);
         QFETCH(QString, message);
         QTemporaryDir dir;
@@ -396,8 +386,7 @@ private slots:
 
     // The real save dialog: title, the default name in the initial folder, and a name typed
     // without extension saved as .xlsx.
-    void saveDialogSuggestsTheNameAndAddsTheExtension()
-    {
+    void saveDialogSuggestsTheNameAndAddsTheExtension() {
         common::setSaveDialogFunction({});
         QString title;
         QString suggested;
@@ -428,19 +417,19 @@ private slots:
             static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the name
         });
         poll.start();
-        const auto chosen = common::askSaveFileName(
-            {"Save to file", "Tesk9_Report.xlsx", "Excel workbook (*.xlsx)", "xlsx"});
+        const auto chosen =
+            common::askSaveFileName({"Save to file", "Tesk9_Report.xlsx", "Excel workbook (*.xlsx)", "xlsx"});
         poll.stop();
         QCOMPARE(title, QString("Save to file"));
         QCOMPARE(QFileInfo(suggested).fileName(), QString("Tesk9_Report.xlsx"));
-        QCOMPARE(QFileInfo(suggested).absolutePath(), QFileInfo(common::initialSaveFolder()).absoluteFilePath());
+        QCOMPARE(QFileInfo(suggested).absolutePath(),
+                 QFileInfo(common::initialSaveFolder()).absoluteFilePath());
         QVERIFY(chosen.has_value());
         QCOMPARE(*chosen, scratch.filePath("copy of the report.xlsx"));
     }
 
     // The report window in its design size and enlarged for two solutions; places in twips.
-    void reportWindowLayout_data()
-    {
+    void reportWindowLayout_data() {
         QTest::addColumn<bool>("twoSolutions");
         QTest::addColumn<QSize>("window");
         QTest::addColumn<QRect>("view");
@@ -451,8 +440,7 @@ private slots:
         QTest::newRow("two solutions") << true << QSize(10585, 10520) << QRect(120, 120, 8065, 10205) << 8350
                                        << QList<int>{8390, 9110, 9830};
     }
-    void reportWindowLayout()
-    {
+    void reportWindowLayout() {
         QFETCH(bool, twoSolutions);
         QFETCH(QSize, window);
         QFETCH(QRect, view);
@@ -477,8 +465,7 @@ private slots:
     }
 
     // Opened over its owner, the report window stands in the middle of the screen.
-    void reportWindowStandsInTheMiddleOfTheScreen()
-    {
+    void reportWindowStandsInTheMiddleOfTheScreen() {
         QDialog owner;
         owner.setGeometry(0, 0, 120, 90);
         owner.show();
@@ -503,8 +490,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void spreadsheetProgramReadsTheReport()
-    {
+    void spreadsheetProgramReadsTheReport() {
         const QString office = QStandardPaths::findExecutable("soffice");
         if (office.isEmpty()) QSKIP("no spreadsheet program installed");
         const Report r = runReport("2", "1", calculateBothSides);

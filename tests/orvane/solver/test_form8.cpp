@@ -16,11 +16,12 @@
 namespace {
 
 // Deletes what discard left for the event loop, so the next use creates a fresh window.
-void flushDiscarded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushDiscarded() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // The problem list's part: arrangement first, then the ProblemNumber that prepares the window.
-Form8& openProblem(const QString& arrangement, const QString& problem)
-{
+Form8& openProblem(const QString& arrangement, const QString& problem) {
     discardForm8();
     flushDiscarded();
     Form8& w = form8();
@@ -29,8 +30,12 @@ Form8& openProblem(const QString& arrangement, const QString& problem)
     return w;
 }
 
-QLineEdit* field(Form8& w, const QString& name) { return w.findChild<QLineEdit*>(name); }
-QLabel* label(Form8& w, const QString& name) { return w.findChild<QLabel*>(name); }
+QLineEdit* field(Form8& w, const QString& name) {
+    return w.findChild<QLineEdit*>(name);
+}
+QLabel* label(Form8& w, const QString& name) {
+    return w.findChild<QLabel*>(name);
+}
 
 const QStringList kFields = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"};
 // Overlay of each field.
@@ -38,11 +43,12 @@ const QHash<QString, QString> kOverlay = {{"Text1", "Label25"}, {"Text3", "Label
                                           {"Text7", "Label28"}, {"Text2", "Label29"}, {"Text5", "Label30"},
                                           {"Text6", "Label31"}};
 
-bool shown(QWidget* w) { return !w->isHidden(); }
+bool shown(QWidget* w) {
+    return !w->isHidden();
+}
 
 // Givens as "Text1=3" pairs typed into their boxes; no pairs: "Test data".
-void enterGivens(Form8& w, const QStringList& givens)
-{
+void enterGivens(Form8& w, const QStringList& givens) {
     if (givens.isEmpty()) {
         QTest::mouseClick(w.Command3, Qt::LeftButton);
         return;
@@ -58,8 +64,7 @@ void enterGivens(Form8& w, const QStringList& givens)
 // Label name -> expected text; a text "hidden" means the label must be hidden.
 using Expected = QHash<QString, QString>;
 
-void showActive(QWidget& w)
-{
+void showActive(QWidget& w) {
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -70,25 +75,23 @@ void showActive(QWidget& w)
 class TestForm8 : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
-    void cleanup()
-    {
+    void cleanup() {
         discardForm8();
         discardForm2();
         flushDiscarded();
         QLocale::setDefault(QLocale::c());
     }
 
-    void controlsCarryTheirNamesAndCaptions()
-    {
+    void controlsCarryTheirNamesAndCaptions() {
         Form8& w = openProblem("2", "1");
         QCOMPARE(w.windowTitle(), QString("Problem Definition"));
         QCOMPARE(w.Frame1->title(), QString("INPUT DATA"));
         QCOMPARE(w.Frame2->title(), QString("OUTPUT DATA"));
-        const QList<QPair<QString, QString>> buttons = {{"Command1", "Calculation"}, {"Command5", "Next"},
-                                                        {"Command2", "Clear"},       {"Command3", "Test data"},
-                                                        {"Command7", "Back"},        {"Command4", "Close"}};
+        const QList<QPair<QString, QString>> buttons = {
+            {"Command1", "Calculation"}, {"Command5", "Next"}, {"Command2", "Clear"},
+            {"Command3", "Test data"},   {"Command7", "Back"}, {"Command4", "Close"}};
         for (const auto& [name, caption] : buttons) {
             auto* b = w.findChild<QPushButton*>(name);
             QVERIFY2(b, qPrintable(name));
@@ -105,23 +108,22 @@ private slots:
         QVERIFY(w.Text8->text().isEmpty());
     }
 
-    void preparationCoversTheSoughtQuantities_data()
-    {
+    void preparationCoversTheSoughtQuantities_data() {
         QTest::addColumn<QString>("problem");
         QTest::addColumn<QStringList>("sought");
-        const QList<QStringList> sought = {
-            {"Text7", "Text3"}, {"Text7", "Text4"}, {"Text7", "Text5"}, {"Text7", "Text6"}, {"Text7", "Text1"},
-            {"Text7", "Text2"}, {"Text1", "Text2"}, {"Text3", "Text4"}, {"Text3", "Text5"}, {"Text3", "Text6"},
-            {"Text4", "Text5"}, {"Text4", "Text6"}, {"Text5", "Text6"}, {"Text1", "Text3"}, {"Text1", "Text4"},
-            {"Text2", "Text5"}, {"Text2", "Text6"}, {"Text2", "Text3"}, {"Text2", "Text4"}, {"Text1", "Text5"},
-            {"Text1", "Text6"}};
+        const QList<QStringList> sought = {{"Text7", "Text3"}, {"Text7", "Text4"}, {"Text7", "Text5"},
+                                           {"Text7", "Text6"}, {"Text7", "Text1"}, {"Text7", "Text2"},
+                                           {"Text1", "Text2"}, {"Text3", "Text4"}, {"Text3", "Text5"},
+                                           {"Text3", "Text6"}, {"Text4", "Text5"}, {"Text4", "Text6"},
+                                           {"Text5", "Text6"}, {"Text1", "Text3"}, {"Text1", "Text4"},
+                                           {"Text2", "Text5"}, {"Text2", "Text6"}, {"Text2", "Text3"},
+                                           {"Text2", "Text4"}, {"Text1", "Text5"}, {"Text1", "Text6"}};
         for (int p = 1; p <= 21; ++p)
             QTest::addRow("problem %d", p) << QString::number(p) << sought[p - 1];
         QTest::newRow("caption outside 1-21") << "22" << QStringList{};
         QTest::newRow("not an integer text") << "7.0" << QStringList{};
     }
-    void preparationCoversTheSoughtQuantities()
-    {
+    void preparationCoversTheSoughtQuantities() {
         QFETCH(QString, problem);
         QFETCH(QStringList, sought);
         Form8& w = openProblem("2", problem);
@@ -136,24 +138,22 @@ private slots:
         }
     }
 
-    void testDataFillsAllSevenFields_data()
-    {
+    void testDataFillsAllSevenFields_data() {
         QTest::addColumn<QString>("arrangement");
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QStringList>("expected"); // Text1 .. Text7
-        QTest::newRow("counter flow") << "2" << QLocale::c()
-                                      << QStringList{"3", "3.5", "88", "42", "15", "54.4", "4.57"};
-        QTest::newRow("counter flow, comma locale") << "2" << QLocale(QLocale::German)
-                                                    << QStringList{"3", "3,5", "88", "42", "15", "54,4", "4,57"};
-        QTest::newRow("parallel flow") << "1" << QLocale::c()
-                                       << QStringList{"3", "3.5", "106", "60", "15", "54.4", "4.5"};
-        QTest::newRow("cross flow, hot mixed") << "8" << QLocale::c()
-                                               << QStringList{"3", "3.5", "106", "60", "15", "54.4", "3.24"};
-        QTest::newRow("arrangement 9 writes nothing") << "9" << QLocale::c()
-                                                      << QStringList{"", "", "", "", "", "", ""};
+        QTest::newRow("counter flow")
+            << "2" << QLocale::c() << QStringList{"3", "3.5", "88", "42", "15", "54.4", "4.57"};
+        QTest::newRow("counter flow, comma locale")
+            << "2" << QLocale(QLocale::German) << QStringList{"3", "3,5", "88", "42", "15", "54,4", "4,57"};
+        QTest::newRow("parallel flow")
+            << "1" << QLocale::c() << QStringList{"3", "3.5", "106", "60", "15", "54.4", "4.5"};
+        QTest::newRow("cross flow, hot mixed")
+            << "8" << QLocale::c() << QStringList{"3", "3.5", "106", "60", "15", "54.4", "3.24"};
+        QTest::newRow("arrangement 9 writes nothing")
+            << "9" << QLocale::c() << QStringList{"", "", "", "", "", "", ""};
     }
-    void testDataFillsAllSevenFields()
-    {
+    void testDataFillsAllSevenFields() {
         QFETCH(QString, arrangement);
         QFETCH(QLocale, locale);
         QFETCH(QStringList, expected);
@@ -161,30 +161,61 @@ private slots:
         Form8& w = openProblem(arrangement, "13");
         w.Label10->setText("kept");
         QTest::mouseClick(w.Command3, Qt::LeftButton);
-        for (int i = 0; i < kFields.size(); ++i) QCOMPARE(field(w, kFields[i])->text(), expected[i]);
+        for (int i = 0; i < kFields.size(); ++i)
+            QCOMPARE(field(w, kFields[i])->text(), expected[i]);
         QVERIFY(!shown(w.Text5)); // still covered: the hidden Tc fields are filled too
         QVERIFY(!shown(w.Text6));
         QCOMPARE(w.Label10->text(), QString("kept"));
     }
 
-    void orderChecksRefuseTheLeave_data()
-    {
+    void orderChecksRefuseTheLeave_data() {
         QTest::addColumn<QString>("partner");
         QTest::addColumn<QString>("partnerText");
         QTest::addColumn<QString>("checked");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message"); // empty: the leave passes
-        QTest::newRow("Th,out equal to Th,in") << "Text3" << "88" << "Text4" << "88" << "Th,OUT must be less than Th,IN";
-        QTest::newRow("Th,out above Th,in") << "Text3" << "88" << "Text4" << "90" << "Th,OUT must be less than Th,IN";
-        QTest::newRow("Th,out below Th,in") << "Text3" << "88" << "Text4" << "42" << "";
-        QTest::newRow("Th,out before Th,in") << "Text3" << "" << "Text4" << "200" << "";
-        QTest::newRow("Tc,out equal to Tc,in") << "Text5" << "15" << "Text6" << "15" << "Tc,IN must be less than Tc,OUT";
-        QTest::newRow("Tc,out below Tc,in") << "Text5" << "15" << "Text6" << "14.9" << "Tc,IN must be less than Tc,OUT";
-        QTest::newRow("Tc,out above Tc,in") << "Text5" << "15" << "Text6" << "54.4" << "";
-        QTest::newRow("Wh zero passes") << "Text3" << "" << "Text1" << "0" << "";
+        QTest::newRow("Th,out equal to Th,in") << "Text3"
+                                               << "88"
+                                               << "Text4"
+                                               << "88"
+                                               << "Th,OUT must be less than Th,IN";
+        QTest::newRow("Th,out above Th,in") << "Text3"
+                                            << "88"
+                                            << "Text4"
+                                            << "90"
+                                            << "Th,OUT must be less than Th,IN";
+        QTest::newRow("Th,out below Th,in") << "Text3"
+                                            << "88"
+                                            << "Text4"
+                                            << "42"
+                                            << "";
+        QTest::newRow("Th,out before Th,in") << "Text3"
+                                             << ""
+                                             << "Text4"
+                                             << "200"
+                                             << "";
+        QTest::newRow("Tc,out equal to Tc,in") << "Text5"
+                                               << "15"
+                                               << "Text6"
+                                               << "15"
+                                               << "Tc,IN must be less than Tc,OUT";
+        QTest::newRow("Tc,out below Tc,in") << "Text5"
+                                            << "15"
+                                            << "Text6"
+                                            << "14.9"
+                                            << "Tc,IN must be less than Tc,OUT";
+        QTest::newRow("Tc,out above Tc,in") << "Text5"
+                                            << "15"
+                                            << "Text6"
+                                            << "54.4"
+                                            << "";
+        QTest::newRow("Wh zero passes") << "Text3"
+                                        << ""
+                                        << "Text1"
+                                        << "0"
+                                        << "";
     }
-    void orderChecksRefuseTheLeave()
-    {
+    void orderChecksRefuseTheLeave() {
         QFETCH(QString, partner);
         QFETCH(QString, partnerText);
         QFETCH(QString, checked);
@@ -215,8 +246,7 @@ private slots:
         QCOMPARE(field(w, partner)->text(), partnerText); // "Clear" did not act
     }
 
-    void thInIsNotComparedAfterwards()
-    {
+    void thInIsNotComparedAfterwards() {
         RecordedSeams seams;
         Form8& w = openProblem("2", "7");
         showActive(w);
@@ -232,20 +262,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Text7));
     }
 
-    void inputsCompleteFocusesTheFirstGap_data()
-    {
+    void inputsCompleteFocusesTheFirstGap_data() {
         QTest::addColumn<QString>("problem");
         QTest::addColumn<QStringList>("filled");
         QTest::addColumn<QString>("focus");
         QTest::newRow("problem 7, all empty: Th,in") << "7" << QStringList{} << "Text3";
         QTest::newRow("problem 1, all empty: Wh") << "1" << QStringList{} << "Text1";
-        QTest::newRow("problem 1, only Tc,out empty") << "1" << QStringList{"Text1", "Text4", "Text2", "Text5"}
-                                                      << "Text6";
-        QTest::newRow("problem 13, UA empty") << "13" << QStringList{"Text1", "Text3", "Text4", "Text2"} << "Text7";
-        QTest::newRow("blanks count as empty") << "13" << QStringList{"Text1", "Text3", "Text4", "Text7"} << "Text2";
+        QTest::newRow("problem 1, only Tc,out empty")
+            << "1" << QStringList{"Text1", "Text4", "Text2", "Text5"} << "Text6";
+        QTest::newRow("problem 13, UA empty")
+            << "13" << QStringList{"Text1", "Text3", "Text4", "Text2"} << "Text7";
+        QTest::newRow("blanks count as empty")
+            << "13" << QStringList{"Text1", "Text3", "Text4", "Text7"} << "Text2";
     }
-    void inputsCompleteFocusesTheFirstGap()
-    {
+    void inputsCompleteFocusesTheFirstGap() {
         QFETCH(QString, problem);
         QFETCH(QStringList, filled);
         QFETCH(QString, focus);
@@ -253,7 +283,8 @@ private slots:
         Form8& w = openProblem("2", problem);
         showActive(w);
         if (QTest::currentTestFailed()) return;
-        for (const QString& name : filled) field(w, name)->setText("5");
+        for (const QString& name : filled)
+            field(w, name)->setText("5");
         w.Text2->setText(filled.contains("Text2") ? "5" : "  ");
         w.Label10->setText("before");
         QTest::mouseClick(w.Command1, Qt::LeftButton);
@@ -265,18 +296,20 @@ private slots:
         QVERIFY(!w.InputsComplete());
     }
 
-    void clearEmptiesFieldsAndFirstColumn()
-    {
+    void clearEmptiesFieldsAndFirstColumn() {
         Form8& w = openProblem("2", "18");
         QTest::mouseClick(w.Command3, Qt::LeftButton);
-        for (QLabel* l : w.firstResultColumn()) l->setText("1.0");
+        for (QLabel* l : w.firstResultColumn())
+            l->setText("1.0");
         for (QLabel* l : w.secondResultColumn()) {
             l->setText("2.0");
             l->show();
         }
         QTest::mouseClick(w.Command2, Qt::LeftButton);
-        for (const QString& name : kFields) QVERIFY2(field(w, name)->text().isEmpty(), qPrintable(name));
-        for (QLabel* l : w.firstResultColumn()) QVERIFY(l->text().isEmpty());
+        for (const QString& name : kFields)
+            QVERIFY2(field(w, name)->text().isEmpty(), qPrintable(name));
+        for (QLabel* l : w.firstResultColumn())
+            QVERIFY(l->text().isEmpty());
         for (QLabel* l : w.secondResultColumn()) {
             QCOMPARE(l->text(), QString("2.0"));
             QVERIFY(shown(l));
@@ -285,8 +318,7 @@ private slots:
         QCOMPARE(w.Label29->text(), QString("Unknown"));
     }
 
-    void backDiscardsTheWindow()
-    {
+    void backDiscardsTheWindow() {
         RecordedSeams seams;
         Form8& w = openProblem("2", "5");
         showActive(w);
@@ -301,8 +333,7 @@ private slots:
         QVERIFY(form8().Label1->text().isEmpty()); // the next use is a fresh window
     }
 
-    void closeRaisesCloseFlag()
-    {
+    void closeRaisesCloseFlag() {
         RecordedSeams seams;
         Form8& w = openProblem("2", "5");
         showActive(w);
@@ -313,8 +344,7 @@ private slots:
         QCOMPARE(existingForm8(), &w); // the problem list discards it
     }
 
-    void closeBoxUnloads()
-    {
+    void closeBoxUnloads() {
         Form8& w = openProblem("2", "5");
         w.show();
         w.close();
@@ -322,17 +352,21 @@ private slots:
         QVERIFY(w.Text8->text().isEmpty());
     }
 
-    void nextTellsTheFlowRateWindow_data()
-    {
+    void nextTellsTheFlowRateWindow_data() {
         QTest::addColumn<QString>("problem");
         QTest::addColumn<QString>("flag");
         QTest::addColumn<QString>("twoSolutionProblem");
-        QTest::newRow("problem 18") << "18" << "1" << "18";
-        QTest::newRow("problem 20") << "20" << "1" << "20";
-        QTest::newRow("problem 5") << "5" << "0" << "untouched";
+        QTest::newRow("problem 18") << "18"
+                                    << "1"
+                                    << "18";
+        QTest::newRow("problem 20") << "20"
+                                    << "1"
+                                    << "20";
+        QTest::newRow("problem 5") << "5"
+                                   << "0"
+                                   << "untouched";
     }
-    void nextTellsTheFlowRateWindow()
-    {
+    void nextTellsTheFlowRateWindow() {
         QFETCH(QString, problem);
         QFETCH(QString, flag);
         QFETCH(QString, twoSolutionProblem);
@@ -360,8 +394,7 @@ private slots:
         QVERIFY(w.Text8->text().isEmpty());
     }
 
-    void closeInTheFlowRateWindowClosesThisOne()
-    {
+    void closeInTheFlowRateWindowClosesThisOne() {
         RecordedSeams seams;
         Form8& w = openProblem("2", "5");
         w.show();
@@ -375,8 +408,7 @@ private slots:
         QCOMPARE(w.Text8->text(), QString("1"));
     }
 
-    void calculationShowsTheOperatingPoint_data()
-    {
+    void calculationShowsTheOperatingPoint_data() {
         QTest::addColumn<QString>("arrangement");
         QTest::addColumn<QString>("problem");
         QTest::addColumn<QStringList>("givens");
@@ -384,43 +416,55 @@ private slots:
         QTest::addColumn<Expected>("expected");
         const QLocale c = QLocale::c();
         QTest::newRow("counter flow, problem 1")
-            << "2" << "1" << QStringList{} << c
-            << Expected{{"Label10", "3.00"}, {"Label11", "88.0"}, {"Label12", "42.0"}, {"Label14", "4.57"},
-                        {"Label15", "137.9"}, {"Label16", "1.52"}, {"Label17", "0.8571"}, {"Label18", "0.6300"},
-                        {"Label21", "3.50"}, {"Label22", "15.0"}, {"Label23", "54.4"}};
+            << "2"
+            << "1" << QStringList{} << c
+            << Expected{{"Label10", "3.00"},   {"Label11", "88.0"},   {"Label12", "42.0"},
+                        {"Label14", "4.57"},   {"Label15", "137.9"},  {"Label16", "1.52"},
+                        {"Label17", "0.8571"}, {"Label18", "0.6300"}, {"Label21", "3.50"},
+                        {"Label22", "15.0"},   {"Label23", "54.4"}};
         QTest::newRow("counter flow, problem 1, comma locale")
-            << "2" << "1" << QStringList{} << QLocale(QLocale::German)
-            << Expected{{"Label10", "3,00"}, {"Label11", "88,0"}, {"Label14", "4,57"}, {"Label15", "137,9"},
-                        {"Label17", "0,8571"}, {"Label18", "0,6300"}};
+            << "2"
+            << "1" << QStringList{} << QLocale(QLocale::German)
+            << Expected{{"Label10", "3,00"},  {"Label11", "88,0"},   {"Label14", "4,57"},
+                        {"Label15", "137,9"}, {"Label17", "0,8571"}, {"Label18", "0,6300"}};
         QTest::newRow("counter flow, problem 18, two solutions")
-            << "2" << "18" << QStringList{} << c
-            << Expected{{"Label10", "3.00"},   {"Label21", "1.08"},    {"Label11", "56.2"},   {"Label15", "42.63"},
-                        {"Label16", "4.23"},   {"Label17", "0.36"},    {"Label19", "9.3"},    {"Label20", "9.3"},
-                        {"Label24", "34.7"},   {"Label12", "42.0"},    {"Label14", "4.57"},   {"Label23", "54.4"},
-                        {"Label41", "3.49"},   {"Label33", "87.9"},    {"Label35", "137.7"},  {"Label36", "1.52"},
-                        {"Label37", "0.86"},   {"Label39", "30.1"},    {"Label40", "30.1"},   {"Label32", "hidden"},
-                        {"Label42", "hidden"}, {"Label43", "hidden"}};
+            << "2"
+            << "18" << QStringList{} << c
+            << Expected{
+                   {"Label10", "3.00"},   {"Label21", "1.08"},  {"Label11", "56.2"},  {"Label15", "42.63"},
+                   {"Label16", "4.23"},   {"Label17", "0.36"},  {"Label19", "9.3"},   {"Label20", "9.3"},
+                   {"Label24", "34.7"},   {"Label12", "42.0"},  {"Label14", "4.57"},  {"Label23", "54.4"},
+                   {"Label41", "3.49"},   {"Label33", "87.9"},  {"Label35", "137.7"}, {"Label36", "1.52"},
+                   {"Label37", "0.86"},   {"Label39", "30.1"},  {"Label40", "30.1"},  {"Label32", "hidden"},
+                   {"Label42", "hidden"}, {"Label43", "hidden"}};
         QTest::newRow("counter flow, problem 20, two solutions")
-            << "2" << "20" << QStringList{} << c
-            << Expected{{"Label10", "1.08"},   {"Label32", "3.00"},    {"Label22", "40.2"},  {"Label42", "15.0"},
-                        {"Label15", "49.70"},  {"Label35", "137.9"},   {"Label24", "47.3"},  {"Label43", "34.7"},
-                        {"Label13", "65.0"},   {"Label33", "hidden"},  {"Label34", "hidden"}, {"Label41", "hidden"}};
-        QTest::newRow("parallel flow, problem 18, second solution only")
-            << "1" << "18" << QStringList{} << c
-            << Expected{{"Label10", "3.00"}, {"Label41", "3.49"}, {"Label33", "105.9"}, {"Label21", "hidden"},
-                        {"Label11", "hidden"}};
+            << "2"
+            << "20" << QStringList{} << c
+            << Expected{{"Label10", "1.08"},   {"Label32", "3.00"},   {"Label22", "40.2"},
+                        {"Label42", "15.0"},   {"Label15", "49.70"},  {"Label35", "137.9"},
+                        {"Label24", "47.3"},   {"Label43", "34.7"},   {"Label13", "65.0"},
+                        {"Label33", "hidden"}, {"Label34", "hidden"}, {"Label41", "hidden"}};
+        QTest::newRow("parallel flow, problem 18, second solution only") << "1"
+                                                                         << "18" << QStringList{} << c
+                                                                         << Expected{{"Label10", "3.00"},
+                                                                                     {"Label41", "3.49"},
+                                                                                     {"Label33", "105.9"},
+                                                                                     {"Label21", "hidden"},
+                                                                                     {"Label11", "hidden"}};
         QTest::newRow("counter flow, problem 7, Omega near 1")
-            << "2" << "7" << QStringList{"Text3=64.4", "Text4=25", "Text5=10", "Text6=49.4", "Text7=4"} << c
+            << "2"
+            << "7" << QStringList{"Text3=64.4", "Text4=25", "Text5=10", "Text6=49.4", "Text7=4"} << c
             << Expected{{"Label10", "1.52"}, {"Label21", "1.52"}, {"Label16", "2.63"}};
         QTest::newRow("balanced counter flow, problem 12, LMTD")
-            << "2" << "12" << QStringList{"Text1=2.26", "Text2=2.26", "Text3=98.1", "Text5=20.2", "Text7=11.57"} << c
+            << "2"
+            << "12" << QStringList{"Text1=2.26", "Text2=2.26", "Text3=98.1", "Text5=20.2", "Text7=11.57"} << c
             << Expected{{"Label20", "12.7"}, {"Label17", "1.0000"}};
         QTest::newRow("cross flow both unmixed, NTU 70")
-            << "5" << "12" << QStringList{"Text1=1", "Text2=1.001", "Text3=100", "Text5=20", "Text7=70"} << c
+            << "5"
+            << "12" << QStringList{"Text1=1", "Text2=1.001", "Text3=100", "Text5=20", "Text7=70"} << c
             << Expected{{"Label18", "0.9331"}, {"Label16", "70.00"}};
     }
-    void calculationShowsTheOperatingPoint()
-    {
+    void calculationShowsTheOperatingPoint() {
         QFETCH(QString, arrangement);
         QFETCH(QString, problem);
         QFETCH(QStringList, givens);
@@ -444,31 +488,36 @@ private slots:
         }
         // A second press recomputes the same texts.
         QStringList first;
-        for (QLabel* l : w.firstResultColumn() + w.secondResultColumn()) first << l->text();
+        for (QLabel* l : w.firstResultColumn() + w.secondResultColumn())
+            first << l->text();
         QTest::mouseClick(w.Command1, Qt::LeftButton);
         QStringList again;
-        for (QLabel* l : w.firstResultColumn() + w.secondResultColumn()) again << l->text();
+        for (QLabel* l : w.firstResultColumn() + w.secondResultColumn())
+            again << l->text();
         QCOMPARE(again, first);
     }
 
-    void noSolutionEmptiesTheResults_data()
-    {
+    void noSolutionEmptiesTheResults_data() {
         QTest::addColumn<QString>("arrangement");
         QTest::addColumn<QString>("problem");
         QTest::addColumn<QStringList>("givens"); // applied after "Test data"
         QTest::addColumn<QString>("emptiedBox"); // empty: no box is emptied
-        QTest::newRow("problem 2, Th,in below Tc,in")
-            << "3" << "2" << QStringList{"Text3=10", "Text5=15"} << "";
+        QTest::newRow("problem 2, Th,in below Tc,in") << "3"
+                                                      << "2" << QStringList{"Text3=10", "Text5=15"} << "";
         QTest::newRow("parallel flow, problem 1, target out of reach")
-            << "1" << "1" << QStringList{"Text4=42", "Text2=3.5"} << "";
+            << "1"
+            << "1" << QStringList{"Text4=42", "Text2=3.5"} << "";
         QTest::newRow("parallel flow, problem 14, positive first trial")
-            << "1" << "14" << QStringList{"Text4=50"} << "";
-        QTest::newRow("problem 18, Th,out below Tc,in") << "2" << "18" << QStringList{"Text4=10"} << "Text1";
-        QTest::newRow("problem 20, Tc,out above Th,in") << "2" << "20" << QStringList{"Text3=50"} << "Text2";
-        QTest::newRow("problem 6, zero Wh") << "2" << "6" << QStringList{"Text1=0"} << "";
+            << "1"
+            << "14" << QStringList{"Text4=50"} << "";
+        QTest::newRow("problem 18, Th,out below Tc,in") << "2"
+                                                        << "18" << QStringList{"Text4=10"} << "Text1";
+        QTest::newRow("problem 20, Tc,out above Th,in") << "2"
+                                                        << "20" << QStringList{"Text3=50"} << "Text2";
+        QTest::newRow("problem 6, zero Wh") << "2"
+                                            << "6" << QStringList{"Text1=0"} << "";
     }
-    void noSolutionEmptiesTheResults()
-    {
+    void noSolutionEmptiesTheResults() {
         QFETCH(QString, arrangement);
         QFETCH(QString, problem);
         QFETCH(QStringList, givens);
@@ -479,20 +528,25 @@ private slots:
         if (QTest::currentTestFailed()) return;
         QTest::mouseClick(w.Command3, Qt::LeftButton);
         enterGivens(w, givens);
-        for (QLabel* l : w.firstResultColumn()) l->setText("stale");
+        for (QLabel* l : w.firstResultColumn())
+            l->setText("stale");
         const bool twoColumns = problem == "18" || problem == "20";
         if (twoColumns)
-            for (QLabel* l : w.secondResultColumn()) l->show();
+            for (QLabel* l : w.secondResultColumn())
+                l->show();
         QStringList boxesBefore;
-        for (QLineEdit* f : w.entryFields()) boxesBefore << f->text();
+        for (QLineEdit* f : w.entryFields())
+            boxesBefore << f->text();
 
         QTest::mouseClick(w.Command1, Qt::LeftButton);
         QCOMPARE(seams.messageTexts(), QStringList{"There is no solution"});
         QCOMPARE(seams.messages.first().title, QString("Error"));
         QCOMPARE(seams.messages.first().icon, common::MsgIcon::Critical);
-        for (QLabel* l : w.firstResultColumn()) QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
+        for (QLabel* l : w.firstResultColumn())
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
         if (twoColumns)
-            for (QLabel* l : w.secondResultColumn()) QVERIFY2(!shown(l), qPrintable(l->objectName()));
+            for (QLabel* l : w.secondResultColumn())
+                QVERIFY2(!shown(l), qPrintable(l->objectName()));
         for (QLineEdit* f : w.entryFields()) {
             const QString before = boxesBefore[w.entryFields().indexOf(f)];
             QCOMPARE(f->text(), f->objectName() == emptiedBox ? QString() : before);
@@ -502,8 +556,7 @@ private slots:
     }
 
     // The arrangement of record is the arrangement window's box, not the shown copy.
-    void arrangementIsReadFromTheArrangementWindow()
-    {
+    void arrangementIsReadFromTheArrangementWindow() {
         RecordedSeams seams;
         Form5& arrangements = form5();
         arrangements.Text1->setText("1"); // parallel flow cannot reach the counter-flow duty
@@ -519,8 +572,7 @@ private slots:
     }
 
     // Every problem on every arrangement with its test data: numbers or the message, never nan/inf.
-    void everyProblemOnEveryArrangementEndsCleanly()
-    {
+    void everyProblemOnEveryArrangementEndsCleanly() {
         RecordedSeams seams;
         for (int arrangement = 1; arrangement <= 8; ++arrangement) {
             for (int problem = 1; problem <= 21; ++problem) {
@@ -532,7 +584,8 @@ private slots:
                 QVERIFY2(seams.messages.size() <= 1, qPrintable(row));
                 for (QLabel* l : w.firstResultColumn() + w.secondResultColumn()) {
                     const QString t = l->text();
-                    QVERIFY2(!t.contains("nan", Qt::CaseInsensitive) && !t.contains("inf", Qt::CaseInsensitive),
+                    QVERIFY2(!t.contains("nan", Qt::CaseInsensitive) &&
+                                 !t.contains("inf", Qt::CaseInsensitive),
                              qPrintable(row + ": " + l->objectName() + " " + t));
                     if (seams.messages.isEmpty() && shown(l) && !t.isEmpty())
                         QVERIFY2(common::isNumeric(t), qPrintable(row + ": " + l->objectName() + " " + t));
@@ -545,8 +598,7 @@ private slots:
         }
     }
 
-    void nextCalculatesBeforeTheFlowRateWindow()
-    {
+    void nextCalculatesBeforeTheFlowRateWindow() {
         RecordedSeams seams;
         Form8& w = openProblem("2", "1");
         QTest::mouseClick(w.Command3, Qt::LeftButton);
@@ -559,8 +611,7 @@ private slots:
 
     // Picture 2, tile 1, "Test data", "Next", then "Close" in the flow-rate window: the flow-rate
     // window, this window and the problem list all close.
-    void closeInTheFlowRateWindowReturnsToTheArrangements()
-    {
+    void closeInTheFlowRateWindowReturnsToTheArrangements() {
         RecordedSeams seams;
         QStringList steps;
         seams.onModal = [&](QDialog& d) {
@@ -590,8 +641,7 @@ private slots:
 
     // The window opens in the middle of the screen, whatever the place of the problem list, in
     // its size of 14370 x 6240 twips.
-    void windowIsCentredOnTheScreen()
-    {
+    void windowIsCentredOnTheScreen() {
         RecordedSeams seams;
         Form10& list = form10();
         list.Text1->setText("2");
@@ -617,8 +667,7 @@ private slots:
     }
 
     // Pictures of the window for a look at the layout: ORVANE_GRAB_DIR=/some/folder.
-    void grabForInspection()
-    {
+    void grabForInspection() {
         const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR");
         if (dir.isEmpty()) QSKIP("ORVANE_GRAB_DIR not set");
         RecordedSeams seams;
