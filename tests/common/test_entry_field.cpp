@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -244,6 +246,34 @@ class TestEntryField : public QObject {
         messages.clear();
         QVERIFY(inputsComplete({a, b, hidden, c}));
         QVERIFY(messages.isEmpty());
+    }
+
+    // The real modal box: the refusal waits for OK, then empties the field and gives the focus back.
+    void refusalWithTheRealMessageBox() {
+        setMessageFunction({});
+        Window win;
+        QVERIFY(QTest::qWaitForWindowActive(&win.w));
+        win.thIn->setText("80");
+        win.thOut->setFocus();
+        QTRY_VERIFY(win.thOut->hasFocus());
+        win.thOut->setText("95");
+        QString shownText;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shownText = box->text();
+                QTest::keyClick(box, Qt::Key_Enter);
+            }
+        });
+        poll.start(20);
+        QTest::mouseClick(win.button, Qt::LeftButton);
+        QTRY_VERIFY(!LeaveGuard::instance().refusalPending());
+        poll.stop();
+        setMessageFunction([this](const Message& m) { messages.append(m); });
+        QCOMPARE(shownText, QString("Th,OUT must be less than Th,IN"));
+        QCOMPARE(win.thOut->text(), QString());
+        QTRY_VERIFY(win.thOut->hasFocus());
+        QCOMPARE(win.clicks, 0);
     }
 
     void singleWindowIsFreshAfterDiscard() {
