@@ -1,7 +1,7 @@
 // Timings of Orvane's general solver: every problem on every arrangement, solved from that
 // arrangement's test data, and the cross-flow relation whose Bessel series dominates them.
 // Run: build/bench/orvane_solver_bench [--benchmark_filter=GeneralProblem/arrangement:5]
-#include "orvane/solver/general_solver.h"
+#include "orvane/solver/engine/general_solver.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 #include "form13_excel_report.h"
 
-#include "common/file_dialogs.h"
-#include "common/messages.h"
-#include "common/modal.h"
-#include "common/printing.h"
-#include "common/sheet_view.h"
-#include "common/workbook.h"
+#include "common/ui/file_dialogs.h"
+#include "common/ui/messages.h"
+#include "common/ui/modal.h"
+#include "common/ui/printing.h"
+#include "common/ui/sheet_view.h"
+#include "common/workbook/workbook.h"
 #include "orvane/orvane_app.h"
 
 #include <QHeaderView>

@@ -2,12 +2,12 @@
 
 #include "orvane/flowrates/general_report.h"
 
-#include "common/leave_guard.h"
-#include "common/messages.h"
-#include "common/modal.h"
-#include "common/numbers.h"
-#include "orvane/flowrates/flow_rates.h"
-#include "orvane/flowrates/fluid_properties.h"
+#include "common/ui/leave_guard.h"
+#include "common/ui/messages.h"
+#include "common/ui/modal.h"
+#include "common/ui/locale_numbers.h"
+#include "orvane/flowrates/engine/flow_rates.h"
+#include "orvane/flowrates/engine/fluid_properties.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form8_general_problem.h"
 

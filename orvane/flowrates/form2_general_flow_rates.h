@@ -2,7 +2,7 @@
 // operating point shown by the general problem window.
 #pragma once
 
-#include "common/entry_field.h"
+#include "common/ui/entry_field.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "form3_condenser_flow_rates.h"
 
-#include "common/modal.h"
-#include "orvane/flowrates/flow_rates.h"
+#include "common/ui/modal.h"
+#include "orvane/flowrates/engine/flow_rates.h"
 #include "orvane/flowrates/phase_change_reports.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form6_condenser.h"

@@ -1,6 +1,6 @@
 #include "form9_evaporator_flow_rates.h"
 
-#include "common/modal.h"
+#include "common/ui/modal.h"
 #include "orvane/flowrates/phase_change_reports.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form7_evaporator.h"

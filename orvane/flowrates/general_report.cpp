@@ -1,6 +1,6 @@
 #include "general_report.h"
 
-#include "common/numbers.h"
+#include "common/ui/locale_numbers.h"
 #include "orvane/flowrates/form2_general_flow_rates.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form5_flow_arrangement.h"

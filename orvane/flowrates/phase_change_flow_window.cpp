@@ -1,9 +1,9 @@
 #include "phase_change_flow_window.h"
 
-#include "common/leave_guard.h"
-#include "common/messages.h"
-#include "common/numbers.h"
-#include "orvane/flowrates/flow_rates.h"
+#include "common/ui/leave_guard.h"
+#include "common/ui/messages.h"
+#include "common/ui/locale_numbers.h"
+#include "orvane/flowrates/engine/flow_rates.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

@@ -3,9 +3,9 @@
 // (density, cp, mass and volume flow rates), both driven by each window's own table.
 #pragma once
 
-#include "common/entry_field.h"
-#include "orvane/flowrates/fluid_properties.h"
-#include "orvane/flowrates/phase_change_properties.h"
+#include "common/ui/entry_field.h"
+#include "orvane/flowrates/engine/fluid_properties.h"
+#include "orvane/flowrates/engine/phase_change_properties.h"
 #include "orvane/flowrates/report_driver.h"
 
 #include <QColor>

@@ -1,10 +1,10 @@
 #include "report_driver.h"
 
-#include "common/messages.h"
-#include "common/modal.h"
-#include "common/numbers.h"
-#include "common/program_folder.h"
-#include "common/workbook.h"
+#include "common/ui/messages.h"
+#include "common/ui/modal.h"
+#include "common/ui/locale_numbers.h"
+#include "common/ui/program_folder.h"
+#include "common/workbook/workbook.h"
 #include "orvane/flowrates/form13_excel_report.h"
 #include "orvane/orvane_app.h"
 

@@ -1,6 +1,6 @@
 #include "form10_general_problems.h"
 
-#include "common/modal.h"
+#include "common/ui/modal.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form8_general_problem.h"
 #include "orvane/solver/selection_layout.h"

@@ -1,6 +1,6 @@
 #include "form11_phase_change_problems.h"
 
-#include "common/modal.h"
+#include "common/ui/modal.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form6_condenser.h"
 #include "orvane/solver/form7_evaporator.h"

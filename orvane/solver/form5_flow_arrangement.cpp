@@ -1,6 +1,6 @@
 #include "form5_flow_arrangement.h"
 
-#include "common/modal.h"
+#include "common/ui/modal.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form10_general_problems.h"
 #include "orvane/solver/mdiform1_main_frame.h"

@@ -1,10 +1,10 @@
 #include "form6_condenser.h"
 
-#include "common/modal.h"
-#include "common/numbers.h"
+#include "common/ui/modal.h"
+#include "common/ui/locale_numbers.h"
 #include "orvane/flowrates/form3_condenser_flow_rates.h"
 #include "orvane/orvane_app.h"
-#include "orvane/solver/phase_change_problems.h"
+#include "orvane/solver/engine/phase_change_problems.h"
 
 namespace {
 common::SingleWindow<Form6>& slot() {

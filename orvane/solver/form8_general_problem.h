@@ -1,9 +1,9 @@
 // General problem window: five givens of one of the 21 problems in, the operating point out.
 #pragma once
 
-#include "common/caption_label.h"
-#include "common/entry_field.h"
-#include "orvane/solver/general_solver.h"
+#include "common/ui/caption_label.h"
+#include "common/ui/entry_field.h"
+#include "orvane/solver/engine/general_solver.h"
 
 #include <QDialog>
 #include <QGroupBox>

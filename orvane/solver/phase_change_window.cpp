@@ -1,9 +1,9 @@
 #include "phase_change_window.h"
 
-#include "common/leave_guard.h"
-#include "common/messages.h"
-#include "common/modal.h"
-#include "common/numbers.h"
+#include "common/ui/leave_guard.h"
+#include "common/ui/messages.h"
+#include "common/ui/modal.h"
+#include "common/ui/locale_numbers.h"
 
 #include <QFont>
 #include <QKeyEvent>

@@ -2,8 +2,8 @@
 // overlays, eleven result labels and five buttons, all driven by each window's own table.
 #pragma once
 
-#include "common/caption_label.h"
-#include "common/entry_field.h"
+#include "common/ui/caption_label.h"
+#include "common/ui/entry_field.h"
 
 #include <QDialog>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 // Orvane's generated report templates: a caption for every cell the reports fill, filling and
 // reading back, and (when LibreOffice is installed) what a spreadsheet application shows.
-#include "common/workbook.h"
+#include "common/workbook/workbook.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>

@@ -1,8 +1,8 @@
 // Shared seams for window tests: recorded messages and beeps, scripted modal windows.
 #pragma once
 
-#include "common/messages.h"
-#include "common/modal.h"
+#include "common/ui/messages.h"
+#include "common/ui/modal.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,9 +1,9 @@
 // The condenser and evaporator flow-rate windows through their real widgets: the phase-change
 // and single-phase calculations, the lists, completeness checks, Test data, Clear, Back, Close,
 // the reports and the inputs that have no finite result.
-#include "common/messages.h"
-#include "common/program_folder.h"
-#include "common/workbook.h"
+#include "common/ui/messages.h"
+#include "common/ui/program_folder.h"
+#include "common/workbook/workbook.h"
 #include "orvane/flowrates/form13_excel_report.h"
 #include "orvane/flowrates/form3_condenser_flow_rates.h"
 #include "orvane/flowrates/form9_evaporator_flow_rates.h"

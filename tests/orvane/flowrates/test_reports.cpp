@@ -1,11 +1,11 @@
 // General-mode reports through the real windows: problem window, flow-rate window, "EXCEL",
 // the report window with its view, "Save to EXCEL" and "Print"; the filled workbook read back,
 // and once converted by a real spreadsheet program when one is installed.
-#include "common/file_dialogs.h"
-#include "common/numbers.h"
-#include "common/printing.h"
-#include "common/program_folder.h"
-#include "common/workbook.h"
+#include "common/ui/file_dialogs.h"
+#include "common/ui/locale_numbers.h"
+#include "common/ui/printing.h"
+#include "common/ui/program_folder.h"
+#include "common/workbook/workbook.h"
 #include "orvane/flowrates/form13_excel_report.h"
 #include "orvane/flowrates/form2_general_flow_rates.h"
 #include "orvane/orvane_app.h"

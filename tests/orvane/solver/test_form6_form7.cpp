@@ -7,7 +7,7 @@
 #include "orvane/solver/form7_evaporator.h"
 #include "tests/orvane/window_test_support.h"
 
-#include "common/leave_guard.h"
+#include "common/ui/leave_guard.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
 // The general problem window through its real widgets: preparation per problem, test data,
 // leave checks, completeness check, Clear, Back, Close and Next.
-#include "common/numbers.h"
+#include "common/ui/locale_numbers.h"
 #include "orvane/flowrates/form2_general_flow_rates.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form10_general_problems.h"

@@ -1,0 +1,54 @@
+// Numeric entry field: a line edit whose every change runs the typing filter, and the usual
+// leave checks and completeness check built on LeaveGuard.
+#pragma once
+
+#include "common/ui/leave_guard.h"
+#include "common/ui/messages.h"
+
+#include <QLineEdit>
+#include <QList>
+#include <functional>
+#include <optional>
+
+namespace common {
+
+class NumericField : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit NumericField(QWidget* parent = nullptr);
+    NumericField(const QString& objectName, QWidget* parent);
+
+    // Extra rule on a numeric, non-negative text: the replacement text, if any (upper clamps).
+    using Clamp = std::function<std::optional<QString>(double value)>;
+    void setClamp(Clamp clamp) { clamp_ = std::move(clamp); }
+
+  private:
+    // Runs on every change, typed or set by the program; re-enters itself through setText.
+    void filter();
+    Clamp clamp_;
+};
+
+inline const QString kNumbersOnlyMessage = QStringLiteral("Invalid entries, please enter number only");
+inline const QString kPositiveOnlyMessage =
+    QStringLiteral("Invalid entries, please enter positive number only");
+inline const QString kInputAllValues = QStringLiteral("Please input all values!");
+
+// Leave checks of the kind where a refused field is emptied after the message.
+void watchNumbersOnly(QLineEdit* field, const QString& message = kNumbersOnlyMessage);
+void watchPositiveOnly(QLineEdit* field);
+// Numeric (numbers-only message), then `holds(own, other)` when `other` is shown and not blank.
+void watchOrder(QLineEdit* field, QLineEdit* other, std::function<bool(double own, double other)> holds,
+                const QString& message);
+
+// A field counts as shown when it is not hidden within its window.
+bool isShown(const QWidget* w);
+bool isBlank(const QLineEdit* field);
+
+enum class BlankFocus { First, Last };
+// Visits the shown fields in `order`; blank ones (after trimming) take the focus, the first
+// (stopping there) or the last (visiting all). One message when any was blank.
+bool inputsComplete(const QList<QLineEdit*>& order, BlankFocus focus = BlankFocus::Last,
+                    const Message& message = Message{kInputAllValues, QStringLiteral("Error"),
+                                                     MsgIcon::Critical});
+
+} // namespace common

@@ -1,0 +1,53 @@
+// Mass and volume flow rates of a single-phase fluid from its capacity rate.
+#pragma once
+
+#include "common/core/number_text.h"
+#include "orvane/flowrates/engine/fluid_properties.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvane::flowrates {
+
+struct SinglePhaseFlow {
+    FluidPropertyValues properties; // rho [kg/m3], cp [J/(kg K)]
+    double M_kg_s = 0.0;            // mass flow rate M = W / (cp / 1000)
+    double V_m3_s = 0.0;            // volume flow rate V = M / rho
+};
+
+struct SinglePhaseFlowResult {
+    std::optional<SinglePhaseFlow> flow; // set on success
+    std::string message;                 // the failure message otherwise
+    bool ok() const { return flow.has_value(); }
+};
+
+// M and V of a fluid with capacity rate W [kW/K], from properties already found.
+// Fails with "There is no solution" for rho or cp not above 0 or a non-finite value.
+SinglePhaseFlowResult SinglePhaseFlowRates(double W_kW_K, const FluidPropertyValues& properties);
+
+// The same, with the properties of the fluid at T [degC] and p [bar] (FluidProperties).
+SinglePhaseFlowResult SinglePhaseFlowRates(double W_kW_K, double T_degC, double p_bar, FluidIndex fluid,
+                                           const FluidPropertyValues& yourData);
+
+// The condenser flow-rate window takes the cold fluid's properties at its mean temperature
+// Tc,ave, the caption of this result label of the condenser window.
+inline constexpr std::string_view kCondenserColdPropertyTemperatureLabel = "Label23";
+
+// Display patterns: the general flow-rate window shows rho and cp with one decimal,
+// the condenser and evaporator flow-rate windows with two; M and V alike in all three.
+inline constexpr std::string_view kGeneralPropertyPattern = "####0.0";
+inline constexpr std::string_view kPhaseChangeWindowPropertyPattern = "###0.00";
+inline constexpr std::string_view kFlowRatePattern = "0.0000E+00";
+
+struct SinglePhaseFlowTexts {
+    std::string rho; // for the density label and box
+    std::string cp;  // for the specific-heat label and box
+    std::string M;
+    std::string V;
+};
+
+SinglePhaseFlowTexts FormatSinglePhaseFlow(const SinglePhaseFlow& flow, std::string_view propertyPattern,
+                                           const common::NumberSeparators& seps);
+
+} // namespace orvane::flowrates

@@ -1,0 +1,55 @@
+// The problem steps of the general solver (internal to the solver engine).
+#pragma once
+
+#include "orvane/solver/engine/general_solver.h"
+
+#include <optional>
+
+namespace orvane::detail {
+
+// The five givens of a problem as numbers; the two sought quantities are 0.
+struct Givens {
+    double wh = 0, wc = 0;                           // kW/K
+    double thIn = 0, thOut = 0, tcIn = 0, tcOut = 0; // degC
+    double ua = 0;                                   // kW/K
+};
+
+// What a problem step leaves for the common tail: the seven quantities, Q, NTU, Omega and the
+// effectiveness (mean temperatures, dTfluids and LMTD are the tail's).
+struct StepResult {
+    OperatingPoint point;
+    SearchDiagnostics diagnostics;
+};
+
+// Problems 1 to 7: UA and one temperature or capacity rate, or both capacity rates, by the NTU search.
+std::optional<StepResult> SolveNtuSearchProblem(FlowArrangement arrangement, int problem, const Givens& g);
+
+// Problems 8 to 13: two temperatures in closed form.
+std::optional<StepResult> SolveClosedFormProblem(FlowArrangement arrangement, int problem, const Givens& g);
+
+// Problems 14 to 17, 19 and 21: a capacity rate by a scan and a chord iteration, then a temperature.
+std::optional<StepResult> SolveCapacityScanProblem(FlowArrangement arrangement, int problem, const Givens& g);
+
+// Problems 18 and 20: up to two operating points from a table of trial capacity rates. The points
+// are complete (mean temperatures, dTfluids and LMTD included); a column without a finite solution
+// is absent.
+struct TwoSolutionResult {
+    std::optional<OperatingPoint> first;
+    std::optional<OperatingPoint> second;
+    int k1 = 0, k2 = 0;
+};
+std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrangement, int problem,
+                                                         const Givens& g);
+
+// Which fluid has the smaller capacity rate, Omega and Wmin for two capacity rates [kW/K] ordered by
+// the Omega rule (Wh not smaller than Wc: the cold fluid is the Wmin side). Nothing unless both > 0.
+struct CapacityOrder {
+    double omega = 0, wmin = 0, wmax = 0;
+    WminSide side = WminSide::Cold;
+};
+std::optional<CapacityOrder> OrderGivenRates(double wh, double wc);
+
+// All values finite.
+bool AllFinite(std::initializer_list<double> values);
+
+} // namespace orvane::detail

@@ -1,0 +1,286 @@
+// General problems 14 to 21: one capacity rate and one temperature sought. Problems 14 to 17, 19 and
+// 21 scan the capacity rate and refine it by a chord iteration; 18 and 20 take up to two operating
+// points from a table of trial capacity rates.
+#include "orvane/solver/engine/general_problems.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace orvane::detail {
+
+namespace {
+
+constexpr int kScanTrials = 250; // trials W = Wg i/10, i = 1..250
+constexpr double kScanDivisor = 10.0;
+constexpr double kCapacityResidualTolerance = 1e-9; // chord iteration ends below this residual
+constexpr int kMaxCapacityChordSteps = 1000000;     // pass limit; a converging search needs far fewer
+
+constexpr int kTableHalf = 1000; // entries 1..1000: sought rate as Wmin; 1001..1999: as Wmax
+constexpr int kTableEntries = 1999;
+
+// One evaluation of problems 14 to 17, 19 and 21 at a trial capacity rate W [kW/K].
+struct Trial {
+    double w = 0, wmin = 0, wmax = 0, omega = 0, ntu = 0;
+    WminSide side = WminSide::Cold;
+    double q = 0;   // kW
+    double eps = 0; // effectiveness of the relation
+    double residual = 0;
+};
+
+class CapacityScan {
+  public:
+    CapacityScan(FlowArrangement arrangement, int problem, const Givens& g)
+        : arrangement_(arrangement), problem_(problem), g_(g) {
+        soughtIsHot_ = problem == 14 || problem == 15 || problem == 21;
+        wg_ = soughtIsHot_ ? g.wc : g.wh;
+        if (problem == 14 || problem == 15) fixedQ_ = g.wc * (g.tcOut - g.tcIn);
+        if (problem == 16 || problem == 17) fixedQ_ = g.wh * (g.thIn - g.thOut);
+    }
+
+    double givenRate() const { return wg_; }
+
+    // The residual whose sign change the scan looks for; nothing where a value is not finite.
+    std::optional<Trial> evaluate(double w) const {
+        Trial t;
+        t.w = w;
+        if (w > wg_) {
+            t.wmin = wg_;
+            t.wmax = w;
+            t.side = soughtIsHot_ ? WminSide::Cold : WminSide::Hot;
+        } else {
+            t.wmin = w;
+            t.wmax = wg_;
+            t.side = soughtIsHot_ ? WminSide::Hot : WminSide::Cold;
+        }
+        t.omega = t.wmin / t.wmax;
+        t.ntu = g_.ua / t.wmin;
+        double thIn = g_.thIn;
+        double tcIn = g_.tcIn;
+        switch (problem_) {
+        case 19:
+            t.q = w * (g_.tcOut - g_.tcIn);
+            break;
+        case 21:
+            t.q = w * (g_.thIn - g_.thOut);
+            break;
+        case 14:
+            t.q = fixedQ_;
+            thIn = t.q / w + g_.thOut;
+            break;
+        case 16:
+            t.q = fixedQ_;
+            tcIn = g_.tcOut - t.q / w;
+            break;
+        default:
+            t.q = fixedQ_;
+            break;
+        }
+        if (!AllFinite({t.omega, t.ntu, t.q, thIn, tcIn})) return std::nullopt;
+        const auto eps = EffectivenessFromNtu(t.ntu, t.omega, arrangement_, t.side);
+        if (!eps) return std::nullopt;
+        t.eps = *eps;
+        const double target = t.q / (t.wmin * (thIn - tcIn));
+        t.residual = (problem_ == 15 || problem_ == 17) ? t.eps - target : target - t.eps;
+        if (!std::isfinite(t.residual)) return std::nullopt;
+        return t;
+    }
+
+    // The operating point of the last trial: the sought rate, its temperature by the energy balance.
+    std::optional<OperatingPoint> finish(const Trial& t) const {
+        OperatingPoint p;
+        p.wh = g_.wh;
+        p.wc = g_.wc;
+        p.thIn = g_.thIn;
+        p.thOut = g_.thOut;
+        p.tcIn = g_.tcIn;
+        p.tcOut = g_.tcOut;
+        p.ua = g_.ua;
+        p.q = t.q;
+        p.ntu = t.ntu;
+        p.omega = t.omega;
+        if (soughtIsHot_)
+            p.wh = t.w;
+        else
+            p.wc = t.w;
+        switch (problem_) {
+        case 14:
+            p.thIn = p.q / p.wh + g_.thOut;
+            break;
+        case 15:
+        case 19:
+            p.thOut = g_.thIn - p.q / p.wh;
+            break;
+        case 16:
+            p.tcIn = g_.tcOut - p.q / p.wc;
+            break;
+        default: // 17, 21
+            p.tcOut = g_.tcIn + p.q / p.wc;
+            break;
+        }
+        const auto eps = EffectivenessFromNtu(p.ntu, p.omega, arrangement_, t.side);
+        if (!eps) return std::nullopt;
+        p.effectiveness = *eps;
+        if (!AllFinite({p.wh, p.wc, p.thIn, p.thOut, p.tcIn, p.tcOut})) return std::nullopt;
+        return p;
+    }
+
+  private:
+    FlowArrangement arrangement_;
+    int problem_;
+    Givens g_;
+    bool soughtIsHot_ = false;
+    double wg_ = 0;
+    double fixedQ_ = 0;
+};
+
+// The trial table of problems 18 and 20 and the quantities of one entry.
+struct Entry {
+    double w = 0, omega = 0, ntu = 0, eps = 0, residual = 0, t = 0;
+};
+
+} // namespace
+
+std::optional<StepResult> SolveCapacityScanProblem(FlowArrangement arrangement, int problem,
+                                                   const Givens& g) {
+    if (problem != 14 && problem != 15 && problem != 16 && problem != 17 && problem != 19 && problem != 21)
+        return std::nullopt;
+    const CapacityScan scan(arrangement, problem, g);
+    const double wg = scan.givenRate();
+    if (!(wg > 0.0) || !(g.ua > 0.0)) return std::nullopt;
+
+    // Scan W = Wg i/10 up to the first positive residual (a zero does not stop it).
+    StepResult out;
+    std::optional<Trial> previous;
+    std::optional<Trial> current;
+    for (int i = 1; i <= kScanTrials; ++i) {
+        const auto t = scan.evaluate(wg * i / kScanDivisor);
+        if (!t) return std::nullopt;
+        if (t->residual > 0.0) {
+            out.diagnostics.scanStop = i;
+            current = t;
+            break;
+        }
+        previous = t;
+    }
+    // No sign change, or one already at the first trial (no earlier trial to hold the chord).
+    if (!current || !previous) return std::nullopt;
+
+    // Chord iteration with the previous trial as the fixed end; any residual below 1e-9 ends it.
+    const double fixedW = previous->w;
+    const double fixedResidual = previous->residual;
+    Trial moving = *current;
+    do {
+        if (++out.diagnostics.chordSteps > kMaxCapacityChordSteps) return std::nullopt;
+        const double a = std::abs(fixedResidual / moving.residual);
+        const double w = (a * moving.w + fixedW) / (a + 1.0);
+        if (!std::isfinite(w) || w == moving.w) return std::nullopt;
+        const auto t = scan.evaluate(w);
+        if (!t) return std::nullopt;
+        moving = *t;
+    } while (moving.residual >= kCapacityResidualTolerance);
+
+    const auto point = scan.finish(moving);
+    if (!point) return std::nullopt;
+    out.point = *point;
+    return out;
+}
+
+std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrangement, int problem,
+                                                         const Givens& g) {
+    if (problem != 18 && problem != 20) return std::nullopt;
+    const bool p18 = problem == 18;
+    const double wg = p18 ? g.wh : g.wc;
+    if (!(wg > 0.0) || !(g.ua > 0.0)) return std::nullopt;
+    // Target temperature ratio of the givens.
+    const double pNumerator = p18 ? g.tcOut - g.tcIn : g.thIn - g.thOut;
+    const double pDenominator = p18 ? g.thOut - g.tcIn : g.thIn - g.tcOut;
+    if (pDenominator == 0.0) return std::nullopt;
+    const double target = pNumerator / pDenominator;
+    if (!std::isfinite(target)) return std::nullopt;
+
+    // The sought rate is Wc in problem 18, Wh in problem 20: on entries 1..1000 it is Wmin.
+    const WminSide soughtSide = p18 ? WminSide::Cold : WminSide::Hot;
+    const WminSide givenSide = p18 ? WminSide::Hot : WminSide::Cold;
+
+    constexpr double kNotComputed = std::numeric_limits<double>::quiet_NaN();
+    std::vector<Entry> table(kTableEntries + 1); // entry 0 unused
+    for (int i = 1; i <= kTableEntries; ++i) {
+        Entry& e = table[static_cast<std::size_t>(i)];
+        double ratio = 0.0;
+        if (i <= kTableHalf) {
+            e.w = (static_cast<double>(i) / kTableHalf) * wg;
+            e.omega = e.w / wg;
+            e.ntu = g.ua / e.w;
+            e.eps = EffectivenessFromNtu(e.ntu, e.omega, arrangement, soughtSide).value_or(kNotComputed);
+            ratio = e.eps / (1.0 - e.eps * e.omega);
+            e.t = p18 ? g.tcIn + (g.tcOut - g.tcIn) / e.eps : g.thIn - (g.thIn - g.thOut) / e.eps;
+        } else {
+            e.w = wg / (1.0 - static_cast<double>(i - kTableHalf) / kTableHalf);
+            e.omega = wg / e.w;
+            e.ntu = g.ua / wg;
+            e.eps = EffectivenessFromNtu(e.ntu, e.omega, arrangement, givenSide).value_or(kNotComputed);
+            ratio = e.eps * e.omega / (1.0 - e.eps);
+            e.t = p18 ? g.thOut + (g.thOut - g.tcIn) * e.eps / (1.0 - e.eps)
+                      : g.tcOut - (g.thIn - g.tcOut) * e.eps / (1.0 - e.eps);
+        }
+        // A NaN residual counts as neither sign, like a zero.
+        e.residual = target - ratio;
+    }
+
+    // Sign changes with strict comparisons: the last from + to -, then the last from - to + after it.
+    TwoSolutionResult out;
+    for (int i = 1; i < kTableEntries; ++i)
+        if (table[static_cast<std::size_t>(i)].residual > 0.0 &&
+            table[static_cast<std::size_t>(i) + 1].residual < 0.0)
+            out.k1 = i;
+    for (int i = out.k1 + 1; i < kTableEntries; ++i)
+        if (table[static_cast<std::size_t>(i)].residual < 0.0 &&
+            table[static_cast<std::size_t>(i) + 1].residual > 0.0)
+            out.k2 = i;
+    if (out.k1 == 0 && out.k2 == 0) return std::nullopt;
+
+    // The solution between entries s and s + 1: the means of the two entries, none recomputed.
+    const auto solutionAt = [&](int s) -> std::optional<OperatingPoint> {
+        const Entry& a = table[static_cast<std::size_t>(s)];
+        const Entry& b = table[static_cast<std::size_t>(s) + 1];
+        OperatingPoint p;
+        p.wh = g.wh;
+        p.wc = g.wc;
+        p.thIn = g.thIn;
+        p.thOut = g.thOut;
+        p.tcIn = g.tcIn;
+        p.tcOut = g.tcOut;
+        p.ua = g.ua;
+        const double w = (a.w + b.w) / 2.0;
+        const double t = (a.t + b.t) / 2.0;
+        p.effectiveness = (a.eps + b.eps) / 2.0;
+        p.omega = (a.omega + b.omega) / 2.0;
+        p.ntu = (a.ntu + b.ntu) / 2.0;
+        if (p18) {
+            p.wc = w;
+            p.thIn = t;
+            p.q = g.wh * (p.thIn - g.thOut);
+        } else {
+            p.wh = w;
+            p.tcIn = t;
+            p.q = g.wc * (g.tcOut - p.tcIn);
+        }
+        p.dTfluids = p.q / g.ua;
+        p.thAve = MeanTemperature(p.thIn, p.thOut);
+        p.tcAve = MeanTemperature(p.tcIn, p.tcOut);
+        const auto lmtd = Lmtd(p.thIn, p.thOut, p.tcIn, p.tcOut);
+        if (!lmtd) return std::nullopt;
+        p.lmtd = *lmtd;
+        if (!AllFinite({p.wh, p.wc, p.thIn, p.tcIn, p.q, p.ntu, p.omega, p.effectiveness, p.dTfluids, p.thAve,
+                        p.tcAve}))
+            return std::nullopt;
+        return p;
+    };
+    if (out.k1 > 0) out.first = solutionAt(out.k1);
+    if (out.k2 > 0) out.second = solutionAt(out.k2);
+    if (!out.first && !out.second) return std::nullopt;
+    return out;
+}
+
+} // namespace orvane::detail

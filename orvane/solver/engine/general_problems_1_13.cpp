@@ -1,0 +1,277 @@
+// General problems 1 to 13: the NTU search (1 to 7) and the closed forms (8 to 13).
+#include "orvane/solver/engine/general_problems.h"
+
+#include <cmath>
+
+namespace orvane::detail {
+
+namespace {
+
+constexpr int kNtuScanLast = 20;               // the NTU scan runs over 0, 1, ..., 20
+constexpr double kNtuResidualTolerance = 1e-7; // chord iteration ends below this residual
+constexpr int kMaxNtuChordSteps = 1000000;     // pass limit; a converging search needs far fewer
+
+struct NtuSearch {
+    double ntu = 0;
+    int scanStop = 0;
+    int chordSteps = 0;
+};
+
+// NTU at which the relation reaches the target effectiveness: a scan over whole NTU values up to the
+// first positive residual, then a chord iteration whose end at NTU = 0 stays fixed, ended by the
+// first residual below 1e-7. Nothing for a target that is not positive, a target the relation does
+// not reach by NTU 20, a non-finite value, or a step that no longer moves.
+std::optional<NtuSearch> searchNtu(double target, double omega, FlowArrangement arrangement, WminSide side) {
+    if (!std::isfinite(target) || !(target > 0.0)) return std::nullopt;
+    const auto residual = [&](double ntu) -> std::optional<double> {
+        const auto e = EffectivenessFromNtu(ntu, omega, arrangement, side);
+        if (!e) return std::nullopt;
+        return *e - target;
+    };
+    const auto start = residual(0.0);
+    if (!start || !(*start < 0.0)) return std::nullopt;
+    const double startMagnitude = std::abs(*start);
+
+    NtuSearch s;
+    std::optional<double> r;
+    bool bracketed = false;
+    for (int n = 0; n <= kNtuScanLast; ++n) {
+        r = residual(n);
+        if (!r) return std::nullopt;
+        if (*r > 0.0) {
+            s.scanStop = n;
+            bracketed = true;
+            break;
+        }
+    }
+    if (!bracketed) return std::nullopt;
+
+    double ntu = s.scanStop;
+    do {
+        if (++s.chordSteps > kMaxNtuChordSteps) return std::nullopt;
+        const double next = ntu / (*r / startMagnitude + 1.0);
+        if (!std::isfinite(next) || next == ntu) return std::nullopt;
+        ntu = next;
+        r = residual(ntu);
+        if (!r) return std::nullopt;
+    } while (*r >= kNtuResidualTolerance);
+    s.ntu = ntu;
+    return s;
+}
+
+struct TemperatureSide {
+    double omega = 0;
+    bool coldIsWmin = false;
+};
+
+// Capacity-rate side from the temperature changes (problems 5 to 7): R = (Tc,out - Tc,in)/(Th,in - Th,out)
+// equals Wh/Wc; R > 1 puts the cold fluid on the Wmin side with Omega = 1/R, otherwise Omega = R.
+std::optional<TemperatureSide> sideFromTemperatures(const Givens& g) {
+    const double hotChange = g.thIn - g.thOut;
+    const double coldChange = g.tcOut - g.tcIn;
+    if (hotChange == 0.0 || coldChange == 0.0) return std::nullopt;
+    const double r = coldChange / hotChange;
+    TemperatureSide s;
+    if (r > 1.0) {
+        s.coldIsWmin = true;
+        s.omega = hotChange / coldChange;
+    } else {
+        s.omega = r;
+    }
+    if (!std::isfinite(s.omega) || !(s.omega > 0.0 && s.omega <= 1.0)) return std::nullopt;
+    return s;
+}
+
+WminSide sideOf(bool coldIsWmin) {
+    return coldIsWmin ? WminSide::Cold : WminSide::Hot;
+}
+
+} // namespace
+
+std::optional<CapacityOrder> OrderGivenRates(double wh, double wc) {
+    if (!(wh > 0.0 && wc > 0.0)) return std::nullopt;
+    CapacityOrder o;
+    if (!(wh < wc)) {
+        o.omega = wc / wh;
+        o.wmin = wc;
+        o.wmax = wh;
+        o.side = WminSide::Cold;
+    } else {
+        o.omega = wh / wc;
+        o.wmin = wh;
+        o.wmax = wc;
+        o.side = WminSide::Hot;
+    }
+    return o;
+}
+
+bool AllFinite(std::initializer_list<double> values) {
+    for (const double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+std::optional<StepResult> SolveNtuSearchProblem(FlowArrangement arrangement, int problem, const Givens& g) {
+    StepResult out;
+    OperatingPoint& p = out.point;
+    p.wh = g.wh;
+    p.wc = g.wc;
+    p.thIn = g.thIn;
+    p.thOut = g.thOut;
+    p.tcIn = g.tcIn;
+    p.tcOut = g.tcOut;
+    p.ua = g.ua;
+
+    double wmin = 0.0;
+    double target = 0.0;
+    WminSide side = WminSide::Cold;
+
+    if (problem >= 1 && problem <= 4) {
+        const auto order = OrderGivenRates(g.wh, g.wc);
+        if (!order) return std::nullopt;
+        p.omega = order->omega;
+        wmin = order->wmin;
+        side = order->side;
+        switch (problem) {
+        case 1:
+            p.q = g.wc * (g.tcOut - g.tcIn);
+            p.thIn = p.q / g.wh + g.thOut;
+            break;
+        case 2:
+            p.q = g.wc * (g.tcOut - g.tcIn);
+            p.thOut = g.thIn - p.q / g.wh;
+            break;
+        case 3:
+            p.q = g.wh * (g.thIn - g.thOut);
+            p.tcIn = g.tcOut - p.q / g.wc;
+            break;
+        default:
+            p.q = g.wh * (g.thIn - g.thOut);
+            p.tcOut = p.q / g.wc + g.tcIn;
+            break;
+        }
+        target = p.q / (wmin * (p.thIn - p.tcIn));
+    } else if (problem == 5 || problem == 6 || problem == 7) {
+        const auto ts = sideFromTemperatures(g);
+        if (!ts) return std::nullopt;
+        p.omega = ts->omega;
+        side = sideOf(ts->coldIsWmin);
+        if (problem == 5) {
+            if (!(g.wc > 0.0)) return std::nullopt;
+            if (ts->coldIsWmin) {
+                wmin = g.wc;
+                p.wh = g.wc / p.omega;
+            } else {
+                p.wh = g.wc * p.omega;
+                wmin = p.wh;
+            }
+            p.q = g.wc * (g.tcOut - g.tcIn);
+            target = p.q / (wmin * (g.thIn - g.tcIn));
+        } else if (problem == 6) {
+            if (!(g.wh > 0.0)) return std::nullopt;
+            if (ts->coldIsWmin) {
+                p.wc = g.wh * p.omega;
+                wmin = p.wc;
+            } else {
+                wmin = g.wh;
+                p.wc = g.wh / p.omega;
+            }
+            p.q = g.wh * (g.thIn - g.thOut);
+            target = p.q / (wmin * (g.thIn - g.tcIn));
+        } else {
+            if (!(g.ua > 0.0)) return std::nullopt;
+            target = ts->coldIsWmin ? (g.tcOut - g.tcIn) / (g.thIn - g.tcIn)
+                                    : (g.thIn - g.thOut) / (g.thIn - g.tcIn);
+        }
+    } else {
+        return std::nullopt;
+    }
+
+    const auto search = searchNtu(target, p.omega, arrangement, side);
+    if (!search) return std::nullopt;
+    p.ntu = search->ntu;
+    p.effectiveness = target;
+    out.diagnostics.scanStop = search->scanStop;
+    out.diagnostics.chordSteps = search->chordSteps;
+
+    if (problem == 7) {
+        wmin = g.ua / p.ntu;
+        if (side == WminSide::Cold) {
+            p.wc = wmin;
+            p.wh = wmin / p.omega;
+        } else {
+            p.wh = wmin;
+            p.wc = wmin / p.omega;
+        }
+        p.q = p.wh * (g.thIn - g.thOut);
+    } else {
+        p.ua = p.ntu * wmin;
+    }
+    if (!AllFinite({p.wh, p.wc, p.thIn, p.thOut, p.tcIn, p.tcOut, p.ua, p.q})) return std::nullopt;
+    return out;
+}
+
+std::optional<StepResult> SolveClosedFormProblem(FlowArrangement arrangement, int problem, const Givens& g) {
+    const auto order = OrderGivenRates(g.wh, g.wc);
+    if (!order || !(g.ua > 0.0)) return std::nullopt;
+    StepResult out;
+    OperatingPoint& p = out.point;
+    p.wh = g.wh;
+    p.wc = g.wc;
+    p.thIn = g.thIn;
+    p.thOut = g.thOut;
+    p.tcIn = g.tcIn;
+    p.tcOut = g.tcOut;
+    p.ua = g.ua;
+    p.omega = order->omega;
+    const double wmin = order->wmin;
+    p.ntu = g.ua / wmin;
+    const auto e = EffectivenessFromNtu(p.ntu, p.omega, arrangement, order->side);
+    if (!e || !(*e > 0.0)) return std::nullopt;
+    const double eff = *e;
+    p.effectiveness = eff;
+
+    double denominator = 1.0;
+    switch (problem) {
+    case 8:
+        p.q = g.wc * (g.tcOut - g.tcIn);
+        p.thIn = p.q / (eff * wmin) + g.tcIn;
+        p.thOut = p.thIn - p.q / g.wh;
+        break;
+    case 9:
+        denominator = 1.0 / (eff * wmin) - 1.0 / g.wh - 1.0 / g.wc;
+        p.q = (g.thOut - g.tcOut) / denominator;
+        p.thIn = p.q / g.wh + g.thOut;
+        p.tcIn = g.tcOut - p.q / g.wc;
+        break;
+    case 10:
+        denominator = 1.0 / (eff * wmin) - 1.0 / g.wh;
+        p.q = (g.thOut - g.tcIn) / denominator;
+        p.thIn = p.q / g.wh + g.thOut;
+        p.tcOut = p.q / g.wc + g.tcIn;
+        break;
+    case 11:
+        denominator = 1.0 / (eff * wmin) - 1.0 / g.wc;
+        p.q = (g.thIn - g.tcOut) / denominator;
+        p.thOut = g.thIn - p.q / g.wh;
+        p.tcIn = g.tcOut - p.q / g.wc;
+        break;
+    case 12:
+        p.q = eff * wmin * (g.thIn - g.tcIn);
+        p.thOut = g.thIn - p.q / g.wh;
+        p.tcOut = p.q / g.wc + g.tcIn;
+        break;
+    case 13:
+        p.q = g.wh * (g.thIn - g.thOut);
+        p.tcIn = g.thIn - p.q / (eff * wmin);
+        p.tcOut = p.q / g.wc + p.tcIn;
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (denominator == 0.0) return std::nullopt;
+    if (!AllFinite({p.thIn, p.thOut, p.tcIn, p.tcOut, p.q, p.ntu})) return std::nullopt;
+    return out;
+}
+
+} // namespace orvane::detail

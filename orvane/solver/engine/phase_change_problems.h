@@ -1,0 +1,165 @@
+// Condenser and evaporator operating points (capacity ratio Omega = 0) and the texts of their result labels.
+#pragma once
+
+#include "common/core/number_text.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvane::solver {
+
+inline constexpr std::string_view kPhaseChangeNoSolutionMessage = "There is no solution";
+
+// Leave-check messages of the two windows.
+inline constexpr std::string_view kTcInOrderMessage = "Tc,IN must be less than Tc,OUT";
+inline constexpr std::string_view kTcOutOrderMessage = "Tc,OUT must be less than Tcon";
+inline constexpr std::string_view kTevaOrderMessage = "Teva must be less than Th,OUT";
+inline constexpr std::string_view kThOutOrderMessage = "Th,OUT must be less than Th,IN";
+
+// ---- Condenser: the condensing fluid stays at Tcon, the cold fluid goes from Tc,in to Tc,out.
+
+// PhaseChangeProblem of the condenser: the quantity sought.
+enum class CondenserProblem : int { UA = 1, Wc = 2, Tcon = 3, TcIn = 4, TcOut = 5 };
+
+// The five quantities as typed; the one sought is not read.
+struct CondenserInputs {
+    double Tcon_degC = 0.0;
+    double Wc_kW_K = 0.0;
+    double TcIn_degC = 0.0;
+    double TcOut_degC = 0.0;
+    double UA_kW_K = 0.0;
+};
+
+struct CondenserOperatingPoint {
+    double Tcon_degC = 0.0;
+    double UA_kW_K = 0.0;
+    double Q_kW = 0.0;
+    double NTU = 0.0;
+    double Omega = 0.0; // always 0
+    double effectiveness = 0.0;
+    double dTfluids_K = 0.0; // Q/UA, the log-mean of Tcon - Tc,in and Tcon - Tc,out
+    double Wc_kW_K = 0.0;
+    double TcIn_degC = 0.0;
+    double TcOut_degC = 0.0;
+    double TcAve_degC = 0.0;
+};
+
+struct CondenserResult {
+    std::optional<CondenserOperatingPoint> point; // set on success
+    std::string message;                          // the failure message otherwise
+    bool ok() const { return point.has_value(); }
+};
+
+// The Calculation of the condenser window. Problems 1 and 2 need Tc,in < Tc,out < Tcon, every
+// given Wc and UA must be above 0; otherwise, or where a result is not finite (problem 4 with an
+// effectiveness that rounds to 1), "There is no solution".
+CondenserResult SolveCondenser(CondenserProblem problem, const CondenserInputs& in);
+
+// ---- Evaporator: the evaporating fluid stays at Teva, the hot fluid goes from Th,in to Th,out.
+
+enum class EvaporatorProblem : int { UA = 1, Wh = 2, Teva = 3, ThIn = 4, ThOut = 5 };
+
+struct EvaporatorInputs {
+    double Teva_degC = 0.0;
+    double Wh_kW_K = 0.0;
+    double ThIn_degC = 0.0;
+    double ThOut_degC = 0.0;
+    double UA_kW_K = 0.0;
+};
+
+struct EvaporatorOperatingPoint {
+    double Wh_kW_K = 0.0;
+    double ThIn_degC = 0.0;
+    double ThOut_degC = 0.0;
+    double ThAve_degC = 0.0;
+    double UA_kW_K = 0.0;
+    double Q_kW = 0.0;
+    double NTU = 0.0;
+    double Omega = 0.0; // always 0
+    double effectiveness = 0.0;
+    double dTfluids_K = 0.0; // Q/UA, the log-mean of Th,in - Teva and Th,out - Teva
+    double Teva_degC = 0.0;
+};
+
+struct EvaporatorResult {
+    std::optional<EvaporatorOperatingPoint> point;
+    std::string message;
+    bool ok() const { return point.has_value(); }
+};
+
+// The Calculation of the evaporator window. Problems 1 and 2 need Teva < Th,out < Th,in, every
+// given Wh and UA must be above 0; otherwise, or where a result is not finite, "There is no solution".
+EvaporatorResult SolveEvaporator(EvaporatorProblem problem, const EvaporatorInputs& in);
+
+// ---- Result labels (CondenserResults, EvaporatorResults), each with its caption and pattern.
+
+struct ResultLabelText {
+    std::string_view control; // "Label13" ...
+    std::string text;
+};
+
+template <class Point> struct ResultLabelRow {
+    std::string_view control;
+    std::string_view caption;
+    std::string_view pattern;
+    double Point::*value;
+};
+
+inline constexpr std::array<ResultLabelRow<CondenserOperatingPoint>, 11> kCondenserResultLabels = {{
+    {"Label13", "Tcon  [oC] =", "###0.0", &CondenserOperatingPoint::Tcon_degC},
+    {"Label14", "UA  [kW/K] =", "#0.00", &CondenserOperatingPoint::UA_kW_K},
+    {"Label15", "Q  [kW] =", "###0.00", &CondenserOperatingPoint::Q_kW},
+    {"Label16", "NTU =", "#0.000", &CondenserOperatingPoint::NTU},
+    {"Label17", "Omega  =", "0.0", &CondenserOperatingPoint::Omega},
+    {"Label18", "Effectiveness =", "0.0000", &CondenserOperatingPoint::effectiveness},
+    {"Label19", "LMTD = dTfluids [oC] =", "###0.0", &CondenserOperatingPoint::dTfluids_K},
+    {"Label20", "Wc [kW/K] =", "##0.00", &CondenserOperatingPoint::Wc_kW_K},
+    {"Label21", "Tc,in  [oC] =", "###0.0", &CondenserOperatingPoint::TcIn_degC},
+    {"Label22", "Tc,out  [oC] =", "###0.0", &CondenserOperatingPoint::TcOut_degC},
+    {"Label23", "Tc,ave  [oC] =", "###0.0", &CondenserOperatingPoint::TcAve_degC},
+}};
+
+inline constexpr std::array<ResultLabelRow<EvaporatorOperatingPoint>, 11> kEvaporatorResultLabels = {{
+    {"Label13", "Wh [kW/K] =", "##0.00", &EvaporatorOperatingPoint::Wh_kW_K},
+    {"Label14", "Th,in  [oC] =", "###0.0", &EvaporatorOperatingPoint::ThIn_degC},
+    {"Label15", "Th,out  [oC] =", "###0.0", &EvaporatorOperatingPoint::ThOut_degC},
+    {"Label16", "Th,ave  [oC] =", "###0.0", &EvaporatorOperatingPoint::ThAve_degC},
+    {"Label17", "UA  [kW/K] =", "#0.00", &EvaporatorOperatingPoint::UA_kW_K},
+    {"Label18", "Q  [kW] =", "###0.00", &EvaporatorOperatingPoint::Q_kW},
+    {"Label19", "NTU =", "#0.000", &EvaporatorOperatingPoint::NTU},
+    {"Label20", "Omega  =", "0.0", &EvaporatorOperatingPoint::Omega},
+    {"Label21", "Effectiveness =", "0.0000", &EvaporatorOperatingPoint::effectiveness},
+    {"Label22", "LMTD = dTfluids [K] =", "###0.0", &EvaporatorOperatingPoint::dTfluids_K},
+    {"Label23", "Teva  [oC] =", "###0.0", &EvaporatorOperatingPoint::Teva_degC},
+}};
+
+using CondenserResults = std::array<ResultLabelText, 11>;
+using EvaporatorResults = std::array<ResultLabelText, 11>;
+
+// The eleven label texts in the order Label13 .. Label23.
+CondenserResults CondenserResultTexts(const CondenserOperatingPoint& point,
+                                      const common::NumberSeparators& seps);
+EvaporatorResults EvaporatorResultTexts(const EvaporatorOperatingPoint& point,
+                                        const common::NumberSeparators& seps);
+
+// The text of one label by its control name; nothing for a name that is no result label.
+std::optional<std::string> ResultText(const CondenserResults& results, std::string_view control);
+
+// ---- Leave checks of the order hints: the message, or nothing when the value passes.
+
+// Condenser Tc,out box. TcIn: the Tc,in box when shown (a blank one counts as 0), else nothing.
+// Tcon: the Tcon box when shown and numeric, else nothing. Equal values pass.
+std::optional<std::string_view> CondenserTcOutOrderMessage(double TcOut_degC, std::optional<double> TcIn_degC,
+                                                           std::optional<double> Tcon_degC);
+
+// Evaporator Teva box. ThOut: the Th,out box when shown and numeric, else nothing.
+std::optional<std::string_view> EvaporatorTevaOrderMessage(double Teva_degC,
+                                                           std::optional<double> ThOut_degC);
+
+// Evaporator Th,out box. ThIn: the Th,in box when shown and numeric, else nothing (a blank one passes).
+std::optional<std::string_view> EvaporatorThOutOrderMessage(double ThOut_degC,
+                                                            std::optional<double> ThIn_degC);
+
+} // namespace orvane::solver

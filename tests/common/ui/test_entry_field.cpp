@@ -1,0 +1,293 @@
+// The numeric entry field through real widgets: typing filter, leave check, completeness check.
+#include "common/ui/entry_field.h"
+#include "common/ui/modal.h"
+#include "common/ui/locale_numbers.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace common;
+
+// A window with an order-checked field, a free field and a button.
+struct Window {
+    QWidget w;
+    NumericField* thIn = new NumericField("ThIn", &w);
+    NumericField* thOut = new NumericField("ThOut", &w);
+    QLineEdit* plain = new QLineEdit(&w);
+    QPushButton* button = new QPushButton("&Calculation", &w);
+    int clicks = 0;
+    Window() {
+        auto* layout = new QVBoxLayout(&w);
+        layout->addWidget(thIn);
+        layout->addWidget(thOut);
+        layout->addWidget(plain);
+        layout->addWidget(button);
+        watchPositiveOnly(thIn);
+        watchOrder(
+            thOut, thIn, [](double own, double other) { return own < other; },
+            "Th,OUT must be less than Th,IN");
+        watchNumbersOnly(plain);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        w.show();
+        QApplication::setActiveWindow(&w);
+    }
+};
+
+class TestEntryField : public QObject {
+    Q_OBJECT
+
+    QList<Message> messages;
+    int beeps = 0;
+
+  private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale::c());
+        setMessageFunction([this](const Message& m) { messages.append(m); });
+        setBeepFunction([this] { ++beeps; });
+    }
+    void init() {
+        messages.clear();
+        beeps = 0;
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void typingFilter_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("expectedBeeps");
+        QTest::newRow("letter after digits") << "12a"
+                                             << ""
+                                             << "12" << 1;
+        QTest::newRow("pasted 1a2") << ""
+                                    << "1a2"
+                                    << "1" << 2;
+        QTest::newRow("lone minus") << "-"
+                                    << ""
+                                    << "" << 1;
+        QTest::newRow("pasted -3 becomes 0") << ""
+                                             << "-3"
+                                             << "0" << 0;
+        QTest::newRow("trailing point") << "1."
+                                        << ""
+                                        << "1." << 0;
+        QTest::newRow("leading point pasted") << ""
+                                              << ".5"
+                                              << ".5" << 0;
+        QTest::newRow("lone point") << "."
+                                    << ""
+                                    << "" << 1;
+        QTest::newRow("exponent cannot be typed") << "1e"
+                                                  << ""
+                                                  << "1" << 1;
+        QTest::newRow("exponent pasted whole") << ""
+                                               << "2e3"
+                                               << "2e3" << 0;
+        QTest::newRow("grouping character stays") << "1,5"
+                                                  << ""
+                                                  << "1,5" << 0;
+        QTest::newRow("pasted ab12 empties") << ""
+                                             << "ab12"
+                                             << "" << 4;
+    }
+    void typingFilter() {
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, expected);
+        QFETCH(int, expectedBeeps);
+        NumericField field;
+        if (!typed.isEmpty()) QTest::keyClicks(&field, typed);
+        if (!pasted.isEmpty()) field.setText(pasted);
+        QCOMPARE(field.text(), expected);
+        QCOMPARE(beeps, expectedBeeps);
+        QCOMPARE(field.cursorPosition(), static_cast<int>(field.text().size()));
+    }
+
+    void letterInTheMiddleLosesTheTail() {
+        NumericField field;
+        field.setText("123");
+        field.setCursorPosition(1);
+        QTest::keyClick(&field, Qt::Key_A);
+        QCOMPARE(field.text(), QString("1"));
+        QCOMPARE(beeps, 3);
+        QCOMPARE(field.cursorPosition(), 1);
+    }
+
+    void commaLocaleReadsCommaAsSeparator() {
+        QLocale::setDefault(QLocale(QLocale::German));
+        NumericField field;
+        field.setText("1,5");
+        QCOMPARE(field.text(), QString("1,5"));
+        QCOMPARE(toNumberOr0(field.text()), 1.5);
+        QCOMPARE(fmt(137.92, "###0.0"), QString("137,9"));
+        QCOMPARE(decimalNote("Note: As decimal separator use"), QString("Note: As decimal separator use ,"));
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(decimalNote("Note: As a decimal separator use"),
+                 QString("Note: As a decimal separator use ."));
+    }
+
+    void clampRunsAfterTheNegativeRule() {
+        NumericField field;
+        field.setClamp([](double v) -> std::optional<QString> {
+            if (v > 10) return QString("10");
+            return std::nullopt;
+        });
+        field.setText("12");
+        QCOMPARE(field.text(), QString("10"));
+        field.setText("-4");
+        QCOMPARE(field.text(), QString("0"));
+        QCOMPARE(beeps, 0);
+    }
+
+    void refusedLeaveKeepsFocusAndButtonDoesNotAct_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("tab") << "tab";
+        QTest::newRow("click on button") << "button";
+        QTest::newRow("click on another field") << "field";
+        QTest::newRow("mnemonic of button") << "mnemonic";
+    }
+    void refusedLeaveKeepsFocusAndButtonDoesNotAct() {
+        QFETCH(QString, how);
+        Window win;
+        QVERIFY(QTest::qWaitForWindowActive(&win.w));
+        win.thIn->setText("80");
+        win.thOut->setFocus();
+        QTRY_VERIFY(win.thOut->hasFocus());
+        win.thOut->setText("80"); // equal fails "less than"
+
+        if (how == "tab")
+            QTest::keyClick(win.thOut, Qt::Key_Tab);
+        else if (how == "button")
+            QTest::mouseClick(win.button, Qt::LeftButton);
+        else if (how == "field")
+            QTest::mouseClick(win.plain, Qt::LeftButton);
+        else
+            QTest::keyClick(win.thOut, Qt::Key_C, Qt::AltModifier);
+
+        QTRY_COMPARE(messages.size(), 1);
+        QTRY_VERIFY(!LeaveGuard::instance().refusalPending());
+        QCOMPARE(messages[0].text, QString("Th,OUT must be less than Th,IN"));
+        QCOMPARE(messages[0].title, QString("Error"));
+        QCOMPARE(messages[0].icon, MsgIcon::Critical);
+        QCOMPARE(win.thOut->text(), QString());
+        QVERIFY(win.thOut->hasFocus());
+        QCOMPARE(win.clicks, 0);
+
+        // A valid value now leaves, and the button acts.
+        win.thOut->setText("40");
+        QTest::mouseClick(win.button, Qt::LeftButton);
+        QCOMPARE(win.clicks, 1);
+        QCOMPARE(messages.size(), 1);
+    }
+
+    void orderCheckSkipsBlankOrHiddenPartner() {
+        Window win;
+        QVERIFY(QTest::qWaitForWindowActive(&win.w));
+        win.thOut->setFocus();
+        QTRY_VERIFY(win.thOut->hasFocus());
+        win.thOut->setText("90");
+        QTest::keyClick(win.thOut, Qt::Key_Tab); // partner blank
+        QVERIFY(!win.thOut->hasFocus());
+        win.thIn->setText("50");
+        win.thIn->hide();
+        win.thOut->setFocus();
+        QTRY_VERIFY(win.thOut->hasFocus());
+        QTest::keyClick(win.thOut, Qt::Key_Tab); // partner hidden
+        QVERIFY(!win.thOut->hasFocus());
+        QVERIFY(messages.isEmpty());
+    }
+
+    void numbersOnlyMessageAndEmptyFieldPasses() {
+        Window win;
+        QVERIFY(QTest::qWaitForWindowActive(&win.w));
+        win.plain->setFocus();
+        QTRY_VERIFY(win.plain->hasFocus());
+        QTest::keyClick(win.plain, Qt::Key_Tab);
+        QVERIFY(messages.isEmpty());
+        win.plain->setFocus();
+        QTRY_VERIFY(win.plain->hasFocus());
+        win.plain->setText("abc");
+        QTest::keyClick(win.plain, Qt::Key_Tab);
+        QTRY_COMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].text, QString("Invalid entries, please enter number only"));
+        QTRY_VERIFY(win.plain->hasFocus());
+        QCOMPARE(win.plain->text(), QString());
+    }
+
+    void inputsCompleteFocusesBlankShownFields() {
+        QWidget w;
+        auto* a = new QLineEdit(&w);
+        auto* b = new QLineEdit(&w);
+        auto* hidden = new QLineEdit(&w);
+        auto* c = new QLineEdit(&w);
+        hidden->hide();
+        a->setText("1");
+        b->setText("  ");
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        QVERIFY(!inputsComplete({a, b, hidden, c}, BlankFocus::Last));
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].text, QString("Please input all values!"));
+        QTRY_VERIFY(c->hasFocus());
+
+        QVERIFY(!inputsComplete({a, b, hidden, c}, BlankFocus::First));
+        QTRY_VERIFY(b->hasFocus());
+
+        b->setText("2");
+        c->setText("3");
+        messages.clear();
+        QVERIFY(inputsComplete({a, b, hidden, c}));
+        QVERIFY(messages.isEmpty());
+    }
+
+    // The real modal box: the refusal waits for OK, then empties the field and gives the focus back.
+    void refusalWithTheRealMessageBox() {
+        setMessageFunction({});
+        Window win;
+        QVERIFY(QTest::qWaitForWindowActive(&win.w));
+        win.thIn->setText("80");
+        win.thOut->setFocus();
+        QTRY_VERIFY(win.thOut->hasFocus());
+        win.thOut->setText("95");
+        QString shownText;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shownText = box->text();
+                QTest::keyClick(box, Qt::Key_Enter);
+            }
+        });
+        poll.start(20);
+        QTest::mouseClick(win.button, Qt::LeftButton);
+        QTRY_VERIFY(!LeaveGuard::instance().refusalPending());
+        poll.stop();
+        setMessageFunction([this](const Message& m) { messages.append(m); });
+        QCOMPARE(shownText, QString("Th,OUT must be less than Th,IN"));
+        QCOMPARE(win.thOut->text(), QString());
+        QTRY_VERIFY(win.thOut->hasFocus());
+        QCOMPARE(win.clicks, 0);
+    }
+
+    void singleWindowIsFreshAfterDiscard() {
+        SingleWindow<QLabel> slot;
+        QLabel& first = slot.get();
+        first.setText("changed");
+        QCOMPARE(&slot.get(), &first);
+        slot.discard();
+        QVERIFY(slot.existing() == nullptr);
+        QCOMPARE(slot.get().text(), QString());
+        slot.discard();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+QTEST_MAIN(TestEntryField)
+#include "test_entry_field.moc"

@@ -1,0 +1,252 @@
+// Saturation properties of the condensing and evaporating fluids and their mass flow rate.
+#include "orvane/flowrates/engine/phase_change_properties.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+using orvane::flowrates::Enthalpies;
+using orvane::flowrates::PhaseChangeFlowRate;
+using orvane::flowrates::PhaseChangeFluid;
+using orvane::flowrates::PhaseChangeProperties;
+using orvane::flowrates::PhaseChangeWindow;
+
+namespace {
+
+// Names each parameterised case after its row.
+struct CaseName {
+    template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& row) const {
+        return row.param.name;
+    }
+};
+
+const common::NumberSeparators kPoint{".", ","};
+const Enthalpies kNoUserData{};
+
+struct FlowTextCase {
+    const char* name;
+    PhaseChangeFluid fluid;
+    double T_degC;
+    double Q_kW;
+    Enthalpies yourData;
+    PhaseChangeWindow window;
+    const char* p;
+    const char* T;
+    const char* hv;
+    const char* hl;
+    const char* M; // nullptr where no value is quoted
+};
+
+class PhaseChangeTexts : public ::testing::TestWithParam<FlowTextCase> {};
+
+TEST_P(PhaseChangeTexts, MatchWindowExamples) {
+    const FlowTextCase& c = GetParam();
+    const auto r = PhaseChangeFlowRate(c.T_degC, c.Q_kW, c.fluid, c.yourData);
+    ASSERT_TRUE(r.ok()) << r.message;
+    const auto t = orvane::flowrates::FormatPhaseChangeFlow(*r.flow, c.window, kPoint);
+    EXPECT_EQ(t.pressure, c.p);
+    EXPECT_EQ(t.temperature, c.T);
+    EXPECT_EQ(t.hv, c.hv);
+    EXPECT_EQ(t.hl, c.hl);
+    if (c.M) {
+        EXPECT_EQ(t.mass, c.M);
+    }
+}
+
+constexpr auto kCondenser = PhaseChangeWindow::Condenser;
+constexpr auto kEvaporator = PhaseChangeWindow::Evaporator;
+
+INSTANTIATE_TEST_SUITE_P(Fluids, PhaseChangeTexts,
+                         ::testing::Values(FlowTextCase{"SteamCondenser",
+                                                        PhaseChangeFluid::Steam,
+                                                        100.0,
+                                                        1000.0,
+                                                        {},
+                                                        kCondenser,
+                                                        "1.0",
+                                                        "100.0",
+                                                        "2675.62",
+                                                        "419.10",
+                                                        "4.4316E-01"},
+                                           FlowTextCase{"SteamEvaporator",
+                                                        PhaseChangeFluid::Steam,
+                                                        100.0,
+                                                        1000.0,
+                                                        {},
+                                                        kEvaporator,
+                                                        "1.01",
+                                                        "100.00",
+                                                        "2675.62",
+                                                        "419.10",
+                                                        "4.4316E-01"},
+                                           FlowTextCase{"R134aCondenser",
+                                                        PhaseChangeFluid::R134a,
+                                                        0.0,
+                                                        1000.0,
+                                                        {},
+                                                        kCondenser,
+                                                        "2.9",
+                                                        "0.0",
+                                                        "398.65",
+                                                        "199.98",
+                                                        "5.0335E+00"},
+                                           FlowTextCase{"R134aEvaporator",
+                                                        PhaseChangeFluid::R134a,
+                                                        0.0,
+                                                        1000.0,
+                                                        {},
+                                                        kEvaporator,
+                                                        "2.92",
+                                                        "0.00",
+                                                        "398.65",
+                                                        "199.98",
+                                                        "5.0335E+00"},
+                                           FlowTextCase{"AmmoniaCondenser",
+                                                        PhaseChangeFluid::Ammonia,
+                                                        0.0,
+                                                        1000.0,
+                                                        {},
+                                                        kCondenser,
+                                                        "4.3",
+                                                        "0.0",
+                                                        "2224.58",
+                                                        "953.37",
+                                                        "7.8666E-01"},
+                                           FlowTextCase{"AmmoniaEvaporator",
+                                                        PhaseChangeFluid::Ammonia,
+                                                        0.0,
+                                                        1000.0,
+                                                        {},
+                                                        kEvaporator,
+                                                        "4.30",
+                                                        "0.00",
+                                                        "2224.58",
+                                                        "953.37",
+                                                        "7.8666E-01"},
+                                           // M by hand: 1000 / (249.8942 - 44.61839) = 4.87149.
+                                           FlowTextCase{"R22Condenser",
+                                                        PhaseChangeFluid::R22,
+                                                        0.0,
+                                                        1000.0,
+                                                        {},
+                                                        kCondenser,
+                                                        "5.0",
+                                                        "0.0",
+                                                        "249.89",
+                                                        "44.62",
+                                                        "4.8715E+00"},
+                                           FlowTextCase{"R22Evaporator",
+                                                        PhaseChangeFluid::R22,
+                                                        0.0,
+                                                        1000.0,
+                                                        {},
+                                                        kEvaporator,
+                                                        "4.98",
+                                                        "0.00",
+                                                        "249.89",
+                                                        "44.62",
+                                                        nullptr},
+                                           FlowTextCase{"YourDataCondenser",
+                                                        PhaseChangeFluid::YourData,
+                                                        45.0,
+                                                        1050.0,
+                                                        {2500.0, 400.0},
+                                                        kCondenser,
+                                                        "",
+                                                        "45.0",
+                                                        "2500.00",
+                                                        "400.00",
+                                                        "5.0000E-01"},
+                                           FlowTextCase{"YourDataEvaporator",
+                                                        PhaseChangeFluid::YourData,
+                                                        3.0,
+                                                        1050.0,
+                                                        {2500.0, 400.0},
+                                                        kEvaporator,
+                                                        "",
+                                                        "3.00",
+                                                        "2500.00",
+                                                        "400.00",
+                                                        "5.0000E-01"}),
+                         CaseName());
+
+TEST(PhaseChangeTextsLocale, DecimalCommaReachesEveryText) {
+    const auto r = PhaseChangeFlowRate(100.0, 1000.0, PhaseChangeFluid::Steam, kNoUserData);
+    ASSERT_TRUE(r.ok());
+    const auto t =
+        orvane::flowrates::FormatPhaseChangeFlow(*r.flow, kEvaporator, common::NumberSeparators{",", "."});
+    EXPECT_EQ(t.pressure, "1,01");
+    EXPECT_EQ(t.hv, "2675,62");
+    EXPECT_EQ(t.mass, "4,4316E-01");
+}
+
+// Unrounded pressures quoted for 0 degC.
+TEST(PhaseChangePressure, QuotedValuesAt0) {
+    struct Case {
+        PhaseChangeFluid fluid;
+        double p_bar;
+    };
+    for (const Case c : {Case{PhaseChangeFluid::Ammonia, 4.29807}, Case{PhaseChangeFluid::R134a, 2.923009},
+                         Case{PhaseChangeFluid::R22, 4.979457}}) {
+        const auto s = PhaseChangeProperties(0.0, c.fluid, kNoUserData);
+        ASSERT_TRUE(s && s->p_bar) << static_cast<int>(c.fluid);
+        EXPECT_NEAR(*s->p_bar, c.p_bar, 5e-6) << static_cast<int>(c.fluid);
+    }
+}
+
+// The fits against published saturation tables at 40 degC: pressure and latent heat within 2 %.
+TEST(PhaseChangeFits, AgreeWithSaturationTablesAt40) {
+    struct Case {
+        PhaseChangeFluid fluid;
+        double p_bar;
+        double latent_kJ_kg; // 0 where not compared
+    };
+    for (const Case c :
+         {Case{PhaseChangeFluid::Steam, 0.07385, 2406.0}, Case{PhaseChangeFluid::Ammonia, 15.55, 1099.0},
+          Case{PhaseChangeFluid::R11, 1.748, 0.0}, Case{PhaseChangeFluid::R12, 9.607, 0.0},
+          Case{PhaseChangeFluid::R22, 15.34, 0.0}, Case{PhaseChangeFluid::R134a, 10.17, 163.0}}) {
+        const auto s = PhaseChangeProperties(40.0, c.fluid, kNoUserData);
+        ASSERT_TRUE(s && s->p_bar) << static_cast<int>(c.fluid);
+        EXPECT_NEAR(*s->p_bar, c.p_bar, 0.02 * c.p_bar) << static_cast<int>(c.fluid);
+        if (c.latent_kJ_kg > 0.0) {
+            EXPECT_NEAR(s->hv_kJ_kg - s->hl_kJ_kg, c.latent_kJ_kg, 0.02 * c.latent_kJ_kg)
+                << static_cast<int>(c.fluid);
+        }
+    }
+}
+
+struct ImpossibleFlow {
+    const char* name;
+    PhaseChangeFluid fluid;
+    double T_degC;
+    double Q_kW;
+    Enthalpies yourData;
+};
+
+class PhaseChangeFailures : public ::testing::TestWithParam<ImpossibleFlow> {};
+
+TEST_P(PhaseChangeFailures, EndInTheMessage) {
+    const ImpossibleFlow& c = GetParam();
+    const auto r = PhaseChangeFlowRate(c.T_degC, c.Q_kW, c.fluid, c.yourData);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.message, "There is no solution");
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, PhaseChangeFailures,
+    ::testing::Values(
+        ImpossibleFlow{"YourDataEqualEnthalpies", PhaseChangeFluid::YourData, 45.0, 1050.0, {400.0, 400.0}},
+        ImpossibleFlow{
+            "YourDataLiquidAboveVapour", PhaseChangeFluid::YourData, 45.0, 1050.0, {400.0, 2500.0}},
+        ImpossibleFlow{"SteamFarOutsideFit", PhaseChangeFluid::Steam, 1e6, 1000.0, {}},
+        ImpossibleFlow{"R22NegativePressure", PhaseChangeFluid::R22, -100.0, 1000.0, {}},
+        ImpossibleFlow{"TemperatureNotANumber", PhaseChangeFluid::R12, kNaN, 1000.0, {}},
+        ImpossibleFlow{"DutyNotANumber", PhaseChangeFluid::Steam, 100.0, kNaN, {}},
+        ImpossibleFlow{"IndexAboveList", static_cast<PhaseChangeFluid>(7), 100.0, 1000.0, {}},
+        ImpossibleFlow{"IndexBelowList", static_cast<PhaseChangeFluid>(-1), 100.0, 1000.0, {}}),
+    CaseName());
+
+} // namespace

@@ -1,0 +1,597 @@
+// The 21 general problems: displayed texts of hand-worked operating points, inputs without an
+// answer, consistency of all problems on all arrangements, and hostile inputs.
+#include "orvane/solver/engine/general_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orvane {
+namespace {
+
+const common::NumberSeparators kPoint{".", ","};
+const common::NumberSeparators kComma{",", "."};
+
+constexpr auto kParallel = FlowArrangement::ParallelFlow;
+constexpr auto kCounter = FlowArrangement::CounterFlow;
+
+constexpr int kNotQuoted = -1;
+
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+struct Diagnostics {
+    int scanStop = kNotQuoted;
+    int chordSteps = kNotQuoted;
+    int k1 = kNotQuoted;
+    int k2 = kNotQuoted;
+};
+
+struct SolvedCase {
+    const char* name;
+    FlowArrangement arrangement;
+    int problem;
+    GeneralInputs inputs;
+    Texts texts;                     // label -> caption
+    std::vector<std::string> hidden; // labels hidden and empty
+    Diagnostics diagnostics;
+};
+
+std::ostream& operator<<(std::ostream& os, const SolvedCase& c) {
+    return os << c.name;
+}
+
+std::string solvedName(const ::testing::TestParamInfo<SolvedCase>& c) {
+    return c.param.name;
+}
+
+class SolvedProblems : public ::testing::TestWithParam<SolvedCase> {};
+
+TEST_P(SolvedProblems, ShowTheExpectedTexts) {
+    const SolvedCase& c = GetParam();
+    const GeneralOutcome outcome = SolveGeneralProblem(c.arrangement, c.problem, c.inputs);
+    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    const auto labels = GeneralResultTexts(*outcome.solution, kPoint);
+    for (const auto& [name, text] : c.texts) {
+        ASSERT_TRUE(labels.count(name)) << name;
+        EXPECT_EQ(labels.at(name).text, text) << name;
+        EXPECT_TRUE(labels.at(name).visible) << name;
+    }
+    for (const auto& name : c.hidden) {
+        ASSERT_TRUE(labels.count(name)) << name;
+        EXPECT_FALSE(labels.at(name).visible) << name;
+        EXPECT_EQ(labels.at(name).text, "") << name;
+    }
+    const SearchDiagnostics& d = outcome.solution->diagnostics;
+    if (c.diagnostics.scanStop != kNotQuoted) {
+        EXPECT_EQ(d.scanStop, c.diagnostics.scanStop);
+    }
+    if (c.diagnostics.chordSteps != kNotQuoted) {
+        EXPECT_EQ(d.chordSteps, c.diagnostics.chordSteps);
+    }
+    if (c.diagnostics.k1 != kNotQuoted) {
+        EXPECT_EQ(d.k1, c.diagnostics.k1);
+    }
+    if (c.diagnostics.k2 != kNotQuoted) {
+        EXPECT_EQ(d.k2, c.diagnostics.k2);
+    }
+}
+
+// Counter-flow operating point Wh 3, Wc 3.5, Th,in 88, Th,out 42, Tc,in 15, Tc,out 54.4, UA 4.57,
+// with the two sought quantities left out.
+GeneralInputs counterFlowPoint(int problem) {
+    GeneralInputs in{3.0, 3.5, 88.0, 42.0, 15.0, 54.4, 4.57};
+    switch (problem) {
+    case 8:
+        in.thIn.reset(), in.thOut.reset();
+        break;
+    case 9:
+        in.thIn.reset(), in.tcIn.reset();
+        break;
+    case 10:
+        in.thIn.reset(), in.tcOut.reset();
+        break;
+    case 11:
+        in.thOut.reset(), in.tcIn.reset();
+        break;
+    case 12:
+        in.thOut.reset(), in.tcOut.reset();
+        break;
+    case 13:
+        in.tcIn.reset(), in.tcOut.reset();
+        break;
+    default:
+        break;
+    }
+    return in;
+}
+
+const Texts kCounterFlowRatios = {{"Label16", "1.52"}, {"Label17", "0.8571"}, {"Label18", "0.6299"}};
+
+Texts with(Texts texts, const Texts& more) {
+    texts.insert(texts.end(), more.begin(), more.end());
+    return texts;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, SolvedProblems,
+    ::testing::Values(
+        SolvedCase{"P1_CounterFlow",
+                   kCounter,
+                   1,
+                   {3.0, 3.5, std::nullopt, 42.0, 15.0, 54.4, std::nullopt},
+                   {{"Label10", "3.00"},
+                    {"Label11", "88.0"},
+                    {"Label12", "42.0"},
+                    {"Label13", "65.0"},
+                    {"Label14", "4.57"},
+                    {"Label15", "137.9"},
+                    {"Label16", "1.52"},
+                    {"Label17", "0.8571"},
+                    {"Label18", "0.6300"},
+                    {"Label19", "30.2"},
+                    {"Label20", "30.2"},
+                    {"Label21", "3.50"},
+                    {"Label22", "15.0"},
+                    {"Label23", "54.4"},
+                    {"Label24", "34.7"}},
+                   {},
+                   {}},
+        SolvedCase{"P7_CounterFlow",
+                   kCounter,
+                   7,
+                   {std::nullopt, std::nullopt, 88.0, 42.0, 15.0, 54.4, 4.57},
+                   {{"Label17", "0.8565"},
+                    {"Label18", "0.6301"},
+                    {"Label10", "3.00"},
+                    {"Label21", "3.50"},
+                    {"Label16", "1.52"},
+                    {"Label14", "4.57"}},
+                   {},
+                   {}},
+        SolvedCase{"P8_CounterFlow",
+                   kCounter,
+                   8,
+                   counterFlowPoint(8),
+                   with(kCounterFlowRatios, {{"Label11", "88.0"}, {"Label12", "42.0"}, {"Label15", "137.9"}}),
+                   {},
+                   {}},
+        SolvedCase{"P9_CounterFlow",
+                   kCounter,
+                   9,
+                   counterFlowPoint(9),
+                   with(kCounterFlowRatios, {{"Label11", "88.0"}, {"Label22", "15.0"}, {"Label15", "138.0"}}),
+                   {},
+                   {}},
+        SolvedCase{"P10_CounterFlow",
+                   kCounter,
+                   10,
+                   counterFlowPoint(10),
+                   with(kCounterFlowRatios, {{"Label11", "87.9"}, {"Label23", "54.4"}, {"Label15", "137.8"}}),
+                   {},
+                   {}},
+        SolvedCase{"P11_CounterFlow",
+                   kCounter,
+                   11,
+                   counterFlowPoint(11),
+                   with(kCounterFlowRatios, {{"Label12", "42.0"}, {"Label22", "15.0"}, {"Label15", "138.0"}}),
+                   {},
+                   {}},
+        SolvedCase{"P12_CounterFlow",
+                   kCounter,
+                   12,
+                   counterFlowPoint(12),
+                   with(kCounterFlowRatios, {{"Label12", "42.0"}, {"Label23", "54.4"}, {"Label15", "137.9"}}),
+                   {},
+                   {}},
+        SolvedCase{"P13_CounterFlow",
+                   kCounter,
+                   13,
+                   counterFlowPoint(13),
+                   with(kCounterFlowRatios, {{"Label22", "15.0"}, {"Label23", "54.4"}, {"Label15", "138.0"}}),
+                   {},
+                   {}},
+        SolvedCase{"P14_ParallelFlow",
+                   kParallel,
+                   14,
+                   {std::nullopt, 3.5, std::nullopt, 60.0, 15.0, 54.4, 4.5},
+                   {{"Label10", "2.99"}, {"Label11", "106.1"}, {"Label14", "4.50"}, {"Label22", "15.0"}},
+                   {},
+                   {.scanStop = 9, .chordSteps = 5}},
+        // The first chord step lands below the root and ends the iteration.
+        SolvedCase{"P16_ParallelFlow",
+                   kParallel,
+                   16,
+                   {3.0, std::nullopt, 106.0, 60.0, std::nullopt, 54.4, 4.5},
+                   {{"Label21", "3.49"}, {"Label22", "14.8"}},
+                   {},
+                   {.scanStop = 12, .chordSteps = 1}},
+        // The root lies above Wc: the trials past W = Wc take Wc as Wmin.
+        SolvedCase{"P14_CounterFlow",
+                   kCounter,
+                   14,
+                   {std::nullopt, 3.5, std::nullopt, 67.0, 15.0, 70.5, 4.5},
+                   {{"Label10", "4.99"}, {"Label11", "105.9"}},
+                   {},
+                   {.scanStop = 15}},
+        SolvedCase{"P19_CounterFlow",
+                   kCounter,
+                   19,
+                   {4.0, std::nullopt, 90.0, std::nullopt, 15.0, 60.0, 4.5},
+                   {{"Label21", "3.35"}, {"Label12", "52.3"}},
+                   {},
+                   {.scanStop = 9, .chordSteps = 5}},
+        SolvedCase{"P18_CounterFlow_TwoSolutions",
+                   kCounter,
+                   18,
+                   {3.0, std::nullopt, std::nullopt, 42.0, 15.0, 54.4, 4.57},
+                   {{"Label10", "3.00"}, {"Label21", "1.08"}, {"Label11", "56.2"},  {"Label15", "42.63"},
+                    {"Label16", "4.23"}, {"Label17", "0.36"}, {"Label19", "9.3"},   {"Label20", "9.3"},
+                    {"Label41", "3.49"}, {"Label33", "87.9"}, {"Label35", "137.7"}, {"Label36", "1.52"},
+                    {"Label37", "0.86"}, {"Label39", "30.1"}, {"Label40", "30.1"},  {"Label24", "34.7"},
+                    {"Label22", "15.0"}, {"Label12", "42.0"}, {"Label14", "4.57"},  {"Label23", "54.4"}},
+                   {"Label32", "Label42", "Label43"},
+                   {.k1 = 360, .k2 = 1141}},
+        SolvedCase{"P20_CounterFlow_TwoSolutions",
+                   kCounter,
+                   20,
+                   {std::nullopt, 3.5, 88.0, 42.0, std::nullopt, 54.4, 4.57},
+                   {{"Label10", "1.08"},
+                    {"Label32", "3.00"},
+                    {"Label22", "40.2"},
+                    {"Label42", "15.0"},
+                    {"Label15", "49.70"},
+                    {"Label35", "137.9"},
+                    {"Label24", "47.3"},
+                    {"Label43", "34.7"},
+                    {"Label13", "65.0"},
+                    {"Label21", "3.50"}},
+                   {"Label33", "Label34", "Label41"},
+                   {.k1 = 308, .k2 = 856}},
+        // One sign change: only the second column holds a solution; the first shows its givens.
+        SolvedCase{"P18_ParallelFlow_OneSolution",
+                   kParallel,
+                   18,
+                   {3.0, std::nullopt, std::nullopt, 60.0, 15.0, 54.4, 4.5},
+                   {{"Label41", "3.49"},
+                    {"Label33", "105.9"},
+                    {"Label10", "3.00"},
+                    {"Label22", "15.0"},
+                    {"Label24", "34.7"},
+                    {"Label12", "60.0"},
+                    {"Label14", "4.50"},
+                    {"Label23", "54.4"}},
+                   {"Label11", "Label13", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20",
+                    "Label21", "Label32", "Label42", "Label43"},
+                   {.k1 = 0, .k2 = 1141}}),
+    solvedName);
+
+// Inputs on which the relations as first written overflowed, lost their accuracy or chose the
+// relation by the arrangement alone.
+INSTANTIATE_TEST_SUITE_P(
+    Mended, SolvedProblems,
+    ::testing::Values(
+        // NTU 70 with Omega 0.999: effectiveness 0.93308 (60-digit Bessel series).
+        SolvedCase{"P12_UnmixedCrossFlowAtLargeNtu",
+                   FlowArrangement::CrossFlowBothUnmixed,
+                   12,
+                   {1.0, 1.001, 100.0, std::nullopt, 20.0, std::nullopt, 70.0},
+                   {{"Label18", "0.9331"},
+                    {"Label16", "70.00"},
+                    {"Label17", "0.9990"},
+                    {"Label12", "25.4"},
+                    {"Label23", "94.6"}},
+                   {},
+                   {}},
+        // Equal temperature changes: Wh = Wc = UA/NTU with NTU/(1 + NTU) = 39.4/54.4.
+        SolvedCase{"P7_CounterFlowBalanced",
+                   kCounter,
+                   7,
+                   {std::nullopt, std::nullopt, 64.4, 25.0, 10.0, 49.4, 4.0},
+                   {{"Label10", "1.52"}, {"Label21", "1.52"}, {"Label16", "2.63"}, {"Label17", "1.0000"}},
+                   {},
+                   {}},
+        // Balanced counter flow has equal end differences: LMTD = dTfluids.
+        SolvedCase{"P12_CounterFlowBalancedLmtd",
+                   kCounter,
+                   12,
+                   {2.26, 2.26, 98.1, std::nullopt, 20.2, std::nullopt, 11.57},
+                   {{"Label20", "12.7"}, {"Label19", "12.7"}, {"Label17", "1.0000"}},
+                   {},
+                   {}},
+        // Wh > Wc: the mixed cold fluid is the Wmin fluid (relation B, effectiveness 0.575071) ...
+        SolvedCase{"P12_ColdMixedOnWminSide",
+                   FlowArrangement::CrossFlowColdMixed,
+                   12,
+                   {5.0, 3.5, 100.0, std::nullopt, 15.0, std::nullopt, 4.57},
+                   {{"Label18", "0.5751"}, {"Label15", "171.1"}, {"Label12", "65.8"}, {"Label23", "63.9"}},
+                   {},
+                   {}},
+        // ... the mixed hot fluid the Wmax fluid (relation A, effectiveness 0.570991).
+        SolvedCase{"P12_HotMixedOnWmaxSide",
+                   FlowArrangement::CrossFlowHotMixed,
+                   12,
+                   {5.0, 3.5, 100.0, std::nullopt, 15.0, std::nullopt, 4.57},
+                   {{"Label18", "0.5710"}, {"Label15", "169.9"}, {"Label12", "66.0"}, {"Label23", "63.5"}},
+                   {},
+                   {}},
+        // Test data of the one-fluid-mixed arrangements: one sign change, its solution in the second
+        // column; the first shows only its givens.
+        SolvedCase{"P18_ColdMixed_TestData",
+                   FlowArrangement::CrossFlowColdMixed,
+                   18,
+                   {3.0, std::nullopt, std::nullopt, 60.0, 15.0, 54.4, 3.26},
+                   {{"Label10", "3.00"}, {"Label22", "15.0"}},
+                   {"Label11", "Label13", "Label15", "Label21"},
+                   {.k1 = 0}},
+        SolvedCase{"P18_HotMixed_TestData",
+                   FlowArrangement::CrossFlowHotMixed,
+                   18,
+                   {3.0, std::nullopt, std::nullopt, 60.0, 15.0, 54.4, 3.24},
+                   {{"Label10", "3.00"}, {"Label22", "15.0"}},
+                   {"Label11", "Label21"},
+                   {.k1 = 0}}),
+    solvedName);
+
+TEST(GeneralResultTexts, CommaLocaleUsesItsDecimalSeparator) {
+    const auto outcome =
+        SolveGeneralProblem(kCounter, 1, {3.0, 3.5, std::nullopt, 42.0, 15.0, 54.4, std::nullopt});
+    ASSERT_TRUE(outcome.ok());
+    const auto labels = GeneralResultTexts(*outcome.solution, kComma);
+    EXPECT_EQ(labels.at("Label11").text, "88,0");
+    EXPECT_EQ(labels.at("Label14").text, "4,57");
+    EXPECT_EQ(labels.at("Label15").text, "137,9");
+    EXPECT_EQ(labels.at("Label17").text, "0,8571");
+    EXPECT_EQ(labels.at("Label10").text, "3,00");
+}
+
+TEST(GeneralResultTexts, SingleSolutionWritesTheFirstColumnOnly) {
+    const auto outcome = SolveGeneralProblem(kCounter, 12, counterFlowPoint(12));
+    ASSERT_TRUE(outcome.ok());
+    const auto labels = GeneralResultTexts(*outcome.solution, kPoint);
+    EXPECT_EQ(labels.size(), 15u);
+    for (int n = 10; n <= 24; ++n)
+        EXPECT_TRUE(labels.count("Label" + std::to_string(n))) << n;
+}
+
+// The boxes of the sought quantities are not read, even when they hold numbers (as after "Test data").
+TEST(SolveGeneralProblem, SoughtBoxesAreNotRead) {
+    const auto plain =
+        SolveGeneralProblem(kCounter, 1, {3.0, 3.5, std::nullopt, 42.0, 15.0, 54.4, std::nullopt});
+    const auto filled = SolveGeneralProblem(kCounter, 1, {3.0, 3.5, 999.0, 42.0, 15.0, 54.4, 0.0});
+    ASSERT_TRUE(plain.ok() && filled.ok());
+    const auto a = GeneralResultTexts(*plain.solution, kPoint);
+    const auto b = GeneralResultTexts(*filled.solution, kPoint);
+    for (const auto& [name, label] : a)
+        EXPECT_EQ(label.text, b.at(name).text) << name;
+}
+
+struct FailureCase {
+    const char* name;
+    FlowArrangement arrangement;
+    int problem;
+    GeneralInputs inputs;
+    std::string message;
+    std::string fieldToClear;
+};
+
+std::ostream& operator<<(std::ostream& os, const FailureCase& c) {
+    return os << c.name;
+}
+
+std::string failureName(const ::testing::TestParamInfo<FailureCase>& c) {
+    return c.param.name;
+}
+
+class Unsolvable : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(Unsolvable, EndsWithTheMessage) {
+    const FailureCase& c = GetParam();
+    const GeneralOutcome outcome = SolveGeneralProblem(c.arrangement, c.problem, c.inputs);
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_EQ(outcome.message, c.message);
+    EXPECT_EQ(outcome.fieldToClear, c.fieldToClear);
+}
+
+constexpr auto kNone = std::nullopt;
+const std::string kNoSolution = kNoSolutionMessage;
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Unsolvable,
+    ::testing::Values(
+        // Parallel flow cannot reach effectiveness 0.63 at Omega 0.857 (its limit is 0.538).
+        FailureCase{"P1_ParallelTargetOutOfReach",
+                    kParallel,
+                    1,
+                    {3.0, 3.5, kNone, 42.0, 15.0, 54.4, kNone},
+                    kNoSolution,
+                    ""},
+        // Th,out below Tc,out: the residual is positive already at the first trial.
+        FailureCase{"P14_ParallelPositiveFirstTrial",
+                    kParallel,
+                    14,
+                    {kNone, 3.5, kNone, 50.0, 15.0, 54.4, 4.5},
+                    kNoSolution,
+                    ""},
+        FailureCase{"P1_ZeroWh", kCounter, 1, {0.0, 3.5, kNone, 42.0, 15.0, 54.4, kNone}, kNoSolution, ""},
+        FailureCase{"P3_ZeroWc", kCounter, 3, {3.0, 0.0, 88.0, 42.0, kNone, 54.4, kNone}, kNoSolution, ""},
+        FailureCase{"P5_EqualHotTemperatures",
+                    kCounter,
+                    5,
+                    {kNone, 3.5, 88.0, 88.0, 15.0, 54.4, kNone},
+                    kNoSolution,
+                    ""},
+        FailureCase{"P6_EqualColdTemperatures",
+                    kCounter,
+                    6,
+                    {3.0, kNone, 88.0, 42.0, 15.0, 15.0, kNone},
+                    kNoSolution,
+                    ""},
+        FailureCase{"P7_ZeroUA", kCounter, 7, {kNone, kNone, 88.0, 42.0, 15.0, 54.4, 0.0}, kNoSolution, ""},
+        FailureCase{"P8_ZeroWc",
+                    FlowArrangement::OneShellPass,
+                    8,
+                    {3.0, 0.0, kNone, kNone, 15.0, 54.4, 4.89},
+                    kNoSolution,
+                    ""},
+        FailureCase{"P12_ZeroUA", kCounter, 12, {3.0, 3.5, 88.0, kNone, 15.0, kNone, 0.0}, kNoSolution, ""},
+        FailureCase{
+            "P15_EqualInlets", kCounter, 15, {kNone, 3.5, 15.0, kNone, 15.0, 54.4, 4.5}, kNoSolution, ""},
+        FailureCase{"P17_ZeroUA", kCounter, 17, {3.0, kNone, 88.0, 42.0, 15.0, kNone, 0.0}, kNoSolution, ""},
+        FailureCase{"P19_ZeroWh",
+                    FlowArrangement::CrossFlowBothUnmixed,
+                    19,
+                    {0.0, kNone, 90.0, kNone, 15.0, 60.0, 4.5},
+                    kNoSolution,
+                    ""},
+        // Th,out below Tc,in makes the target ratio negative: no sign change.
+        FailureCase{"P18_HotOutletBelowColdInlet",
+                    kCounter,
+                    18,
+                    {3.0, kNone, kNone, 10.0, 15.0, 54.4, 4.57},
+                    kNoSolution,
+                    "Text1"},
+        FailureCase{"P18_HotOutletAtColdInlet",
+                    kCounter,
+                    18,
+                    {3.0, kNone, kNone, 15.0, 15.0, 54.4, 4.57},
+                    kNoSolution,
+                    "Text1"},
+        FailureCase{"P18_ZeroWh",
+                    FlowArrangement::CrossFlowBothUnmixed,
+                    18,
+                    {0.0, kNone, kNone, 42.0, 15.0, 54.4, 4.57},
+                    kNoSolution,
+                    "Text1"},
+        FailureCase{
+            "P20_ZeroWc", kCounter, 20, {kNone, 0.0, 88.0, 42.0, kNone, 54.4, 4.57}, kNoSolution, "Text2"},
+        FailureCase{"P20_ZeroUA",
+                    FlowArrangement::CrossFlowBothUnmixed,
+                    20,
+                    {kNone, 3.5, 88.0, 42.0, kNone, 54.4, 0.0},
+                    kNoSolution,
+                    "Text2"},
+        FailureCase{
+            "P0_NoSuchProblem", kCounter, 0, {3.0, 3.5, 88.0, 42.0, 15.0, 54.4, 4.57}, kNoSolution, ""},
+        FailureCase{
+            "P22_NoSuchProblem", kCounter, 22, {3.0, 3.5, 88.0, 42.0, 15.0, 54.4, 4.57}, kNoSolution, ""},
+        FailureCase{"P1_MissingGiven",
+                    kCounter,
+                    1,
+                    {kNone, 3.5, kNone, 42.0, 15.0, 54.4, kNone},
+                    kIncompleteInputsMessage,
+                    ""}),
+    failureName);
+
+// Th,in below Tc,in gives a negative target effectiveness, on which the NTU search never ended.
+TEST(SolveGeneralProblem, NegativeTargetEndsWithTheMessageOnEveryArrangement) {
+    for (int a = 1; a <= 8; ++a) {
+        const auto outcome = SolveGeneralProblem(static_cast<FlowArrangement>(a), 2,
+                                                 {3.0, 3.5, 10.0, kNone, 15.0, 54.4, kNone});
+        EXPECT_FALSE(outcome.ok()) << a;
+        EXPECT_EQ(outcome.message, kNoSolution) << a;
+    }
+}
+
+TEST(GeneralFailureTexts, EmptyTheFirstColumnAndHideTheSecond) {
+    const auto single = GeneralFailureTexts(5);
+    EXPECT_EQ(single.size(), 15u);
+    for (const auto& [name, label] : single) {
+        EXPECT_EQ(label.text, "") << name;
+        EXPECT_TRUE(label.visible) << name;
+    }
+    const auto two = GeneralFailureTexts(20);
+    EXPECT_EQ(two.size(), 27u);
+    for (int n = 10; n <= 24; ++n)
+        EXPECT_TRUE(two.at("Label" + std::to_string(n)).visible) << n;
+    for (int n = 32; n <= 43; ++n)
+        EXPECT_FALSE(two.at("Label" + std::to_string(n)).visible) << n;
+}
+
+TEST(GeneralProblemFromNumber, OnlyWholeNumbersOneToTwentyOne) {
+    EXPECT_EQ(GeneralProblemFromNumber(1.0f), 1);
+    EXPECT_EQ(GeneralProblemFromNumber(21.0f), 21);
+    EXPECT_FALSE(GeneralProblemFromNumber(18.5f));
+    EXPECT_FALSE(GeneralProblemFromNumber(0.0f));
+    EXPECT_FALSE(GeneralProblemFromNumber(22.0f));
+}
+
+// Every problem recovers the operating point that problem 12 computes, on every arrangement.
+class RoundTrip : public ::testing::TestWithParam<int> {};
+
+TEST_P(RoundTrip, EveryProblemRecoversTheOperatingPoint) {
+    const auto arrangement = static_cast<FlowArrangement>(GetParam());
+    constexpr double kUa[] = {4.5, 4.57, 4.89, 5.02, 4.72, 4.72, 3.26, 3.24}; // kW/K
+    const auto forward =
+        SolveGeneralProblem(arrangement, 12, {3.0, 3.5, 100.0, kNone, 15.0, kNone, kUa[GetParam() - 1]});
+    ASSERT_TRUE(forward.ok());
+    const OperatingPoint& op = *forward.solution->first;
+    const double expected[] = {op.wh, op.wc, op.thIn, op.thOut, op.tcIn, op.tcOut, op.ua};
+    // All seven boxes filled; each problem reads only its givens.
+    const GeneralInputs all{op.wh, op.wc, op.thIn, op.thOut, op.tcIn, op.tcOut, op.ua};
+
+    for (int problem = 1; problem <= 21; ++problem) {
+        // Chord stops 1e-7 and 1e-9; problems 16 and 19 accept the first step past the root, and
+        // problems 18 and 20 take table means with a step of 0.001 Wg.
+        const double tolerance = problem == 18 || problem == 20   ? 5e-3
+                                 : problem == 16 || problem == 19 ? 2e-3
+                                                                  : 1e-5;
+        const auto outcome = SolveGeneralProblem(arrangement, problem, all);
+        ASSERT_TRUE(outcome.ok()) << "problem " << problem;
+        double best = HUGE_VAL;
+        for (const auto& column : {outcome.solution->first, outcome.solution->second}) {
+            if (!column) continue;
+            const double got[] = {column->wh,   column->wc,    column->thIn, column->thOut,
+                                  column->tcIn, column->tcOut, column->ua};
+            double worst = 0.0;
+            for (int i = 0; i < 7; ++i)
+                worst =
+                    std::max(worst, std::abs(got[i] - expected[i]) / std::max(1.0, std::abs(expected[i])));
+            best = std::min(best, worst);
+        }
+        EXPECT_LT(best, tolerance) << "problem " << problem;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllArrangements, RoundTrip, ::testing::Range(1, 9));
+
+// Hostile inputs end in the message or in finite numbers on every label shown.
+TEST(SolveGeneralProblem, HostileInputsEndInNumbersOrTheMessage) {
+    const double values[] = {0.0, 1e-300, 1e-9, 3.0, 3.5, 15.0, 42.0, 88.0, 1e6, 1e12, 1e300};
+    std::vector<GeneralInputs> inputs = {
+        {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},          {15.0, 15.0, 15.0, 15.0, 15.0, 15.0, 15.0},
+        {3.0, 3.5, 88.0, 42.0, 15.0, 54.4, 1e9},   // huge UA
+        {3.0, 3.5, 88.0, 42.0, 15.0, 54.4, 1e-12}, // tiny UA
+        {1.0, 1.001, 100.0, 20.0, 20.0, 100.0, 70.0},
+    };
+    std::uint32_t seed = 12345;
+    const auto pick = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return values[(seed >> 16) % std::size(values)];
+    };
+    for (int i = 0; i < 24; ++i)
+        inputs.push_back({pick(), pick(), pick(), pick(), pick(), pick(), pick()});
+
+    for (int a = 1; a <= 8; ++a)
+        for (int problem = 1; problem <= 21; ++problem)
+            for (const auto& in : inputs) {
+                const auto outcome = SolveGeneralProblem(static_cast<FlowArrangement>(a), problem, in);
+                if (!outcome.ok()) {
+                    EXPECT_EQ(outcome.message, kNoSolution);
+                    continue;
+                }
+                for (const auto& [name, label] : GeneralResultTexts(*outcome.solution, kPoint)) {
+                    if (!label.visible) continue;
+                    const auto number = common::parseNumber(label.text, kPoint);
+                    ASSERT_TRUE(number.has_value()) << "arrangement " << a << " problem " << problem << " "
+                                                    << name << " '" << label.text << "'";
+                }
+            }
+}
+
+} // namespace
+} // namespace orvane

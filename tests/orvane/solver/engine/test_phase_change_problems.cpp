@@ -1,0 +1,266 @@
+// Condenser and evaporator problems: operating points as result label texts, impossible inputs, order checks.
+#include "orvane/solver/engine/phase_change_problems.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+using namespace orvane::solver;
+
+namespace {
+
+// Names each parameterised case after its row.
+struct CaseName {
+    template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& row) const {
+        return row.param.name;
+    }
+};
+
+const common::NumberSeparators kPoint{".", ","};
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// "Test data" of the two windows; the sought quantity's value is written too but never read.
+constexpr CondenserInputs kCondenserTestData{45.0, 7.93, 35.0, 40.0, 5.5};
+constexpr EvaporatorInputs kEvaporatorTestData{3.0, 3.5, 17.5, 7.0, 4.5};
+
+using LabelTexts = std::array<const char*, 11>; // Label13 .. Label23
+
+template <class Results> void expectTexts(const Results& results, const LabelTexts& expected) {
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(results[i].control, "Label" + std::to_string(13 + i));
+        EXPECT_EQ(results[i].text, expected[i]) << results[i].control;
+    }
+}
+
+// Values quoted with the test data, the rest calculated by hand from the same relations.
+struct CondenserCase {
+    const char* name;
+    CondenserProblem problem;
+    // Tcon, UA, Q, NTU, Omega, effectiveness, dTfluids, Wc, Tc,in, Tc,out, Tc,ave
+    LabelTexts texts;
+};
+
+class CondenserTestData : public ::testing::TestWithParam<CondenserCase> {};
+
+TEST_P(CondenserTestData, ShowsTheOperatingPoint) {
+    const CondenserCase& c = GetParam();
+    const CondenserResult r = SolveCondenser(c.problem, kCondenserTestData);
+    ASSERT_TRUE(r.ok()) << r.message;
+    expectTexts(CondenserResultTexts(*r.point, kPoint), c.texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Problems, CondenserTestData,
+                         ::testing::Values(CondenserCase{"UA",
+                                                         CondenserProblem::UA,
+                                                         {"45.0", "5.50", "39.65", "0.693", "0.0", "0.5000",
+                                                          "7.2", "7.93", "35.0", "40.0", "37.5"}},
+                                           CondenserCase{"Wc",
+                                                         CondenserProblem::Wc,
+                                                         {"45.0", "5.50", "39.67", "0.693", "0.0", "0.5000",
+                                                          "7.2", "7.93", "35.0", "40.0", "37.5"}},
+                                           CondenserCase{"Tcon",
+                                                         CondenserProblem::Tcon,
+                                                         {"45.0", "5.50", "39.65", "0.694", "0.0", "0.5002",
+                                                          "7.2", "7.93", "35.0", "40.0", "37.5"}},
+                                           CondenserCase{"TcIn",
+                                                         CondenserProblem::TcIn,
+                                                         {"45.0", "5.50", "39.68", "0.694", "0.0", "0.5002",
+                                                          "7.2", "7.93", "35.0", "40.0", "37.5"}},
+                                           CondenserCase{"TcOut",
+                                                         CondenserProblem::TcOut,
+                                                         {"45.0", "5.50", "39.67", "0.694", "0.0", "0.5002",
+                                                          "7.2", "7.93", "35.0", "40.0", "37.5"}}),
+                         CaseName());
+
+// The sought quantity before formatting, and the log-mean the dTfluids caption claims.
+TEST(CondenserTestDataValues, SoughtValuesAndLogMean) {
+    EXPECT_NEAR(SolveCondenser(CondenserProblem::Tcon, kCondenserTestData).point->Tcon_degC, 44.996, 5e-4);
+    const auto p = *SolveCondenser(CondenserProblem::UA, kCondenserTestData).point;
+    const double dT1 = p.Tcon_degC - p.TcIn_degC;
+    const double dT2 = p.Tcon_degC - p.TcOut_degC;
+    EXPECT_NEAR(p.dTfluids_K, (dT1 - dT2) / std::log(dT1 / dT2), 1e-12);
+}
+
+struct EvaporatorCase {
+    const char* name;
+    EvaporatorProblem problem;
+    // Wh, Th,in, Th,out, Th,ave, UA, Q, NTU, Omega, effectiveness, dTfluids, Teva
+    LabelTexts texts;
+};
+
+class EvaporatorTestData : public ::testing::TestWithParam<EvaporatorCase> {};
+
+TEST_P(EvaporatorTestData, ShowsTheOperatingPoint) {
+    const EvaporatorCase& c = GetParam();
+    const EvaporatorResult r = SolveEvaporator(c.problem, kEvaporatorTestData);
+    ASSERT_TRUE(r.ok()) << r.message;
+    expectTexts(EvaporatorResultTexts(*r.point, kPoint), c.texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Problems, EvaporatorTestData,
+                         ::testing::Values(EvaporatorCase{"UA",
+                                                          EvaporatorProblem::UA,
+                                                          {"3.50", "17.5", "7.0", "12.3", "4.51", "36.75",
+                                                           "1.288", "0.0", "0.7241", "8.2", "3.0"}},
+                                           EvaporatorCase{"Wh",
+                                                          EvaporatorProblem::Wh,
+                                                          {"3.49", "17.5", "7.0", "12.3", "4.50", "36.69",
+                                                           "1.288", "0.0", "0.7241", "8.2", "3.0"}},
+                                           EvaporatorCase{"Teva",
+                                                          EvaporatorProblem::Teva,
+                                                          {"3.50", "17.5", "7.0", "12.3", "4.50", "36.75",
+                                                           "1.286", "0.0", "0.7235", "8.2", "3.0"}},
+                                           EvaporatorCase{"ThIn",
+                                                          EvaporatorProblem::ThIn,
+                                                          {"3.50", "17.5", "7.0", "12.2", "4.50", "36.64",
+                                                           "1.286", "0.0", "0.7235", "8.1", "3.0"}},
+                                           EvaporatorCase{"ThOut",
+                                                          EvaporatorProblem::ThOut,
+                                                          {"3.50", "17.5", "7.0", "12.3", "4.50", "36.72",
+                                                           "1.286", "0.0", "0.7235", "8.2", "3.0"}}),
+                         CaseName());
+
+TEST(EvaporatorTestDataValues, SoughtValuesBeforeFormatting) {
+    EXPECT_NEAR(SolveEvaporator(EvaporatorProblem::Teva, kEvaporatorTestData).point->Teva_degC, 2.988, 5e-4);
+    EXPECT_NEAR(SolveEvaporator(EvaporatorProblem::ThIn, kEvaporatorTestData).point->ThIn_degC, 17.469, 5e-4);
+    EXPECT_NEAR(SolveEvaporator(EvaporatorProblem::ThOut, kEvaporatorTestData).point->ThOut_degC, 7.009,
+                5e-4);
+}
+
+TEST(ResultLabels, DecimalCommaAndLookupByName) {
+    const auto texts =
+        CondenserResultTexts(*SolveCondenser(CondenserProblem::UA, kCondenserTestData).point, {",", "."});
+    EXPECT_EQ(ResultText(texts, "Label15"), "39,65");
+    EXPECT_EQ(ResultText(texts, "Label17"), "0,0");
+    EXPECT_EQ(ResultText(texts, "Label12"), std::nullopt);
+}
+
+// ---- Impossible inputs end in the message, never in a non-finite result.
+
+struct ImpossibleCondenser {
+    const char* name;
+    int problem;
+    CondenserInputs in; // Tcon, Wc, Tc,in, Tc,out, UA
+};
+
+class CondenserFailures : public ::testing::TestWithParam<ImpossibleCondenser> {};
+
+TEST_P(CondenserFailures, EndInTheMessage) {
+    const ImpossibleCondenser& c = GetParam();
+    const CondenserResult r = SolveCondenser(static_cast<CondenserProblem>(c.problem), c.in);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.message, "There is no solution");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CondenserFailures,
+    ::testing::Values(ImpossibleCondenser{"P1TcOutAtTcon", 1, {45.0, 7.93, 35.0, 45.0, 0.0}},
+                      ImpossibleCondenser{"P1TcOutAboveTcon", 1, {45.0, 7.93, 35.0, 50.0, 0.0}},
+                      ImpossibleCondenser{"P1TconAtTcIn", 1, {35.0, 7.93, 35.0, 40.0, 0.0}},
+                      ImpossibleCondenser{"P1AllEqual", 1, {35.0, 7.93, 35.0, 35.0, 0.0}},
+                      ImpossibleCondenser{"P1TcOutAtTcIn", 1, {45.0, 7.93, 35.0, 35.0, 0.0}},
+                      ImpossibleCondenser{"P1TcOutBelowTcIn", 1, {45.0, 7.93, 35.0, 30.0, 0.0}},
+                      ImpossibleCondenser{"P1Wc0", 1, {45.0, 0.0, 35.0, 40.0, 0.0}},
+                      ImpossibleCondenser{"P2TcOutAtTcon", 2, {45.0, 0.0, 35.0, 45.0, 5.5}},
+                      ImpossibleCondenser{"P2TcOutAtTcIn", 2, {45.0, 0.0, 35.0, 35.0, 5.5}},
+                      ImpossibleCondenser{"P2UA0", 2, {45.0, 0.0, 35.0, 40.0, 0.0}},
+                      ImpossibleCondenser{"P3Wc0", 3, {0.0, 0.0, 35.0, 40.0, 5.5}},
+                      ImpossibleCondenser{"P3UA0", 3, {0.0, 7.93, 35.0, 40.0, 0.0}},
+                      ImpossibleCondenser{"P3NtuUnderflows", 3, {0.0, 1.0, 35.0, 40.0, 1e-300}},
+                      ImpossibleCondenser{"P4UA0", 4, {45.0, 7.93, 0.0, 40.0, 0.0}},
+                      ImpossibleCondenser{"P4EffectivenessRoundsTo1", 4, {45.0, 1.0, 0.0, 40.0, 400.0}},
+                      ImpossibleCondenser{"P5Wc0", 5, {45.0, 0.0, 35.0, 0.0, 5.5}},
+                      ImpossibleCondenser{"P5TconNotANumber", 5, {kNaN, 7.93, 35.0, 0.0, 5.5}},
+                      ImpossibleCondenser{"Problem0", 0, kCondenserTestData},
+                      ImpossibleCondenser{"Problem6", 6, kCondenserTestData}),
+    CaseName());
+
+struct ImpossibleEvaporator {
+    const char* name;
+    int problem;
+    EvaporatorInputs in; // Teva, Wh, Th,in, Th,out, UA
+};
+
+class EvaporatorFailures : public ::testing::TestWithParam<ImpossibleEvaporator> {};
+
+TEST_P(EvaporatorFailures, EndInTheMessage) {
+    const ImpossibleEvaporator& c = GetParam();
+    const EvaporatorResult r = SolveEvaporator(static_cast<EvaporatorProblem>(c.problem), c.in);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.message, "There is no solution");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, EvaporatorFailures,
+    ::testing::Values(ImpossibleEvaporator{"P1ThOutAtThIn", 1, {3.0, 3.5, 17.5, 17.5, 0.0}},
+                      ImpossibleEvaporator{"P1TevaAtThOut", 1, {7.0, 3.5, 17.5, 7.0, 0.0}},
+                      ImpossibleEvaporator{"P1TevaAboveThOut", 1, {10.0, 3.5, 17.5, 7.0, 0.0}},
+                      ImpossibleEvaporator{"P1AllEqual", 1, {7.0, 3.5, 7.0, 7.0, 0.0}},
+                      ImpossibleEvaporator{"P1Wh0", 1, {3.0, 0.0, 17.5, 7.0, 0.0}},
+                      ImpossibleEvaporator{"P2ThOutAtThIn", 2, {3.0, 0.0, 17.5, 17.5, 4.5}},
+                      ImpossibleEvaporator{"P2TevaAtThOut", 2, {7.0, 0.0, 17.5, 7.0, 4.5}},
+                      ImpossibleEvaporator{"P2UA0", 2, {3.0, 0.0, 17.5, 7.0, 0.0}},
+                      ImpossibleEvaporator{"P3Wh0", 3, {0.0, 0.0, 17.5, 7.0, 4.5}},
+                      ImpossibleEvaporator{"P3UA0", 3, {0.0, 3.5, 17.5, 7.0, 0.0}},
+                      ImpossibleEvaporator{"P4UA0", 4, {3.0, 3.5, 0.0, 7.0, 0.0}},
+                      ImpossibleEvaporator{"P4EffectivenessRoundsTo1", 4, {3.0, 1.0, 0.0, 7.0, 400.0}},
+                      ImpossibleEvaporator{"P5Wh0", 5, {3.0, 0.0, 17.5, 0.0, 4.5}},
+                      ImpossibleEvaporator{"P5ThInNotANumber", 5, {3.0, 3.5, kNaN, 0.0, 4.5}},
+                      ImpossibleEvaporator{"Problem0", 0, kEvaporatorTestData}),
+    CaseName());
+
+// A large but finite NTU still gives an operating point at the phase-change temperature.
+TEST(PhaseChangeLargeNtu, OutletReachesPhaseChangeTemperature) {
+    const auto c = SolveCondenser(CondenserProblem::TcOut, CondenserInputs{45.0, 1.0, 35.0, 0.0, 400.0});
+    ASSERT_TRUE(c.ok());
+    EXPECT_EQ(c.point->effectiveness, 1.0);
+    EXPECT_DOUBLE_EQ(c.point->TcOut_degC, 45.0);
+    const auto e = SolveEvaporator(EvaporatorProblem::ThOut, EvaporatorInputs{3.0, 1.0, 17.5, 0.0, 400.0});
+    ASSERT_TRUE(e.ok());
+    EXPECT_DOUBLE_EQ(e.point->ThOut_degC, 3.0);
+}
+
+// ---- Order checks on leaving a box.
+
+struct OrderCase {
+    const char* name;
+    double value;
+    std::optional<double> partner;
+    std::optional<double> tcon; // condenser Tc,out only
+    std::optional<std::string_view> message;
+};
+
+class CondenserTcOutOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(CondenserTcOutOrder, MessageOrPass) {
+    const OrderCase& c = GetParam();
+    EXPECT_EQ(CondenserTcOutOrderMessage(c.value, c.partner, c.tcon), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CondenserTcOutOrder,
+    ::testing::Values(OrderCase{"BelowTcIn", 30.0, 35.0, std::nullopt, "Tc,IN must be less than Tc,OUT"},
+                      OrderCase{"EqualTcIn", 35.0, 35.0, std::nullopt, std::nullopt},
+                      OrderCase{"TcInBlankCountsZero", 40.0, 0.0, std::nullopt, std::nullopt},
+                      OrderCase{"TcInShownTconIgnored", 50.0, 35.0, 45.0, std::nullopt},
+                      OrderCase{"Problem4AboveTcon", 50.0, std::nullopt, 45.0,
+                                "Tc,OUT must be less than Tcon"},
+                      OrderCase{"Problem4EqualTcon", 45.0, std::nullopt, 45.0, std::nullopt},
+                      OrderCase{"Problem4TconBlank", 50.0, std::nullopt, std::nullopt, std::nullopt}),
+    CaseName());
+
+TEST(EvaporatorOrder, TevaAndThOut) {
+    EXPECT_EQ(EvaporatorTevaOrderMessage(8.0, 7.0), "Teva must be less than Th,OUT");
+    EXPECT_EQ(EvaporatorTevaOrderMessage(7.0, 7.0), std::nullopt);
+    EXPECT_EQ(EvaporatorTevaOrderMessage(8.0, std::nullopt), std::nullopt);
+    EXPECT_EQ(EvaporatorThOutOrderMessage(18.0, 17.5), "Th,OUT must be less than Th,IN");
+    EXPECT_EQ(EvaporatorThOutOrderMessage(17.5, 17.5), std::nullopt);
+    EXPECT_EQ(EvaporatorThOutOrderMessage(18.0, std::nullopt), std::nullopt);
+}
+
+} // namespace
