@@ -1,0 +1,103 @@
+#include "brumel/navigation.h"
+
+#include "brumel/brumel_app.h"
+#include "brumel/problems/form10_counter_new_flows.h"
+#include "brumel/problems/form1_tower_type.h"
+#include "brumel/problems/form2_counter_acceptance.h"
+#include "brumel/problems/form3_counter_water_flow.h"
+#include "brumel/problems/form4_cross_water_flow.h"
+#include "brumel/problems/form5_counter_performance.h"
+#include "brumel/problems/form6_cross_acceptance.h"
+#include "brumel/problems/form8_cross_performance.h"
+#include "brumel/problems/form9_cross_new_flows.h"
+#include "brumel/shell/frmmain_main_window.h"
+#include "common/ui/window_kit.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <functional>
+
+namespace brumel {
+
+namespace {
+
+void place(QMdiSubWindow& window) {
+    window.setGeometry(0, 0, common::twipsToPx(kChildWidthTwips), common::twipsToPx(kChildHeightTwips));
+}
+
+void focus(QMdiSubWindow& window) {
+    if (QMdiArea* area = window.mdiArea()) area->setActiveSubWindow(&window);
+    if (!window.isAncestorOf(QApplication::focusWidget())) window.setFocus(Qt::OtherFocusReason);
+}
+
+// One navigation button: the window it sits on, its name, the window it opens.
+struct NavigationRow {
+    const char* from;
+    const char* button;
+    std::function<QMdiSubWindow&()> to;
+    OpenOrder order;
+};
+
+template <class W> std::function<QMdiSubWindow&()> window(W& (*accessor)()) {
+    return [accessor]() -> QMdiSubWindow& { return accessor(); };
+}
+
+const std::vector<NavigationRow>& navigationRows() {
+    static const std::vector<NavigationRow> rows = {
+        {"Form5", "Command3", window(form1), OpenOrder::ShowFocusMove},
+        {"Form5", "Command2", window(form2), OpenOrder::ShowFocusMove},
+        {"Form2", "Command2", window(form5), OpenOrder::ShowFocusMove},
+        {"Form2", "Command3", window(form10), OpenOrder::ShowFocusMove},
+        {"Form10", "Command2", window(form2), OpenOrder::ShowFocusMove},
+        {"Form10", "Command3", window(form3), OpenOrder::ShowMoveFocus},
+        {"Form3", "Command2", window(form10), OpenOrder::ShowMoveFocus},
+        {"Form3", "Command3", window(form1), OpenOrder::ShowMoveFocus},
+        {"Form8", "Command2", window(form1), OpenOrder::ShowFocusMove},
+        {"Form8", "Command3", window(form6), OpenOrder::ShowFocusMove},
+        {"Form6", "Command2", window(form8), OpenOrder::ShowMoveFocus},
+        {"Form6", "Command3", window(form9), OpenOrder::ShowFocusMove},
+        {"Form9", "Command3", window(form6), OpenOrder::ShowFocusMove},
+        {"Form9", "Command2", window(form4), OpenOrder::ShowFocusMove},
+        {"Form4", "Command3", window(form9), OpenOrder::ShowMoveFocus},
+        {"Form4", "Command4", window(form1), OpenOrder::ShowMoveFocus},
+    };
+    return rows;
+}
+
+} // namespace
+
+void openWindow(QMdiSubWindow& window, OpenOrder order) {
+    window.show();
+    if (order == OpenOrder::ShowFocusMove) {
+        focus(window);
+        place(window);
+    } else {
+        place(window);
+        focus(window);
+    }
+}
+
+void openProblem1() {
+    Form1& f = form1();
+    if (f.Option1->isChecked()) {
+        openWindow(form5(), OpenOrder::ShowMoveFocus);
+    } else if (f.Option2->isChecked()) {
+        openWindow(form8(), OpenOrder::ShowMoveFocus);
+    }
+}
+
+void connectNavigation(Form1& window) {
+    QObject::connect(window.Command1, &QPushButton::clicked, [] { openProblem1(); });
+}
+
+void connectNavigation(ProblemWindow& window) {
+    for (const NavigationRow& row : navigationRows()) {
+        if (window.objectName() != QLatin1String(row.from)) continue;
+        if (QPushButton* button = window.button(row.button)) {
+            QObject::connect(button, &QPushButton::clicked,
+                             [to = row.to, order = row.order] { openWindow(to(), order); });
+        }
+    }
+}
+
+} // namespace brumel

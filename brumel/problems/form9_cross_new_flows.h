@@ -1,0 +1,23 @@
+// Cross-flow Problem 3: performance at new air and water flow rates.
+#pragma once
+
+#include "brumel/problems/input_fields.h"
+#include "brumel/problems/problem_window.h"
+
+namespace brumel {
+
+class Form9 : public ProblemWindow {
+    Q_OBJECT
+  public:
+    explicit Form9(QWidget* parent = nullptr);
+
+    QPushButton* Command1 = nullptr; // "CALCULATE"
+    QPushButton* Command3 = nullptr; // "BACK"
+    QPushButton* Command2 = nullptr; // "GoTo Problem 4"
+
+    QGroupBox* InputFrame = nullptr;
+    InputField* Text18 = nullptr;
+    InputField* Text19 = nullptr;
+};
+
+} // namespace brumel

@@ -1,0 +1,81 @@
+#include "brumel/problems/problem_window.h"
+
+#include "brumel/navigation.h"
+#include "common/ui/window_kit.h"
+
+#include <QFont>
+
+namespace brumel {
+
+namespace {
+
+constexpr int kHeadingLeftTwips = 240;
+constexpr int kHeadingTopTwips = 120;
+constexpr int kHeadingWidthTwips = 11000;
+constexpr int kTowerHeadingLeftTwips = 11400;
+constexpr int kTowerHeadingWidthTwips = 2400;
+constexpr int kHeadingHeightTwips = 330;
+constexpr int kButtonTopTwips = 8520;
+constexpr int kButtonWidthTwips = 1815;
+constexpr int kButtonHeightTwips = 495;
+
+} // namespace
+
+ProblemWindow::ProblemWindow(const ProblemWindowLayout& layout, QWidget* parent)
+    : QMdiSubWindow(parent), layout_(layout) {
+    setObjectName(layout_.windowName);
+    // A child of the main window without a border of its own.
+    setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    client_ = new QWidget(this);
+    client_->setObjectName(QString(layout_.windowName) + "Client");
+    setWidget(client_);
+
+    QFont headingFont = client_->font();
+    headingFont.setBold(true);
+    auto* heading = new QLabel(layout_.heading, client_);
+    heading->setObjectName(layout_.headingName);
+    heading->setFont(headingFont);
+    heading->setWordWrap(true);
+    heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    heading->setGeometry(common::twipsRect(kHeadingLeftTwips, kHeadingTopTwips, kHeadingWidthTwips,
+                                           kHeadingHeightTwips * 2));
+    auto* tower = new QLabel(layout_.tower == TowerType::CounterFlow ? "COUNTER FLOW" : "CROSS FLOW", client_);
+    tower->setObjectName(layout_.towerHeadingName);
+    tower->setFont(headingFont);
+    tower->setGeometry(common::twipsRect(kTowerHeadingLeftTwips, kHeadingTopTwips, kTowerHeadingWidthTwips,
+                                         kHeadingHeightTwips));
+
+    for (const ProblemButtonRow& row : layout_.buttons) {
+        auto* b = new QPushButton(row.caption, client_);
+        b->setObjectName(row.name);
+        b->setGeometry(common::twipsRect(row.leftTwips, kButtonTopTwips, kButtonWidthTwips, kButtonHeightTwips));
+        buttons_.push_back(b);
+    }
+    if (QPushButton* next = nextProblemButton()) next->setEnabled(false);
+    resize(common::twipsToPx(kChildWidthTwips), common::twipsToPx(kChildHeightTwips));
+}
+
+QPushButton* ProblemWindow::button(const char* name) const {
+    for (QPushButton* b : buttons_) {
+        if (b->objectName() == QLatin1String(name)) return b;
+    }
+    return nullptr;
+}
+
+QPushButton* ProblemWindow::nextProblemButton() const {
+    return layout_.nextProblemButton ? button(layout_.nextProblemButton) : nullptr;
+}
+
+void ProblemWindow::enableNextProblem() {
+    if (QPushButton* next = nextProblemButton()) next->setEnabled(true);
+}
+
+void ProblemWindow::disableNextProblem() {
+    if (QPushButton* next = nextProblemButton()) next->setEnabled(false);
+    resize(common::twipsToPx(kChildWidthTwips), common::twipsToPx(kChildHeightTwips));
+}
+
+void ProblemWindow::activated() {}
+
+} // namespace brumel

@@ -1,0 +1,61 @@
+// Base of the eight problem windows: a borderless child of the main window with its headings,
+// its buttons, the next-problem button's enabling and an activation hook.
+#pragma once
+
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include <vector>
+
+namespace brumel {
+
+enum class TowerType { CounterFlow, CrossFlow };
+
+// One button of a problem window: control name, caption and place in twips.
+struct ProblemButtonRow {
+    const char* name;
+    const char* caption;
+    int leftTwips;
+};
+
+struct ProblemWindowLayout {
+    const char* windowName; // "Form5"
+    TowerType tower;
+    int problem;                           // 1..4
+    const char* heading;                   // "Problem1: DETERMINATION OF PERFORMANCE INDICATORS"
+    const char* headingName;               // control name of the heading label
+    const char* towerHeadingName;          // control name of "COUNTER FLOW" / "CROSS FLOW"
+    std::vector<ProblemButtonRow> buttons; // left to right
+    const char* nextProblemButton;         // nullptr for Problem 4
+};
+
+class ProblemWindow : public QMdiSubWindow {
+    Q_OBJECT
+  public:
+    explicit ProblemWindow(const ProblemWindowLayout& layout, QWidget* parent = nullptr);
+
+    const ProblemWindowLayout& layout() const { return layout_; }
+    TowerType tower() const { return layout_.tower; }
+    int problem() const { return layout_.problem; }
+
+    // The button of this window named `name` ("Command2"), or nullptr.
+    QPushButton* button(const char* name) const;
+    // "GoTo Problem N": enabled by a successful calculation, disabled by any change of an input.
+    void enableNextProblem();
+    void disableNextProblem();
+    QPushButton* nextProblemButton() const;
+
+    // Run whenever the window becomes the area's active window (shown or clicked into).
+    virtual void activated();
+
+    // The client area where the window's frames and fields go.
+    QWidget* client() const { return client_; }
+
+  private:
+    ProblemWindowLayout layout_;
+    QWidget* client_ = nullptr;
+    std::vector<QPushButton*> buttons_;
+};
+
+} // namespace brumel
