@@ -79,7 +79,7 @@ enum class GridStatus {
 struct GridResult {
     double twOut_degC = 0; // mean water temperature leaving the bottom row
     double hOut_kJ_kg = 0; // mean enthalpy of the air leaving the last column
-    double taOut_degC = 0; // mean dry bulb of that air (with air temperature only)
+    double taOut_degC = 0; // mean dry bulb of that air (with air temperature only, else 0)
     GridStatus status = GridStatus::Valid;
     int maxCellPasses = 0; // the most passes any cell needed
     int failedColumn = 0;  // the cell (k, j) that failed, 1-based; 0 when none failed

@@ -100,8 +100,8 @@ struct WaterFlowInputs {
     double hIn_kJ_kg = 0; // inlet air
     double NTU3 = 0;      // Problem 3's characteristic
     double L3_kg_s = 0;   // Problem 3's flows
-    double G3_kg_s = 0;
-    double LoverG3 = 0; // L(3)/G(3) as the window forms it; a trial's G = L / LoverG3
+    double G3_kg_s = 0;   // counter flow: L(3) / LoverG3, as Problem 4 forms it
+    double LoverG3 = 0;   // L(3)/G(3) as the window forms it; a trial's G = L / LoverG3
 };
 
 struct WaterFlowResult {

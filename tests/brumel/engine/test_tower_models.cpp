@@ -51,17 +51,17 @@ TEST_P(MerkelInvariants, OutletEnthalpyIsTheEnergyBalance) {
 
 // Equal water temperatures or no water: nothing changes.
 TEST_P(MerkelInvariants, NoRangeOrNoWaterLeavesTheAirAsItEntered) {
-    for (MerkelInputs in : {GetParam().in, GetParam().in}) {
-        SCOPED_TRACE(in.L_kg_s);
-        in.twOut_degC = in.twIn_degC;
-        for (const MerkelInputs& c : {in, MerkelInputs{0, in.G_kg_s, in.twIn_degC + 5, in.twIn_degC, in.p_bar,
-                                                       in.h0_kJ_kg, in.ta0_degC}}) {
-            const MerkelResult r = MerkelSum(c);
-            EXPECT_TRUE(r.valid());
-            EXPECT_EQ(r.NTU, 0);
-            EXPECT_EQ(r.haOut_kJ_kg, c.h0_kJ_kg);
-            EXPECT_EQ(r.taOut_degC, c.ta0_degC);
-        }
+    MerkelInputs noRange = GetParam().in;
+    noRange.twOut_degC = noRange.twIn_degC;
+    MerkelInputs noWater = GetParam().in;
+    noWater.L_kg_s = 0;
+    for (const MerkelInputs& c : {noRange, noWater}) {
+        SCOPED_TRACE(c.L_kg_s);
+        const MerkelResult r = MerkelSum(c);
+        EXPECT_TRUE(r.valid());
+        EXPECT_EQ(r.NTU, 0);
+        EXPECT_EQ(r.haOut_kJ_kg, c.h0_kJ_kg);
+        EXPECT_EQ(r.taOut_degC, c.ta0_degC);
     }
 }
 
