@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -312,6 +313,41 @@ INSTANTIATE_TEST_SUITE_P(Problem4, WaterFlows,
                              WaterFlowCase{"CrossZeroNtu", withNtu3(problem4Cross(), 0),
                                            SearchStatus::InvalidInput, nullptr, nullptr, nullptr}),
                          caseName<WaterFlowCase>);
+
+// ---- Hostile inputs: every search ends at once; a found point is finite and valid.
+
+TEST(OutletTemperatureForNtu, HostileFlowsAndTargetsEndWithAValidPointOrAStatus) {
+    for (const double L : {0.05, 1.0, 100.0, 500.0})
+        for (const double G : {0.5, 20.0, 90.0, 1000.0})
+            for (const double target : {0.0, 1.0, 30.58, 500.0}) {
+                const OutletSearchResult r =
+                    OutletTemperatureForNtu({target, 21, 34, kAcceptanceTestTolerance, L, G, 1, 61.3457, 27});
+                EXPECT_LE(r.passes, kSearchPassLimit);
+                if (!r.found()) continue;
+                SCOPED_TRACE(testing::Message() << "L " << L << " G " << G << " target " << target);
+                EXPECT_TRUE(r.sum.valid());
+                EXPECT_GE(r.twOut_degC, 21);
+                EXPECT_LE(r.twOut_degC, 34);
+            }
+}
+
+TEST(WaterFlowForHeatCapacity, HostileCounterFlowInputsEndWithAValidPointOrAStatus) {
+    for (const double Q : {1.0, 2200.0, 1e5})
+        for (const double twIn : {22.05, 23.0, 36.0, 80.0})
+            for (const double ntu3 : {0.01, 35.82, 400.0}) {
+                WaterFlowInputs in = problem4Counter();
+                in.Q_kW = Q;
+                in.twIn_degC = twIn;
+                in.NTU3 = ntu3;
+                const WaterFlowResult r = WaterFlowForHeatCapacity(in);
+                EXPECT_LE(r.passes, kSearchPassLimit);
+                if (!r.found()) continue;
+                SCOPED_TRACE(testing::Message() << "Q " << Q << " tw,in " << twIn << " NTU3 " << ntu3);
+                EXPECT_TRUE(std::isfinite(r.L_kg_s) && r.L_kg_s > 0);
+                EXPECT_TRUE(std::isfinite(r.twOut_degC) && std::isfinite(r.haOut_kJ_kg) &&
+                            std::isfinite(r.taOut_degC));
+            }
+}
 
 } // namespace
 } // namespace brumel
