@@ -1,0 +1,121 @@
+// Timings of Brumel's tower models and searches on the worked chains, each against its goal.
+// Run: build/bench/brumel_towers_bench [--benchmark_filter=NtuSearch]
+// Each line shows goal_us (the goal per run) and of_goal (measured time / goal; below 1 meets it).
+#include "brumel/problems/engine/tower_searches.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+using namespace brumel;
+
+// Runs `body` in the benchmark loop and reports the wall time per run against the goal.
+template <class Body> void timedAgainstGoal(benchmark::State& state, double goal_us, Body&& body) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        body();
+    const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
+    const double perRun_us = elapsed.count() / static_cast<double>(state.iterations());
+    state.counters["goal_us"] = goal_us;
+    state.counters["of_goal"] = perRun_us / goal_us;
+}
+
+// Counter-flow Problem 1 at its initial data.
+void BM_MerkelSum(benchmark::State& state) {
+    const MerkelInputs in{100, 90, 38, 33, 1, 53.184, 25};
+    bool valid = true;
+    timedAgainstGoal(state, 1, [&] {
+        const MerkelResult r = MerkelSum(in);
+        valid = r.valid();
+        benchmark::DoNotOptimize(r);
+    });
+    if (!valid) state.SetLabel("invalid sum");
+}
+BENCHMARK(BM_MerkelSum);
+
+// One grid run with air temperature: cross-flow Problem 1's result.
+void BM_CrossFlowCellGrid(benchmark::State& state) {
+    const GridInputs in{70, 90, 17.96875, 1, 61.8203, 37, 21.13, true, 28};
+    bool valid = true;
+    timedAgainstGoal(state, 1000, [&] {
+        const GridResult r = CrossFlowCellGrid(in);
+        valid = r.valid();
+        benchmark::DoNotOptimize(r);
+    });
+    if (!valid) state.SetLabel("failed run");
+}
+BENCHMARK(BM_CrossFlowCellGrid)->Unit(benchmark::kMicrosecond);
+
+// Cross-flow Problem 1: measured tw,out 34 (initial data, goal 10 ms), 25.6 (99 bracketing runs)
+// and 25 (fails after the 100 runs of the step table), both with goal 100 ms.
+void BM_NtuSearch(benchmark::State& state) {
+    const double twOut = static_cast<double>(state.range(0)) / 10;
+    const double goal_us = state.range(0) == 340 ? 10000 : 100000;
+    const NtuSearchInputs in{70, 90, 37, twOut, 1, 61.8203, 21.13, 28};
+    SearchStatus status = SearchStatus::Found;
+    timedAgainstGoal(state, goal_us, [&] {
+        const NtuSearchResult r = NtuSearch(in);
+        status = r.status;
+        benchmark::DoNotOptimize(r);
+    });
+    state.SetLabel(status == SearchStatus::Found ? "found" : "no solution");
+}
+BENCHMARK(BM_NtuSearch)->Arg(340)->Arg(256)->Arg(250)->ArgName("twOut_x10")->Unit(benchmark::kMillisecond);
+
+// Counter-flow Problems 2 (tolerance 1e-6) and 3 (1e-5) on the initial chain.
+void BM_OutletTemperatureForNtu(benchmark::State& state) {
+    const OutletSearchInputs acceptance{30.58, 21, 34, kAcceptanceTestTolerance, 100, 90, 1, 61.3457, 27};
+    const OutletSearchInputs newFlows{NtuForFlowRates(30.58, 100, 90, 105, 110).NTU,
+                                      18.60,
+                                      38,
+                                      kNewFlowRatesTolerance,
+                                      105,
+                                      110,
+                                      1,
+                                      53.18,
+                                      25};
+    const OutletSearchInputs& in = state.range(0) == 2 ? acceptance : newFlows;
+    bool found = true;
+    timedAgainstGoal(state, 50, [&] {
+        const OutletSearchResult r = OutletTemperatureForNtu(in);
+        found = r.found();
+        benchmark::DoNotOptimize(r);
+    });
+    if (!found) state.SetLabel("no solution");
+}
+BENCHMARK(BM_OutletTemperatureForNtu)->Arg(2)->Arg(3)->ArgName("problem")->Unit(benchmark::kMicrosecond);
+
+// Problem 4 on the initial chains: counter flow (goal 50 us), cross flow (23 grid runs, goal 25 ms).
+void BM_WaterFlowForHeatCapacity(benchmark::State& state) {
+    const bool counter = state.range(0) == 0;
+    const double ratio = 105 / 110.0;
+    const WaterFlowInputs in =
+        counter
+            ? WaterFlowInputs{TowerType::CounterFlow,
+                              2200,
+                              36,
+                              22,
+                              30,
+                              1,
+                              64.9933,
+                              35.82,
+                              105,
+                              105 / ratio,
+                              ratio}
+            : WaterFlowInputs{TowerType::CrossFlow, 500, 35, 22, 28, 1, 64.9933, 6.573, 35, 25, 35 / 25.0};
+    bool found = true;
+    timedAgainstGoal(state, counter ? 50 : 25000, [&] {
+        const WaterFlowResult r = WaterFlowForHeatCapacity(in);
+        found = r.found();
+        benchmark::DoNotOptimize(r);
+    });
+    state.SetLabel(std::string(counter ? "counter flow" : "cross flow") + (found ? "" : ", no solution"));
+}
+BENCHMARK(BM_WaterFlowForHeatCapacity)->Arg(0)->Arg(1)->ArgName("cross")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,160 @@
+#include "brumel/problems/engine/tower_models.h"
+
+#include "properties/moist_air.h"
+
+#include <cmath>
+#include <limits>
+
+namespace brumel {
+
+namespace {
+
+constexpr double kSaturated_percent = 100;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+template <class Hs> MerkelResult merkelSum(const MerkelInputs& in, Hs&& hs) {
+    const double L = in.L_kg_s;
+    const double G = in.G_kg_s;
+    const double dT = (in.twIn_degC - in.twOut_degC) / kMerkelSteps;
+
+    MerkelResult r;
+    bool stepAtOrAboveSaturation = false;
+    double tPrev = in.twOut_degC; // T(i-1)
+    double taPrev = in.ta0_degC;  // ta(i-1)
+    double ntu = 0;
+    double ha = in.h0_kJ_kg;
+    for (int i = 1; i <= kMerkelSteps; ++i) {
+        const double t = tPrev + dT;
+        const double tm = (t + tPrev) / 2;
+        const double hsm = hs(tm);
+        ha = ha + dT * (kWaterSpecificHeat_kJ_kgK * (L / G));
+        // Air enthalpy at the end of the step against hs at the step's mean water temperature.
+        const double drive = hsm - ha;
+        if (drive <= 0) stepAtOrAboveSaturation = true;
+        const double dNtu = (dT * (kWaterSpecificHeat_kJ_kgK * L)) / drive;
+        ntu = ntu + dNtu;
+        // Implicit trapezoidal step of dta = (dNTU / G) (tw - ta).
+        const double k = dNtu / (2 * G);
+        taPrev = (taPrev - k * ((taPrev - t) - tPrev)) / (1 + k);
+        tPrev = t;
+    }
+    r.NTU = ntu;
+    r.haOut_kJ_kg = ha;
+    r.taOut_degC = taPrev;
+    if (!(G > 0))
+        r.status = MerkelStatus::NoAirFlow;
+    else if (!std::isfinite(ntu) || !std::isfinite(ha) || !std::isfinite(taPrev))
+        r.status = MerkelStatus::NotFinite;
+    else if (stepAtOrAboveSaturation)
+        r.status = MerkelStatus::AirAtOrAboveSaturation;
+    return r;
+}
+
+GridResult failedGrid(GridResult r, GridStatus status, int column, int row) {
+    r.status = status;
+    r.failedColumn = column;
+    r.failedRow = row;
+    r.twOut_degC = r.hOut_kJ_kg = r.taOut_degC = kNaN;
+    return r;
+}
+
+template <class Hs> GridResult cellGrid(const GridInputs& in, Hs&& hs) {
+    GridResult r;
+    if (!(in.G_kg_s > 0)) return failedGrid(r, GridStatus::NoAirFlow, 0, 0);
+
+    const double Gc = in.G_kg_s / kGridRows;
+    const double Lc = in.L_kg_s / kGridColumns;
+    const double kc = in.NTU / (kGridColumns * kGridRows);
+    const double waterRate = kWaterSpecificHeat_kJ_kgK * Lc; // kW/K of one column
+    const double airRatio = kc / (2 * Gc);                   // r of the dry-bulb balance
+
+    // Water entering each column of the current row; row 1 gets tw,in.
+    double win[kGridColumns];
+    for (double& w : win)
+        w = in.twIn_degC;
+
+    double twSum = 0;
+    double hSum = 0;
+    double taSum = 0;
+    for (int j = 1; j <= kGridRows; ++j) {
+        double hin = in.hIn_kJ_kg;
+        double ain = in.taIn_degC;
+        for (int k = 1; k <= kGridColumns; ++k) {
+            const double wIn = win[k - 1];
+            // hs at the cell's inlet water temperature does not change within the cell.
+            const double hsIn = hs(wIn);
+            double lo = in.tLow_degC;
+            double hi = wIn;
+            double w = 0;
+            double hout = 0;
+            int passes = 0;
+            for (;;) {
+                if (passes == kCellPassLimit || !(lo <= hi))
+                    return failedGrid(r, GridStatus::CellWithoutRoot, k, j);
+                ++passes;
+                w = (hi + lo) / 2;
+                const double qw = (wIn - w) * waterRate;
+                const double hsOut = hs(w);
+                hout = (Gc * hin + kc * ((hsIn + hsOut) - hin) / 2) / (Gc + kc / 2);
+                const double qa = (hout - hin) * Gc;
+                if (!std::isfinite(qw) || !std::isfinite(hout) || !std::isfinite(qa))
+                    return failedGrid(r, GridStatus::NotFinite, k, j);
+                if (std::abs(qw - qa) < kCellTolerance_kW) break;
+                // The water gives more than the air takes: the outlet water must be warmer.
+                const bool moved = qw > qa ? lo != w : hi != w;
+                if (!moved) return failedGrid(r, GridStatus::CellWithoutRoot, k, j);
+                (qw > qa ? lo : hi) = w;
+            }
+            if (passes > r.maxCellPasses) r.maxCellPasses = passes;
+            if (in.withAirTemperature) {
+                // The dry-bulb balance at the w that met the tolerance.
+                const double aout = (ain - airRatio * ((ain - w) - wIn)) / (1 + airRatio);
+                if (!std::isfinite(aout)) return failedGrid(r, GridStatus::NotFinite, k, j);
+                ain = aout;
+            }
+            hin = hout;
+            win[k - 1] = w;
+            if (j == kGridRows) twSum = twSum + w;
+        }
+        hSum = hSum + hin;
+        taSum = taSum + ain;
+    }
+    r.twOut_degC = twSum / kGridColumns;
+    r.hOut_kJ_kg = hSum / kGridRows;
+    r.taOut_degC = in.withAirTemperature ? taSum / kGridRows : 0;
+    return r;
+}
+
+} // namespace
+
+double SaturatedAirEnthalpy(double t_degC, double p_bar) {
+    return properties::Enthalpy(t_degC, properties::AbsoluteHumidity(t_degC, kSaturated_percent, p_bar));
+}
+
+MerkelResult MerkelSum(const MerkelInputs& in) {
+    const double p = in.p_bar;
+    return merkelSum(in, [p](double t) { return SaturatedAirEnthalpy(t, p); });
+}
+
+MerkelResult MerkelSum(const MerkelInputs& in, const SaturatedEnthalpy& hs) {
+    return merkelSum(in, hs);
+}
+
+GridResult CrossFlowCellGrid(const GridInputs& in) {
+    const double p = in.p_bar;
+    return cellGrid(in, [p](double t) { return SaturatedAirEnthalpy(t, p); });
+}
+
+GridResult CrossFlowCellGrid(const GridInputs& in, const SaturatedEnthalpy& hs) {
+    return cellGrid(in, hs);
+}
+
+ScaledNtu NtuForFlowRates(double NTU1, double L1_kg_s, double G1_kg_s, double Lnew_kg_s, double Gnew_kg_s) {
+    ScaledNtu s;
+    s.NTU = std::pow((L1_kg_s / Lnew_kg_s) * (Gnew_kg_s / G1_kg_s), kFlowRateExponent) *
+            (NTU1 * Lnew_kg_s / L1_kg_s);
+    s.valid = L1_kg_s > 0 && G1_kg_s > 0 && Lnew_kg_s > 0 && Gnew_kg_s > 0 && std::isfinite(s.NTU);
+    return s;
+}
+
+} // namespace brumel

@@ -1,0 +1,187 @@
+#include "brumel/problems/engine/tower_searches.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace brumel {
+
+namespace {
+
+bool allFinite(std::initializer_list<double> values) {
+    for (const double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// Moves the bound and tells whether the interval changed: a bisection that no longer
+// narrows cannot reach its tolerance.
+bool narrow(double& bound, double to) {
+    if (bound == to) return false;
+    bound = to;
+    return true;
+}
+
+} // namespace
+
+NtuSearchResult NtuSearch(const NtuSearchInputs& in) {
+    NtuSearchResult r;
+    if (!(in.G_kg_s > 0) || !(in.L_kg_s > 0) ||
+        !allFinite({in.twIn_degC, in.twOut_degC, in.p_bar, in.hIn_kJ_kg, in.twbIn_degC, in.taIn_degC}))
+        return r;
+
+    GridInputs grid{in.G_kg_s, in.L_kg_s, 0, in.p_bar, in.hIn_kJ_kg, in.twIn_degC, in.twbIn_degC, false, 0};
+
+    // Bracketing over NTU = 0, 5, ..., 495 without the air temperature.
+    int step = 0;
+    for (int i = 1; i <= kNtuSteps; ++i) {
+        grid.NTU = kNtuStep * (i - 1);
+        const GridResult g = CrossFlowCellGrid(grid);
+        ++r.bracketRuns;
+        if (!g.valid()) {
+            r.status = SearchStatus::ModelFailed;
+            r.gridStatus = g.status;
+            return r;
+        }
+        if (g.twOut_degC < in.twOut_degC) {
+            step = i;
+            break;
+        }
+    }
+    if (step == 0) {
+        r.status = SearchStatus::NoBracket;
+        return r;
+    }
+    double lo = step == 1 ? 0 : kNtuStep * (step - 2);
+    double hi = kNtuStep * (step - 1);
+    r.bracketLow = lo;
+    r.bracketHigh = hi;
+
+    // Narrowing with the air temperature.
+    grid.withAirTemperature = true;
+    grid.taIn_degC = in.taIn_degC;
+    r.status = SearchStatus::NoConvergence;
+    while (r.narrowingRuns < kSearchPassLimit) {
+        const double ntu = (lo + hi) / 2;
+        grid.NTU = ntu;
+        const GridResult g = CrossFlowCellGrid(grid);
+        ++r.narrowingRuns;
+        if (!g.valid()) {
+            r.status = SearchStatus::ModelFailed;
+            r.gridStatus = g.status;
+            return r;
+        }
+        r.NTU = ntu;
+        r.twOutGrid_degC = g.twOut_degC;
+        r.hOut_kJ_kg = g.hOut_kJ_kg;
+        r.taOut_degC = g.taOut_degC;
+        if (std::abs(g.twOut_degC - in.twOut_degC) < kNtuSearchTolerance_K) {
+            r.status = SearchStatus::Found;
+            return r;
+        }
+        if (!narrow(g.twOut_degC < in.twOut_degC ? hi : lo, ntu)) break;
+    }
+    return r;
+}
+
+OutletSearchResult OutletTemperatureForNtu(const OutletSearchInputs& in) {
+    OutletSearchResult r;
+    if (!(in.L_kg_s > 0) || !(in.G_kg_s > 0) || !(in.tLower_degC < in.twIn_degC) || !(in.tolerance > 0) ||
+        !allFinite({in.targetNTU, in.tLower_degC, in.twIn_degC, in.p_bar, in.hIn_kJ_kg, in.taIn_degC}))
+        return r;
+
+    double lo = in.tLower_degC;
+    double hi = in.twIn_degC;
+    bool metOnlyWhereInvalid = false;
+    while (r.passes < kSearchPassLimit) {
+        const double t = (lo + hi) / 2;
+        ++r.passes;
+        r.twOut_degC = t;
+        r.sum = MerkelSum({in.L_kg_s, in.G_kg_s, in.twIn_degC, t, in.p_bar, in.hIn_kJ_kg, in.taIn_degC});
+        if (std::isnan(r.sum.NTU)) {
+            r.status = SearchStatus::ModelFailed;
+            return r;
+        }
+        if (std::abs(r.sum.NTU - in.targetNTU) < in.tolerance) {
+            if (r.sum.valid()) {
+                r.status = SearchStatus::Found;
+                return r;
+            }
+            metOnlyWhereInvalid = true;
+        }
+        if (!narrow(r.sum.NTU > in.targetNTU ? lo : hi, t)) break;
+    }
+    r.status = metOnlyWhereInvalid ? SearchStatus::RootNotValid : SearchStatus::NoConvergence;
+    return r;
+}
+
+WaterFlowResult WaterFlowForHeatCapacity(const WaterFlowInputs& in) {
+    WaterFlowResult r;
+    if (!(in.Q_kW > 0) || !(in.twIn_degC > in.twb_degC) || !(in.NTU3 > 0) || !(in.L3_kg_s > 0) ||
+        !(in.G3_kg_s > 0) || !(in.LoverG3 > 0) || !allFinite({in.tdb_degC, in.p_bar, in.hIn_kJ_kg}))
+        return r;
+
+    const double cw = kWaterSpecificHeat_kJ_kgK;
+    double lo = in.Q_kW / (cw * (in.twIn_degC - in.twb_degC));
+    double hi = in.Q_kW / (cw * kSmallestRange_K);
+    r.lowerBound_kg_s = lo;
+    if (!allFinite({lo, hi})) return r;
+
+    bool metOnlyWhereInvalid = false;
+    while (r.passes < kSearchPassLimit) {
+        const double L = (lo + hi) / 2;
+        const double G = L / in.LoverG3;
+        ++r.passes;
+        const ScaledNtu scaled = NtuForFlowRates(in.NTU3, in.L3_kg_s, in.G3_kg_s, L, G);
+        r.L_kg_s = L;
+        r.G_kg_s = G;
+        r.NTU = scaled.NTU;
+        if (!scaled.valid) {
+            r.status = SearchStatus::ModelFailed;
+            return r;
+        }
+        bool moved = false;
+        if (in.tower == TowerType::CounterFlow) {
+            const double twOut = in.twIn_degC - in.Q_kW / (cw * L);
+            const MerkelResult s =
+                MerkelSum({L, G, in.twIn_degC, twOut, in.p_bar, in.hIn_kJ_kg, in.tdb_degC});
+            r.twOut_degC = twOut;
+            r.sumNTU = s.NTU;
+            r.haOut_kJ_kg = s.haOut_kJ_kg;
+            r.taOut_degC = s.taOut_degC;
+            if (std::isnan(s.NTU)) {
+                r.status = SearchStatus::ModelFailed;
+                return r;
+            }
+            if (std::abs(s.NTU - scaled.NTU) < kWaterFlowCounterTolerance) {
+                if (s.valid()) {
+                    r.status = SearchStatus::Found;
+                    return r;
+                }
+                metOnlyWhereInvalid = true;
+            }
+            moved = narrow(s.NTU < scaled.NTU ? hi : lo, L);
+        } else {
+            const GridResult g = CrossFlowCellGrid(
+                {G, L, scaled.NTU, in.p_bar, in.hIn_kJ_kg, in.twIn_degC, in.twb_degC, true, in.tdb_degC});
+            if (!g.valid()) {
+                r.status = SearchStatus::ModelFailed;
+                return r;
+            }
+            const double Qc = (in.twIn_degC - g.twOut_degC) * (L * cw);
+            r.twOut_degC = g.twOut_degC;
+            r.haOut_kJ_kg = g.hOut_kJ_kg;
+            r.taOut_degC = g.taOut_degC;
+            r.Qc_kW = Qc;
+            if (std::abs(Qc - in.Q_kW) < kWaterFlowCrossTolerance_kW) {
+                r.status = SearchStatus::Found;
+                return r;
+            }
+            moved = narrow(Qc > in.Q_kW ? hi : lo, L);
+        }
+        if (!moved) break;
+    }
+    r.status = metOnlyWhereInvalid ? SearchStatus::RootNotValid : SearchStatus::NoConvergence;
+    return r;
+}
+
+} // namespace brumel

@@ -1,0 +1,273 @@
+// MerkelSum, CrossFlowCellGrid and NtuForFlowRates: reference runs, invariants, the linear
+// check against closed-form relations, and the inputs that have no valid result.
+#include "brumel/problems/engine/tower_models.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+namespace brumel {
+namespace {
+
+// hs(t) = -3 + 3t kJ/kg: a saturation line for which both towers have closed-form answers.
+double linearHs(double t) {
+    return -3 + 3 * t;
+}
+
+// ---- MerkelSum
+
+TEST(MerkelSum, ReferenceRun) {
+    const MerkelResult r = MerkelSum({100, 90, 38, 33, 1, 53.184, 25});
+    EXPECT_TRUE(r.valid());
+    EXPECT_NEAR(r.NTU, 30.584773579, 5e-9);
+    EXPECT_NEAR(r.haOut_kJ_kg, 76.461777778, 5e-9);
+    EXPECT_NEAR(r.taOut_degC, 28.047040837, 5e-9);
+}
+
+struct MerkelCase {
+    const char* name;
+    MerkelInputs in;
+};
+
+void PrintTo(const MerkelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string merkelName(const ::testing::TestParamInfo<MerkelCase>& i) {
+    return i.param.name;
+}
+
+class MerkelInvariants : public ::testing::TestWithParam<MerkelCase> {};
+
+// The air enthalpy follows the water's heat whatever hs(t) is: h0 + 4.19 (L/G) (tw,in - tw,out).
+TEST_P(MerkelInvariants, OutletEnthalpyIsTheEnergyBalance) {
+    const MerkelInputs& in = GetParam().in;
+    const double expected = in.h0_kJ_kg + 4.19 * (in.L_kg_s / in.G_kg_s) * (in.twIn_degC - in.twOut_degC);
+    EXPECT_NEAR(MerkelSum(in).haOut_kJ_kg, expected, 1e-9);
+    EXPECT_NEAR(MerkelSum(in, linearHs).haOut_kJ_kg, expected, 1e-9);
+}
+
+// Equal water temperatures or no water: nothing changes.
+TEST_P(MerkelInvariants, NoRangeOrNoWaterLeavesTheAirAsItEntered) {
+    MerkelInputs noRange = GetParam().in;
+    noRange.twOut_degC = noRange.twIn_degC;
+    MerkelInputs noWater = GetParam().in;
+    noWater.L_kg_s = 0;
+    for (const MerkelInputs& c : {noRange, noWater}) {
+        SCOPED_TRACE(c.L_kg_s);
+        const MerkelResult r = MerkelSum(c);
+        EXPECT_TRUE(r.valid());
+        EXPECT_EQ(r.NTU, 0);
+        EXPECT_EQ(r.haOut_kJ_kg, c.h0_kJ_kg);
+        EXPECT_EQ(r.taOut_degC, c.ta0_degC);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, MerkelInvariants,
+                         ::testing::Values(MerkelCase{"Problem1", {100, 90, 38, 33, 1, 53.184, 25}},
+                                           MerkelCase{"Problem2Design", {100, 90, 34, 30.74, 1, 61.3457, 27}},
+                                           MerkelCase{"HighPressure", {80, 95, 45, 30, 1.15, 40, 20}},
+                                           MerkelCase{"ColdAir", {100, 90, 30, 25, 0.9, 5.0, 0}}),
+                         merkelName);
+
+// With hs linear the exact counter-flow outlet for NTU 120 is 31.875 degC; the sum takes the
+// air at the end of each step and reads 2.8 % high.
+TEST(MerkelSum, LinearSaturationLineReadsHighAsSpecified) {
+    const MerkelResult r = MerkelSum({100, 90, 40, 31.875, 1, linearHs(20), 20}, linearHs);
+    EXPECT_TRUE(r.valid());
+    EXPECT_NEAR(r.NTU, 123.349, 5e-4);
+}
+
+struct InvalidMerkelCase {
+    const char* name;
+    MerkelInputs in;
+    MerkelStatus status;
+    double ntu;        // NaN: not checked
+    double taOut_degC; // NaN: not checked
+};
+
+void PrintTo(const InvalidMerkelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class InvalidMerkelSums : public ::testing::TestWithParam<InvalidMerkelCase> {};
+
+// Values still come back, for the searches to steer by.
+TEST_P(InvalidMerkelSums, AreMarkedAndStillReturned) {
+    const InvalidMerkelCase& c = GetParam();
+    const MerkelResult r = MerkelSum(c.in);
+    EXPECT_FALSE(r.valid());
+    EXPECT_EQ(r.status, c.status);
+    if (!std::isnan(c.ntu)) {
+        EXPECT_NEAR(r.NTU, c.ntu, 0.005);
+    }
+    if (!std::isnan(c.taOut_degC)) {
+        EXPECT_NEAR(r.taOut_degC, c.taOut_degC, 0.5);
+    }
+}
+
+constexpr double kUnchecked = NAN;
+constexpr auto kAboveSaturation = MerkelStatus::AirAtOrAboveSaturation;
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, InvalidMerkelSums,
+    ::testing::Values(
+        InvalidMerkelCase{
+            "NegativeTotal", {200, 20, 38, 33, 1, 53.184, 25}, kAboveSaturation, -488.68, kUnchecked},
+        InvalidMerkelCase{
+            "NegativeTotalG30", {200, 30, 38, 33, 1, 53.184, 25}, kAboveSaturation, -230.15, kUnchecked},
+        InvalidMerkelCase{"PositiveTotalWithNegativeStep",
+                          {200, 40, 38, 33, 1, 53.184, 25},
+                          kAboveSaturation,
+                          197.38,
+                          kUnchecked},
+        InvalidMerkelCase{"AirTemperatureBeyondPole",
+                          {100, 50, 45, 30, 1, 93.248, 30},
+                          kAboveSaturation,
+                          kUnchecked,
+                          -293577},
+        InvalidMerkelCase{
+            "NoAirFlow", {100, 0, 38, 33, 1, 53.184, 25}, MerkelStatus::NoAirFlow, kUnchecked, kUnchecked}),
+    [](const ::testing::TestParamInfo<InvalidMerkelCase>& i) { return std::string(i.param.name); });
+
+// ---- CrossFlowCellGrid
+
+GridInputs referenceGrid(bool withAir) {
+    return {70, 90, 17.96875, 1, 61.8203, 37, 21.13, withAir, 28};
+}
+
+TEST(CrossFlowCellGrid, ReferenceRunWithAndWithoutAirTemperature) {
+    const GridResult withAir = CrossFlowCellGrid(referenceGrid(true));
+    ASSERT_TRUE(withAir.valid());
+    EXPECT_NEAR(withAir.twOut_degC, 33.996975, 5e-7);
+    EXPECT_NEAR(withAir.hOut_kJ_kg, 77.998023, 5e-7);
+    EXPECT_NEAR(withAir.taOut_degC, 29.683370, 5e-7);
+    EXPECT_LE(withAir.maxCellPasses, 27);
+
+    const GridResult withoutAir = CrossFlowCellGrid(referenceGrid(false));
+    ASSERT_TRUE(withoutAir.valid());
+    EXPECT_EQ(withoutAir.twOut_degC, withAir.twOut_degC);
+    EXPECT_EQ(withoutAir.hOut_kJ_kg, withAir.hOut_kJ_kg);
+}
+
+// No transfer: the air leaves as it came, each cell cools the water by less than its tolerance.
+TEST(CrossFlowCellGrid, ZeroNtuLeavesTheAirUnchanged) {
+    GridInputs in = referenceGrid(true);
+    in.NTU = 0;
+    const GridResult r = CrossFlowCellGrid(in);
+    ASSERT_TRUE(r.valid());
+    EXPECT_NEAR(r.hOut_kJ_kg, in.hIn_kJ_kg, 1e-12);
+    EXPECT_NEAR(r.taOut_degC, in.taIn_degC, 1e-12);
+    EXPECT_NEAR(r.twOut_degC, 36.999991, 5e-7);
+    EXPECT_LT(r.twOut_degC, in.twIn_degC);
+}
+
+// The NTU search relies on this order.
+TEST(CrossFlowCellGrid, LargerNtuCoolsMoreAndHeatsTheAirMore) {
+    GridInputs in = referenceGrid(false);
+    double previousTw = in.twIn_degC;
+    double previousH = in.hIn_kJ_kg;
+    for (const double ntu : {0.0, 5.0, 17.96875, 40.0, 120.0, 400.0}) {
+        in.NTU = ntu;
+        const GridResult r = CrossFlowCellGrid(in);
+        ASSERT_TRUE(r.valid()) << ntu;
+        EXPECT_LT(r.twOut_degC, previousTw) << ntu;
+        EXPECT_GE(r.twOut_degC, in.tLow_degC) << ntu;
+        if (ntu > 0) {
+            EXPECT_GT(r.hOut_kJ_kg, previousH) << ntu;
+        }
+        previousTw = r.twOut_degC;
+        previousH = r.hOut_kJ_kg;
+    }
+}
+
+// With hs linear the grid is a cross-flow exchanger with both streams unmixed: 32.26869 degC
+// exactly; the 20 x 20 cells give 32.26771.
+TEST(CrossFlowCellGrid, LinearSaturationLineMatchesTheUnmixedCrossFlowRelation) {
+    const GridInputs in{90, 100, 120, 1, linearHs(20), 40, 10, false, 0};
+    const GridResult r = CrossFlowCellGrid(in, linearHs);
+    ASSERT_TRUE(r.valid());
+    EXPECT_NEAR(r.twOut_degC, 32.26869, 0.01);
+    EXPECT_NEAR(r.twOut_degC, 32.26771, 5e-6);
+}
+
+struct FailingGridCase {
+    const char* name;
+    GridInputs in;
+    GridStatus status;
+    int column; // the failing cell, 0 when not checked
+    int row;
+};
+
+void PrintTo(const FailingGridCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FailingGrids : public ::testing::TestWithParam<FailingGridCase> {};
+
+TEST_P(FailingGrids, EndAtTheFailingCell) {
+    const FailingGridCase& c = GetParam();
+    for (const bool withAir : {false, true}) {
+        GridInputs in = c.in;
+        in.withAirTemperature = withAir;
+        const GridResult r = CrossFlowCellGrid(in);
+        EXPECT_EQ(r.status, c.status) << withAir;
+        EXPECT_FALSE(r.valid());
+        if (c.column != 0) {
+            EXPECT_EQ(r.failedColumn, c.column);
+            EXPECT_EQ(r.failedRow, c.row);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FailingGrids,
+    ::testing::Values(
+        FailingGridCase{"TinyWaterFlow",
+                        {70, 0.05, 5, 1, 61.8203, 37, 21.13, false, 28},
+                        GridStatus::CellWithoutRoot,
+                        1,
+                        1},
+        FailingGridCase{"TinyAirFlow",
+                        {5, 200, 210, 1, 61.8203, 37, 21.13, false, 28},
+                        GridStatus::CellWithoutRoot,
+                        2,
+                        1},
+        FailingGridCase{"LowerEndAboveWaterInlet",
+                        {70, 90, 17.96875, 1, 61.8203, 37, 38, false, 28},
+                        GridStatus::CellWithoutRoot,
+                        1,
+                        1},
+        FailingGridCase{
+            "NoAirFlow", {0, 90, 17.96875, 1, 61.8203, 37, 21.13, false, 28}, GridStatus::NoAirFlow, 0, 0},
+        FailingGridCase{"NoAirFlowNoTransfer",
+                        {0, 90, 0, 1, 61.8203, 37, 21.13, false, 28},
+                        GridStatus::NoAirFlow,
+                        0,
+                        0}),
+    [](const ::testing::TestParamInfo<FailingGridCase>& i) { return std::string(i.param.name); });
+
+// ---- NtuForFlowRates
+
+TEST(NtuForFlowRates, ScalesWithTheFlowRates) {
+    const double base = NtuForFlowRates(1.23, 100, 90, 100, 90).NTU;
+    EXPECT_NEAR(base, 1.23, 1e-15);
+    const ScaledNtu both = NtuForFlowRates(1.23, 100, 90, 200, 180);
+    EXPECT_TRUE(both.valid);
+    EXPECT_NEAR(both.NTU, 2.46, 1e-14);
+    EXPECT_NEAR(NtuForFlowRates(1.23, 100, 90, 100, 180).NTU / base, 1.64718203, 5e-9);
+    EXPECT_NEAR(NtuForFlowRates(1.23, 100, 90, 200, 90).NTU / base, 1.21419488, 5e-9);
+    EXPECT_NEAR(NtuForFlowRates(30.58, 100, 90, 105, 110).NTU, 35.8194251140, 5e-11);
+}
+
+TEST(NtuForFlowRates, ZeroFlowIsInvalid) {
+    EXPECT_FALSE(NtuForFlowRates(30.58, 100, 90, 0, 110).valid);
+    EXPECT_FALSE(NtuForFlowRates(30.58, 100, 90, 105, 0).valid);
+    EXPECT_FALSE(NtuForFlowRates(30.58, 0, 90, 105, 110).valid);
+    EXPECT_FALSE(NtuForFlowRates(30.58, 100, 0, 105, 110).valid);
+}
+
+} // namespace
+} // namespace brumel

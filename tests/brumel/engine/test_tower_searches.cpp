@@ -1,0 +1,353 @@
+// NtuSearch, OutletTemperatureForNtu and WaterFlowForHeatCapacity on the worked chains of both
+// tower types, compared as the windows display them, and the inputs without a solution.
+#include "brumel/problems/engine/tower_searches.h"
+
+#include "common/core/number_text.h"
+#include "properties/moist_air.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+namespace brumel {
+namespace {
+
+const common::NumberSeparators kSeps{".", ","};
+
+std::string shown(double value, const char* pattern) {
+    return common::formatPattern(value, pattern, kSeps);
+}
+
+// h,in as the moist-air calculator hands it on for a given wet bulb: four decimals.
+double calculatorEnthalpy(double twb_degC, double p_bar) {
+    return *common::parseNumber(shown(SaturatedAirEnthalpy(twb_degC, p_bar), "####0.0000"), kSeps);
+}
+
+template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& i) {
+    return i.param.name;
+}
+
+// ---- NtuSearch (cross-flow Problem 1)
+
+NtuSearchInputs problem1Cross() {
+    return {70, 90, 37, 34, 1, 61.8203, 21.13, 28};
+}
+
+TEST(NtuSearch, InitialDataBracketAtTwentyThenFiveNarrowingRuns) {
+    const NtuSearchResult r = NtuSearch(problem1Cross());
+    ASSERT_TRUE(r.found());
+    EXPECT_EQ(r.bracketRuns, 5);
+    EXPECT_EQ(r.bracketLow, 15);
+    EXPECT_EQ(r.bracketHigh, 20);
+    // 17.5, 18.75, 18.125, 17.8125, 17.96875
+    EXPECT_EQ(r.narrowingRuns, 5);
+    EXPECT_EQ(r.NTU, 17.96875);
+    EXPECT_NEAR(r.hOut_kJ_kg, 77.998023, 5e-7);
+    EXPECT_NEAR(r.taOut_degC, 29.683370, 5e-7);
+    EXPECT_EQ(shown(r.NTU, "###0.00"), "17.97");
+}
+
+struct NtuSearchCase {
+    const char* name;
+    NtuSearchInputs in;
+    SearchStatus status;
+    const char* ntu;   // lbl2, "###0.00"; nullptr: not checked
+    const char* taOut; // lbl11, "##0.00"; nullptr: not checked
+    int bracketRuns;   // 0: not checked
+};
+
+void PrintTo(const NtuSearchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NtuSearches : public ::testing::TestWithParam<NtuSearchCase> {};
+
+TEST_P(NtuSearches, GiveTheDisplayedCharacteristicOrFail) {
+    const NtuSearchCase& c = GetParam();
+    const NtuSearchResult r = NtuSearch(c.in);
+    EXPECT_EQ(r.status, c.status);
+    if (c.ntu) {
+        EXPECT_EQ(shown(r.NTU, "###0.00"), c.ntu);
+    }
+    if (c.taOut) {
+        EXPECT_EQ(shown(r.taOut_degC, "##0.00"), c.taOut);
+    }
+    if (c.bracketRuns) {
+        EXPECT_EQ(r.bracketRuns, c.bracketRuns);
+    }
+}
+
+NtuSearchInputs with(NtuSearchInputs in, double twIn, double twOut, double L = 90, double G = 70) {
+    in.twIn_degC = twIn;
+    in.twOut_degC = twOut;
+    in.L_kg_s = L;
+    in.G_kg_s = G;
+    return in;
+}
+
+// Cold inlet air, 0 degC and RH 60: wet bulb -2.22 as the calculator shows it.
+NtuSearchInputs coldAir() {
+    NtuSearchInputs in = problem1Cross();
+    const double x = properties::AbsoluteHumidity(0, 60, 1);
+    in.hIn_kJ_kg = *common::parseNumber(shown(properties::Enthalpy(0, x), "####0.0000"), kSeps);
+    in.twbIn_degC = -2.22;
+    in.taIn_degC = 0;
+    return in;
+}
+
+INSTANTIATE_TEST_SUITE_P(Problem1Cross, NtuSearches,
+                         ::testing::Values(
+                             // NTU exactly 20.625: half away from zero.
+                             NtuSearchCase{"TypedInlet", with(problem1Cross(), 37.456, 34),
+                                           SearchStatus::Found, "20.63", nullptr, 0},
+                             NtuSearchCase{"EqualWaterTemperatures", with(problem1Cross(), 37, 37),
+                                           SearchStatus::Found, "0.00", "28.00", 1},
+                             NtuSearchCase{"ColdInletAir", coldAir(), SearchStatus::Found, "9.45", "4.48", 0},
+                             NtuSearchCase{"NearTheEndOfTheStepTable", with(problem1Cross(), 37, 25.6),
+                                           SearchStatus::Found, "487.50", nullptr, 99},
+                             NtuSearchCase{"BeyondTheStepTable", with(problem1Cross(), 37, 25),
+                                           SearchStatus::NoBracket, nullptr, nullptr, 100},
+                             NtuSearchCase{"CellWithoutRoot", with(problem1Cross(), 37, 36.99, 0.05),
+                                           SearchStatus::ModelFailed, nullptr, nullptr, 0},
+                             NtuSearchCase{"NoWater", with(problem1Cross(), 37, 34, 0),
+                                           SearchStatus::InvalidInput, nullptr, nullptr, 0},
+                             NtuSearchCase{"NoAir", with(problem1Cross(), 37, 34, 90, 0),
+                                           SearchStatus::InvalidInput, nullptr, nullptr, 0}),
+                         caseName<NtuSearchCase>);
+
+// ---- OutletTemperatureForNtu (counter-flow Problems 2 and 3)
+
+// Problem 2 at its initial texts against Problem 1's displayed NTU 30.58, L 100, G 90, p 1;
+// inlet air 27/21 -> h 61.3457.
+OutletSearchInputs problem2(double twIn = 34, double twb = 21, double tdb = 27) {
+    return {30.58, twb, twIn, kAcceptanceTestTolerance, 100, 90, 1, calculatorEnthalpy(twb, 1), tdb};
+}
+
+// Problem 3 with Problem 1's displayed values: tw,in 38, twb 18.60, h 53.18, tdb 25.
+OutletSearchInputs problem3(double L3, double G3) {
+    return {
+        NtuForFlowRates(30.58, 100, 90, L3, G3).NTU, 18.60, 38, kNewFlowRatesTolerance, L3, G3, 1, 53.18, 25};
+}
+
+struct OutletCase {
+    const char* name;
+    OutletSearchInputs in;
+    SearchStatus status;
+    const char* t;     // "###0.00"
+    const char* Q;     // 4.19 L (tw,in - t), "###0.00"
+    const char* taOut; // "##0.00"
+    const char* haOut; // "##00.00"
+    int passes;        // 0: not checked
+};
+
+void PrintTo(const OutletCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OutletSearches : public ::testing::TestWithParam<OutletCase> {};
+
+TEST_P(OutletSearches, MeetTheCharacteristicOrFail) {
+    const OutletCase& c = GetParam();
+    const OutletSearchResult r = OutletTemperatureForNtu(c.in);
+    EXPECT_EQ(r.status, c.status);
+    if (c.status != SearchStatus::Found) return;
+    EXPECT_TRUE(r.sum.valid());
+    EXPECT_LT(std::abs(r.sum.NTU - c.in.targetNTU), c.in.tolerance);
+    EXPECT_EQ(shown(r.twOut_degC, "###0.00"), c.t);
+    if (c.Q) {
+        EXPECT_EQ(shown(4.19 * c.in.L_kg_s * (c.in.twIn_degC - r.twOut_degC), "###0.00"), c.Q);
+    }
+    if (c.taOut) {
+        EXPECT_EQ(shown(r.sum.taOut_degC, "##0.00"), c.taOut);
+    }
+    if (c.haOut) {
+        EXPECT_EQ(shown(r.sum.haOut_kJ_kg, "##00.00"), c.haOut);
+    }
+    if (c.passes) {
+        EXPECT_EQ(r.passes, c.passes);
+    }
+}
+
+OutletSearchInputs problem2OutOfReach() {
+    // Problem 1 at L 150, G 50 shows NTU 67.41; design 34 / 31, wet bulb 28, dry bulb 30.
+    OutletSearchInputs in = problem2(34, 28, 30);
+    in.targetNTU = 67.41;
+    in.L_kg_s = 150;
+    in.G_kg_s = 50;
+    return in;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counter, OutletSearches,
+    ::testing::Values(OutletCase{"Problem2Initial", problem2(), SearchStatus::Found, "30.74", "1365.19",
+                                 "28.57", "76.51", 26},
+                      OutletCase{"Problem2TypedInlet", problem2(34.13), SearchStatus::Found, "30.83",
+                                 "1382.07", nullptr, nullptr, 0},
+                      OutletCase{"Problem2WetBulbEqualsDryBulb", problem2(34, 21, 21), SearchStatus::Found,
+                                 "30.74", nullptr, "24.30", nullptr, 0},
+                      OutletCase{"Problem3Initial", problem3(105, 110), SearchStatus::Found, "32.51",
+                                 "2416.03", "27.86", "75.14", 22},
+                      OutletCase{"Problem3FlowsOfProblem1", problem3(100, 90), SearchStatus::Found, "33.00",
+                                 "2094.86", nullptr, nullptr, 0},
+                      OutletCase{"Problem2WetBulbAtWaterInlet", problem2(32, 32, 33),
+                                 SearchStatus::InvalidInput, nullptr, nullptr, nullptr, nullptr, 0},
+                      OutletCase{"Problem2WetBulbAboveWaterInlet", problem2(32, 33, 33),
+                                 SearchStatus::InvalidInput, nullptr, nullptr, nullptr, nullptr, 0},
+                      OutletCase{"Problem2TargetOutOfReach", problem2OutOfReach(),
+                                 SearchStatus::NoConvergence, nullptr, nullptr, nullptr, nullptr, 0},
+                      OutletCase{"Problem3TargetOutOfReach", problem3(1, 200), SearchStatus::NoConvergence,
+                                 nullptr, nullptr, nullptr, nullptr, 0},
+                      OutletCase{"Problem3RootBeyondPole", problem3(200, 50), SearchStatus::RootNotValid,
+                                 nullptr, nullptr, nullptr, nullptr, 0}),
+    caseName<OutletCase>);
+
+// Problem 1 with equal water temperatures shows NTU 0.00; Problems 2 and 3 still succeed.
+TEST(OutletTemperatureForNtu, ZeroTargetEndsNextToTheWaterInlet) {
+    OutletSearchInputs in = problem2();
+    in.targetNTU = 0;
+    const OutletSearchResult r = OutletTemperatureForNtu(in);
+    ASSERT_TRUE(r.found());
+    EXPECT_EQ(shown(r.twOut_degC, "###0.00"), "34.00");
+}
+
+// ---- WaterFlowForHeatCapacity (Problem 4 of both tower types)
+
+// Counter flow: Q 2200, tw,in 36, dry bulb 30, wet bulb 22; Problem 3 shows NTU 35.82 at 105 / 110.
+WaterFlowInputs problem4Counter(double tdb = 30, double twb = 22) {
+    const double ratio = 105 / 110.0;
+    return {TowerType::CounterFlow,     2200,  36,  twb,         tdb,  1,
+            calculatorEnthalpy(twb, 1), 35.82, 105, 105 / ratio, ratio};
+}
+
+// Cross flow: Q 500, tw,in 35, dry bulb 28, wet bulb 22; Problem 3 shows NTU 6.573 at 35 / 25.
+WaterFlowInputs problem4Cross(double twIn = 35, double twb = 22) {
+    return {TowerType::CrossFlow,       500,   twIn, twb, 28,       1,
+            calculatorEnthalpy(twb, 1), 6.573, 35,   25,  35 / 25.0};
+}
+
+TEST(WaterFlowForHeatCapacity, CounterFlowInitialChain) {
+    const WaterFlowResult r = WaterFlowForHeatCapacity(problem4Counter());
+    ASSERT_TRUE(r.found());
+    EXPECT_NEAR(r.lowerBound_kg_s, 37.504261847937, 5e-13);
+    EXPECT_EQ(r.passes, 25);
+    EXPECT_NEAR(r.NTU, 43.9333502, 5e-8);
+    EXPECT_NEAR(r.sumNTU, 43.9333447, 5e-8);
+    EXPECT_EQ(shown(r.L_kg_s, "##0.00"), "128.78");
+    EXPECT_EQ(shown(r.G_kg_s, "##0.00"), "134.92");
+    EXPECT_EQ(shown(r.twOut_degC, "##0.00"), "31.92");
+    EXPECT_EQ(shown(r.taOut_degC, "##0.00"), "31.11");
+    EXPECT_EQ(shown(r.haOut_kJ_kg, "##00.00"), "81.30");
+}
+
+TEST(WaterFlowForHeatCapacity, CrossFlowInitialChain) {
+    const WaterFlowResult r = WaterFlowForHeatCapacity(problem4Cross());
+    ASSERT_TRUE(r.found());
+    EXPECT_NEAR(r.lowerBound_kg_s, 9.1793647880, 5e-11);
+    EXPECT_EQ(r.passes, 23);
+    EXPECT_EQ(shown(r.L_kg_s, "###0.00"), "52.48");
+    EXPECT_EQ(shown(r.G_kg_s, "###0.00"), "37.49");
+    EXPECT_EQ(shown(r.twOut_degC, "##0.0"), "32.7");
+    EXPECT_EQ(shown(r.NTU, "###0.00"), "9.86");
+    EXPECT_EQ(shown(r.haOut_kJ_kg, "###0.00"), "78.33");
+    EXPECT_EQ(shown(r.taOut_degC, "##0.00"), "29.35");
+    EXPECT_NEAR(4.19 * r.L_kg_s * (35 - r.twOut_degC), 499.99973, 5e-6);
+}
+
+struct WaterFlowCase {
+    const char* name;
+    WaterFlowInputs in;
+    SearchStatus status;
+    const char* L;   // "##0.00"
+    const char* G;   // "##0.00"
+    const char* ntu; // "##0.00"
+};
+
+void PrintTo(const WaterFlowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WaterFlows : public ::testing::TestWithParam<WaterFlowCase> {};
+
+TEST_P(WaterFlows, GiveTheDisplayedFlowsOrFail) {
+    const WaterFlowCase& c = GetParam();
+    const WaterFlowResult r = WaterFlowForHeatCapacity(c.in);
+    EXPECT_EQ(r.status, c.status);
+    if (c.status != SearchStatus::Found) return;
+    EXPECT_EQ(shown(r.L_kg_s, "##0.00"), c.L);
+    EXPECT_EQ(shown(r.G_kg_s, "##0.00"), c.G);
+    EXPECT_EQ(shown(r.NTU, "##0.00"), c.ntu);
+}
+
+WaterFlowInputs withQ(WaterFlowInputs in, double Q) {
+    in.Q_kW = Q;
+    return in;
+}
+
+WaterFlowInputs withNtu3(WaterFlowInputs in, double ntu) {
+    in.NTU3 = ntu;
+    return in;
+}
+
+INSTANTIATE_TEST_SUITE_P(Problem4, WaterFlows,
+                         ::testing::Values(
+                             // The wet bulb enters as typed, the dry bulb rounded.
+                             WaterFlowCase{"CounterTypedAir", problem4Counter(30.46, 22.456),
+                                           SearchStatus::Found, "131.96", "138.25", "45.02"},
+                             // The water inlet enters as typed, the wet bulb rounded.
+                             WaterFlowCase{"CrossTypedInlet", problem4Cross(35.456, 22.46),
+                                           SearchStatus::Found, "51.56", "36.83", "9.68"},
+                             WaterFlowCase{"CounterInletAtWetBulb", problem4Counter(30, 36),
+                                           SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
+                             WaterFlowCase{"CrossInletAtWetBulb", problem4Cross(22, 22),
+                                           SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
+                             WaterFlowCase{"CrossInletBelowWetBulb", problem4Cross(20, 22),
+                                           SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
+                             WaterFlowCase{"CounterNoHeat", withQ(problem4Counter(), 0),
+                                           SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
+                             WaterFlowCase{"CrossNoHeat", withQ(problem4Cross(), 0),
+                                           SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
+                             WaterFlowCase{"CounterZeroNtu", withNtu3(problem4Counter(), 0),
+                                           SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
+                             WaterFlowCase{"CrossZeroNtu", withNtu3(problem4Cross(), 0),
+                                           SearchStatus::InvalidInput, nullptr, nullptr, nullptr}),
+                         caseName<WaterFlowCase>);
+
+// ---- Hostile inputs: every search ends at once; a found point is finite and valid.
+
+TEST(OutletTemperatureForNtu, HostileFlowsAndTargetsEndWithAValidPointOrAStatus) {
+    for (const double L : {0.05, 1.0, 100.0, 500.0})
+        for (const double G : {0.5, 20.0, 90.0, 1000.0})
+            for (const double target : {0.0, 1.0, 30.58, 500.0}) {
+                const OutletSearchResult r =
+                    OutletTemperatureForNtu({target, 21, 34, kAcceptanceTestTolerance, L, G, 1, 61.3457, 27});
+                EXPECT_LE(r.passes, kSearchPassLimit);
+                if (!r.found()) continue;
+                SCOPED_TRACE(testing::Message() << "L " << L << " G " << G << " target " << target);
+                EXPECT_TRUE(r.sum.valid());
+                EXPECT_GE(r.twOut_degC, 21);
+                EXPECT_LE(r.twOut_degC, 34);
+            }
+}
+
+TEST(WaterFlowForHeatCapacity, HostileCounterFlowInputsEndWithAValidPointOrAStatus) {
+    for (const double Q : {1.0, 2200.0, 1e5})
+        for (const double twIn : {22.05, 23.0, 36.0, 80.0})
+            for (const double ntu3 : {0.01, 35.82, 400.0}) {
+                WaterFlowInputs in = problem4Counter();
+                in.Q_kW = Q;
+                in.twIn_degC = twIn;
+                in.NTU3 = ntu3;
+                const WaterFlowResult r = WaterFlowForHeatCapacity(in);
+                EXPECT_LE(r.passes, kSearchPassLimit);
+                if (!r.found()) continue;
+                SCOPED_TRACE(testing::Message() << "Q " << Q << " tw,in " << twIn << " NTU3 " << ntu3);
+                EXPECT_TRUE(std::isfinite(r.L_kg_s) && r.L_kg_s > 0);
+                EXPECT_TRUE(std::isfinite(r.twOut_degC) && std::isfinite(r.haOut_kJ_kg) &&
+                            std::isfinite(r.taOut_degC));
+            }
+}
+
+} // namespace
+} // namespace brumel
