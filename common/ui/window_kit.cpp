@@ -47,8 +47,8 @@ QLabel* makeResultLabel(QWidget* parent, const QString& objectName, const QRect&
     return label;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption, const QRect& place,
-                        const QFont& font) {
+QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption,
+                        const QRect& place, const QFont& font) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     button->setFont(font);

@@ -20,7 +20,7 @@ inline constexpr int kTwipsPerPixel = 15;
 // Twips to whole pixels, truncated (a place of 10585 twips is 705 px): the rule every window's
 // layout and its tests share.
 constexpr int twipsToPx(int twips) {
-    return twips / kTwipsPerPixel;
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 
 // Left, top, width and height in twips.
@@ -49,8 +49,8 @@ QLabel* makeResultLabel(QWidget* parent, const QString& objectName, const QRect&
                         const ResultLabelStyle& style = {});
 
 // A push button with its object name, caption, place and font.
-QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption, const QRect& place,
-                        const QFont& font);
+QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption,
+                        const QRect& place, const QFont& font);
 
 // A dialog that Escape does not close (the windows have no cancel button). Closing through the
 // title bar still runs reject().
