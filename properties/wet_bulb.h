@@ -38,4 +38,10 @@ double WetBulbResidual(double t, double p, double h);
 WetBulbResult WetBulbIteration(double p, double tdb, double h, double lowerEnd, double tolerance,
                                BeyondSaturation rule);
 
+// The same search with an Illinois step (the value at an end kept twice in a row is halved): the
+// same bracket, guards and stop rule, far fewer passes, a twb that differs from WetBulbIteration's
+// only within the tolerance. Used only where the displayed wet bulb is shown to stay the same.
+WetBulbResult WetBulbIllinois(double p, double tdb, double h, double lowerEnd, double tolerance,
+                              BeyondSaturation rule);
+
 } // namespace properties

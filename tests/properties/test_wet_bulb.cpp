@@ -121,6 +121,36 @@ TEST(WetBulbIteration, SameSequenceAsLiteralLoopWhereItConverges) {
     }
 }
 
+// The Illinois step replaces the specified one only where the shown wet bulb stays the same:
+// 10 000 states of option 0 (p 0.1..10 bar, tdb up to 0.9 x boiling, RH 0..99.999 %).
+TEST(WetBulbIllinois, SweepShowsSameWetBulbAsSpecifiedSequence) {
+    const double rhs[] = {0,  0.05, 0.7,  2.3, 5,    9.1,  14.6, 21.2, 29.9, 38.4,
+                          47, 55.5, 63.3, 71,  78.7, 85.2, 91.6, 96.3, 99.9, 99.999};
+    int states = 0;
+    int fewerPasses = 0;
+    for (int ip = 0; ip < 20; ++ip) {
+        const double p = 0.1 * std::pow(100.0, (ip + 0.37) / 20.0);
+        const double tmax = 0.9 * properties::SaturationTemperature(p);
+        for (int it = 0; it < 25; ++it) {
+            const double tdb = tmax * (it + 0.61) / 25.0;
+            for (double RH : rhs) {
+                const AirFromRH air = FromRelativeHumidity(p, tdb, RH, -273);
+                const WetBulbResult specified =
+                    WetBulbIteration(p, tdb, air.h, air.tdp, 1e-10, BeyondSaturation::WetBulbIsDryBulb);
+                const WetBulbResult illinois = properties::WetBulbIllinois(
+                    p, tdb, air.h, air.tdp, 1e-10, BeyondSaturation::WetBulbIsDryBulb);
+                ++states;
+                ASSERT_NE(specified.end, WetBulbEnd::Failed) << p << " " << tdb << " " << RH;
+                EXPECT_EQ(Shown(illinois.twb), Shown(specified.twb)) << p << " " << tdb << " " << RH;
+                EXPECT_EQ(illinois.end, specified.end) << p << " " << tdb << " " << RH;
+                if (illinois.passes < specified.passes) ++fewerPasses;
+            }
+        }
+    }
+    EXPECT_EQ(states, 10000);
+    EXPECT_GT(fewerPasses, 9000);
+}
+
 TEST(WetBulbIteration, BeyondSaturationFollowsTheRule) {
     // RH 130.9 at 6.32 degC: the moist-air program shows the dry bulb, the towers the root above it.
     const double p = 1;

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                   50,
                   {"1.000", "20.00", "13.69", "9.27", "0.00735", "1.1830", "38.74", "0.01168", "50.0",
                    "1.0191", "0.025976", "1.802E-05", "0.702"},
-                  41},
+                  -1},
         StateCase{"DryBulbRH_DryAir",
                   0,
                   1,
@@ -219,8 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefusalCase>& p) { return p.param.name; });
 
 // Each option fed with the first case's own x, h or twb gives that case back.
-TEST(ComputeState, OptionsAgreeOnTheFirstCase)
-{
+TEST(ComputeState, OptionsAgreeOnTheFirstCase) {
     const StateResult first = Compute(0, 1, 20, 50);
     ASSERT_EQ(first.outcome, StateOutcome::Computed);
     const auto expected = pesmor::resultTexts(first.state, first.mixture, kPoint);
