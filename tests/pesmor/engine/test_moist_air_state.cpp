@@ -315,4 +315,28 @@ TEST(BoundaryValues, MinimumWetBulbEndsUpToBoiling) {
     EXPECT_FALSE(pesmor::DryBulbBoils(0.1, 45.5));
 }
 
+// Hostile inputs over every option: each ends with a finite state, a refusal or the failure.
+TEST(ComputeState, HostileInputsEndFiniteOrRefused) {
+    const double pressures[] = {1e-9, 0.1, 1, 10, 1e6};
+    const double values[] = {0,   1e-300, 1e-12,  0.002, 0.5, 5,     45.86, 99.6,
+                             100, 180,    1339.3, 1e4,   1e9, -1e-9, -40};
+    int computed = 0;
+    for (int option = 0; option <= 4; ++option) {
+        for (double p : pressures) {
+            for (double in1 : values) {
+                for (double in2 : values) {
+                    const StateResult r = Compute(option, p, in1, in2);
+                    if (r.outcome != StateOutcome::Computed) continue;
+                    ++computed;
+                    for (const std::string& text : pesmor::resultTexts(r.state, r.mixture, kPoint)) {
+                        EXPECT_EQ(text.find_first_of("naif"), std::string::npos)
+                            << option << " " << p << " " << in1 << " " << in2 << ": " << text;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(computed, 0);
+}
+
 } // namespace
