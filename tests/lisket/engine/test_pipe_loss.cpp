@@ -10,6 +10,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 
 using lisket::CalcStatus;
 using lisket::PipeInputFault;
@@ -216,5 +217,34 @@ INSTANTIATE_TEST_SUITE_P(
                     PublishedCase{"Nd100LowEmissivity40mm", 114.3, 250, 20, 0.05, 0.1, 1, 40, 115.07,
                                   115.89}),
     CaseName{});
+
+// Hostile inputs end in finite results above the ambient or in a refusal, never in NaN.
+TEST(SinglePipeRobustness, BoundedScanEndsInResultsOrARefusal) {
+    const double diameters[] = {0.001, 26.9, 5000};
+    const double conductivities[] = {0.001, 0.07, 50};
+    const double thicknesses[] = {0, 1, 500, 5000};
+    const std::pair<double, double> temperatures[] = {
+        {143, 20}, {20.001, 20}, {300, 0}, {800, 20}, {802.5, 20}};
+    const std::pair<double, double> surfaces[] = {{1, 1}, {0, 1}, {1, 0}};
+    for (double D2 : diameters)
+        for (double k : conductivities)
+            for (double tins : thicknesses)
+                for (auto [T1, Tout] : temperatures)
+                    for (auto [e, WC] : surfaces) {
+                        const auto r = lisket::SinglePipeLosses(
+                            {T1, Tout, D2, k, e, WC, {tins, tins, tins, tins, tins}});
+                        if (r.status != CalcStatus::Ok) continue;
+                        for (const auto& row : r.rows) {
+                            const std::string where = "D2 " + std::to_string(D2) + " k " + std::to_string(k) +
+                                                      " tins " + std::to_string(tins) + " T1 " +
+                                                      std::to_string(T1) + " e " + std::to_string(e) +
+                                                      " WC " + std::to_string(WC);
+                            EXPECT_TRUE(std::isfinite(row.q) && std::isfinite(row.Ts)) << where;
+                            EXPECT_GT(row.q, 0) << where;
+                            EXPECT_GT(row.Ts, Tout) << where;
+                            EXPECT_LE(row.Ts, T1) << where;
+                        }
+                    }
+}
 
 } // namespace
