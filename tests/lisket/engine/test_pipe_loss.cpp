@@ -1,6 +1,7 @@
 // Outside coefficient of a horizontal pipe, the surface-temperature iteration and the
 // single-pipe calculation against the worked values and published methods.
 #include "lisket/engine/pipe_loss.h"
+#include "lisket/engine/standard_pipe_size.h"
 #include "lisket_test_support.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,18 @@ INSTANTIATE_TEST_SUITE_P(
         NoSolutionCase{"ViscosityNegativeAt803", with(testData(), [](SinglePipeInput& in) { in.T1 = 803; }),
                        CalcStatus::Failed, PipeInputFault::None}),
     CaseName{});
+
+TEST(StandardPipeSizes, TheListAndItsDiameters) {
+    ASSERT_EQ(lisket::kStandardPipeSizes.size(), 14u);
+    EXPECT_STREQ(lisket::kStandardPipeSizes[lisket::kCustomPipeSize].caption, "Custom");
+    EXPECT_STREQ(lisket::kStandardPipeSizes[1].caption, "ND 20 (\u00be)");
+    EXPECT_STREQ(lisket::kStandardPipeSizes[3].caption, "ND 32 (1\u00bc)");
+    EXPECT_EQ(lisket::kStandardPipeSizes[1].D2_mm, 26.9);
+    EXPECT_EQ(lisket::kStandardPipeSizes[9].D1_mm, 125);
+    EXPECT_EQ(lisket::kStandardPipeSizes[9].D2_mm, 141.3);
+    EXPECT_EQ(lisket::kStandardPipeSizes[13].D1_mm, 310);
+    EXPECT_EQ(lisket::kStandardPipeSizes[13].D2_mm, 324.0);
+}
 
 TEST(PipeLossIteration, ThePassLimitEndsSilentlyWithTheLastPass) {
     const auto r = lisket::PipeLossIteration(143, 20, 26.9, 66.9, 0.07, 0.95, 1, 1e-30, 3);
