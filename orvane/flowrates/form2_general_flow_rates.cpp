@@ -186,6 +186,7 @@ const Form2::SideLayout Form2::kColdSide{
 // clang-format on
 
 Form2::Form2(QWidget* parent) : common::Dialog(parent) {
+    setObjectName("Form2");
     setWindowTitle("Volume and Mass Flow Rates Determination");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

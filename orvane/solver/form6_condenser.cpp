@@ -120,6 +120,7 @@ const PhaseChangeWindowTable& table() {
 } // namespace
 
 Form6::Form6(QWidget* parent) : PhaseChangeWindow(table(), parent) {
+    setObjectName("Form6");
     Label1 = control<QLabel>("Label1");
     Label5 = control<QLabel>("Label5");
     Command3 = control<QPushButton>("Command3");

@@ -123,6 +123,7 @@ const PhaseChangeWindowTable& table() {
 } // namespace
 
 Form7::Form7(QWidget* parent) : PhaseChangeWindow(table(), parent) {
+    setObjectName("Form7");
     Label5 = control<QLabel>("Label5");
     Label1 = control<QLabel>("Label1");
     Command2 = control<QPushButton>("Command2");

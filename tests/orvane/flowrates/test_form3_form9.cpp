@@ -902,7 +902,7 @@ class TestForm3Form9 : public QObject {
     }
 
     // Inputs without a finite result: one message, that frame's results emptied, never "nan".
-    // The windows have no cancel button: Escape closes none of them.
+    // Every window carries its name; with no cancel button, Escape closes none of them.
     void escapeClosesNoWindow_data() {
         QTest::addColumn<QString>("window");
         for (const char* name : {"Form10", "Form8", "Form6", "Form7", "Form2", "Form3", "Form9", "Form13"})
@@ -921,6 +921,7 @@ class TestForm3Form9 : public QObject {
             {"Form13", []() -> QDialog& { return form13(); }},
         };
         QDialog& w = windows.at(window)();
+        QCOMPARE(w.objectName(), window);
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
