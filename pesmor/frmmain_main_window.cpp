@@ -1,0 +1,462 @@
+#include "frmmain_main_window.h"
+
+#include "common/ui/locale_numbers.h"
+#include "common/ui/messages.h"
+#include "common/ui/program_folder.h"
+#include "pesmor/banner.h"
+#include "pesmor/form2_excel_report.h"
+#include "pesmor/pesmor_app.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace pesmor {
+namespace {
+
+// Window and frame geometry in pixels.
+constexpr QSize kWindowSize(780, 600);
+constexpr int kMargin = 12;
+constexpr int kLeftWidth = 372;
+constexpr int kRightLeft = kMargin + kLeftWidth + 12;
+constexpr int kRightWidth = 372;
+constexpr int kRowHeight = 24;
+constexpr int kBoxWidth = 110;
+constexpr int kValueWidth = 96;
+
+constexpr double kPressureMax = 10.0;          // bar
+constexpr double kRelativeHumidityMax = 100.0; // %
+const QString kDescriptionDocument = QStringLiteral("For Soft.html");
+
+const QColor kBoxWhite(0xFF, 0xFF, 0xFF);
+const QColor kBoxError(0xFF, 0x00, 0x00); // the error colour 255
+
+struct OptionCaptions {
+    const char* entry;
+    const char* first;  // Label7, caption of Text3
+    const char* second; // Label8, caption of Text4
+};
+
+const std::array<OptionCaptions, 5> kOptions{{
+    {"Dry Bulb Temperature & Relative Humidity", "Dry bulb temperature [oC] ", "Relative humidity [%] "},
+    {"Dry & Wet Bulb Temperature", "Dry bulb temperature [oC] ", "Wet bulb temperature [oC] "},
+    {"Dry Bulb Temperature & Enthalpy", "Dry bulb temperature [oC] ", "Enthalpy [kJ/kg] "},
+    {"Absolute Humidity & Enthalpy", "Absolute humidity [-] ", "Enthalpy [kJ/kg] "},
+    {"Dry Bulb Temperature & Absolute Humidity", "Dry Bulb Temperature [oC] ", "Absolute Humidity [-] "},
+}};
+
+// The nine state rows in the order shown: value label, index of its caption in Label2, caption.
+struct StateRow {
+    const char* value;
+    int captionIndex;
+    const char* caption;
+};
+const std::array<StateRow, 9> kStateRows{{
+    {"l7", 0, "Absolute pressure, Pa  [bar]"},
+    {"l8", 1, "Dry bulb temperature, tdb  [oC]"},
+    {"l9", 2, "Wet bulb temperature, twb  [oC]"},
+    {"l10", 3, "Dew point temperature, tdp  [oC]"},
+    {"l11", 7, "Absolute humidity, x  [-]"},
+    {"l12", 4, "Density, ro [kg/m3]"},
+    {"l13", 5, "Enthalpy, h  [kJ/kg]"},
+    {"l14", 6, "Vapor pressure, pv  [bar]"},
+    {"l15", 8, "Relative humidity, RH  [%]"},
+}};
+
+QLabel* caption(const QString& name, const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+// A value label: sunken, right-aligned, plain text.
+QLabel* valueLabel(const QString& name, QWidget* parent) {
+    auto* l = caption(name, QString(), parent);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFixedSize(kValueWidth, kRowHeight - 2);
+    l->setContentsMargins(4, 0, 4, 0);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, QColor(0xFB, 0xFB, 0xF4));
+    l->setPalette(p);
+    return l;
+}
+
+QFont headingFont(const QFont& base) {
+    QFont f = base;
+    f.setBold(true);
+    return f;
+}
+
+void paintBox(QLineEdit* box, const QColor& colour) {
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, colour);
+    box->setPalette(p);
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("frmMain");
+    setWindowTitle(kProgramTitle);
+    buildControls();
+    watchFields();
+
+    // Load: option 0 prepared (the list signals nothing for an index set from code), then the
+    // decimal-separator note.
+    Combo1->setCurrentIndex(0);
+    combo1Click();
+    StatusBar1->showMessage(common::decimalNote(StatusBar1->currentMessage()));
+}
+
+int frmMain::selectionOption() const {
+    return Combo1->currentIndex();
+}
+
+void frmMain::buildControls() {
+    setFixedSize(kWindowSize);
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    setCentralWidget(client);
+
+    auto* banner = new Banner(client);
+    banner->setGeometry(0, 0, kWindowSize.width(), Banner::kHeight);
+    const int top = Banner::kHeight + 10;
+
+    // Selection option
+    Label11 = caption("Label11", "Selection option", client);
+    Label11->setFont(headingFont(font()));
+    Label11->setGeometry(kMargin, top, kLeftWidth, 20);
+    Combo1 = new QComboBox(client);
+    Combo1->setObjectName("Combo1");
+    for (const OptionCaptions& o : kOptions)
+        Combo1->addItem(o.entry);
+    Combo1->setCurrentIndex(-1);
+    Combo1->setGeometry(kMargin, top + 22, kLeftWidth, kRowHeight + 2);
+    Combo1->installEventFilter(this);
+
+    // Input data
+    Frame1 = new QGroupBox("Input data", client);
+    Frame1->setObjectName("Frame1");
+    Frame1->setGeometry(kMargin, top + 60, kLeftWidth, 126);
+    auto* inputs = new QGridLayout(Frame1);
+    inputs->setColumnStretch(0, 1);
+    inputs->setVerticalSpacing(8);
+    Label1 = caption("Label1", "Absolute pressure, Pa [bar]", Frame1);
+    Text2 = new common::NumericField("Text2", Frame1);
+    Label7 = caption("Label7", QString(), Frame1);
+    Text3 = new common::NumericField("Text3", Frame1);
+    Label8 = caption("Label8", QString(), Frame1);
+    Text4 = new common::NumericField("Text4", Frame1);
+    int row = 0;
+    for (auto [label, box] : {std::pair{Label1, Text2}, {Label7, Text3}, {Label8, Text4}}) {
+        box->setFixedSize(kBoxWidth, kRowHeight);
+        box->setEnabled(false);
+        box->setAutoFillBackground(true);
+        paintBox(box, kBoxWhite);
+        inputs->addWidget(label, row, 0);
+        inputs->addWidget(box, row, 1);
+        ++row;
+    }
+    Frame1->hide();
+
+    // Boundary values: the three captions of row 2 share one place.
+    Frame3 = new QGroupBox("Boundary values", client);
+    Frame3->setObjectName("Frame3");
+    Frame3->setGeometry(kMargin, top + 196, kLeftWidth, 126);
+    auto* bounds = new QGridLayout(Frame3);
+    bounds->setColumnStretch(0, 1);
+    bounds->setVerticalSpacing(8);
+    Label14 = caption("Label14", "Maximum dry bulb temperature, [oC]", Frame3);
+    Label12 = valueLabel("Label12", Frame3);
+    Label13 = caption("Label13", "Minimum wet bulb temperature, [oC]", Frame3);
+    Label15 = caption("Label15", "Minimum enthalpy, [kJ/kg]", Frame3);
+    Label17 = caption("Label17", "Maximum absolute humidity, [-]", Frame3);
+    Label19 = valueLabel("Label19", Frame3);
+    Label16 = caption("Label16", "Maximum enthalpy, [kJ/kg]", Frame3);
+    Label21 = valueLabel("Label21", Frame3);
+    bounds->addWidget(Label14, 0, 0);
+    bounds->addWidget(Label12, 0, 1);
+    bounds->addWidget(Label13, 1, 0);
+    bounds->addWidget(Label15, 1, 0);
+    bounds->addWidget(Label17, 1, 0);
+    bounds->addWidget(Label19, 1, 1);
+    bounds->addWidget(Label16, 2, 0);
+    bounds->addWidget(Label21, 2, 1);
+    for (int r = 0; r < 3; ++r)
+        bounds->setRowMinimumHeight(r, kRowHeight);
+    hideBoundaryRows();
+    Frame3->hide();
+
+    // Buttons
+    const int buttonTop = top + 336;
+    const int buttonWidth = (kLeftWidth - 2 * 10) / 3;
+    auto makeButton = [&](const char* name, const char* text, int column) {
+        auto* b = new QPushButton(text, client);
+        b->setObjectName(name);
+        b->setGeometry(kMargin + column * (buttonWidth + 10), buttonTop, buttonWidth, 32);
+        b->setEnabled(false);
+        return b;
+    };
+    Command1 = makeButton("Command1", "Calculate", 0);
+    Command2 = makeButton("Command2", "Reset", 1);
+    Command3 = makeButton("Command3", "Excel", 2);
+    Command1->hide();
+    Command2->hide();
+
+    // Output of calculation
+    Frame2 = new QGroupBox("Output of calculation", client);
+    Frame2->setObjectName("Frame2");
+    Frame2->setGeometry(kRightLeft, top, kRightWidth, 446);
+    auto* output = new QGridLayout(Frame2);
+    output->setColumnStretch(0, 1);
+    output->setVerticalSpacing(3);
+    Label10 = caption("Label10", "THERMODYNAMIC PROPERTIES", Frame2);
+    Label10->setFont(headingFont(font()));
+    Label10->setAlignment(Qt::AlignCenter);
+    output->addWidget(Label10, 0, 0, 1, 2);
+    QLabel** stateValues[] = {&l7, &l8, &l9, &l10, &l11, &l12, &l13, &l14, &l15};
+    row = 1;
+    for (std::size_t i = 0; i < kStateRows.size(); ++i, ++row) {
+        const StateRow& r = kStateRows[i];
+        QLabel* c = caption(QString("Label2(%1)").arg(r.captionIndex), r.caption, Frame2);
+        Label2[static_cast<std::size_t>(r.captionIndex)] = c;
+        *stateValues[i] = valueLabel(r.value, Frame2);
+        output->addWidget(c, row, 0);
+        output->addWidget(*stateValues[i], row, 1);
+    }
+    Label9 = caption("Label9", "THERMOPHYSICAL PROPERTIES", Frame2);
+    Label9->setFont(headingFont(font()));
+    Label9->setAlignment(Qt::AlignCenter);
+    output->setRowMinimumHeight(row, 8);
+    ++row;
+    output->addWidget(Label9, row++, 0, 1, 2);
+    struct PropertyRow {
+        QLabel** caption;
+        const char* captionName;
+        const char* text;
+        QLabel** value;
+        const char* valueName;
+    };
+    const PropertyRow propertyRows[] = {
+        {&Label3, "Label3", "Specific Heat, cp  [kJ/kgda]", &l16, "l16"},
+        {&Label4, "Label4", "Thermal Conductivity, lam  [W/mK]", &l17, "l17"},
+        {&Label5, "Label5", "Dynamic Viscosity, mi  [Pa s]", &l18, "l18"},
+        {&Label6, "Label6", "Prandtl Number, Pr  [-]", &l19, "l19"},
+    };
+    for (const PropertyRow& r : propertyRows) {
+        *r.caption = caption(r.captionName, r.text, Frame2);
+        *r.value = valueLabel(r.valueName, Frame2);
+        output->addWidget(*r.caption, row, 0);
+        output->addWidget(*r.value, row, 1);
+        ++row;
+    }
+    output->setRowStretch(row, 1);
+    Frame2->hide();
+
+    // Wait notice of the report, over the middle of the window.
+    Frame4 = new QFrame(client);
+    Frame4->setObjectName("Frame4");
+    Frame4->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Frame4->setLineWidth(2);
+    Frame4->setAutoFillBackground(true);
+    QPalette wait = Frame4->palette();
+    wait.setColor(QPalette::Window, QColor(0xFF, 0xF6, 0xC8));
+    Frame4->setPalette(wait);
+    Frame4->setGeometry((kWindowSize.width() - 420) / 2, top + 150, 420, 64);
+    auto* waitLayout = new QVBoxLayout(Frame4);
+    Label68 = caption("Label68", "Please wait while report is been created ...", Frame4);
+    Label68->setFont(headingFont(font()));
+    Label68->setAlignment(Qt::AlignCenter);
+    waitLayout->addWidget(Label68);
+    Frame4->hide();
+
+    // Menus and status bar
+    dok = menuBar()->addMenu("Source");
+    dok->setObjectName("dok");
+    ie = dok->addAction("Properties");
+    ie->setObjectName("ie");
+    exit = menuBar()->addAction("Exit");
+    exit->setObjectName("exit");
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName("StatusBar1");
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->showMessage("Note: As a decimal separator use");
+    setStatusBar(StatusBar1);
+
+    setTabOrder(Combo1, Text2);
+    setTabOrder(Text2, Text3);
+    setTabOrder(Text3, Text4);
+    setTabOrder(Text4, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+
+    connect(Combo1, &QComboBox::activated, this, [this] { combo1Click(); });
+    connect(Command1, &QPushButton::clicked, this, &frmMain::calculate);
+    connect(Command2, &QPushButton::clicked, this, &frmMain::reset);
+    connect(Command3, &QPushButton::clicked, this, &frmMain::writeReport);
+    connect(ie, &QAction::triggered, this, &frmMain::openProperties);
+    connect(exit, &QAction::triggered, this, &frmMain::exitProgram);
+}
+
+void frmMain::hideBoundaryRows() {
+    for (QLabel* l : {Label12, Label13, Label14, Label15, Label16, Label17, Label19, Label21})
+        l->hide();
+}
+
+// Selection of the input pair: captions, frames and buttons shown, boundary rows hidden.
+void frmMain::combo1Click() {
+    const int option = selectionOption();
+    if (option < 0) return;
+    Label7->setText(kOptions[static_cast<std::size_t>(option)].first);
+    Label8->setText(kOptions[static_cast<std::size_t>(option)].second);
+    Command1->show();
+    Command2->show();
+    Frame1->show();
+    Frame3->show();
+    hideBoundaryRows();
+    Text2->setEnabled(true);
+    Text3->setEnabled(true);
+    Text4->setEnabled(true);
+    Command1->setEnabled(true);
+}
+
+// Entering the list by click or Tab returns the window to the prepared state.
+void frmMain::combo1GotFocus() {
+    Frame2->hide();
+    Text2->clear();
+    Text3->clear();
+    Text4->clear();
+    Command2->setEnabled(false);
+    Command3->setEnabled(false);
+}
+
+void frmMain::reset() {
+    Text2->clear();
+    Text3->clear();
+    Text4->clear();
+    Label12->clear();
+    Label19->clear();
+    Label21->clear();
+    clearResults();
+    common::LeaveGuard::Suspend programmatic;
+    Text2->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::clearResults() {
+    Frame2->hide();
+    Command2->setEnabled(false);
+    Command3->setEnabled(false);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Combo1 && event->type() == QEvent::FocusIn)
+        combo1FocusReason_ = static_cast<QFocusEvent*>(event)->reason();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Typing filters with their clamps, leave checks, and the list's GotFocus.
+void frmMain::watchFields() {
+    Text2->setClamp([](double p) -> std::optional<QString> {
+        if (p > kPressureMax) return QStringLiteral("10");
+        return std::nullopt;
+    });
+    Text4->setClamp([this](double v) -> std::optional<QString> {
+        if (selectionOption() == 0 && v > kRelativeHumidityMax) return QStringLiteral("100");
+        return std::nullopt;
+    });
+    common::LeaveGuard& guard = common::LeaveGuard::instance();
+    guard.watch(Text2, [this] { return checkText2(); });
+    guard.watch(Text3, [this] { return checkText3(true); });
+    guard.watch(Text4, [this] { return checkText4(); });
+
+    // GotFocus of the list: the user's own entry by click or Tab, after any check of the box
+    // left has passed; not the return from its popup nor a window re-activation.
+    connect(qApp, &QApplication::focusChanged, this, [this, &guard](QWidget*, QWidget* now) {
+        if (now != Combo1 || QApplication::focusWidget() != Combo1 || guard.refusalPending()) return;
+        switch (combo1FocusReason_) {
+        case Qt::MouseFocusReason:
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+            combo1GotFocus();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+common::LeaveOutcome frmMain::refuse(common::NumericField* box, const QString& text) {
+    return common::LeaveOutcome::refuse(
+        common::Message{text, QStringLiteral("Error"), common::MsgIcon::Critical}, [box] {
+            box->clear();
+            paintBox(box, kBoxError);
+        });
+}
+
+void frmMain::showRefusal(common::NumericField* box, const common::LeaveOutcome& outcome) {
+    for (const common::Message& m : outcome.messages)
+        common::showMessage(m);
+    if (outcome.then) outcome.then();
+    common::LeaveGuard::Suspend programmatic;
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::moveFocusLater(QWidget* next) {
+    // A move into the list is the user's choice of a new pair: it stays there.
+    if (QApplication::focusWidget() == Combo1) return;
+    QTimer::singleShot(0, next, [next] {
+        common::LeaveGuard::Suspend programmatic;
+        next->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void frmMain::openProperties() {
+    const QString path = QDir(common::programFolder()).filePath(kDescriptionDocument);
+    if (!QFileInfo::exists(path)) {
+        common::showMessage(QStringLiteral("The description document could not be opened.\n%1 is missing.")
+                                .arg(QDir::toNativeSeparators(path)),
+                            QStringLiteral("Error"), common::MsgIcon::Critical);
+        return;
+    }
+    // common::openWithDesktop(path);
+}
+
+// "Exit": the program ends at once; no placement is written.
+void frmMain::exitProgram() {
+    exiting_ = true;
+    discardForm2();
+    close();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    discardForm2();
+    if (!exiting_ && !isMinimized()) { /* common::writeWindowPlacement(kProgramTitle, frameGeometry()); */
+    }
+    QMainWindow::closeEvent(event);
+}
+
+common::LeaveOutcome frmMain::checkText2() {
+    return common::LeaveOutcome::accept();
+}
+common::LeaveOutcome frmMain::checkText3(bool) {
+    return common::LeaveOutcome::accept();
+}
+common::LeaveOutcome frmMain::checkText4() {
+    return common::LeaveOutcome::accept();
+}
+void frmMain::calculate() {}
+void frmMain::writeReport() {}
+
+} // namespace pesmor
