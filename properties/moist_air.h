@@ -16,7 +16,8 @@ double pvsatwater(double t);
 double AbsoluteHumidity(double t, double RH, double p);
 // h in kJ/kg dry air from t in degC and x in kg/kg dry air.
 double Enthalpy(double t, double x);
-// Dew (frost) point in degC from the vapour pressure pv in bar.
+// Dew (frost) point in degC from the vapour pressure pv in bar: the fitted polynomials from 1.5e-4 bar,
+// below that the temperature where pvsateis equals pv; -273 for pv <= 0.
 double DewPoint(double pv);
 // Boiling temperature of water in degC at p in bar (> 0).
 double SaturationTemperature(double p);

@@ -1,0 +1,41 @@
+// Boundary values shown in the "Boundary values" frame and used by the leave checks of the entry boxes.
+// Temperatures in degC, pressures in bar, x in kg/kg dry air, h in kJ/kg dry air.
+#pragma once
+
+#include "pesmor/engine/moist_air_state.h"
+
+#include <optional>
+
+namespace pesmor {
+
+// Row 1 (Label12): the maximum dry bulb in degC at p in bar: 0.9 x the boiling temperature in
+// option 0, the boiling temperature in options 1 to 4.
+double MaximumDryBulb(SelectionOption option, double p);
+
+// True where the saturation pressure at tdb in degC reaches p in bar: such a dry bulb is refused
+// with the boiling message although it lies below the shown maximum.
+bool DryBulbBoils(double p, double tdb);
+
+// Option 1, row 2 (Label19): the lowest wet bulb in degC that dry air at tdb can have, stepping down
+// from tdb by 0.1 K until the saturated enthalpy is at or below the dry-air enthalpy.
+// None when the pass limit is reached or a value is not finite.
+std::optional<double> MinimumWetBulb(double p, double tdb);
+inline constexpr int kMinimumWetBulbPassLimit = 20000;
+
+// Option 2, row 2 (Label19): the dry-air enthalpy at tdb in kJ/kg.
+double MinimumEnthalpyAtDryBulb(double tdb);
+// Option 2, row 3 (Label21): the enthalpy at tdb and 95 % relative humidity in kJ/kg.
+double MaximumEnthalpyShownAtDryBulb(double p, double tdb);
+// Option 2, leave check of Text4: the enthalpy of saturated air at tdb in kJ/kg (the admitted maximum).
+double MaximumEnthalpyAtDryBulb(double p, double tdb);
+
+// Option 3, row 2 (Label19) and leave check: the enthalpy in kJ/kg at the dew point of x and x, with
+// pv = p (x/0.622) / (1 + x/0.622); x = 0 gives the dew point -273 (-269.8 kJ/kg).
+double MinimumEnthalpyAtHumidity(double p, double x);
+// Option 3, row 3 (Label21) and leave check: the enthalpy in kJ/kg at the shown maximum dry bulb tmax.
+double MaximumEnthalpyAtHumidity(double tmax, double x);
+
+// Option 4, row 2 (Label19): the saturated absolute humidity xmax in kg/kg dry air at tdb and p.
+double MaximumAbsoluteHumidity(double p, double tdb);
+
+} // namespace pesmor

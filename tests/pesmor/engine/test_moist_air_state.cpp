@@ -1,0 +1,319 @@
+#include "pesmor/engine/boundary_values.h"
+#include "pesmor/engine/moist_air_state.h"
+
+#include "common/core/number_text.h"
+#include "properties/moist_air.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using pesmor::computeState;
+using pesmor::InputBox;
+using pesmor::SelectionOption;
+using pesmor::StateOutcome;
+using pesmor::StateResult;
+
+const common::NumberSeparators kPoint{".", ","};
+
+// Label order l7..l19; an empty expected text is not checked.
+enum Label { l7, l8, l9, l10, l11, l12, l13, l14, l15, l16, l17, l18, l19 };
+const char* const kLabelNames[] = {"l7",  "l8",  "l9",  "l10", "l11", "l12", "l13",
+                                   "l14", "l15", "l16", "l17", "l18", "l19"};
+
+struct StateCase {
+    std::string name;
+    int option;
+    double p, in1, in2;
+    std::array<std::string, 13> texts;
+    int passes; // -1: not pinned
+};
+
+void PrintTo(const StateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+StateResult Compute(int option, double p, double in1, double in2) {
+    return computeState(*pesmor::selectionOptionFromIndex(option), p, in1, in2);
+}
+
+class ComputedState : public testing::TestWithParam<StateCase> {};
+
+TEST_P(ComputedState, ShowsTexts) {
+    const StateCase& c = GetParam();
+    const StateResult r = Compute(c.option, c.p, c.in1, c.in2);
+    ASSERT_EQ(r.outcome, StateOutcome::Computed);
+    const auto texts = pesmor::resultTexts(r.state, r.mixture, kPoint);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!c.texts[i].empty()) {
+            EXPECT_EQ(texts[i], c.texts[i]) << kLabelNames[i];
+        }
+    }
+    if (c.passes >= 0) {
+        EXPECT_EQ(r.passes, c.passes);
+    }
+}
+
+// Worked values: option, p, in1, in2 -> l7..l19.
+INSTANTIATE_TEST_SUITE_P(
+    WorkedValues, ComputedState,
+    testing::Values(
+        StateCase{"DryBulbRH_20C_50pc",
+                  0,
+                  1,
+                  20,
+                  50,
+                  {"1.000", "20.00", "13.69", "9.27", "0.00735", "1.1830", "38.74", "0.01168", "50.0",
+                   "1.0191", "0.025976", "1.802E-05", "0.702"},
+                  41},
+        StateCase{"DryBulbRH_DryAir",
+                  0,
+                  1,
+                  20,
+                  0,
+                  {"", "", "5.67", "-273.00", "0.00000", "1.1882", "20.08", "0.00000", "0.0", "1.0053",
+                   "0.025930", "1.815E-05", "0.704"},
+                  -1},
+        StateCase{"DryBulbRH_Saturated", 0, 1, 20, 100, {"", "20.00", "20.00", "20.00"}, 0},
+        StateCase{"DryBulbRH_60C_80pc",
+                  0,
+                  1,
+                  60,
+                  80,
+                  {"", "", "55.57", "55.26", "0.11790", "0.9826", "368.42", "0.15935", "80.0", "1.2341",
+                   "0.029385", "1.841E-05", "0.692"},
+                  -1},
+        StateCase{"DryBulbRH_10bar_150C",
+                  0,
+                  10,
+                  150,
+                  50,
+                  {"10.000", "150.00", "127.25", "125.82", "0.19424", "7.4914", "692.37", "2.37978", "50.0",
+                   "1.4502", "0.035990", "2.131E-05", "0.719"},
+                  -1},
+        StateCase{"DryBulbRH_TenthBar_30C",
+                  0,
+                  0.1,
+                  30,
+                  50,
+                  {"0.100", "30.00", "18.87", "18.44", "0.16741", "0.1057", "458.14", "0.02121", "50.0",
+                   "1.3200", "0.026883", "1.633E-05", "0.687"},
+                  -1},
+        StateCase{"DryWetBulb_BackToFirstCase",
+                  1,
+                  1,
+                  20,
+                  13.69,
+                  {"", "20.00", "13.69", "9.26", "0.00735", "", "38.73", "0.01167", "50.0"},
+                  0},
+        StateCase{"DryBulbEnthalpy_DryAirAt0C",
+                  2,
+                  1,
+                  0,
+                  0,
+                  {"", "0.00", "-5.80", "-273.00", "0.00000", "", "0.00"},
+                  -1},
+        StateCase{
+            "DryBulbEnthalpy_LiftedToDryAir", 2, 1, 20, 10, {"", "", "", "", "0.00001", "", "20.10"}, -1},
+        StateCase{"HumidityEnthalpy_DryAir", 3, 1, 0, 20, {"", "19.92", "5.63", "-273.00"}, -1},
+        StateCase{"DryBulbHumidity_20C",
+                  4,
+                  1,
+                  20,
+                  0.01,
+                  {"", "20.00", "16.09", "13.86", "0.01000", "", "45.46", "", "67.7"},
+                  -1}),
+    [](const testing::TestParamInfo<StateCase>& p) { return p.param.name; });
+
+// The faults of the searches as first written: each case ends at once with these texts.
+INSTANTIATE_TEST_SUITE_P(
+    Reproducers, ComputedState,
+    testing::Values(
+        // The saturated enthalpy jumps at 0 degC: no root, twb = 0.
+        StateCase{"GapDryBulbRH_5C", 0, 1, 5, 33.2, {"", "", "0.00", "-8.75", "", "", "9.55"}, -1},
+        StateCase{"GapDryBulbRH_9C", 0, 1, 9, 2.85, {"", "", "0.00"}, -1},
+        StateCase{"GapDryBulbEnthalpy", 2, 1, 5, 9.545, {"", "", "0.00"}, -1},
+        StateCase{"GapHumidityEnthalpy", 3, 1, 0.002, 9.545, {"", "", "0.00"}, -1},
+        StateCase{"GapDryBulbHumidity", 4, 1, 5, 0.0018043, {"", "", "0.00"}, -1},
+        // Frost points below the fit of the frost polynomial.
+        StateCase{"FrostBelowFitDryBulbRH", 0, 1, 20, 0.05, {"", "", "5.68", "-50.07"}, -1},
+        StateCase{"FrostBelowFitDryWetBulb", 1, 1, 20, 5.67, {"", "", "5.67", "-52.02"}, 0},
+        StateCase{"FrostBelowFitWarmDryBulb", 0, 1, 33.75, 0.05, {"", "", "", "-47.82"}, -1},
+        StateCase{
+            "FrostBelowFitDryBulbEnthalpy", 2, 1, 20, 20.08, {"", "20.00", "", "", "", "", "20.08"}, -1},
+        StateCase{"FrostBelowFitDryBulbHumidity", 4, 1, 20, 0.00001, {"", "20.00", "", "", "0.00001"}, -1},
+        // Dew point on or above the root near saturation.
+        StateCase{"NearSaturationTenthBar", 0, 0.1, 30, 99.9, {"", "", "29.98"}, -1},
+        StateCase{"NearSaturation1Bar", 0, 1, 89.6, 99.9, {"", "", "89.57"}, -1},
+        StateCase{"NearSaturation3Bar", 0, 3, 100, 99.9, {"", "", "99.97"}, -1},
+        StateCase{"NearSaturationHalfBar", 0, 0.5, 20, 99.999, {"", "", "20.00"}, -1},
+        // Dry bulb where the saturation pressure reaches p: the upper end lies just below it.
+        StateCase{"UpperEndBelowBoiling", 3, 0.1, 0.5, 1339.3, {"", "45.86", "31.08"}, -1},
+        // Slow but converging as specified.
+        StateCase{"SlowConvergence", 3, 0.1, 0.5, 1339.2, {"", "", "31.08"}, 43284}),
+    [](const testing::TestParamInfo<StateCase>& p) { return p.param.name; });
+
+TEST(ComputeState, FrostPointsBelowFitChangeOnlyVeryLowDewPoints) {
+    const StateResult r = Compute(2, 1, 20, 20.08);
+    ASSERT_EQ(r.outcome, StateOutcome::Computed);
+    EXPECT_LT(r.state.tdp, -38.5);
+    EXPECT_NE(r.wetBulbEnd, properties::WetBulbEnd::Failed);
+}
+
+TEST(ComputeState, GapShowsNoNegativeZero) {
+    const StateResult r = Compute(4, 1, 5, 0.0018043);
+    ASSERT_EQ(r.outcome, StateOutcome::Computed);
+    EXPECT_EQ(r.wetBulbEnd, properties::WetBulbEnd::EnthalpyGap);
+    EXPECT_FALSE(std::signbit(r.state.twb));
+}
+
+struct RefusalCase {
+    std::string name;
+    int option;
+    double p, in1, in2;
+    std::string message;
+    std::vector<InputBox> emptied;
+    std::optional<InputBox> focus;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedState : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedState, NamesMessageAndBoxes) {
+    const RefusalCase& c = GetParam();
+    const StateResult r = Compute(c.option, c.p, c.in1, c.in2);
+    ASSERT_EQ(r.outcome, StateOutcome::Refused);
+    EXPECT_EQ(r.refusal.message, c.message);
+    EXPECT_EQ(r.refusal.emptied, c.emptied);
+    EXPECT_EQ(r.refusal.focus, c.focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, RefusedState,
+    testing::Values(RefusalCase{"WetAboveDry",
+                                1,
+                                1,
+                                20,
+                                20.01,
+                                "Wet bulb temperature must be less then Dry bulb temperature",
+                                {InputBox::Text2, InputBox::Text3, InputBox::Text4},
+                                InputBox::Text2},
+                    RefusalCase{
+                        "WetBulbTooLowForDryAir", 1, 1, 40, 5, "Wrong tdb or twb input", {}, std::nullopt},
+                    RefusalCase{"HumidityAboveXmax",
+                                4,
+                                1,
+                                20,
+                                0.02,
+                                "Absolute humidity has to be less than xmax",
+                                {InputBox::Text4},
+                                InputBox::Text4}),
+    [](const testing::TestParamInfo<RefusalCase>& p) { return p.param.name; });
+
+// Each option fed with the first case's own x, h or twb gives that case back.
+TEST(ComputeState, OptionsAgreeOnTheFirstCase)
+{
+    const StateResult first = Compute(0, 1, 20, 50);
+    ASSERT_EQ(first.outcome, StateOutcome::Computed);
+    const auto expected = pesmor::resultTexts(first.state, first.mixture, kPoint);
+    const StateResult fromXh = Compute(3, 1, first.state.x, first.state.h);
+    ASSERT_EQ(fromXh.outcome, StateOutcome::Computed);
+    EXPECT_EQ(pesmor::resultTexts(fromXh.state, fromXh.mixture, kPoint)[l8], "20.00");
+    const StateResult fromTdbX = Compute(4, 1, 20, first.state.x);
+    ASSERT_EQ(fromTdbX.outcome, StateOutcome::Computed);
+    EXPECT_EQ(pesmor::resultTexts(fromTdbX.state, fromTdbX.mixture, kPoint), expected);
+    const StateResult fromTwb = Compute(1, 1, 20, first.state.twb);
+    ASSERT_EQ(fromTwb.outcome, StateOutcome::Computed);
+    EXPECT_EQ(pesmor::resultTexts(fromTwb.state, fromTwb.mixture, kPoint)[l15], "50.0");
+}
+
+TEST(ComputeState, EqualWetAndDryBulbAccepted) {
+    const StateResult r = Compute(1, 1, 20, 20);
+    ASSERT_EQ(r.outcome, StateOutcome::Computed);
+    EXPECT_EQ(common::formatPattern(r.state.RH, "##0.0", kPoint), "100.0");
+}
+
+TEST(ComputeState, HumidityEqualToXmaxAccepted) {
+    const double xmax = pesmor::MaximumAbsoluteHumidity(1, 20);
+    const StateResult r = Compute(4, 1, 20, xmax);
+    ASSERT_EQ(r.outcome, StateOutcome::Computed);
+    EXPECT_EQ(common::formatPattern(r.state.twb, "###0.00", kPoint), "20.00");
+    EXPECT_EQ(common::formatPattern(r.state.RH, "##0.0", kPoint), "100.0");
+}
+
+struct FailureCase {
+    std::string name;
+    int option;
+    double p, in1, in2;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FailedState : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailedState, NoFiniteState) {
+    const FailureCase& c = GetParam();
+    EXPECT_EQ(Compute(c.option, c.p, c.in1, c.in2).outcome, StateOutcome::Failed);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoSolution, FailedState,
+                         testing::Values(FailureCase{"ZeroPressure", 0, 0, 20, 50},
+                                         FailureCase{"NegativePressure", 2, -1, 20, 40},
+                                         FailureCase{"DryBulbAboveBoiling", 0, 1, 120, 100},
+                                         FailureCase{"NegativeHumidityGiven", 3, 1, -0.001, 20},
+                                         FailureCase{"NegativeHumidityBelowXmax", 4, 1, 20, -0.001},
+                                         FailureCase{"EnthalpyWithoutTemperature", 3, 1, 0, -5000}),
+                         [](const testing::TestParamInfo<FailureCase>& p) { return p.param.name; });
+
+// Boundary rows as the leave checks show them.
+TEST(BoundaryValues, ShownTexts) {
+    auto shown = [](double v, const char* pattern) { return common::formatPattern(v, pattern, kPoint); };
+    EXPECT_EQ(shown(pesmor::MaximumDryBulb(SelectionOption::DryAndWetBulb, 1), "##0.0"), "99.6");
+    EXPECT_EQ(shown(pesmor::MaximumDryBulb(SelectionOption::DryBulbAndRelativeHumidity, 1), "##0.0"), "89.7");
+    EXPECT_EQ(shown(pesmor::MaximumDryBulb(SelectionOption::DryBulbAndEnthalpy, 10), "##0.0"), "179.9");
+    EXPECT_EQ(shown(pesmor::MaximumDryBulb(SelectionOption::DryBulbAndRelativeHumidity, 10), "##0.0"),
+              "161.9");
+    EXPECT_EQ(shown(pesmor::MaximumDryBulb(SelectionOption::DryBulbAndAbsoluteHumidity, 0.1), "##0.0"),
+              "45.9");
+    EXPECT_EQ(shown(pesmor::MaximumDryBulb(SelectionOption::DryBulbAndRelativeHumidity, 0.1), "##0.0"),
+              "41.3");
+
+    const std::optional<double> twbmin = pesmor::MinimumWetBulb(1, 20);
+    ASSERT_TRUE(twbmin.has_value());
+    EXPECT_EQ(shown(*twbmin, "##0.0"), "5.6");
+    const std::optional<double> twbmin40 = pesmor::MinimumWetBulb(1, 40);
+    ASSERT_TRUE(twbmin40.has_value());
+    EXPECT_EQ(shown(*twbmin40, "##0.0"), "14.2");
+
+    EXPECT_EQ(shown(pesmor::MinimumEnthalpyAtDryBulb(20), "###0.0"), "20.1");
+    EXPECT_EQ(shown(pesmor::MaximumEnthalpyShownAtDryBulb(1, 20), "###0.0"), "55.9");
+    EXPECT_EQ(shown(pesmor::MaximumEnthalpyAtDryBulb(1, 20), "###0.0"), "57.8");
+    EXPECT_NEAR(pesmor::MaximumAbsoluteHumidity(1, 20), 1.49e-2, 5e-5);
+    EXPECT_EQ(shown(pesmor::MinimumEnthalpyAtHumidity(1, 0), "###0.0"), "-269.8");
+}
+
+// The minimum wet-bulb search ends in every admitted dry bulb, near boiling at 10 bar too.
+TEST(BoundaryValues, MinimumWetBulbEndsUpToBoiling) {
+    for (double p : {0.1, 1.0, 10.0}) {
+        const double tmax = pesmor::MaximumDryBulb(SelectionOption::DryAndWetBulb, p);
+        for (double tdb = 0; tdb < tmax; tdb += tmax / 17) {
+            const std::optional<double> t = pesmor::MinimumWetBulb(p, tdb);
+            ASSERT_TRUE(t.has_value()) << p << " " << tdb;
+            EXPECT_LE(*t, tdb);
+        }
+    }
+    EXPECT_TRUE(pesmor::DryBulbBoils(0.1, 45.87));
+    EXPECT_FALSE(pesmor::DryBulbBoils(0.1, 45.5));
+}
+
+} // namespace
