@@ -85,20 +85,20 @@ void Banner::paintEvent(QPaintEvent*) {
     f.setPointSizeF(8.5);
     p.setFont(f);
     p.setPen(QColor(200, 228, 236));
-    p.drawText(QPointF(textLeft, 22), kFamily);
+    p.drawText(QPointF(textLeft, 23), kFamily);
     f.setPointSizeF(20);
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QPointF(textLeft, 50), kProgramTitle);
+    p.drawText(QPointF(textLeft, 51), kProgramTitle);
     f.setPointSizeF(9.5);
     f.setBold(false);
     p.setFont(f);
-    p.drawText(QPointF(textLeft, 67), kPurpose);
+    p.drawText(QPointF(textLeft, 69), kPurpose);
     f.setPointSizeF(8);
     p.setFont(f);
     p.setPen(QColor(200, 228, 236));
-    p.drawText(QPointF(textLeft, 80), kVersion + QStringLiteral("   \u00b7   ") + kCredits);
+    p.drawText(QPointF(textLeft, 84), kVersion + QStringLiteral("   \u00b7   ") + kCredits);
 }
 
 } // namespace pesmor

@@ -8,7 +8,7 @@ namespace pesmor {
 
 class Banner : public QWidget {
   public:
-    static constexpr int kHeight = 84; // px
+    static constexpr int kHeight = 90; // px
     explicit Banner(QWidget* parent);
 
   protected:

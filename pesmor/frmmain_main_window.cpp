@@ -4,6 +4,7 @@
 #include "common/ui/messages.h"
 #include "common/ui/program_folder.h"
 #include "pesmor/banner.h"
+#include "pesmor/engine/boundary_values.h"
 #include "pesmor/form2_excel_report.h"
 #include "pesmor/pesmor_app.h"
 
@@ -24,17 +25,20 @@ namespace pesmor {
 namespace {
 
 // Window and frame geometry in pixels.
-constexpr QSize kWindowSize(780, 600);
+constexpr QSize kWindowSize(780, 566);
 constexpr int kMargin = 12;
 constexpr int kLeftWidth = 372;
 constexpr int kRightLeft = kMargin + kLeftWidth + 12;
 constexpr int kRightWidth = 372;
 constexpr int kRowHeight = 24;
+constexpr int kOutputHeight = 414;
 constexpr int kBoxWidth = 110;
 constexpr int kValueWidth = 96;
 
 constexpr double kPressureMax = 10.0;          // bar
+constexpr double kPressureMin = 0.1;           // bar
 constexpr double kRelativeHumidityMax = 100.0; // %
+const QString kNumbersOnlyMessage = QStringLiteral("Invalid entries, please enter numbers only");
 const QString kDescriptionDocument = QStringLiteral("For Soft.html");
 
 const QColor kBoxWhite(0xFF, 0xFF, 0xFF);
@@ -82,7 +86,7 @@ QLabel* caption(const QString& name, const QString& text, QWidget* parent) {
 // A value label: sunken, right-aligned, plain text.
 QLabel* valueLabel(const QString& name, QWidget* parent) {
     auto* l = caption(name, QString(), parent);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setFixedSize(kValueWidth, kRowHeight - 2);
     l->setContentsMargins(4, 0, 4, 0);
@@ -149,7 +153,7 @@ void frmMain::buildControls() {
     // Input data
     Frame1 = new QGroupBox("Input data", client);
     Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(kMargin, top + 60, kLeftWidth, 126);
+    Frame1->setGeometry(kMargin, top + 60, kLeftWidth, 130);
     auto* inputs = new QGridLayout(Frame1);
     inputs->setColumnStretch(0, 1);
     inputs->setVerticalSpacing(8);
@@ -174,7 +178,7 @@ void frmMain::buildControls() {
     // Boundary values: the three captions of row 2 share one place.
     Frame3 = new QGroupBox("Boundary values", client);
     Frame3->setObjectName("Frame3");
-    Frame3->setGeometry(kMargin, top + 196, kLeftWidth, 126);
+    Frame3->setGeometry(kMargin, top + 200, kLeftWidth, 150);
     auto* bounds = new QGridLayout(Frame3);
     bounds->setColumnStretch(0, 1);
     bounds->setVerticalSpacing(8);
@@ -200,7 +204,7 @@ void frmMain::buildControls() {
     Frame3->hide();
 
     // Buttons
-    const int buttonTop = top + 336;
+    const int buttonTop = top + kOutputHeight - 34;
     const int buttonWidth = (kLeftWidth - 2 * 10) / 3;
     auto makeButton = [&](const char* name, const char* text, int column) {
         auto* b = new QPushButton(text, client);
@@ -218,7 +222,7 @@ void frmMain::buildControls() {
     // Output of calculation
     Frame2 = new QGroupBox("Output of calculation", client);
     Frame2->setObjectName("Frame2");
-    Frame2->setGeometry(kRightLeft, top, kRightWidth, 446);
+    Frame2->setGeometry(kRightLeft, top, kRightWidth, kOutputHeight);
     auto* output = new QGridLayout(Frame2);
     output->setColumnStretch(0, 1);
     output->setVerticalSpacing(3);
@@ -447,16 +451,225 @@ void frmMain::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+std::optional<SelectionOption> frmMain::option() const {
+    return selectionOptionFromIndex(selectionOption());
+}
+
+// Pressure: 0.1 to 10 bar; accepted, it rewrites row 1 and hides the other rows.
 common::LeaveOutcome frmMain::checkText2() {
+    const QString text = Text2->text();
+    if (text.isEmpty()) {
+        paintBox(Text2, kBoxWhite);
+        return common::LeaveOutcome::accept();
+    }
+    const std::optional<double> p = common::toNumber(text);
+    if (!p) return refuse(Text2, kNumbersOnlyMessage);
+    if (*p > kPressureMax) return refuse(Text2, "Invalid entries, pressure must be less than 10 bar");
+    if (*p < kPressureMin)
+        return refuse(Text2, "Invalid entries, ambient air pressure must be greater than 0.1 bar");
+    paintBox(Text2, kBoxWhite);
+    hideBoundaryRows();
+    const std::optional<SelectionOption> pair = option();
+    if (!pair) return common::LeaveOutcome::accept();
+    Label12->setText(common::fmt(MaximumDryBulb(*pair, *p), "##0.0"));
+    if (*pair != SelectionOption::AbsoluteHumidityAndEnthalpy) {
+        Label14->show();
+        Label12->show();
+    }
+    moveFocusLater(Text3);
     return common::LeaveOutcome::accept();
 }
-common::LeaveOutcome frmMain::checkText3(bool) {
+
+// First input: below the shown maximum dry bulb (not in option 3); accepted, it writes rows 2
+// and 3 of the option. A partner without a number skips what needs it.
+common::LeaveOutcome frmMain::checkText3(bool moveFocus) {
+    const QString text = Text3->text();
+    if (text.isEmpty()) {
+        paintBox(Text3, kBoxWhite);
+        return common::LeaveOutcome::accept();
+    }
+    const std::optional<double> v = common::toNumber(text);
+    if (!v) return refuse(Text3, kNumbersOnlyMessage);
+    paintBox(Text3, kBoxWhite);
+    const std::optional<double> tmax = common::toNumber(Label12->text());
+    const std::optional<double> p = common::toNumber(Text2->text());
+    for (QLabel* l : {Label13, Label15, Label16, Label17, Label19, Label21})
+        l->hide();
+    const std::optional<SelectionOption> pair = option();
+    if (!pair) return common::LeaveOutcome::accept();
+
+    if (*pair != SelectionOption::AbsoluteHumidityAndEnthalpy) {
+        const double tdb = *v;
+        if ((tmax && tdb >= *tmax) || (p && DryBulbBoils(*p, tdb)))
+            return refuse(Text3, "Dry bulb temperature is higher then water boiling temperaure");
+    }
+    switch (*pair) {
+    case SelectionOption::DryBulbAndRelativeHumidity:
+        return common::LeaveOutcome::accept();
+    case SelectionOption::DryAndWetBulb:
+        if (p) {
+            if (const std::optional<double> twbmin = MinimumWetBulb(*p, *v)) {
+                Label19->setText(common::fmt(*twbmin, "##0.0"));
+                Label13->show();
+                Label19->show();
+            }
+        }
+        break;
+    case SelectionOption::DryBulbAndEnthalpy:
+        Label19->setText(common::fmt(MinimumEnthalpyAtDryBulb(*v), "###0.0"));
+        Label15->show();
+        Label19->show();
+        if (p) {
+            Label21->setText(common::fmt(MaximumEnthalpyShownAtDryBulb(*p, *v), "###0.0"));
+            Label16->show();
+            Label21->show();
+        }
+        break;
+    case SelectionOption::AbsoluteHumidityAndEnthalpy:
+        if (tmax) {
+            Label21->setText(common::fmt(MaximumEnthalpyAtHumidity(*tmax, *v), "###0.0"));
+            Label16->show();
+            Label21->show();
+        }
+        if (p) {
+            Label19->setText(common::fmt(MinimumEnthalpyAtHumidity(*p, *v), "###0.0"));
+            Label15->show();
+            Label19->show();
+        }
+        break;
+    case SelectionOption::DryBulbAndAbsoluteHumidity:
+        if (p) {
+            Label19->setText(common::fmt(MaximumAbsoluteHumidity(*p, *v), "0.00000"));
+            Label17->show();
+            Label19->show();
+        }
+        break;
+    }
+    if (moveFocus) moveFocusLater(Text4);
     return common::LeaveOutcome::accept();
 }
+
+// Second input against the bounds of the option; the focus goes where the user moved it.
 common::LeaveOutcome frmMain::checkText4() {
+    const QString text = Text4->text();
+    if (text.isEmpty()) {
+        paintBox(Text4, kBoxWhite);
+        return common::LeaveOutcome::accept();
+    }
+    const std::optional<double> v = common::toNumber(text);
+    if (!v) return refuse(Text4, kNumbersOnlyMessage);
+    paintBox(Text4, kBoxWhite);
+    const std::optional<SelectionOption> pair = option();
+    if (!pair) return common::LeaveOutcome::accept();
+    const std::optional<double> first = common::toNumber(Text3->text());
+    const std::optional<double> p = common::toNumber(Text2->text());
+    const std::optional<double> shown19 = common::toNumber(Label19->text());
+
+    switch (*pair) {
+    case SelectionOption::DryBulbAndRelativeHumidity:
+        if (*v < 0.0 || *v > kRelativeHumidityMax)
+            return refuse(Text4, "Invalid entries, Relative Humidity must be in range 0 to 100 %");
+        break;
+    case SelectionOption::DryAndWetBulb:
+        if (shown19 && *v < *shown19)
+            return refuse(Text4, "Invalid entries, Wet Bulb Temperature > twbmin and < tdb");
+        break;
+    case SelectionOption::DryBulbAndEnthalpy:
+        if (first) {
+            const bool belowMin = *v < MinimumEnthalpyAtDryBulb(*first);
+            const bool aboveMax = p && *v > MaximumEnthalpyAtDryBulb(*p, *first);
+            if (belowMin || aboveMax)
+                return refuse(Text4,
+                              "Invalid entries, Enthalpy in sturated region must be between hmin and hmax");
+        }
+        break;
+    case SelectionOption::AbsoluteHumidityAndEnthalpy: {
+        if (!first) break;
+        const std::optional<double> tmax = common::toNumber(Label12->text());
+        std::optional<double> hmax;
+        std::optional<double> hmin;
+        if (tmax) {
+            hmax = MaximumEnthalpyAtHumidity(*tmax, *first);
+            Label21->setText(common::fmt(*hmax, "###0.0"));
+        }
+        if (p) {
+            hmin = MinimumEnthalpyAtHumidity(*p, *first);
+            Label19->setText(common::fmt(*hmin, "###0.0"));
+        }
+        if ((hmin && *v < *hmin) || (hmax && *v > *hmax))
+            return refuse(Text4, "Invalid entries, Enthalpy must be in written range");
+        break;
+    }
+    case SelectionOption::DryBulbAndAbsoluteHumidity:
+        if (shown19 && *v > *shown19)
+            return refuse(Text4, "Invalid entries, Absolute humidity must be less than xmax");
+        break;
+    }
     return common::LeaveOutcome::accept();
 }
-void frmMain::calculate() {}
+
+common::NumericField* frmMain::box(InputBox which) const {
+    switch (which) {
+    case InputBox::Text2:
+        return Text2;
+    case InputBox::Text3:
+        return Text3;
+    case InputBox::Text4:
+        return Text4;
+    }
+    return Text2;
+}
+
+// "Calculate": the checks of both inputs again on the current texts, the empty test, the state
+// and the properties, then the results shown.
+void frmMain::calculate() {
+    {
+        const common::LeaveOutcome first = checkText3(false);
+        if (first.refused) return showRefusal(Text3, first);
+        const common::LeaveOutcome second = checkText4();
+        if (second.refused) return showRefusal(Text4, second);
+    }
+    for (common::NumericField* b : {Text2, Text3, Text4}) {
+        if (!b->text().isEmpty()) continue;
+        common::showMessage("All fields require data", "Error", common::MsgIcon::Critical);
+        common::LeaveGuard::Suspend programmatic;
+        b->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const std::optional<SelectionOption> pair = option();
+    if (!pair) return;
+    const StateResult result =
+        computeState(*pair, common::toNumberOr0(Text2->text()), common::toNumberOr0(Text3->text()),
+                     common::toNumberOr0(Text4->text()));
+    switch (result.outcome) {
+    case StateOutcome::Refused: {
+        const Refusal& r = result.refusal;
+        common::showMessage(QString::fromStdString(r.message), "Error", common::MsgIcon::Critical);
+        for (InputBox b : r.emptied)
+            box(b)->clear();
+        if (r.focus) {
+            common::LeaveGuard::Suspend programmatic;
+            box(*r.focus)->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    case StateOutcome::Failed:
+        common::showMessage(QString::fromStdString(std::string(kNoSolutionMessage)), "Error",
+                            common::MsgIcon::Critical);
+        clearResults();
+        return;
+    case StateOutcome::Computed:
+        break;
+    }
+    const auto texts = resultTexts(result.state, result.mixture, common::localeSeparators());
+    const std::array<QLabel*, 13> labels{l7, l8, l9, l10, l11, l12, l13, l14, l15, l16, l17, l18, l19};
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        labels[i]->setText(QString::fromStdString(texts[i]));
+    Frame2->show();
+    Command2->setEnabled(true);
+    Command3->setEnabled(true);
+}
+
 void frmMain::writeReport() {}
 
 } // namespace pesmor

@@ -4,12 +4,14 @@
 
 #include "common/ui/entry_field.h"
 #include "common/ui/leave_guard.h"
+#include "pesmor/engine/moist_air_state.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QMenu;
@@ -91,6 +93,8 @@ class frmMain : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    std::optional<SelectionOption> option() const;
+    common::NumericField* box(InputBox which) const;
     void buildControls();
     void watchFields();
 
