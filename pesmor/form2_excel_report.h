@@ -22,6 +22,10 @@ class Form2 : public QDialog {
     QPushButton* Command1 = nullptr; // "Save to excel file"
     QPushButton* Command2 = nullptr; // "Print"
     QPushButton* Command3 = nullptr; // "Back"
+
+  private:
+    void saveToExcelFile();
+    void print();
 };
 
 } // namespace pesmor

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <array>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QMenu;
@@ -103,6 +106,7 @@ class frmMain : public QMainWindow {
     void reset();
     void calculate();
     void writeReport();
+    std::vector<std::pair<std::string, QString>> reportCells() const;
     void openProperties();
     void exitProgram();
 

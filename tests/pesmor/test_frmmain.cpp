@@ -474,6 +474,42 @@ class TestFrmMain : public QObject {
         if (QTest::currentDataTag() == QByteArray("option 0: 1, 20, 50")) grab("frmmain_calculated");
     }
 
+    // Hostile inputs through the boxes end in results or a message, never in "nan" or "inf".
+    void robustness_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QStringList>("firsts");
+        QTest::addColumn<QStringList>("seconds");
+        const QStringList dryBulbs{"0", "0.05", "45.8", "179.8"};
+        QTest::newRow("0 tdb and RH") << 0 << dryBulbs << QStringList{"0", "0.0001", "99.999", "100"};
+        QTest::newRow("1 tdb and twb") << 1 << dryBulbs << QStringList{"0", "5", "45.7", "179"};
+        QTest::newRow("2 tdb and h") << 2 << dryBulbs << QStringList{"0", "50", "500", "50000"};
+        QTest::newRow("3 x and h") << 3 << QStringList{"0", "0.000001", "0.5", "1000"}
+                                   << QStringList{"0", "30", "300", "100000"};
+        QTest::newRow("4 tdb and x") << 4 << dryBulbs << QStringList{"0", "0.00001", "0.5", "10"};
+    }
+    void robustness() {
+        QFETCH(int, option);
+        QFETCH(QStringList, firsts);
+        QFETCH(QStringList, seconds);
+        for (const QString p : {"0.1", "1", "10"}) {
+            for (const QString& first : firsts) {
+                for (const QString& second : seconds) {
+                    choose(option);
+                    enterAll({"Text2=" + QString(p), "Text3=" + first, "Text4=" + second});
+                    QTest::mouseClick(w->Command1, Qt::LeftButton);
+                    settle();
+                    const QString inputs = QString("p %1, %2, %3").arg(p, first, second);
+                    for (const QString& text : results() + QStringList{w->Label12->text(), w->Label19->text(),
+                                                                       w->Label21->text()}) {
+                        QVERIFY2(!text.contains("nan", Qt::CaseInsensitive), qPrintable(inputs));
+                        QVERIFY2(!text.contains("inf", Qt::CaseInsensitive), qPrintable(inputs));
+                    }
+                    if (QTest::currentTestFailed()) return;
+                }
+            }
+        }
+    }
+
     void calculateInACommaLocale() {
         pesmor::discardMainWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
