@@ -412,6 +412,17 @@ class TestFrmMain : public QObject {
         QCOMPARE(QApplication::focusWidget(), w->Text3);
     }
 
+    // An accepted box moves the focus on only after the user's own move: the clicked button acts.
+    void acceptedBoxLetsTheClickAct() {
+        choose(1);
+        w->Text2->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(w->Text2, "1");
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        settle();
+        QCOMPARE(seams->messageTexts(), QStringList{"All fields require data"});
+        verifyAll({"Label12=99.6", "focus:Text3"});
+    }
+
     void calculate_data() {
         QTest::addColumn<int>("option");
         QTest::addColumn<QStringList>("inputs");
