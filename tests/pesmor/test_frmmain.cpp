@@ -392,7 +392,8 @@ class TestFrmMain : public QObject {
             QVERIFY(seams->messages.first().icon == common::MsgIcon::Critical);
         }
         verifyAll(expected);
-        if (QTest::currentTestFailed()) grab("frmmain_" + QString(QTest::currentDataTag()).replace(' ', '_'));
+        if (QTest::currentTestFailed() || QTest::currentDataTag() == QByteArray("option 2 tdb 20"))
+            grab("frmmain_" + QString(QTest::currentDataTag()).replace(' ', '_'));
     }
 
     // A refused box keeps the focus: the clicked button does not act.
