@@ -4,6 +4,7 @@
 #include "common/ui/messages.h"
 #include "common/ui/printing.h"
 #include "common/ui/sheet_view.h"
+#include "common/ui/window_kit.h"
 #include "common/workbook/workbook.h"
 
 #include <QHeaderView>
@@ -13,31 +14,27 @@
 #include <QTextDocument>
 
 namespace pesmor {
-namespace {
-constexpr int kTwipsPerPixel = 15;
-constexpr int px(int twips) {
-    return twips / kTwipsPerPixel;
-}
-} // namespace
+using common::twipsRect;
+using common::twipsToPx;
 
-Form2::Form2(QWidget* parent) : QDialog(parent) {
+Form2::Form2(QWidget* parent) : common::Dialog(parent) {
     setObjectName("Form2");
     setWindowTitle("EXCEL");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(px(8900), px(7340));
+    setFixedSize(twipsToPx(8900), twipsToPx(7340));
     OLE1 = new QTableWidget(this);
     OLE1->setObjectName("OLE1");
     OLE1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     OLE1->verticalHeader()->setDefaultSectionSize(19);
-    OLE1->setGeometry(px(120), px(120), px(6430), px(7100));
+    OLE1->setGeometry(twipsRect(120, 120, 6430, 7100));
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->hide();
     auto makeButton = [this](const char* name, const char* caption, int topTwips) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
-        b->setGeometry(px(6700), px(topTwips), px(2040), px(500));
+        b->setGeometry(twipsRect(6700, topTwips, 2040, 500));
         return b;
     };
     Command1 = makeButton("Command1", "Save to excel file", 120);

@@ -1,7 +1,7 @@
 // Form2, "EXCEL": the filled report's worksheet, saved as a copy, printed, or left with "Back".
 #pragma once
 
-#include <QDialog>
+#include "common/ui/window_kit.h"
 
 class QLineEdit;
 class QPushButton;
@@ -9,7 +9,7 @@ class QTableWidget;
 
 namespace pesmor {
 
-class Form2 : public QDialog {
+class Form2 : public common::Dialog {
     Q_OBJECT
   public:
     explicit Form2(QWidget* parent = nullptr);

@@ -1,9 +1,11 @@
 #include "frmmain_main_window.h"
 
+#include "common/ui/desktop.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
 #include "common/ui/program_folder.h"
+#include "common/ui/window_placement.h"
 #include "common/workbook/workbook.h"
 #include "pesmor/banner.h"
 #include "pesmor/engine/boundary_values.h"
@@ -430,15 +432,10 @@ void frmMain::moveFocusLater(QWidget* next) {
     });
 }
 
+// "Properties": the description document beside the program, in the desktop's browser; a missing
+// file is named in a message.
 void frmMain::openProperties() {
-    const QString path = QDir(common::programFolder()).filePath(kDescriptionDocument);
-    if (!QFileInfo::exists(path)) {
-        common::showMessage(QStringLiteral("The description document could not be opened.\n%1 is missing.")
-                                .arg(QDir::toNativeSeparators(path)),
-                            QStringLiteral("Error"), common::MsgIcon::Critical);
-        return;
-    }
-    // common::openWithDesktop(path);
+    common::openWithDesktop(QDir(common::programFolder()).filePath(kDescriptionDocument));
 }
 
 // "Exit": the program ends at once; no placement is written.
@@ -450,8 +447,7 @@ void frmMain::exitProgram() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
     discardForm2();
-    if (!exiting_ && !isMinimized()) { /* common::writeWindowPlacement(kProgramTitle, frameGeometry()); */
-    }
+    if (!exiting_) common::writeWindowPlacement(kProgramTitle, this); // a minimised window writes nothing
     QMainWindow::closeEvent(event);
 }
 

@@ -8,7 +8,7 @@
 #include "pesmor/form2_excel_report.h"
 #include "pesmor/frmmain_main_window.h"
 #include "pesmor/pesmor_app.h"
-#include "tests/orvane/window_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -154,6 +154,9 @@ class TestPesmorForm2 : public QObject {
             viewRows = f.OLE1->rowCount();
             if (const QString dir = qEnvironmentVariable("PESMOR_GRAB_DIR"); !dir.isEmpty())
                 f.grab().save(dir + "/form2_report.png");
+            QSignalSpy rejected(&f, &QDialog::rejected);
+            QTest::keyClick(&f, Qt::Key_Escape); // the window has no cancel button
+            QCOMPARE(rejected.count(), 0);
             QTest::mouseClick(f.Command3, Qt::LeftButton); // Back
         });
         QCOMPARE(seams->modalWindows, QStringList{"pesmor::Form2"});
@@ -336,5 +339,5 @@ class TestPesmorForm2 : public QObject {
     }
 };
 
-QTEST_MAIN(TestPesmorForm2)
+WINDOW_TEST_MAIN(TestPesmorForm2)
 #include "test_form2.moc"

@@ -1,10 +1,11 @@
 // Pesmor's main window through its real widgets: start state, selection, typing filters, leave
 // checks with their boundary values, "Calculate", "Reset", the description and the placement.
+#include "common/ui/desktop.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/program_folder.h"
 #include "pesmor/frmmain_main_window.h"
 #include "pesmor/pesmor_app.h"
-#include "tests/orvane/window_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -634,6 +635,21 @@ class TestFrmMain : public QObject {
         QVERIFY(shown(w->Frame2) && w->Command3->isEnabled());
     }
 
+    void descriptionOpensInTheBrowser() {
+        QStringList opened;
+        common::setOpenWithDesktopFunction([&](const QString& path) {
+            opened << path;
+            return true;
+        });
+        w->ie->trigger();
+        w->ie->trigger(); // each click opens it again
+        common::setOpenWithDesktopFunction({});
+        const QString path = QDir(PESMOR_BUILD_DIR).filePath("For Soft.html");
+        QCOMPARE(opened, (QStringList{path, path}));
+        QVERIFY(QFileInfo(path).isFile());
+        QVERIFY(seams->messages.isEmpty());
+    }
+
     void descriptionMissing() {
         QTemporaryDir empty;
         common::setProgramFolder(empty.path());
@@ -654,7 +670,6 @@ class TestFrmMain : public QObject {
     void placement() {
         QFETCH(QString, how);
         QFETCH(bool, written);
-        QSKIP("placement helper not merged yet");
         QSettings settings("ThermalAudit", "Pesmor");
         settings.clear();
         settings.sync();
@@ -681,6 +696,7 @@ class TestFrmMain : public QObject {
 
 int main(int argc, char** argv) {
     // The placement goes to a temporary settings folder, never the user's.
+    defaultToOffscreenPlatform();
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
