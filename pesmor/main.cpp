@@ -1,4 +1,5 @@
 // Pesmor: state and thermophysical properties of moist air from 0.1 to 10 bar.
+#include "common/ui/window_kit.h"
 #include "pesmor/frmmain_main_window.h"
 #include "pesmor/pesmor_app.h"
 
@@ -8,6 +9,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName("ThermalAudit");
     QCoreApplication::setApplicationName(pesmor::kProgramTitle);
-    pesmor::mainWindow().show();
+    pesmor::frmMain& window = pesmor::mainWindow();
+    common::centreOnScreen(&window);
+    window.show();
     return app.exec();
 }
