@@ -107,14 +107,48 @@ WetBulbResult FalsePosition(double p, double h, double tolerance, Bracket b) {
     }
 }
 
-} // namespace
-
-double WetBulbResidual(double t, double p, double h) {
-    return e(t, p, h);
+// Illinois variant of the false position: the secant through the current ends, with the value at an
+// end that is kept twice in a row halved. Same bracket, same stop rule, same hand-over to the bisection.
+WetBulbResult Illinois(double p, double h, double tolerance, Bracket b) {
+    double a = b.a;
+    double G = b.G;
+    double ea = b.d0;
+    double eG = b.d9;
+    int kept = 0; // +1: a kept in the last pass, -1: G kept
+    int passes = 0;
+    for (;;) {
+        const double M = a - ea * (G - a) / (eG - ea);
+        const double r = e(M, p, h);
+        ++passes;
+        if (!std::isfinite(M) || !std::isfinite(r)) return Bisection(p, h, tolerance, a, G, passes);
+        const double aBefore = a;
+        const double GBefore = G;
+        if (r > 0) {
+            G = M;
+            eG = r;
+            if (kept == 1) ea /= 2;
+            kept = 1;
+        } else {
+            a = M;
+            ea = r;
+            if (kept == -1) eG /= 2;
+            kept = -1;
+        }
+        if (std::fabs(r) < tolerance) return {M, passes, WetBulbEnd::Converged};
+        if ((a == aBefore && G == GBefore) || !(a < G) || passes >= kWetBulbPassLimit) {
+            return Bisection(p, h, tolerance, std::fmin(a, G), std::fmax(a, G), passes);
+        }
+    }
 }
 
-WetBulbResult WetBulbIteration(double p, double tdb, double h, double lowerEnd, double tolerance,
-                               BeyondSaturation rule) {
+enum class Step { FixedFraction, Illinois };
+
+WetBulbResult Search(double p, double h, double tolerance, Bracket b, Step step) {
+    return step == Step::FixedFraction ? FalsePosition(p, h, tolerance, b) : Illinois(p, h, tolerance, b);
+}
+
+WetBulbResult Guarded(double p, double tdb, double h, double lowerEnd, double tolerance,
+                      BeyondSaturation rule, Step step) {
     const WetBulbResult failed{};
     if (!(std::isfinite(p) && p > 0 && std::isfinite(tdb) && std::isfinite(h) && std::isfinite(tolerance) &&
           tolerance > 0)) {
@@ -133,10 +167,10 @@ WetBulbResult WetBulbIteration(double p, double tdb, double h, double lowerEnd, 
         // Supersaturated air: the saturated air of the same enthalpy lies above the dry bulb.
         double a = G;
         double d0 = d9;
-        double step = kFirstStepUp_K;
+        double stride = kFirstStepUp_K;
         for (int k = 0;; ++k) {
             if (k >= kStepLimit) return failed;
-            double t = a + step;
+            double t = a + stride;
             if (!(pvsateis(t) < p) && !BelowBoilingEnd(p, t, t)) return failed;
             const double d = e(t, p, h);
             if (std::isnan(d)) return failed;
@@ -148,9 +182,9 @@ WetBulbResult WetBulbIteration(double p, double tdb, double h, double lowerEnd, 
             if (!(t > a)) return failed;
             a = t;
             d0 = d;
-            step *= 2;
+            stride *= 2;
         }
-        WetBulbResult above = FalsePosition(p, h, tolerance, {a, G, d0, d9});
+        WetBulbResult above = Search(p, h, tolerance, {a, G, d0, d9}, step);
         if (above.end == WetBulbEnd::Converged || above.end == WetBulbEnd::Bisected) {
             above.end = WetBulbEnd::AtOrBeyondSaturation;
         }
@@ -162,18 +196,34 @@ WetBulbResult WetBulbIteration(double p, double tdb, double h, double lowerEnd, 
     double a = lowerEnd;
     double d0 = (std::isfinite(a) && a < G) ? e(a, p, h) : NAN;
     if (!(d0 < 0)) {
-        double step = kFirstStepDown_K;
+        double stride = kFirstStepDown_K;
         double t = (std::isfinite(a) && a < G) ? a : G;
         for (int k = 0;; ++k) {
             if (k >= kStepLimit || t < kLowestTemperature_C) return failed;
-            t -= step;
-            step *= 2;
+            t -= stride;
+            stride *= 2;
             d0 = e(t, p, h);
             if (d0 < 0) break;
         }
         a = t;
     }
-    return FalsePosition(p, h, tolerance, {a, G, d0, d9});
+    return Search(p, h, tolerance, {a, G, d0, d9}, step);
+}
+
+} // namespace
+
+double WetBulbResidual(double t, double p, double h) {
+    return e(t, p, h);
+}
+
+WetBulbResult WetBulbIteration(double p, double tdb, double h, double lowerEnd, double tolerance,
+                               BeyondSaturation rule) {
+    return Guarded(p, tdb, h, lowerEnd, tolerance, rule, Step::FixedFraction);
+}
+
+WetBulbResult WetBulbIllinois(double p, double tdb, double h, double lowerEnd, double tolerance,
+                              BeyondSaturation rule) {
+    return Guarded(p, tdb, h, lowerEnd, tolerance, rule, Step::Illinois);
 }
 
 } // namespace properties

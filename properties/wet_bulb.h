@@ -11,7 +11,7 @@ enum class BeyondSaturation {
 };
 
 // How the search ended:
-// Converged            the fixed-fraction false position met the tolerance;
+// Converged            the false position (fixed fraction, or the Illinois step) met the tolerance;
 // AtOrBeyondSaturation no root below tdb: twb = tdb (WetBulbIsDryBulb), or the root found above tdb
 //                      (RootAboveDryBulb);
 // EnthalpyGap          h lies in the jump of the saturated enthalpy at 0 degC: twb = 0;
@@ -25,7 +25,8 @@ struct WetBulbResult {
     WetBulbEnd end = WetBulbEnd::Failed;
 };
 
-// Passes of the false position before the bracket is halved instead.
+// Passes of the false position before the bracket is halved instead (a pass that makes no progress
+// hands over at once).
 inline constexpr int kWetBulbPassLimit = 100000;
 
 // Saturated-air residual e(t) = Enthalpy(t, AbsoluteHumidity(t, 100, p)) - h in kJ/kg dry air;
@@ -37,5 +38,11 @@ double WetBulbResidual(double t, double p, double h);
 // p in bar, tdb and lowerEnd in degC, h in kJ/kg dry air, tolerance in kJ/kg.
 WetBulbResult WetBulbIteration(double p, double tdb, double h, double lowerEnd, double tolerance,
                                BeyondSaturation rule);
+
+// The same search with an Illinois step (the value at an end kept twice in a row is halved): the
+// same bracket, guards and stop rule, far fewer passes, a twb that differs from WetBulbIteration's
+// only within the tolerance. Used only where the displayed wet bulb is shown to stay the same.
+WetBulbResult WetBulbIllinois(double p, double tdb, double h, double lowerEnd, double tolerance,
+                              BeyondSaturation rule);
 
 } // namespace properties

@@ -79,7 +79,7 @@ struct StateResult {
     StateOutcome outcome = StateOutcome::Failed;
     MoistAirState state;   // Computed only
     MixtureValues mixture; // Computed only
-    int passes = 0;        // wet-bulb passes; 0 where no search ran
+    int passes = 0;        // wet-bulb passes (option 0: of the Illinois step); 0 where no search ran
     properties::WetBulbEnd wetBulbEnd = properties::WetBulbEnd::Failed; // Computed after a search
     bool searched = false;                                              // a wet-bulb search ran
     Refusal refusal;                                                    // Refused only

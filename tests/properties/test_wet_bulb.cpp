@@ -121,18 +121,68 @@ TEST(WetBulbIteration, SameSequenceAsLiteralLoopWhereItConverges) {
     }
 }
 
-TEST(WetBulbIteration, BeyondSaturationFollowsTheRule) {
-    // RH 130.9 at 6.32 degC: the moist-air program shows the dry bulb, the towers the root above it.
+// The Illinois step replaces the specified one only where the shown wet bulb stays the same:
+// 10 000 states of option 0 (p 0.1..10 bar, tdb up to 0.9 x boiling, RH 0..99.999 %).
+TEST(WetBulbIllinois, SweepShowsSameWetBulbAsSpecifiedSequence) {
+    const double rhs[] = {0,  0.05, 0.7,  2.3, 5,    9.1,  14.6, 21.2, 29.9, 38.4,
+                          47, 55.5, 63.3, 71,  78.7, 85.2, 91.6, 96.3, 99.9, 99.999};
+    int states = 0;
+    int fewerPasses = 0;
+    for (int ip = 0; ip < 20; ++ip) {
+        const double p = 0.1 * std::pow(100.0, (ip + 0.37) / 20.0);
+        const double tmax = 0.9 * properties::SaturationTemperature(p);
+        for (int it = 0; it < 25; ++it) {
+            const double tdb = tmax * (it + 0.61) / 25.0;
+            for (double RH : rhs) {
+                const AirFromRH air = FromRelativeHumidity(p, tdb, RH, -273);
+                const WetBulbResult specified =
+                    WetBulbIteration(p, tdb, air.h, air.tdp, 1e-10, BeyondSaturation::WetBulbIsDryBulb);
+                const WetBulbResult illinois = properties::WetBulbIllinois(
+                    p, tdb, air.h, air.tdp, 1e-10, BeyondSaturation::WetBulbIsDryBulb);
+                ++states;
+                ASSERT_NE(specified.end, WetBulbEnd::Failed) << p << " " << tdb << " " << RH;
+                EXPECT_EQ(Shown(illinois.twb), Shown(specified.twb)) << p << " " << tdb << " " << RH;
+                EXPECT_EQ(illinois.end, specified.end) << p << " " << tdb << " " << RH;
+                if (illinois.passes < specified.passes) ++fewerPasses;
+            }
+        }
+    }
+    EXPECT_EQ(states, 10000);
+    EXPECT_GT(fewerPasses, 9000);
+}
+
+// The cooling-tower calculator: its own tolerance 1e-8, dry-air lower end -1000, root above tdb.
+TEST(WetBulbIteration, CoolingTowerCalculatorStates) {
     const double p = 1;
-    const double tdb = 6.32;
-    const double h = 26.13;
-    const double tdp = properties::DewPoint(p * 0.0077 / (properties::kMolarMassRatio + 0.0077));
-    const WetBulbResult pesmor = WetBulbIteration(p, tdb, h, tdp, 1e-10, BeyondSaturation::WetBulbIsDryBulb);
-    EXPECT_EQ(pesmor.end, WetBulbEnd::AtOrBeyondSaturation);
-    EXPECT_EQ(pesmor.twb, tdb);
-    const WetBulbResult brumel = WetBulbIteration(p, tdb, h, tdp, 1e-8, BeyondSaturation::RootAboveDryBulb);
-    EXPECT_EQ(brumel.end, WetBulbEnd::AtOrBeyondSaturation);
-    EXPECT_EQ(Shown(brumel.twb), "8.52");
+    {
+        const AirFromRH air = FromRelativeHumidity(p, 25, 55, -1000);
+        const double x = properties::AbsoluteHumidity(25, 55, p);
+        const WetBulbResult r =
+            WetBulbIteration(p, 25, air.h, air.tdp, 1e-8, BeyondSaturation::RootAboveDryBulb);
+        EXPECT_EQ(r.end, WetBulbEnd::Converged);
+        EXPECT_EQ(Shown(r.twb), "18.60");
+        EXPECT_EQ(common::formatPattern(x, "##0.00000", kPoint), "0.01102");
+        EXPECT_EQ(common::formatPattern(air.h, "####0.0000", kPoint), "53.1840");
+    }
+    {
+        // Dry bulb and enthalpy past saturation (RH 130.9): the moist-air program shows the dry bulb,
+        // the towers the saturated air of the same enthalpy above it.
+        const double tdb = 6.32;
+        const double h = 26.13;
+        const double x = (h - (1.0029 + 5.4e-05 * tdb) * tdb) / (2500.84 + (1.856 + 0.0002 * tdb) * tdb);
+        const double RH = 100 * x * p / ((properties::kMolarMassRatio + x) * properties::pvsateis(tdb));
+        EXPECT_EQ(common::formatPattern(RH, "##0.0", kPoint), "130.9");
+        const double tdp = properties::DewPoint(p * x / (properties::kMolarMassRatio + x));
+        const WetBulbResult pesmor =
+            WetBulbIteration(p, tdb, h, tdp, 1e-10, BeyondSaturation::WetBulbIsDryBulb);
+        EXPECT_EQ(pesmor.end, WetBulbEnd::AtOrBeyondSaturation);
+        EXPECT_EQ(pesmor.twb, tdb);
+        const WetBulbResult brumel =
+            WetBulbIteration(p, tdb, h, tdp, 1e-8, BeyondSaturation::RootAboveDryBulb);
+        EXPECT_EQ(brumel.end, WetBulbEnd::AtOrBeyondSaturation);
+        EXPECT_EQ(Shown(brumel.twb), "8.52");
+        EXPECT_LT(std::fabs(properties::WetBulbResidual(brumel.twb, p, h)), 1e-8);
+    }
 }
 
 TEST(WetBulbIteration, EnthalpyGapAtZeroGivesZero) {

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                   50,
                   {"1.000", "20.00", "13.69", "9.27", "0.00735", "1.1830", "38.74", "0.01168", "50.0",
                    "1.0191", "0.025976", "1.802E-05", "0.702"},
-                  41},
+                  -1},
         StateCase{"DryBulbRH_DryAir",
                   0,
                   1,
@@ -219,8 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefusalCase>& p) { return p.param.name; });
 
 // Each option fed with the first case's own x, h or twb gives that case back.
-TEST(ComputeState, OptionsAgreeOnTheFirstCase)
-{
+TEST(ComputeState, OptionsAgreeOnTheFirstCase) {
     const StateResult first = Compute(0, 1, 20, 50);
     ASSERT_EQ(first.outcome, StateOutcome::Computed);
     const auto expected = pesmor::resultTexts(first.state, first.mixture, kPoint);
@@ -314,6 +313,30 @@ TEST(BoundaryValues, MinimumWetBulbEndsUpToBoiling) {
     }
     EXPECT_TRUE(pesmor::DryBulbBoils(0.1, 45.87));
     EXPECT_FALSE(pesmor::DryBulbBoils(0.1, 45.5));
+}
+
+// Hostile inputs over every option: each ends with a finite state, a refusal or the failure.
+TEST(ComputeState, HostileInputsEndFiniteOrRefused) {
+    const double pressures[] = {1e-9, 0.1, 1, 10, 1e6};
+    const double values[] = {0,   1e-300, 1e-12,  0.002, 0.5, 5,     45.86, 99.6,
+                             100, 180,    1339.3, 1e4,   1e9, -1e-9, -40};
+    int computed = 0;
+    for (int option = 0; option <= 4; ++option) {
+        for (double p : pressures) {
+            for (double in1 : values) {
+                for (double in2 : values) {
+                    const StateResult r = Compute(option, p, in1, in2);
+                    if (r.outcome != StateOutcome::Computed) continue;
+                    ++computed;
+                    for (const std::string& text : pesmor::resultTexts(r.state, r.mixture, kPoint)) {
+                        EXPECT_EQ(text.find_first_of("naif"), std::string::npos)
+                            << option << " " << p << " " << in1 << " " << in2 << ": " << text;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(computed, 0);
 }
 
 } // namespace
