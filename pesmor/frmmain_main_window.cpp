@@ -360,6 +360,7 @@ void frmMain::reset() {
     Label19->clear();
     Label21->clear();
     clearResults();
+    ++focusPlaced_;
     common::LeaveGuard::Suspend programmatic;
     Text2->setFocus(Qt::OtherFocusReason);
 }
@@ -383,7 +384,8 @@ void frmMain::watchFields() {
         return std::nullopt;
     });
     Text4->setClamp([this](double v) -> std::optional<QString> {
-        if (selectionOption() == 0 && v > kRelativeHumidityMax) return QStringLiteral("100");
+        if (option() == SelectionOption::DryBulbAndRelativeHumidity && v > kRelativeHumidityMax)
+            return QStringLiteral("100");
         return std::nullopt;
     });
     common::LeaveGuard& guard = common::LeaveGuard::instance();
@@ -416,6 +418,7 @@ common::LeaveOutcome frmMain::refuse(common::NumericField* box, const QString& t
 }
 
 void frmMain::showRefusal(common::NumericField* box, const common::LeaveOutcome& outcome) {
+    ++focusPlaced_;
     for (const common::Message& m : outcome.messages)
         common::showMessage(m);
     if (outcome.then) outcome.then();
@@ -426,7 +429,9 @@ void frmMain::showRefusal(common::NumericField* box, const common::LeaveOutcome&
 void frmMain::moveFocusLater(QWidget* next) {
     // A move into the list is the user's choice of a new pair: it stays there.
     if (QApplication::focusWidget() == Combo1) return;
-    QTimer::singleShot(0, next, [next] {
+    // A handler that places the focus itself in the meantime (a refusal, a message) has the last word.
+    QTimer::singleShot(0, next, [this, next, placed = focusPlaced_] {
+        if (placed != focusPlaced_) return;
         common::LeaveGuard::Suspend programmatic;
         next->setFocus(Qt::OtherFocusReason);
     });
@@ -632,6 +637,7 @@ void frmMain::calculate() {
     for (common::NumericField* b : {Text2, Text3, Text4}) {
         if (!b->text().isEmpty()) continue;
         common::showMessage("All fields require data", "Error", common::MsgIcon::Critical);
+        ++focusPlaced_;
         common::LeaveGuard::Suspend programmatic;
         b->setFocus(Qt::OtherFocusReason);
         return;
@@ -648,6 +654,7 @@ void frmMain::calculate() {
         for (InputBox b : r.emptied)
             box(b)->clear();
         if (r.focus) {
+            ++focusPlaced_;
             common::LeaveGuard::Suspend programmatic;
             box(*r.focus)->setFocus(Qt::OtherFocusReason);
         }

@@ -124,6 +124,7 @@ class frmMain : public QMainWindow {
     void clearResults();
 
     Qt::FocusReason combo1FocusReason_ = Qt::OtherFocusReason;
+    int focusPlaced_ = 0;  // counts the handlers' own focus placements
     bool exiting_ = false; // "Exit": the placement is not written
 };
 

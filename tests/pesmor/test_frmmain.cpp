@@ -425,6 +425,22 @@ class TestFrmMain : public QObject {
         verifyAll({"Label12=99.6", "focus:Text3"});
     }
 
+    // The pressure left by the click is accepted, then Calculate refuses the second input: the
+    // focus stays in the refused box.
+    void refusalByCalculateKeepsTheFocus() {
+        choose(1);
+        enterAll({"Text3=20", "Text4=1"});
+        QCOMPARE(seams->messageTexts(), QStringList{});
+        w->Text2->setFocus(Qt::MouseFocusReason);
+        settle();
+        QTest::keyClicks(w->Text2, "1");
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        settle();
+        QCOMPARE(seams->messageTexts(),
+                 QStringList{"Invalid entries, Wet Bulb Temperature > twbmin and < tdb"});
+        verifyAll({"Label19=5.6", "Text4=", "red:Text4", "focus:Text4"});
+    }
+
     void calculate_data() {
         QTest::addColumn<int>("option");
         QTest::addColumn<QStringList>("inputs");
