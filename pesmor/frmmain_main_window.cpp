@@ -3,10 +3,9 @@
 #include "common/ui/desktop.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
-#include "common/ui/modal.h"
 #include "common/ui/program_folder.h"
+#include "common/ui/report_fill.h"
 #include "common/ui/window_placement.h"
-#include "common/workbook/workbook.h"
 #include "pesmor/banner.h"
 #include "pesmor/engine/boundary_values.h"
 #include "pesmor/form2_excel_report.h"
@@ -44,7 +43,7 @@ constexpr double kPressureMin = 0.1;           // bar
 constexpr double kRelativeHumidityMax = 100.0; // %
 const QString kNumbersOnlyMessage = QStringLiteral("Invalid entries, please enter numbers only");
 const QString kReportTemplate = QStringLiteral("Pesmor.xlsx");
-constexpr const char* kReportWorksheet = "Moist Air";
+const QString kReportWorksheet = QStringLiteral("Moist Air");
 const QString kDescriptionDocument = QStringLiteral("For Soft.html");
 
 const QColor kBoxWhite(0xFF, 0xFF, 0xFF);
@@ -678,7 +677,7 @@ void frmMain::calculate() {
 }
 
 // ReportCellMap: the eighteen cells in the order written, each the text its control shows.
-std::vector<std::pair<std::string, QString>> frmMain::reportCells() const {
+std::vector<common::ReportCell> frmMain::reportCells() const {
     return {
         {"A5", Label7->text()}, {"A6", Label8->text()}, {"B4", Text2->text()}, {"B5", Text3->text()},
         {"B6", Text4->text()},  {"B9", l7->text()},     {"B10", l8->text()},   {"B11", l9->text()},
@@ -688,61 +687,26 @@ std::vector<std::pair<std::string, QString>> frmMain::reportCells() const {
     };
 }
 
-namespace {
-
-// The working copy of the template filled with `cells`; nothing with the cause in `cause`.
-std::optional<QString> fillReport(const std::vector<std::pair<std::string, QString>>& cells, QString* cause) {
-    const QString templatePath = QDir(common::programFolder()).filePath(kReportTemplate);
-    const QString workingPath = QDir(common::reportWorkingFolder()).filePath(kReportTemplate);
-    auto fail = [cause](const QString& why) -> std::optional<QString> {
-        *cause = why;
-        return std::nullopt;
-    };
-    if (!QFileInfo::exists(templatePath))
-        return fail(QStringLiteral("The template \"%1\" is missing from the program's folder %2.")
-                        .arg(kReportTemplate, QDir::toNativeSeparators(common::programFolder())));
-    auto book = common::Workbook::open(templatePath.toStdString());
-    if (!book)
-        return fail(QStringLiteral("The template \"%1\" could not be read: %2")
-                        .arg(kReportTemplate, QString::fromStdString(book.error())));
-    auto sheet = book->worksheetNamed(kReportWorksheet);
-    if (!sheet)
-        return fail(QStringLiteral("The template \"%1\" has no worksheet \"%2\".")
-                        .arg(kReportTemplate, QString::fromUtf8(kReportWorksheet)));
-    const common::NumberSeparators seps = common::localeSeparators();
-    for (const auto& [address, text] : cells) {
-        if (auto written = sheet->setCellDisplayText(address, text.toStdString(), seps); !written)
-            return fail(QString::fromStdString(written.error()));
-    }
-    if (auto saved = book->saveAs(workingPath.toStdString()); !saved)
-        return fail(QStringLiteral("The working file %1 could not be written: %2")
-                        .arg(QDir::toNativeSeparators(workingPath), QString::fromStdString(saved.error())));
-    return workingPath;
-}
-
-} // namespace
-
 // "Excel": the wait notice while the working copy is filled, then the report window modally;
 // each report gets a fresh report window.
 void frmMain::writeReport() {
     std::optional<QString> path;
     QString cause;
     {
-        common::WaitCursor hourglass;
-        Frame4->show();
-        Frame4->raise();
-        Frame4->repaint();
-        path = fillReport(reportCells(), &cause);
-        Frame4->hide();
+        common::ReportWait wait(Frame4);
+        const QString templatePath = QDir(common::programFolder()).filePath(kReportTemplate);
+        if (QFileInfo::exists(templatePath))
+            path = common::fillReport({kReportTemplate, reportCells(), kReportWorksheet}, &cause);
+        else
+            cause = QStringLiteral("The template \"%1\" is missing from the program's folder %2.")
+                        .arg(kReportTemplate, QDir::toNativeSeparators(common::programFolder()));
     }
     if (!path) {
         common::showMessage("An error ocured while your report was generated.\n" + cause, "ERROR",
                             common::MsgIcon::Critical);
         return;
     }
-    Form2& report = form2();
-    report.prepare(*path);
-    common::runModal(report, this);
+    form2().runOver(this, *path, false);
     discardForm2();
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/ui/entry_field.h"
 #include "common/ui/leave_guard.h"
+#include "common/ui/report_fill.h"
 #include "pesmor/engine/moist_air_state.h"
 
 #include <QGroupBox>
@@ -12,8 +13,6 @@
 #include <QPushButton>
 #include <array>
 #include <optional>
-#include <string>
-#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -106,7 +105,7 @@ class frmMain : public QMainWindow {
     void reset();
     void calculate();
     void writeReport();
-    std::vector<std::pair<std::string, QString>> reportCells() const;
+    std::vector<common::ReportCell> reportCells() const;
     void openProperties();
     void exitProgram();
 
