@@ -528,6 +528,7 @@ class TestFrmMain : public QObject {
                     QTest::mouseClick(w->Command1, Qt::LeftButton);
                     settle();
                     const QString inputs = QString("p %1, %2, %3").arg(p, first, second);
+                    seams->messages.clear();
                     for (const QString& text : results() + QStringList{w->Label12->text(), w->Label19->text(),
                                                                        w->Label21->text()}) {
                         QVERIFY2(!text.contains("nan", Qt::CaseInsensitive), qPrintable(inputs));
@@ -535,6 +536,39 @@ class TestFrmMain : public QObject {
                     }
                     if (QTest::currentTestFailed()) return;
                 }
+            }
+        }
+    }
+
+    // Inputs at the shown boundary values, up to the boiling temperature: results, never "nan" or "inf".
+    void boundaryInputs_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("second"); // a label whose shown text is typed, or a value
+        QTest::newRow("0 RH 99.99") << 0 << "99.99";
+        QTest::newRow("1 twb at its minimum") << 1 << "Label19";
+        QTest::newRow("2 h at the shown maximum") << 2 << "Label21";
+        QTest::newRow("2 h at the minimum") << 2 << "Label19";
+        QTest::newRow("4 x at its maximum") << 4 << "Label19";
+    }
+    void boundaryInputs() {
+        QFETCH(int, option);
+        QFETCH(QString, second);
+        for (const QString p : {"0.1", "0.5", "1", "3", "10"}) {
+            for (const double below : {0.1, 1.0, 20.0}) {
+                choose(option);
+                enter(w->Text2, p);
+                const double tmax = common::toNumberOr0(w->Label12->text());
+                enter(w->Text3, common::plainText(std::max(0.0, tmax - below)));
+                enter(w->Text4, second.startsWith("Label") ? textOf(second) : second);
+                QTest::mouseClick(w->Command1, Qt::LeftButton);
+                settle();
+                const QString inputs = QString("p %1, %2, %3").arg(p, w->Text3->text(), w->Text4->text());
+                for (const QString& text : results()) {
+                    QVERIFY2(!text.contains("nan", Qt::CaseInsensitive), qPrintable(inputs));
+                    QVERIFY2(!text.contains("inf", Qt::CaseInsensitive), qPrintable(inputs));
+                }
+                seams->messages.clear();
+                if (QTest::currentTestFailed()) return;
             }
         }
     }
