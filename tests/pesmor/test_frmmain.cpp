@@ -218,6 +218,21 @@ class TestFrmMain : public QObject {
         QVERIFY(w->Text3->isEnabled() && w->Command1->isEnabled());
     }
 
+    // A choice in the list hides every boundary row and keeps the boxes and the row texts.
+    void choiceHidesTheBoundaryRows() {
+        choose(2);
+        enterAll({"Text2=1", "Text3=20"});
+        verifyAll({"Label12=99.6", "Label19=20.1", "Label21=55.9"});
+        w->Text3->setFocus(Qt::MouseFocusReason); // back in a box, then a choice by the mouse
+        settle();
+        w->Combo1->setCurrentIndex(4);
+        emit w->Combo1->activated(4);
+        verifyAll(
+            {"-Label12", "-Label14", "-Label15", "-Label19", "-Label16", "-Label21", "Text2=1", "Text3=20"});
+        QCOMPARE(w->Label19->text(), QString("20.1"));
+        QCOMPARE(w->Label8->text(), QString("Absolute Humidity [-] "));
+    }
+
     void typingFilter_data() {
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("box");
