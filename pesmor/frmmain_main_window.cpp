@@ -205,6 +205,7 @@ void frmMain::buildControls() {
     bounds->addWidget(Label21, 2, 1);
     for (int r = 0; r < 3; ++r)
         bounds->setRowMinimumHeight(r, kRowHeight);
+    bounds->setRowStretch(3, 1); // rows keep their places while others are hidden
     hideBoundaryRows();
     Frame3->hide();
 

@@ -408,7 +408,8 @@ class TestFrmMain : public QObject {
             QVERIFY(seams->messages.first().icon == common::MsgIcon::Critical);
         }
         verifyAll(expected);
-        if (QTest::currentTestFailed() || QTest::currentDataTag() == QByteArray("option 2 tdb 20"))
+        if (QTest::currentTestFailed() || QTest::currentDataTag() == QByteArray("option 2 tdb 20") ||
+            QTest::currentDataTag() == QByteArray("option 0 tdb 89.7 refused"))
             grab("frmmain_" + QString(QTest::currentDataTag()).replace(' ', '_'));
     }
 
