@@ -1,4 +1,4 @@
-#include "phase_change_flow_window.h"
+#include "phase_change_flow_rate_window.h"
 
 #include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
@@ -76,9 +76,7 @@ PhaseChangeFlowWindow::PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& t
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(common::twipsToPx(table.width), common::twipsToPx(table.height));
-    QFont windowFont = font();
-    windowFont.setPointSizeF(kWindowFontPt);
-    setFont(windowFont);
+    setFont(common::verdana(kWindowFontPt, false));
 
     buildSinglePhase();
     buildPhaseChange();
@@ -101,7 +99,7 @@ PhaseChangeFlowWindow::PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& t
         append(phaseOrder);
         append(singleOrder);
     }
-    for (const ButtonSpec* b : {&table.excel, &table.clear, &table.testData, &table.back, &table.close})
+    for (const ButtonRow* b : {&table.excel, &table.clear, &table.testData, &table.back, &table.close})
         order.push_back(control<QPushButton>(b->name));
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -117,41 +115,30 @@ PhaseChangeFlowWindow::PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& t
             &PhaseChangeFlowWindow::singlePhaseListClicked);
 }
 
-QGroupBox* PhaseChangeFlowWindow::buildFrame(const FrameSpec& spec) {
+QGroupBox* PhaseChangeFlowWindow::buildFrame(const FrameLayout& spec) {
     auto* frame = new QGroupBox(text(spec.title), this);
     frame->setObjectName(text(spec.name));
     frame->setGeometry(pixels(spec.place));
-    QFont titleFont = font();
-    titleFont.setPointSizeF(kFrameFontPt);
-    titleFont.setBold(true);
-    frame->setFont(titleFont);
+    frame->setFont(common::fontWith(font(), kFrameFontPt, true));
     frame->setStyleSheet(QStringLiteral("QGroupBox#%1::title { color: %2; }")
                              .arg(frame->objectName(), QColor(spec.titleColour).name()));
     return frame;
 }
 
-QLabel* PhaseChangeFlowWindow::buildCaption(QWidget* frame, const FlowRowSpec& row) {
-    auto* label = new QLabel(text(row.captionText), frame);
+QLabel* PhaseChangeFlowWindow::buildCaption(QWidget* frame, const FlowRow& row) {
+    QLabel* label = common::makeCaption(
+        frame, text(row.captionText),
+        pixels({kRowCaptionLeft, row.top, kRowCaptionRight - kRowCaptionLeft, kValueHeight}));
     label->setObjectName(text(row.caption));
-    QFont bold = font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(pixels({kRowCaptionLeft, row.top, kRowCaptionRight - kRowCaptionLeft, kValueHeight}));
+    label->setFont(common::fontWith(font(), font().pointSizeF(), true));
     return label;
 }
 
-QLabel* PhaseChangeFlowWindow::buildValue(QWidget* frame, const FlowRowSpec& row) {
-    auto* label = new QLabel(frame);
-    label->setObjectName(text(row.value));
+QLabel* PhaseChangeFlowWindow::buildValue(QWidget* frame, const FlowRow& row) {
+    QLabel* label = common::makeResultLabel(frame, text(row.value),
+                                            pixels({kValueLeft, row.top, kValueWidth, kValueHeight}),
+                                            {QFrame::Panel | QFrame::Sunken, kResultBackground});
     label->setFont(font());
-    label->setAlignment(Qt::AlignCenter);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, kResultBackground);
-    label->setPalette(palette);
-    label->setGeometry(pixels({kValueLeft, row.top, kValueWidth, kValueHeight}));
     return label;
 }
 
@@ -164,7 +151,7 @@ common::NumericField* PhaseChangeFlowWindow::buildBox(QWidget* frame, std::strin
     return box;
 }
 
-QComboBox* PhaseChangeFlowWindow::buildList(QWidget* frame, const ListSpec& spec) {
+QComboBox* PhaseChangeFlowWindow::buildList(QWidget* frame, const ListLayout& spec) {
     QFont bold = font();
     bold.setBold(true);
     auto* caption = new QLabel(text(spec.captionText), frame);
@@ -180,33 +167,24 @@ QComboBox* PhaseChangeFlowWindow::buildList(QWidget* frame, const ListSpec& spec
     return list;
 }
 
-QPushButton* PhaseChangeFlowWindow::buildCalculation(QWidget* frame, const ButtonSpec& spec) {
-    auto* button = new QPushButton(text(spec.text), frame);
-    button->setObjectName(text(spec.name));
-    QFont bold = font();
-    bold.setBold(true);
-    button->setFont(bold);
+QPushButton* PhaseChangeFlowWindow::buildCalculation(QWidget* frame, const ButtonRow& spec) {
+    QPushButton* button = common::makeButton(frame, text(spec.name), text(spec.text), pixels(spec.place),
+                                             common::fontWith(font(), font().pointSizeF(), true));
     button->setAutoDefault(false);
     button->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; }").arg(kCalculationBackground.name()));
-    button->setGeometry(pixels(spec.place));
     return button;
 }
 
-QPushButton* PhaseChangeFlowWindow::buildButton(const ButtonSpec& spec) {
-    auto* button = new QPushButton(text(spec.text), this);
-    button->setObjectName(text(spec.name));
-    QFont buttonFont = font();
-    buttonFont.setPointSizeF(kButtonFontPt);
-    buttonFont.setBold(true);
-    button->setFont(buttonFont);
+QPushButton* PhaseChangeFlowWindow::buildButton(const ButtonRow& spec) {
+    QPushButton* button = common::makeButton(this, text(spec.name), text(spec.text), pixels(spec.place),
+                                             common::fontWith(font(), kButtonFontPt, true));
     button->setAutoDefault(false);
-    button->setGeometry(pixels(spec.place));
     return button;
 }
 
 void PhaseChangeFlowWindow::buildSinglePhase() {
-    const SinglePhaseFrameSpec& spec = table_.single;
+    const SinglePhaseFrameLayout& spec = table_.single;
     QGroupBox* frame = buildFrame(spec.frame);
     single_.frame = frame;
 
@@ -232,7 +210,7 @@ void PhaseChangeFlowWindow::buildSinglePhase() {
 }
 
 void PhaseChangeFlowWindow::buildPhaseChange() {
-    const PhaseChangeFrameSpec& spec = table_.phase;
+    const PhaseChangeFrameLayout& spec = table_.phase;
     QGroupBox* frame = buildFrame(spec.frame);
     phase_.frame = frame;
 

@@ -1,4 +1,4 @@
-#include "phase_change_window.h"
+#include "phase_change_problem_window.h"
 
 #include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
@@ -60,10 +60,7 @@ QFont withSize(QFont font, int pointSize, bool bold) {
 }
 
 QLabel* label(const QString& caption, QWidget* parent, const QRect& geometry, Qt::Alignment alignment) {
-    auto* l = new QLabel(caption, parent);
-    l->setGeometry(geometry);
-    l->setAlignment(alignment);
-    return l;
+    return common::makeCaption(parent, caption, geometry, alignment);
 }
 
 // Caption at the left of a value cell (an entry box or a result label) of one row.
@@ -115,7 +112,7 @@ void PhaseChangeWindow::buildInputs() {
         label(text(table_.hints[column]), Frame5, {kColumnX[column], kHintY, kColumnWidth, 16},
               Qt::AlignCenter);
     }
-    for (const EntryBoxSpec& spec : table_.boxes) {
+    for (const EntryBoxRow& spec : table_.boxes) {
         const int y = kInputFirstRowY + spec.place.row * kInputRowStep;
         label(text(spec.caption), Frame5, captionRect(spec.place, y), Qt::AlignRight | Qt::AlignVCenter);
         auto* field = new common::NumericField(text(spec.box), Frame5);
@@ -149,16 +146,11 @@ void PhaseChangeWindow::buildOutputs() {
                               {kColumnX[column], kHeadingY, kColumnWidth, 18}, Qt::AlignCenter);
         heading->setFont(withSize(font(), kBodyPointSize, true));
     }
-    for (const ResultSpec& spec : table_.results) {
+    for (const ResultRow& spec : table_.results) {
         const int y = kOutputFirstRowY + spec.place.row * kOutputRowStep;
         label(text(spec.caption), Frame1, captionRect(spec.place, y), Qt::AlignRight | Qt::AlignVCenter);
-        auto* result = label(QString(), Frame1, valueRect(spec.place, y), Qt::AlignCenter);
-        result->setObjectName(text(spec.label));
-        result->setFrameStyle(QFrame::Box | QFrame::Plain);
-        result->setAutoFillBackground(true);
-        QPalette palette = result->palette();
-        palette.setColor(QPalette::Window, kResultBackground);
-        result->setPalette(palette);
+        common::makeResultLabel(Frame1, text(spec.label), valueRect(spec.place, y),
+                                {QFrame::Box | QFrame::Plain, kResultBackground});
     }
     Label13 = resultLabel("Label13");
     Label14 = resultLabel("Label14");
@@ -205,7 +197,7 @@ void PhaseChangeWindow::buildButtons() {
 }
 
 void PhaseChangeWindow::watchBoxes() {
-    for (const LeaveCheckSpec& spec : table_.checks) {
+    for (const LeaveCheckRow& spec : table_.checks) {
         common::NumericField* field = box(spec.box);
         const OrderCheck order = spec.order;
         if (!order) {
