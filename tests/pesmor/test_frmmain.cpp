@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -411,6 +412,31 @@ class TestFrmMain : public QObject {
         if (QTest::currentTestFailed() || QTest::currentDataTag() == QByteArray("option 2 tdb 20") ||
             QTest::currentDataTag() == QByteArray("option 0 tdb 89.7 refused"))
             grab("frmmain_" + QString(QTest::currentDataTag()).replace(' ', '_'));
+    }
+
+    // The refusal through a real message box: the box is emptied and painted after the message.
+    void refusalWithTheRealMessageBox() {
+        common::setMessageFunction({});
+        QString shown;
+        bool emptiedBeforeOk = true;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->windowTitle() + ": " + box->text();
+                emptiedBeforeOk = w->Text2->text().isEmpty();
+                QTest::keyClick(box, Qt::Key_Enter);
+            }
+        });
+        poll.start();
+        choose(0);
+        enter(w->Text2, "0.05");
+        QTRY_VERIFY(!shown.isEmpty());
+        poll.stop();
+        QCOMPARE(shown, QString("Error: Invalid entries, ambient air pressure must be greater than 0.1 bar"));
+        QVERIFY(!emptiedBeforeOk);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Text2));
+        verifyAll({"Text2=", "red:Text2"});
     }
 
     // A refused box keeps the focus: the clicked button does not act.
