@@ -245,6 +245,26 @@ class TestPesmorForm2 : public QObject {
         QVERIFY(pesmor::existingForm2() == nullptr);
     }
 
+    void templateUnreadable() {
+        calculate(0, {"1", "20", "50"});
+        if (QTest::currentTestFailed()) return;
+        QTemporaryDir folder;
+        QFile broken(folder.filePath("Pesmor.xlsx"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a workbook");
+        broken.close();
+        common::setProgramFolder(folder.path());
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        settle();
+        QCOMPARE(seams->messages.size(), 1);
+        const QStringList lines = seams->messages.first().text.split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.first(), QString("An error ocured while your report was generated."));
+        QVERIFY(!lines.last().trimmed().isEmpty());
+        QVERIFY(seams->modalWindows.isEmpty());
+        QVERIFY(w->Frame4->isHidden());
+    }
+
     void saveAndCancel() {
         calculate(0, {"1", "20", "50"});
         if (QTest::currentTestFailed()) return;
