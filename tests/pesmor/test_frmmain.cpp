@@ -1,0 +1,801 @@
+// Pesmor's main window through its real widgets: start state, selection, typing filters, leave
+// checks with their boundary values, "Calculate", "Reset", the description and the placement.
+#include "common/ui/desktop.h"
+#include "common/ui/locale_numbers.h"
+#include "common/ui/program_folder.h"
+#include "pesmor/frmmain_main_window.h"
+#include "pesmor/pesmor_app.h"
+#include "tests/common/window_test_support.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using pesmor::frmMain;
+
+namespace {
+
+bool shown(const QWidget* w) {
+    return w && !w->isHidden();
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+QColor boxColour(const QLineEdit* box) {
+    return box->palette().color(QPalette::Base);
+}
+
+} // namespace
+
+class TestFrmMain : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordedSeams> seams;
+    frmMain* w = nullptr;
+
+    void open() {
+        w = &pesmor::mainWindow();
+        w->show();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+
+    QWidget* control(const QString& name) const {
+        for (QWidget* c : w->findChildren<QWidget*>(name))
+            return c;
+        return nullptr;
+    }
+    QString textOf(const QString& name) const {
+        if (auto* l = qobject_cast<QLabel*>(control(name))) return l->text();
+        if (auto* e = qobject_cast<QLineEdit*>(control(name))) return e->text();
+        return QStringLiteral("<no control %1>").arg(name);
+    }
+
+    // Chooses an input pair in the list by keyboard, as a user does (entering the list first).
+    void choose(int option) {
+        w->Combo1->setFocus(Qt::TabFocusReason);
+        settle();
+        QTest::keyClick(w->Combo1, Qt::Key_Home);
+        for (int i = 0; i < option; ++i)
+            QTest::keyClick(w->Combo1, Qt::Key_Down);
+        settle();
+    }
+
+    // Types `text` into `box` and leaves it with Tab; the leave check and its message run.
+    void enter(QLineEdit* box, const QString& text) {
+        if (QApplication::focusWidget() != box) {
+            box->setFocus(Qt::MouseFocusReason);
+            settle();
+        }
+        box->clear();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        settle();
+    }
+
+    // "Text2=1": entries typed and left in this order.
+    void enterAll(const QStringList& entries) {
+        for (const QString& e : entries) {
+            const qsizetype eq = e.indexOf('=');
+            auto* box = qobject_cast<QLineEdit*>(control(e.left(eq)));
+            QVERIFY2(box, qPrintable(e));
+            enter(box, e.mid(eq + 1));
+        }
+    }
+
+    // Expectations: "Label12=99.6" (shown with that text), "-Label12" (hidden), "Text3=" (box
+    // text), "~l8=20.0" (text begins so), "red:Text3" / "white:Text3" (box colour), "focus:Text3".
+    void verifyAll(const QStringList& expectations) {
+        for (const QString& e : expectations) {
+            if (e.startsWith('-')) {
+                QVERIFY2(!shown(control(e.mid(1))), qPrintable(e));
+            } else if (e.startsWith("red:") || e.startsWith("white:")) {
+                const qsizetype colon = e.indexOf(':');
+                auto* box = qobject_cast<QLineEdit*>(control(e.mid(colon + 1)));
+                QVERIFY2(box, qPrintable(e));
+                QCOMPARE(boxColour(box), e.startsWith("red:") ? QColor(255, 0, 0) : QColor(255, 255, 255));
+            } else if (e.startsWith('~')) { // "~l8=20.0": the text begins so (inputs rounded)
+                const qsizetype eq = e.indexOf('=');
+                QVERIFY2(textOf(e.mid(1, eq - 1)).startsWith(e.mid(eq + 1)),
+                         qPrintable(e + " " + textOf(e.mid(1, eq - 1))));
+            } else if (e.startsWith("focus:")) {
+                QCOMPARE(QApplication::focusWidget(), control(e.mid(6)));
+            } else {
+                const qsizetype eq = e.indexOf('=');
+                const QString name = e.left(eq);
+                QCOMPARE(name + "=" + textOf(name), e);
+                if (qobject_cast<QLabel*>(control(name))) QVERIFY2(shown(control(name)), qPrintable(e));
+            }
+        }
+    }
+
+    QStringList results() const {
+        QStringList r;
+        for (QLabel* l : {w->l7, w->l8, w->l9, w->l10, w->l11, w->l12, w->l13, w->l14, w->l15, w->l16, w->l17,
+                          w->l18, w->l19})
+            r << l->text();
+        return r;
+    }
+
+    void grab(const QString& name) {
+        if (const QString dir = qEnvironmentVariable("PESMOR_GRAB_DIR"); !dir.isEmpty())
+            w->grab().save(dir + "/" + name + ".png");
+    }
+
+  private slots:
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        common::setProgramFolder(PESMOR_BUILD_DIR);
+    }
+    void init() {
+        QLocale::setDefault(QLocale::c());
+        seams = std::make_unique<RecordedSeams>();
+        open();
+    }
+    void cleanup() {
+        pesmor::discardMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w = nullptr;
+        seams.reset();
+        QLocale::setDefault(QLocale::c());
+        common::setProgramFolder(PESMOR_BUILD_DIR);
+    }
+
+    void startState() {
+        QCOMPARE(w->windowTitle(), QString("Pesmor"));
+        QCOMPARE(w->Combo1->currentIndex(), 0);
+        QCOMPARE(w->Combo1->count(), 5);
+        QCOMPARE(w->Label7->text(), QString("Dry bulb temperature [oC] "));
+        QCOMPARE(w->Label8->text(), QString("Relative humidity [%] "));
+        for (QLineEdit* box : {w->Text2, w->Text3, w->Text4}) {
+            QVERIFY(box->isEnabled());
+            QVERIFY(box->text().isEmpty());
+            QCOMPARE(boxColour(box), QColor(Qt::white));
+        }
+        QVERIFY(shown(w->Frame1));
+        QVERIFY(shown(w->Frame3));
+        QVERIFY(shown(w->Command1) && w->Command1->isEnabled());
+        QVERIFY(shown(w->Command2) && !w->Command2->isEnabled());
+        QVERIFY(shown(w->Command3) && !w->Command3->isEnabled());
+        QVERIFY(!shown(w->Frame2));
+        QVERIFY(!shown(w->Frame4));
+        for (QLabel* l :
+             {w->Label12, w->Label13, w->Label14, w->Label15, w->Label16, w->Label17, w->Label19, w->Label21})
+            QVERIFY2(!shown(l), qPrintable(l->objectName()));
+        QCOMPARE(w->StatusBar1->currentMessage(), QString("Note: As a decimal separator use ."));
+        // Every control under its name, the caption arrays included.
+        for (const char* name :
+             {"Label2(0)", "Label2(4)", "Label2(8)", "l7", "l13", "l19", "Label68", "Frame4"})
+            QVERIFY2(control(name), name);
+        QCOMPARE(textOf("Label2(7)"), QString("Absolute humidity, x  [-]"));
+        QCOMPARE(textOf("Label2(0)"), QString("Absolute pressure, Pa  [bar]"));
+        QCOMPARE(textOf("Label3"), QString("Specific Heat, cp  [kJ/kgda]"));
+        QCOMPARE(w->dok->title(), QString("Source"));
+        QCOMPARE(w->ie->text(), QString("Properties"));
+        QCOMPARE(w->exit->text(), QString("Exit"));
+        grab("frmmain_start");
+    }
+
+    void commaLocaleNote() {
+        pesmor::discardMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QLocale::setDefault(QLocale(QLocale::German));
+        open();
+        QCOMPARE(w->StatusBar1->currentMessage(), QString("Note: As a decimal separator use ,"));
+    }
+
+    void optionCaptions_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("0 tdb and RH") << 0 << "Dry bulb temperature [oC] "
+                                      << "Relative humidity [%] ";
+        QTest::newRow("1 tdb and twb") << 1 << "Dry bulb temperature [oC] "
+                                       << "Wet bulb temperature [oC] ";
+        QTest::newRow("2 tdb and h") << 2 << "Dry bulb temperature [oC] "
+                                     << "Enthalpy [kJ/kg] ";
+        QTest::newRow("3 x and h") << 3 << "Absolute humidity [-] "
+                                   << "Enthalpy [kJ/kg] ";
+        QTest::newRow("4 tdb and x") << 4 << "Dry Bulb Temperature [oC] "
+                                     << "Absolute Humidity [-] ";
+    }
+    void optionCaptions() {
+        QFETCH(int, option);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        choose(option);
+        QCOMPARE(w->Combo1->currentIndex(), option);
+        QCOMPARE(w->Label7->text(), first);
+        QCOMPARE(w->Label8->text(), second);
+        QVERIFY(w->Text3->isEnabled() && w->Command1->isEnabled());
+    }
+
+    // A choice in the list hides every boundary row and keeps the boxes and the row texts.
+    void choiceHidesTheBoundaryRows() {
+        choose(2);
+        enterAll({"Text2=1", "Text3=20"});
+        verifyAll({"Label12=99.6", "Label19=20.1", "Label21=55.9"});
+        w->Text3->setFocus(Qt::MouseFocusReason); // back in a box, then a choice by the mouse
+        settle();
+        w->Combo1->setCurrentIndex(4);
+        emit w->Combo1->activated(4);
+        verifyAll(
+            {"-Label12", "-Label14", "-Label15", "-Label19", "-Label16", "-Label21", "Text2=1", "Text3=20"});
+        QCOMPARE(w->Label19->text(), QString("20.1"));
+        QCOMPARE(w->Label8->text(), QString("Absolute Humidity [-] "));
+    }
+
+    void typingFilter_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("pressure above 10") << 0 << "Text2"
+                                           << "12" << false << "10" << 0;
+        QTest::newRow("pressure 10.5 pasted") << 0 << "Text2"
+                                              << "10.5" << true << "10" << 0;
+        QTest::newRow("RH above 100, option 0") << 0 << "Text4"
+                                                << "150" << false << "100" << 0;
+        QTest::newRow("150 kept, option 1") << 1 << "Text4"
+                                            << "150" << false << "150" << 0;
+        QTest::newRow("150 kept, option 2") << 2 << "Text4"
+                                            << "150" << false << "150" << 0;
+        QTest::newRow("dry bulb has no clamp") << 0 << "Text3"
+                                               << "250" << false << "250" << 0;
+        QTest::newRow("pasted negative") << 2 << "Text3"
+                                         << "-5" << true << "0" << 0;
+        QTest::newRow("pasted negative pressure") << 0 << "Text2"
+                                                  << "-5" << true << "0" << 0;
+        QTest::newRow("letter typed") << 0 << "Text3"
+                                      << "12a3" << false << "123" << 1;
+        QTest::newRow("pasted tail dropped") << 0 << "Text3"
+                                             << "7ab" << true << "7" << 2;
+        QTest::newRow("lone minus") << 0 << "Text4"
+                                    << "-" << false << "" << 1;
+        QTest::newRow("lone point") << 0 << "Text4"
+                                    << "." << false << "" << 1;
+        QTest::newRow("exponent cannot be typed") << 3 << "Text3"
+                                                  << "7e-3" << false << "73" << 2;
+    }
+    void typingFilter() {
+        QFETCH(int, option);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, pasted);
+        QFETCH(QString, expected);
+        QFETCH(int, beeps);
+        choose(option);
+        auto* field = qobject_cast<QLineEdit*>(control(box));
+        field->setFocus(Qt::MouseFocusReason);
+        settle();
+        seams->beeps = 0;
+        if (pasted)
+            field->insert(typed);
+        else
+            QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), expected);
+        QCOMPARE(seams->beeps, beeps);
+        QVERIFY(seams->messages.isEmpty());
+    }
+
+    void leaveChecks_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("expected");
+        const QString pressureLow = "Invalid entries, ambient air pressure must be greater than 0.1 bar";
+        const QString boiling = "Dry bulb temperature is higher then water boiling temperaure";
+        QTest::newRow("p 0.05 refused") << 0 << QStringList{"Text2=0.05"} << pressureLow
+                                        << QStringList{"Text2=", "red:Text2", "focus:Text2", "-Label12"};
+        QTest::newRow("p 0.1 accepted")
+            << 1 << QStringList{"Text2=0.1"} << ""
+            << QStringList{"Label12=45.9", "Label14=Maximum dry bulb temperature, [oC]", "white:Text2",
+                           "focus:Text3"};
+        QTest::newRow("p 0.1 option 0") << 0 << QStringList{"Text2=0.1"} << "" << QStringList{"Label12=41.3"};
+        QTest::newRow("p 1") << 1 << QStringList{"Text2=1"} << "" << QStringList{"Label12=99.6"};
+        QTest::newRow("p 1 option 0") << 0 << QStringList{"Text2=1"} << "" << QStringList{"Label12=89.7"};
+        QTest::newRow("p 10") << 4 << QStringList{"Text2=10"} << "" << QStringList{"Label12=179.9"};
+        QTest::newRow("p 10 option 0") << 0 << QStringList{"Text2=10"} << "" << QStringList{"Label12=161.9"};
+        QTest::newRow("red pressure turns white") << 0 << QStringList{"Text2=0.05", "Text2=2"} << pressureLow
+                                                  << QStringList{"white:Text2", "Text2=2"};
+        QTest::newRow("option 0 tdb 89.7 refused")
+            << 0 << QStringList{"Text2=1", "Text3=89.7"} << boiling
+            << QStringList{"Text3=", "red:Text3", "focus:Text3", "Label12=89.7"};
+        QTest::newRow("option 0 tdb 89.6 accepted")
+            << 0 << QStringList{"Text2=1", "Text3=89.6"} << "" << QStringList{"Text3=89.6", "white:Text3"};
+        QTest::newRow("option 0 RH 100 accepted")
+            << 0 << QStringList{"Text2=1", "Text3=20", "Text4=100"} << "" << QStringList{"Text4=100"};
+        QTest::newRow("option 3 x 0.00735") << 3 << QStringList{"Text2=1", "Text3=0.00735"} << ""
+                                            << QStringList{"-Label12",
+                                                           "-Label14",
+                                                           "Label15=Minimum enthalpy, [kJ/kg]",
+                                                           "Label19=27.8",
+                                                           "Label16=Maximum enthalpy, [kJ/kg]",
+                                                           "Label21=120.2",
+                                                           "focus:Text4"};
+        QTest::newRow("option 3 focus after p")
+            << 3 << QStringList{"Text2=1"} << "" << QStringList{"focus:Text3"};
+        QTest::newRow("option 3 h 27.9 passes")
+            << 3 << QStringList{"Text2=1", "Text3=0.00735", "Text4=27.9"} << "" << QStringList{"Text4=27.9"};
+        // The comparison is with the unrounded minimum, which lies above the shown 27.8.
+        QTest::newRow("option 3 h at the shown minimum refused")
+            << 3 << QStringList{"Text2=1", "Text3=0.00735", "Text4=27.8"}
+            << "Invalid entries, Enthalpy must be in written range" << QStringList{"Text4="};
+        QTest::newRow("option 3 h 121 refused")
+            << 3 << QStringList{"Text2=1", "Text3=0.00735", "Text4=121"}
+            << "Invalid entries, Enthalpy must be in written range" << QStringList{"Text4=", "red:Text4"};
+        QTest::newRow("option 3 x 0: dew point -273")
+            << 3 << QStringList{"Text2=1", "Text3=0"} << "" << QStringList{"Label19=-269.8"};
+        QTest::newRow("option 1 tdb 20") << 1 << QStringList{"Text2=1", "Text3=20"} << ""
+                                         << QStringList{"Label13=Minimum wet bulb temperature, [oC]",
+                                                        "Label19=5.6", "-Label21", "focus:Text4"};
+        QTest::newRow("option 1 twb 5.6 passes")
+            << 1 << QStringList{"Text2=1", "Text3=20", "Text4=5.6"} << "" << QStringList{"Text4=5.6"};
+        QTest::newRow("option 1 twb 5.5 refused")
+            << 1 << QStringList{"Text2=1", "Text3=20", "Text4=5.5"}
+            << "Invalid entries, Wet Bulb Temperature > twbmin and < tdb"
+            << QStringList{"Text4=", "red:Text4"};
+        QTest::newRow("option 2 tdb 20")
+            << 2 << QStringList{"Text2=1", "Text3=20"} << ""
+            << QStringList{"Label15=Minimum enthalpy, [kJ/kg]", "Label19=20.1", "Label21=55.9"};
+        QTest::newRow("option 2 h 57 passes")
+            << 2 << QStringList{"Text2=1", "Text3=20", "Text4=57"} << "" << QStringList{"Text4=57"};
+        QTest::newRow("option 2 h 58 refused")
+            << 2 << QStringList{"Text2=1", "Text3=20", "Text4=58"}
+            << "Invalid entries, Enthalpy in sturated region must be between hmin and hmax"
+            << QStringList{"Text4=", "red:Text4"};
+        QTest::newRow("option 2 h 20 below dry air refused")
+            << 2 << QStringList{"Text2=1", "Text3=20", "Text4=20"}
+            << "Invalid entries, Enthalpy in sturated region must be between hmin and hmax"
+            << QStringList{"Text4="};
+        QTest::newRow("option 4 tdb 20")
+            << 4 << QStringList{"Text2=1", "Text3=20"} << ""
+            << QStringList{"Label17=Maximum absolute humidity, [-]", "Label19=0.01488"};
+        QTest::newRow("option 4 x equal to the shown maximum")
+            << 4 << QStringList{"Text2=1", "Text3=20", "Text4=0.01488"} << "" << QStringList{"Text4=0.01488"};
+        QTest::newRow("option 4 x 0.02 refused")
+            << 4 << QStringList{"Text2=1", "Text3=20", "Text4=0.02"}
+            << "Invalid entries, Absolute humidity must be less than xmax"
+            << QStringList{"Text4=", "red:Text4"};
+        // The rounded maximum lies above the point where the saturation pressure reaches p.
+        QTest::newRow("p 10 tdb 179.89, option 4")
+            << 4 << QStringList{"Text2=10", "Text3=179.89"} << boiling << QStringList{"Text3=", "-Label19"};
+        QTest::newRow("p 10 tdb 179.89, option 2")
+            << 2 << QStringList{"Text2=10", "Text3=179.89"} << boiling << QStringList{"Text3="};
+        QTest::newRow("p 10 tdb 179.89, option 1")
+            << 1 << QStringList{"Text2=10", "Text3=179.89"} << boiling << QStringList{"Text3="};
+        QTest::newRow("p 0.1 tdb 45.85, option 4")
+            << 4 << QStringList{"Text2=0.1", "Text3=45.85"} << boiling << QStringList{"Text3="};
+        // A partner without a number skips the comparison and the rows it needs.
+        QTest::newRow("tdb before any pressure, option 4")
+            << 4 << QStringList{"Text3=20"} << "" << QStringList{"Text3=20", "-Label19", "-Label17"};
+        QTest::newRow("tdb before any pressure, option 2")
+            << 2 << QStringList{"Text3=20"} << "" << QStringList{"Label19=20.1", "-Label21"};
+        QTest::newRow("h before tdb, option 2")
+            << 2 << QStringList{"Text4=58"} << "" << QStringList{"Text4=58"};
+        QTest::newRow("x before any pressure, option 3")
+            << 3 << QStringList{"Text3=0.01"} << "" << QStringList{"-Label19", "-Label21"};
+        // A new pressure hides every row until the first input is left again.
+        QTest::newRow("new pressure hides the rows")
+            << 4 << QStringList{"Text2=1", "Text3=20", "Text2=2"} << ""
+            << QStringList{"-Label17", "-Label19", "Label12=120.2"};
+        QTest::newRow("empty box turns white")
+            << 0 << QStringList{"Text2=0.05", "Text2="} << pressureLow << QStringList{"white:Text2"};
+    }
+    void leaveChecks() {
+        QFETCH(int, option);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, message);
+        QFETCH(QStringList, expected);
+        choose(option);
+        enterAll(entries);
+        if (QTest::currentTestFailed()) return;
+        if (message.isEmpty()) {
+            QCOMPARE(seams->messageTexts(), QStringList{});
+        } else {
+            QCOMPARE(seams->messageTexts(), QStringList{message});
+            QCOMPARE(seams->messages.first().title, QString("Error"));
+            QVERIFY(seams->messages.first().icon == common::MsgIcon::Critical);
+        }
+        verifyAll(expected);
+        if (QTest::currentTestFailed() || QTest::currentDataTag() == QByteArray("option 2 tdb 20") ||
+            QTest::currentDataTag() == QByteArray("option 0 tdb 89.7 refused"))
+            grab("frmmain_" + QString(QTest::currentDataTag()).replace(' ', '_'));
+    }
+
+    // The refusal through a real message box: the box is emptied and painted after the message.
+    void refusalWithTheRealMessageBox() {
+        common::setMessageFunction({});
+        QString shown;
+        bool emptiedBeforeOk = true;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->windowTitle() + ": " + box->text();
+                emptiedBeforeOk = w->Text2->text().isEmpty();
+                QTest::keyClick(box, Qt::Key_Enter);
+            }
+        });
+        poll.start();
+        choose(0);
+        enter(w->Text2, "0.05");
+        QTRY_VERIFY(!shown.isEmpty());
+        poll.stop();
+        QCOMPARE(shown, QString("Error: Invalid entries, ambient air pressure must be greater than 0.1 bar"));
+        QVERIFY(!emptiedBeforeOk);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Text2));
+        verifyAll({"Text2=", "red:Text2"});
+    }
+
+    // A refused box keeps the focus: the clicked button does not act.
+    void refusalSwallowsTheClick() {
+        choose(0);
+        enter(w->Text2, "1");
+        enter(w->Text3, "20");
+        enter(w->Text4, "50");
+        w->Text3->setFocus(Qt::MouseFocusReason);
+        w->Text3->clear();
+        QTest::keyClicks(w->Text3, "95");
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        settle();
+        QCOMPARE(seams->messageTexts(),
+                 QStringList{"Dry bulb temperature is higher then water boiling temperaure"});
+        QVERIFY(!shown(w->Frame2));
+        QCOMPARE(QApplication::focusWidget(), w->Text3);
+    }
+
+    // An accepted box moves the focus on only after the user's own move: the clicked button acts.
+    void acceptedBoxLetsTheClickAct() {
+        choose(1);
+        w->Text2->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(w->Text2, "1");
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        settle();
+        QCOMPARE(seams->messageTexts(), QStringList{"All fields require data"});
+        verifyAll({"Label12=99.6", "focus:Text3"});
+    }
+
+    // The pressure left by the click is accepted, then Calculate refuses the second input: the
+    // focus stays in the refused box.
+    void refusalByCalculateKeepsTheFocus() {
+        choose(1);
+        enterAll({"Text3=20", "Text4=1"});
+        QCOMPARE(seams->messageTexts(), QStringList{});
+        w->Text2->setFocus(Qt::MouseFocusReason);
+        settle();
+        QTest::keyClicks(w->Text2, "1");
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        settle();
+        QCOMPARE(seams->messageTexts(),
+                 QStringList{"Invalid entries, Wet Bulb Temperature > twbmin and < tdb"});
+        verifyAll({"Label19=5.6", "Text4=", "red:Text4", "focus:Text4"});
+    }
+
+    void calculate_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("expected"); // "l9=19.75": labels after the run
+        QTest::newRow("option 0: 1, 20, 50")
+            << 0 << QStringList{"1", "20", "50"} << ""
+            << QStringList{"l7=1.000",     "l8=20.00",      "l9=13.69",    "l10=9.27", "l11=0.00735",
+                           "l12=1.1830",   "l13=38.74",     "l14=0.01168", "l15=50.0", "l16=1.0191",
+                           "l17=0.025976", "l18=1.802E-05", "l19=0.702"};
+        QTest::newRow("option 0: RH 0 is dry air")
+            << 0 << QStringList{"1", "20", "0"} << ""
+            << QStringList{"l10=-273.00", "l11=0.00000", "l14=0.00000"};
+        QTest::newRow("option 0: RH 100, twb = tdp = tdb")
+            << 0 << QStringList{"1", "20", "100"} << "" << QStringList{"l8=20.00", "l9=20.00", "l10=20.00"};
+        QTest::newRow("option 1: twb 13.69") << 1 << QStringList{"1", "20", "13.69"} << ""
+                                             << QStringList{"l9=13.69", "l11=0.00735", "l15=50.0"};
+        QTest::newRow("option 1: twb at the shown minimum")
+            << 1 << QStringList{"1", "20", "5.6"} << "Wrong tdb or twb input" << QStringList{"Text4=5.6"};
+        QTest::newRow("option 1: twb above tdb")
+            << 1 << QStringList{"1", "20", "25"}
+            << "Wet bulb temperature must be less then Dry bulb temperature"
+            << QStringList{"Text2=", "Text3=", "Text4=", "focus:Text2"};
+        QTest::newRow("option 2: h 57")
+            << 2 << QStringList{"1", "20", "57"} << "" << QStringList{"l9=19.75", "l13=57.00", "l15=97.8"};
+        QTest::newRow("option 3: x and h of the first case")
+            << 3 << QStringList{"1", "0.00735", "38.74"} << "" << QStringList{"~l8=20.0", "l11=0.00735"};
+        QTest::newRow("option 3: x 0")
+            << 3 << QStringList{"1", "0", "20"} << "" << QStringList{"l10=-273.00"};
+        QTest::newRow("option 4: x 0.01")
+            << 4 << QStringList{"1", "20", "0.01"} << "" << QStringList{"l8=20.00", "l11=0.01000"};
+        QTest::newRow("option 4: x equal to the shown maximum")
+            << 4 << QStringList{"1", "20", "0.01488"} << "" << QStringList{"l11=0.01488"};
+    }
+    void calculate() {
+        QFETCH(int, option);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        QFETCH(QStringList, expected);
+        choose(option);
+        enterAll({"Text2=" + inputs[0], "Text3=" + inputs[1], "Text4=" + inputs[2]});
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(seams->messageTexts(), QStringList{});
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        settle();
+        if (message.isEmpty()) {
+            QCOMPARE(seams->messageTexts(), QStringList{});
+            QVERIFY(shown(w->Frame2));
+            QVERIFY(w->Command2->isEnabled() && w->Command3->isEnabled());
+            for (const QString& text : results()) {
+                QVERIFY(!text.contains("nan", Qt::CaseInsensitive));
+                QVERIFY(!text.contains("inf", Qt::CaseInsensitive));
+            }
+        } else {
+            QCOMPARE(seams->messageTexts(), QStringList{message});
+            QVERIFY(!shown(w->Frame2));
+            QVERIFY(!w->Command3->isEnabled());
+        }
+        verifyAll(expected);
+        if (QTest::currentDataTag() == QByteArray("option 0: 1, 20, 50")) grab("frmmain_calculated");
+    }
+
+    // Hostile inputs through the boxes end in results or a message, never in "nan" or "inf".
+    void robustness_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QStringList>("firsts");
+        QTest::addColumn<QStringList>("seconds");
+        const QStringList dryBulbs{"0", "0.05", "45.8", "179.8"};
+        QTest::newRow("0 tdb and RH") << 0 << dryBulbs << QStringList{"0", "0.0001", "99.999", "100"};
+        QTest::newRow("1 tdb and twb") << 1 << dryBulbs << QStringList{"0", "5", "45.7", "179"};
+        QTest::newRow("2 tdb and h") << 2 << dryBulbs << QStringList{"0", "50", "500", "50000"};
+        QTest::newRow("3 x and h") << 3 << QStringList{"0", "0.000001", "0.5", "1000"}
+                                   << QStringList{"0", "30", "300", "100000"};
+        QTest::newRow("4 tdb and x") << 4 << dryBulbs << QStringList{"0", "0.00001", "0.5", "10"};
+    }
+    void robustness() {
+        QFETCH(int, option);
+        QFETCH(QStringList, firsts);
+        QFETCH(QStringList, seconds);
+        for (const QString p : {"0.1", "1", "10"}) {
+            for (const QString& first : firsts) {
+                for (const QString& second : seconds) {
+                    choose(option);
+                    enterAll({"Text2=" + QString(p), "Text3=" + first, "Text4=" + second});
+                    QTest::mouseClick(w->Command1, Qt::LeftButton);
+                    settle();
+                    const QString inputs = QString("p %1, %2, %3").arg(p, first, second);
+                    seams->messages.clear();
+                    for (const QString& text : results() + QStringList{w->Label12->text(), w->Label19->text(),
+                                                                       w->Label21->text()}) {
+                        QVERIFY2(!text.contains("nan", Qt::CaseInsensitive), qPrintable(inputs));
+                        QVERIFY2(!text.contains("inf", Qt::CaseInsensitive), qPrintable(inputs));
+                    }
+                    if (QTest::currentTestFailed()) return;
+                }
+            }
+        }
+    }
+
+    // Inputs at the shown boundary values, up to the boiling temperature: results, never "nan" or "inf".
+    void boundaryInputs_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("second"); // a label whose shown text is typed, or a value
+        QTest::newRow("0 RH 99.99") << 0 << "99.99";
+        QTest::newRow("1 twb at its minimum") << 1 << "Label19";
+        QTest::newRow("2 h at the shown maximum") << 2 << "Label21";
+        QTest::newRow("2 h at the minimum") << 2 << "Label19";
+        QTest::newRow("4 x at its maximum") << 4 << "Label19";
+    }
+    void boundaryInputs() {
+        QFETCH(int, option);
+        QFETCH(QString, second);
+        for (const QString p : {"0.1", "0.5", "1", "3", "10"}) {
+            for (const double below : {0.1, 1.0, 20.0}) {
+                choose(option);
+                enter(w->Text2, p);
+                const double tmax = common::toNumberOr0(w->Label12->text());
+                enter(w->Text3, common::plainText(std::max(0.0, tmax - below)));
+                enter(w->Text4, second.startsWith("Label") ? textOf(second) : second);
+                QTest::mouseClick(w->Command1, Qt::LeftButton);
+                settle();
+                const QString inputs = QString("p %1, %2, %3").arg(p, w->Text3->text(), w->Text4->text());
+                for (const QString& text : results()) {
+                    QVERIFY2(!text.contains("nan", Qt::CaseInsensitive), qPrintable(inputs));
+                    QVERIFY2(!text.contains("inf", Qt::CaseInsensitive), qPrintable(inputs));
+                }
+                seams->messages.clear();
+                if (QTest::currentTestFailed()) return;
+            }
+        }
+    }
+
+    void calculateInACommaLocale() {
+        pesmor::discardMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QLocale::setDefault(QLocale(QLocale::German));
+        open();
+        choose(4);
+        enterAll({"Text2=1", "Text3=20", "Text4=0,01"});
+        QCOMPARE(seams->messageTexts(), QStringList{});
+        verifyAll({"Label12=99,6", "Label19=0,01488"});
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(seams->messageTexts(), QStringList{});
+        verifyAll({"l7=1,000", "l8=20,00", "l11=0,01000"});
+        QVERIFY(w->l18->text().contains(','));
+    }
+
+    // A box is checked only when left: a later pressure would let a stale dry bulb through.
+    void stalePressureIsCheckedAgain() {
+        choose(0);
+        enterAll({"Text2=1", "Text3=85", "Text4=60"});
+        QCOMPARE(seams->messageTexts(), QStringList{});
+        w->Text2->setFocus(Qt::MouseFocusReason);
+        w->Text2->clear();
+        QTest::keyClicks(w->Text2, "0.3");
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        settle();
+        QCOMPARE(seams->messageTexts(),
+                 QStringList{"Dry bulb temperature is higher then water boiling temperaure"});
+        verifyAll({"Text3=", "red:Text3", "focus:Text3", "Text2=0.3", "Text4=60"});
+        QVERIFY(!shown(w->Frame2));
+        QVERIFY(!w->Command3->isEnabled());
+    }
+
+    void calculateNeedsEveryBox() {
+        choose(0);
+        enterAll({"Text2=1", "Text3=20"});
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        settle();
+        QCOMPARE(seams->messageTexts(), QStringList{"All fields require data"});
+        QCOMPARE(QApplication::focusWidget(), w->Text4);
+        QVERIFY(!shown(w->Frame2));
+    }
+
+    void enteringTheListClearsTheWindow_data() {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("clears");
+        QTest::newRow("tab") << int(Qt::TabFocusReason) << true;
+        QTest::newRow("back tab") << int(Qt::BacktabFocusReason) << true;
+        QTest::newRow("click") << int(Qt::MouseFocusReason) << true;
+        QTest::newRow("return from the popup") << int(Qt::PopupFocusReason) << false;
+        QTest::newRow("window activated") << int(Qt::ActiveWindowFocusReason) << false;
+    }
+    void enteringTheListClearsTheWindow() {
+        QFETCH(int, reason);
+        QFETCH(bool, clears);
+        choose(0);
+        enterAll({"Text2=1", "Text3=20", "Text4=50"});
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(shown(w->Frame2));
+        w->Combo1->setFocus(static_cast<Qt::FocusReason>(reason));
+        settle();
+        QCOMPARE(w->Text2->text().isEmpty(), clears);
+        QCOMPARE(w->Text4->text().isEmpty(), clears);
+        QCOMPARE(shown(w->Frame2), !clears);
+        QCOMPARE(w->Command3->isEnabled(), !clears);
+        // The boundary values stay until the next choice hides them.
+        QCOMPARE(w->Label12->text(), QString("89.7"));
+        QVERIFY(shown(w->Label12));
+    }
+
+    void backTabFromTheFilledPressureBox() {
+        choose(4);
+        enterAll({"Text2=1", "Text3=20", "Text4=0.01"});
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        w->Text2->setFocus(Qt::MouseFocusReason);
+        settle();
+        QTest::keyClick(w->Text2, Qt::Key_Backtab, Qt::ShiftModifier);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), w->Combo1);
+        QVERIFY(w->Text2->text().isEmpty());
+        QVERIFY(!shown(w->Frame2));
+    }
+
+    void resetAfterACalculation() {
+        choose(2);
+        enterAll({"Text2=1", "Text3=20", "Text4=40"});
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(shown(w->Frame2));
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        settle();
+        for (QLineEdit* box : {w->Text2, w->Text3, w->Text4})
+            QVERIFY(box->text().isEmpty());
+        for (QLabel* value : {w->Label12, w->Label19, w->Label21}) {
+            QVERIFY(value->text().isEmpty());
+            QVERIFY(shown(value)); // visibility unchanged
+        }
+        QVERIFY(shown(w->Label15) && shown(w->Label16));
+        QVERIFY(!shown(w->Frame2));
+        QVERIFY(!w->Command2->isEnabled() && !w->Command3->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->Text2);
+        QVERIFY(seams->messages.isEmpty());
+    }
+
+    void editingKeepsTheResults() {
+        choose(0);
+        enterAll({"Text2=1", "Text3=20", "Text4=50"});
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        const QStringList before = results();
+        enter(w->Text4, "60");
+        QCOMPARE(results(), before);
+        QVERIFY(shown(w->Frame2) && w->Command3->isEnabled());
+    }
+
+    void descriptionOpensInTheBrowser() {
+        QStringList opened;
+        common::setOpenWithDesktopFunction([&](const QString& path) {
+            opened << path;
+            return true;
+        });
+        w->ie->trigger();
+        w->ie->trigger(); // each click opens it again
+        common::setOpenWithDesktopFunction({});
+        const QString path = QDir(PESMOR_BUILD_DIR).filePath("For Soft.html");
+        QCOMPARE(opened, (QStringList{path, path}));
+        QVERIFY(QFileInfo(path).isFile());
+        QVERIFY(seams->messages.isEmpty());
+    }
+
+    void descriptionMissing() {
+        QTemporaryDir empty;
+        common::setProgramFolder(empty.path());
+        w->ie->trigger();
+        QCOMPARE(seams->messages.size(), 1);
+        QVERIFY(seams->messages.first().text.contains("For Soft.html"));
+        QCOMPARE(seams->messages.first().title, QString("Error"));
+    }
+
+    void placement_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("normal") << "normal" << true;
+        QTest::newRow("maximised") << "maximised" << true;
+        QTest::newRow("minimised") << "minimised" << false;
+        QTest::newRow("Exit") << "exit" << false;
+    }
+    void placement() {
+        QFETCH(QString, how);
+        QFETCH(bool, written);
+        QSettings settings("ThermalAudit", "Pesmor");
+        settings.clear();
+        settings.sync();
+        w->move(40, 30);
+        if (how == "maximised") w->showMaximized();
+        if (how == "minimised") w->showMinimized();
+        settle();
+        const QRect frame = w->frameGeometry();
+        if (how == "exit")
+            w->exit->trigger();
+        else
+            w->close();
+        settle();
+        settings.sync();
+        settings.beginGroup("Settings");
+        QCOMPARE(settings.childKeys().size(), written ? 4 : 0);
+        if (!written) return;
+        QCOMPARE(settings.value("MainLeft").toString(), common::plainText(frame.x() * 15.0));
+        QCOMPARE(settings.value("MainTop").toString(), common::plainText(frame.y() * 15.0));
+        QCOMPARE(settings.value("MainWidth").toString(), common::plainText(frame.width() * 15.0));
+        QCOMPARE(settings.value("MainHeight").toString(), common::plainText(frame.height() * 15.0));
+    }
+};
+
+int main(int argc, char** argv) {
+    // The placement goes to a temporary settings folder, never the user's.
+    defaultToOffscreenPlatform();
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName("ThermalAudit");
+    QCoreApplication::setApplicationName("Pesmor");
+    TestFrmMain test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_frmmain.moc"
