@@ -2,10 +2,15 @@
 
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
+#include "common/ui/program_folder.h"
+#include "lisket/engine/diagram_export.h"
 #include "lisket/engine/diagram_table.h"
 #include "lisket/form3_single_pipe.h"
+#include "lisket/form7_pipe_heat_loss.h"
 #include "lisket/lisket_app.h"
+#include "lisket/mdiform1_main_frame.h"
 
+#include <QDir>
 #include <limits>
 #include <memory>
 
@@ -19,9 +24,14 @@ std::unique_ptr<Form5>& slot() {
 
 const QString kErrorTitle = QStringLiteral("Error");
 const QString kNoSolution = QStringLiteral("There is no solution");
+const QString kNotWritten = QStringLiteral("The heat-loss diagram could not be written.");
 
 double number(const QLineEdit* box) {
     return common::toNumber(box->text()).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+void showNotWritten(const QString& cause) {
+    common::showMessage(kNotWritten + '\n' + cause, kErrorTitle, common::MsgIcon::Critical);
 }
 
 } // namespace
@@ -71,7 +81,37 @@ bool Form5::Command1_Click() {
 }
 
 bool Form5::Command2_Click() {
-    return false;
+    Form3* source = existingForm3();
+    if (!source) return false;
+    DiagramExportInput input;
+    input.fluidTemperatureText = source->Text3->text().toStdString();
+    const QList<QLineEdit*> thicknesses{source->Text10, source->Text11, source->Text12, source->Text13,
+                                        source->Text14};
+    for (size_t i = 0; i < input.thicknessTexts.size(); ++i)
+        input.thicknessTexts[i] = thicknesses[static_cast<int>(i)]->text().toStdString();
+    for (size_t i = 0; i < texts_.size(); ++i)
+        for (size_t c = 0; c < texts_[i].size(); ++c)
+            input.table[i][c] = texts_[i][c].toStdString();
+
+    const QString templatePath = QDir(common::programFolder()).filePath(kDiagramTemplateName);
+    const QString workingCopy = QDir(common::reportWorkingFolder()).filePath(kDiagramTemplateName);
+    const common::WorkbookStatus saved = ExportDiagram(templatePath.toStdString(), workingCopy.toStdString(),
+                                                       input, common::localeSeparators());
+    if (!saved) {
+        showNotWritten(QString::fromStdString(saved.error()));
+        return false;
+    }
+    // The chart window draws the copy as saved.
+    QString error;
+    const std::optional<QList<DiagramCurve>> curves = readDiagram(workingCopy, &error);
+    if (!curves) {
+        showNotWritten(error);
+        return false;
+    }
+    Form7& chart = form7();
+    chart.showDiagram(*curves);
+    mdiForm1().openChild(chart);
+    return true;
 }
 
 } // namespace lisket

@@ -57,6 +57,7 @@ constexpr int kBoxWidthTwips = 735;
 constexpr int kBoxHeightTwips = 285;
 constexpr int kFirstRowTopTwips = 3840;
 constexpr int kRowStepTwips = 240;
+constexpr int kCaptionGapPx = 4;
 
 constexpr int px(int twips) {
     return (twips + 7) / 15;
@@ -134,6 +135,7 @@ Form7::Form7(QWidget* parent) : QMdiSubWindow(parent) {
         auto* caption = new QLabel(row.caption, client);
         caption->setObjectName(QString("Label1(%1)").arg(row.labelIndex));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setContentsMargins(0, 0, kCaptionGapPx, 0);
         caption->setGeometry(px(kLabelLeftTwips), top, px(kLabelWidthTwips), px(kBoxHeightTwips));
         Label1[static_cast<size_t>(row.labelIndex)] = caption;
         auto* box = new QLineEdit(row.box, client);

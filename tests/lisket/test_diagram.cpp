@@ -146,9 +146,8 @@ class TestDiagram : public QObject {
         QTest::newRow("D 10") << 1 << QStringList{"10", "96.43", "29.20", "21.33", "18.81", "17.30", "15.48"};
         QTest::newRow("D 100") << 10
                                << QStringList{"100", "710.51", "126.91", "70.49", "55.19", "46.85", "37.79"};
-        QTest::newRow("D 1000") << 19
-                                << QStringList{"1000", "5677.78", "1015.87", "490.74", "349.60", "274.39",
-                                               "195.52"};
+        QTest::newRow("D 1000") << 19 << QStringList{"1000",   "5677.78", "1015.87", "490.74",
+                                                     "349.60", "274.39",  "195.52"};
     }
     void tableOfTheTestData() {
         QFETCH(int, index);
@@ -158,8 +157,8 @@ class TestDiagram : public QObject {
         QVERIFY(existingForm5());
         QCOMPARE(row(*existingForm5(), index), texts);
         QCOMPARE(column(*existingForm5(), 1),
-                 (QStringList{"10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "200", "300", "400",
-                              "500", "600", "700", "800", "900", "1000"}));
+                 (QStringList{"10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "200", "300",
+                              "400", "500", "600", "700", "800", "900", "1000"}));
     }
 
     void equalThicknessesGiveEqualColumnsAndARerunTheSameTexts() {
@@ -189,9 +188,8 @@ class TestDiagram : public QObject {
         QVERIFY(b1 && !b1->number);
         QCOMPARE(QString::fromStdString(b1->text), QString("143"));
         const std::pair<const char*, double> numbers[] = {
-            {"D1", 20},     {"E1", 50},   {"F1", 75},      {"G1", 100},     {"H1", 150},
-            {"B4", 10},     {"D4", 29.2}, {"C13", 710.51}, {"B22", 1000}, {"C22", 5677.78},
-            {"H22", 195.52}};
+            {"D1", 20},   {"E1", 50},      {"F1", 75},    {"G1", 100},      {"H1", 150},    {"B4", 10},
+            {"D4", 29.2}, {"C13", 710.51}, {"B22", 1000}, {"C22", 5677.78}, {"H22", 195.52}};
         for (const auto& [address, value] : numbers) {
             const auto c = sheet->cell(address);
             QVERIFY2(c && c->number, address);
@@ -204,7 +202,8 @@ class TestDiagram : public QObject {
         QVERIFY(!workbook.contains("activeTab=\"1\""));
         const QByteArray chart = zipPart(workingCopy(), "xl/charts/chart1.xml");
         QCOMPARE(chart.count("$B$4:$B$22"), 6);
-        for (const char* range : {"$C$4:$C$22", "$D$4:$D$22", "$E$4:$E$22", "$F$4:$F$22", "$G$4:$G$22", "$H$4:$H$22"})
+        for (const char* range :
+             {"$C$4:$C$22", "$D$4:$D$22", "$E$4:$E$22", "$F$4:$F$22", "$G$4:$G$22", "$H$4:$H$22"})
             QVERIFY2(chart.contains(range), range);
         QVERIFY(chart.contains("<c:v>5677.78</c:v>"));
         QVERIFY(chart.contains("<c:v>195.52</c:v>"));
@@ -341,8 +340,8 @@ class TestDiagram : public QObject {
         QVERIFY(!chart->legend()->isVisible());
         QVERIFY(chart->title().isEmpty());
         const std::pair<const char*, QColor> curves[] = {
-            {"Bare Pipe", QColor(255, 0, 0)},  {"tins1", QColor(255, 153, 0)}, {"tins2", QColor(255, 102, 0)},
-            {"tins3", QColor(51, 102, 255)},   {"tins4", QColor(255, 0, 255)}, {"tins5", QColor(255, 255, 0)}};
+            {"Bare Pipe", QColor(255, 0, 0)}, {"tins1", QColor(255, 153, 0)}, {"tins2", QColor(255, 102, 0)},
+            {"tins3", QColor(51, 102, 255)},  {"tins4", QColor(255, 0, 255)}, {"tins5", QColor(255, 255, 0)}};
         QCOMPARE(chart->series().size(), 6);
         for (const auto& [name, colour] : curves) {
             QSplineSeries* s = series(*w, name);
@@ -446,8 +445,9 @@ class TestDiagram : public QObject {
         QTemporaryDir out;
         QTemporaryDir profile;
         QProcess p;
-        p.start(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless",
-                         "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,UTF8,1,,0,false,true,false,false,false,-1",
+        p.start(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(),
+                         "--headless", "--convert-to",
+                         "csv:Text - txt - csv (StarCalc):44,34,UTF8,1,,0,false,true,false,false,false,-1",
                          "--outdir", out.path(), workingCopy()});
         QVERIFY(p.waitForFinished(120000));
         QFile csv(out.path() + "/Template-Sheet1.csv");
