@@ -12,10 +12,9 @@
 #include "lisket/navigation.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <array>
-#include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace lisket {
 namespace {
