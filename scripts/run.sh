@@ -7,8 +7,10 @@ program=${1:-orvane}
 "$root/scripts/build.sh"
 case "$program" in
     orvane) exe="$root/build/orvane/Orvane" ;;
+    lisket) exe="$root/build/lisket/Lisket" ;;
     pesmor) exe="$root/build/pesmor/Pesmor" ;;
-    *) echo "Unknown program: $program (this build has: orvane, pesmor)" >&2; exit 2 ;;
+    brumel) exe="$root/build/brumel/Brumel" ;;
+    *) echo "Unknown program: $program (this build has: orvane, lisket, pesmor, brumel)" >&2; exit 2 ;;
 esac
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "No display found. Start it on a desktop, or in a virtual display:" >&2

@@ -5,6 +5,7 @@
 #include "common/ui/leave_guard.h"
 #include "common/ui/messages.h"
 
+#include <QColor>
 #include <QLineEdit>
 #include <QList>
 #include <functional>
@@ -50,5 +51,21 @@ enum class BlankFocus { First, Last };
 bool inputsComplete(const QList<QLineEdit*>& order, BlankFocus focus = BlankFocus::Last,
                     const Message& message = Message{kInputAllValues, QStringLiteral("Error"),
                                                      MsgIcon::Critical});
+
+// Lisket's leave check: `extraCheck` first (a refusal keeps the focus, the text and the colour),
+// then the numbers-only test, which alone paints: refused red (QPalette::Base 255, 0, 0), accepted
+// the default colour. No check changes the text.
+using ExtraCheck = std::function<std::optional<Message>()>;
+inline const QString kNumbersOnlyPluralMessage = QStringLiteral("Invalid entries, please enter numbers only");
+inline const QColor kRefusedFieldColor{255, 0, 0};
+void watchMarked(QLineEdit* field, const QString& numbersMessage = kNumbersOnlyPluralMessage,
+                 ExtraCheck extraCheck = {});
+// True while the field carries the refusal colour.
+bool isMarked(const QLineEdit* field);
+
+// Lisket's completeness check: the first empty shown field takes the focus, "Please input value!".
+inline const Message kInputValueMessage{QStringLiteral("Please input value!"), QStringLiteral("Error"),
+                                        MsgIcon::Critical};
+bool InputsComplete(const QList<QLineEdit*>& order);
 
 } // namespace common
