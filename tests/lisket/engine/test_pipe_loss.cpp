@@ -1,0 +1,220 @@
+// Outside coefficient of a horizontal pipe, the surface-temperature iteration and the
+// single-pipe calculation against the worked values and published methods.
+#include "lisket/engine/pipe_loss.h"
+#include "lisket_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+
+using lisket::CalcStatus;
+using lisket::PipeInputFault;
+using lisket::SinglePipeInput;
+using lisket_test::CaseName;
+using lisket_test::halfUnit;
+using lisket_test::text;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The single-pipe window's test data: ND 20, T1 143, Tout 20, k 0.07, e 0.95, WC 1.
+SinglePipeInput testData() {
+    return SinglePipeInput{143, 20, 26.9, 0.07, 0.95, 1, {20, 50, 75, 100, 150}};
+}
+
+TEST(HTChp, BarePipeOfTheTestDataStepByStep) {
+    const auto p = lisket::HTChpDetail(81.5, 20, 26.9, 0.95, 1);
+    ASSERT_TRUE(p.valid);
+    EXPECT_DOUBLE_EQ(p.Ts, 143.0);
+    EXPECT_NEAR(p.Gr, 1.47092e5, halfUnit(1.47092e5, 6));
+    EXPECT_NEAR(p.Pr, 0.694486, halfUnit(0.694486, 6));
+    EXPECT_NEAR(p.Prs, 0.685425, halfUnit(0.685425, 6));
+    EXPECT_NEAR(p.Nu, 8.96828, halfUnit(8.96828, 6));
+    EXPECT_NEAR(p.hc, 11.7253, halfUnit(11.7253, 6));
+    EXPECT_NEAR(p.hr, 9.95235, halfUnit(9.95235, 6));
+    EXPECT_NEAR(p.h, 21.6776, halfUnit(21.6776, 6));
+    EXPECT_EQ(lisket::HTChp(81.5, 20, 26.9, 0.95, 1), p.h);
+}
+
+TEST(HTChp, EmissivityAndWindCoefficientSwitchTheirParts) {
+    const auto both = lisket::HTChpDetail(81.5, 20, 26.9, 0.95, 1);
+    const auto noRadiation = lisket::HTChpDetail(81.5, 20, 26.9, 0, 1);
+    const auto noConvection = lisket::HTChpDetail(81.5, 20, 26.9, 0.95, 0);
+    EXPECT_EQ(noRadiation.hr, 0.0);
+    EXPECT_EQ(noRadiation.h, both.hc);
+    EXPECT_EQ(noConvection.hc, 0.0);
+    EXPECT_EQ(noConvection.h, both.hr);
+}
+
+TEST(HTChp, InvalidWhereTheFormulasHaveNoValue) {
+    EXPECT_FALSE(lisket::HTChpDetail(20, 20, 26.9, 0.95, 1).valid);    // Ts = Tamb: 0/0
+    EXPECT_FALSE(lisket::HTChpDetail(15, 20, 26.9, 0.95, 1).valid);    // negative Gr
+    EXPECT_FALSE(lisket::HTChpDetail(81.5, 20, 0, 0.95, 1).valid);     // D 0
+    EXPECT_FALSE(lisket::HTChpDetail(411.5, 20, 26.9, 0.95, 1).valid); // Ts 803: MI < 0
+}
+
+// One row per calculation: the texts the window shows, and the passes (-1: not quoted).
+struct SinglePipeCase {
+    std::string name;
+    SinglePipeInput input;
+    std::array<const char*, 6> losses;   // "####0.#0"
+    std::array<const char*, 6> surfaces; // "####.0"
+    std::array<int, 5> passes;
+};
+
+void PrintTo(const SinglePipeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SinglePipe : public testing::TestWithParam<SinglePipeCase> {};
+
+TEST_P(SinglePipe, ShowsTheWorkedTexts) {
+    const SinglePipeCase& c = GetParam();
+    const auto r = lisket::SinglePipeLosses(c.input);
+    ASSERT_EQ(r.status, CalcStatus::Ok);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(text(r.rows[i].q, "####0.#0"), c.losses[i]) << "row " << i;
+        EXPECT_EQ(text(r.rows[i].Ts, "####.0"), c.surfaces[i]) << "row " << i;
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (c.passes[i] >= 0) {
+            EXPECT_EQ(r.rows[i + 1].passes, c.passes[i]) << "thickness " << i + 1;
+        }
+    }
+}
+
+SinglePipeInput with(SinglePipeInput in, void (*change)(SinglePipeInput&)) {
+    change(in);
+    return in;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedValues, SinglePipe,
+    testing::Values(SinglePipeCase{"TestData",
+                                   testData(),
+                                   {"225.22", "49.55", "32.42", "27.39", "24.50", "21.18"},
+                                   {"143.0", "40.3", "28.6", "25.6", "24.1", "22.7"},
+                                   {12, 10, 10, 9, 8}},
+                    SinglePipeCase{"NoRadiation",
+                                   with(testData(), [](SinglePipeInput& in) { in.e = 0; }),
+                                   {"121.82", "43.56", "30.11", "25.86", "23.36", "20.42"},
+                                   {"143.0", "52.7", "36.8", "32.2", "29.7", "27.0"},
+                                   {-1, -1, -1, -1, -1}},
+                    SinglePipeCase{"NoConvection",
+                                   with(testData(), [](SinglePipeInput& in) { in.WC = 0; }),
+                                   {"103.40", "43.73", "31.07", "26.74", "24.12", "21.00"},
+                                   {"143.0", "52.4", "33.4", "28.4", "26.0", "23.7"},
+                                   {-1, -1, -1, -1, -1}},
+                    SinglePipeCase{"AmbientZeroAndThickInsulation",
+                                   with(testData(),
+                                        [](SinglePipeInput& in) {
+                                            in.Tout = 0;
+                                            in.tins[4] = 500;
+                                        }),
+                                   {"263.79", "57.12", "37.49", "31.71", "28.39", "17.15"},
+                                   {"143.0", "24.6", "10.7", "7.1", "5.3", ".9"},
+                                   {-1, -1, -1, -1, -1}},
+                    SinglePipeCase{"ZeroThicknessIsTheBarePipe",
+                                   with(testData(), [](SinglePipeInput& in) { in.tins[0] = 0; }),
+                                   {"225.22", "225.22", "32.42", "27.39", "24.50", "21.18"},
+                                   {"143.0", "143.0", "28.6", "25.6", "24.1", "22.7"},
+                                   {2, 10, 10, 9, 8}}),
+    CaseName{});
+
+// Inputs without a solution: refused before computing, or failed on the way.
+struct NoSolutionCase {
+    std::string name;
+    SinglePipeInput input;
+    CalcStatus status;
+    PipeInputFault fault;
+};
+
+void PrintTo(const NoSolutionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SinglePipeNoSolution : public testing::TestWithParam<NoSolutionCase> {};
+
+TEST_P(SinglePipeNoSolution, IsReportedNeverShown) {
+    const NoSolutionCase& c = GetParam();
+    const auto r = lisket::SinglePipeLosses(c.input);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.fault, c.fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SinglePipeNoSolution,
+    testing::Values(
+        NoSolutionCase{"FluidAtAmbient", with(testData(), [](SinglePipeInput& in) { in.T1 = 20; }),
+                       CalcStatus::Refused, PipeInputFault::FluidNotAboveAmbient},
+        NoSolutionCase{"FluidBelowAmbient", with(testData(), [](SinglePipeInput& in) { in.T1 = 10; }),
+                       CalcStatus::Refused, PipeInputFault::FluidNotAboveAmbient},
+        NoSolutionCase{"ZeroOutsideDiameter", with(testData(), [](SinglePipeInput& in) { in.D2 = 0; }),
+                       CalcStatus::Refused, PipeInputFault::ZeroDiameter},
+        NoSolutionCase{"ZeroConductivity", with(testData(), [](SinglePipeInput& in) { in.k = 0; }),
+                       CalcStatus::Refused, PipeInputFault::ZeroConductivity},
+        NoSolutionCase{"ZeroConductivityAndThickness",
+                       with(testData(),
+                            [](SinglePipeInput& in) {
+                                in.k = 0;
+                                in.tins[2] = 0;
+                            }),
+                       CalcStatus::Refused, PipeInputFault::ZeroConductivity},
+        NoSolutionCase{"NoEmissivityNoWind",
+                       with(testData(),
+                            [](SinglePipeInput& in) {
+                                in.e = 0;
+                                in.WC = 0;
+                            }),
+                       CalcStatus::Refused, PipeInputFault::NoHeatTransfer},
+        NoSolutionCase{"NotANumber", with(testData(), [](SinglePipeInput& in) { in.tins[3] = kNaN; }),
+                       CalcStatus::Refused, PipeInputFault::NotFinite},
+        NoSolutionCase{"ViscosityNegativeAt803", with(testData(), [](SinglePipeInput& in) { in.T1 = 803; }),
+                       CalcStatus::Failed, PipeInputFault::None}),
+    CaseName{});
+
+TEST(PipeLossIteration, ThePassLimitEndsSilentlyWithTheLastPass) {
+    const auto r = lisket::PipeLossIteration(143, 20, 26.9, 66.9, 0.07, 0.95, 1, 1e-30, 3);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->passes, 3);
+    EXPECT_TRUE(std::isfinite(r->q));
+}
+
+// Insulated losses against two independent published methods (their values per metre).
+struct PublishedCase {
+    std::string name;
+    double D2, T1, Tout, k, e, WC, tins;
+    double methodA, methodB; // W/m
+};
+
+void PrintTo(const PublishedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PublishedMethods : public testing::TestWithParam<PublishedCase> {};
+
+TEST_P(PublishedMethods, AgreeWithinOnePercent) {
+    const PublishedCase& c = GetParam();
+    const auto r = lisket::PipeLossIteration(c.T1, c.Tout, c.D2, c.D2 + 2 * c.tins, c.k, c.e, c.WC,
+                                             lisket::kSinglePipeTolerance, lisket::kSinglePipePassLimit);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_NEAR(r->q, c.methodA, 0.01 * c.methodA);
+    EXPECT_NEAR(r->q, c.methodB, 0.01 * c.methodB);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CrossCheck, PublishedMethods,
+    testing::Values(PublishedCase{"TestData20mm", 26.9, 143, 20, 0.07, 0.95, 1, 20, 49.34, 49.11},
+                    PublishedCase{"Nd100At250With40mm", 114.3, 250, 20, 0.05, 0.9, 1, 40, 123.85, 124.06},
+                    PublishedCase{"Nd100At250With80mm", 114.3, 250, 20, 0.05, 0.9, 1, 80, 78.71, 78.80},
+                    PublishedCase{"Nd100At250With120mm", 114.3, 250, 20, 0.05, 0.9, 1, 120, 61.93, 61.99},
+                    PublishedCase{"Nd100LowEmissivity40mm", 114.3, 250, 20, 0.05, 0.1, 1, 40, 115.07,
+                                  115.89}),
+    CaseName{});
+
+} // namespace
