@@ -1,0 +1,369 @@
+#include "form4_multiple_pipes.h"
+
+#include "common/ui/leave_guard.h"
+#include "common/ui/locale_numbers.h"
+#include "common/ui/messages.h"
+#include "lisket/data_file_commands.h"
+#include "lisket/engine/multiple_pipes.h"
+
+#include <QPalette>
+#include <limits>
+
+namespace lisket {
+namespace {
+
+// Geometry in pixels (15 twips each).
+constexpr int kWindowWidth = 800;
+constexpr int kWindowHeight = 600;
+constexpr int kMargin = 10;
+constexpr int kRowHeight = 20;
+
+constexpr QRect kInputFrame{kMargin, 8, 430, 206};
+constexpr int kInputFirstRowY = 30;
+constexpr int kInputRowStep = 28;
+constexpr int kInputCaptionWidth = 300;
+constexpr int kInputBoxWidth = 90;
+
+constexpr QRect kResultFrame{450, 8, 340, 100};
+constexpr int kTotalCaptionWidth = 236;
+constexpr int kTotalWidth = 78;
+constexpr int kButtonWidth = 104;
+constexpr int kButtonHeight = 30;
+constexpr int kButtonGap = 14;
+constexpr int kButtonFirstY = 122;
+constexpr int kButtonStep = 40;
+
+constexpr QRect kPipeFrame{kMargin, 222, 780, 370};
+constexpr int kHeaderY = 22;
+constexpr int kHeaderHeight = 34;
+constexpr int kPipeFirstRowY = 60;
+constexpr int kPipeRowStep = 23;
+struct Column {
+    int x;
+    int width;
+    const char* header;
+};
+constexpr std::array<Column, 7> kColumns{{
+    {10, 60, "NO [mm]"},
+    {76, 70, "OD [mm]"},
+    {152, 110, "Lenght of Pipes [m]"},
+    {268, 110, "Number of Valves"},
+    {384, 110, "Number of Flanges"},
+    {500, 130, "Bare Pipe Losses [W]"},
+    {636, 134, "Insulated Pipe Losses [W]"},
+}};
+
+const QColor kCaptionColour(0, 0, 128);           // dark blue
+const QColor kResultBackground(0xC0, 0xFF, 0xFF); // light cyan
+const QString kNoSolution = QStringLiteral("There is no solution");
+
+const char* const kRowBarePattern = "####0";        // W
+const char* const kRowInsulatedPattern = "####0.0"; // W
+const char* const kTotalPattern = "####0.#0";       // kW
+
+// StandardPipeSize of this window: nominal size, outside diameter caption and value in mm.
+struct PipeSize {
+    const char* nominal;
+    const char* outsideCaption;
+    double outside_mm;
+};
+constexpr std::array<PipeSize, kPipeRowCount> kPipeSizes{{
+    {"20", "26.9", 26.9},
+    {"25", "33.7", 33.7},
+    {"32", "42.4", 42.4},
+    {"40", "48.3", 48.3},
+    {"50", "60.3", 60.3},
+    {"65", "76.1", 76.1},
+    {"80", "88.9", 88.9},
+    {"100", "114.3", 114.3},
+    {"125", "139.7", 139.7},
+    {"150", "168.3", 168.3},
+    {"200", "219.1", 219.1},
+    {"250", "273.0", 273.0},
+    {"310", "324.0", 324.0},
+}};
+
+struct InputSpec {
+    const char* box;
+    const char* caption;
+    const char* testData; // with a point; written with the locale's separator
+};
+constexpr std::array<InputSpec, 6> kInputs{{
+    {"Text11", "Ambient Temperature (Tout) [oC]", "25"},
+    {"Text12", "Fluid Temperature (T1) [oC]", "150"},
+    {"Text13", "Thickness of Insulation (delta)  [mm]", "25"},
+    {"Text14", "Insulation Thermal Conductivity (k) [W/(m K)]", "0.05"},
+    {"Text15", "Emissivity of Outside Surface (e) [-]", "0.90"},
+    {"Text16", "Wind Coefficinent (WC) [-]", "1"},
+}};
+
+// Rows of the test case: index, length, valves, flanges.
+struct TestRow {
+    int index;
+    const char* length;
+    const char* valves;
+    const char* flanges;
+};
+constexpr std::array<TestRow, 3> kTestRows{{{15, "78", "25", "14"}, {17, "28", "14", "6"}, {20, "24", "8", "8"}}};
+
+QString arrayName(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
+}
+
+QString localeLiteral(const char* literal) {
+    QString t = QString::fromLatin1(literal);
+    t.replace(QLatin1Char('.'), QString::fromStdString(common::localeSeparators().decimal));
+    return t;
+}
+
+// A box's number; a text that is not one reads as NaN, which the calculation refuses.
+double number(const QLineEdit* box) {
+    return common::toNumber(box->text()).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+QFont bodyFont(bool bold = false, double pointSize = 8.25) {
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* caption(const QString& name, const QString& text, QWidget* parent, const QRect& geometry,
+                Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setAlignment(alignment);
+    l->setFont(bodyFont());
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, kCaptionColour);
+    l->setPalette(p);
+    return l;
+}
+
+QLabel* resultLabel(const QString& name, QWidget* parent, const QRect& geometry) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(bodyFont());
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, kResultBackground);
+    l->setPalette(p);
+    return l;
+}
+
+common::NumericField* entryBox(const QString& name, QWidget* parent, const QRect& geometry) {
+    auto* f = new common::NumericField(name, parent);
+    f->setGeometry(geometry);
+    f->setAlignment(Qt::AlignCenter);
+    f->setFont(bodyFont());
+    common::watchMarked(f); // numbers only, no extra rule
+    return f;
+}
+
+QGroupBox* frame(const QString& name, const QString& title, QWidget* parent, const QRect& geometry) {
+    auto* g = new QGroupBox(title, parent);
+    g->setObjectName(name);
+    g->setGeometry(geometry);
+    g->setFont(bodyFont(true, 9.75));
+    return g;
+}
+
+} // namespace
+
+Form4::Form4(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("PART OF INSULATION"));
+    setFont(bodyFont());
+    setFixedSize(kWindowWidth, kWindowHeight);
+    buildInputs();
+    buildResultsAndButtons();
+    buildPipeTable();
+    // Tab order: the six inputs, then each row's length, valves, flanges.
+    for (int i = 1; i < boxes_.size(); ++i)
+        setTabOrder(boxes_[i - 1], boxes_[i]);
+}
+
+void Form4::buildInputs() {
+    Frame2 = frame(QStringLiteral("Frame2"), QStringLiteral("INPUT DATA"), this, kInputFrame);
+    int y = kInputFirstRowY;
+    for (const InputSpec& spec : kInputs) {
+        caption(QString(), QString::fromLatin1(spec.caption), Frame2, {8, y, kInputCaptionWidth, kRowHeight});
+        boxes_ << entryBox(QString::fromLatin1(spec.box), Frame2,
+                           {8 + kInputCaptionWidth + 10, y, kInputBoxWidth, kRowHeight});
+        y += kInputRowStep;
+    }
+    Text11 = boxes_[0];
+    Text12 = boxes_[1];
+    Text13 = boxes_[2];
+    Text14 = boxes_[3];
+    Text15 = boxes_[4];
+    Text16 = boxes_[5];
+}
+
+void Form4::buildPipeTable() {
+    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("INPUT PIPE DATA"), this, kPipeFrame);
+    for (const Column& c : kColumns) {
+        QLabel* header = caption(QString(), QString::fromLatin1(c.header), Frame1,
+                                 {c.x, kHeaderY, c.width, kHeaderHeight}, Qt::AlignCenter);
+        header->setWordWrap(true);
+        header->setFont(bodyFont(true));
+    }
+    for (int r = 0; r < kPipeRowCount; ++r) {
+        const int index = kFirstPipeRow + r;
+        const PipeSize& size = kPipeSizes[static_cast<std::size_t>(r)];
+        const int y = kPipeFirstRowY + r * kPipeRowStep;
+        const auto place = [y](int column) {
+            const Column& c = kColumns[static_cast<std::size_t>(column)];
+            return QRect(c.x + 4, y, c.width - 8, kRowHeight);
+        };
+        PipeRow& row = rows_[static_cast<std::size_t>(r)];
+        row.Label18 = caption(arrayName("Label18", index), QString::fromLatin1(size.nominal), Frame1, place(0),
+                              Qt::AlignCenter);
+        row.Label19 = caption(arrayName("Label19", index), QString::fromLatin1(size.outsideCaption), Frame1,
+                              place(1), Qt::AlignCenter);
+        row.Text3 = entryBox(arrayName("Text3", index), Frame1, place(2));
+        row.Text4 = entryBox(arrayName("Text4", index), Frame1, place(3));
+        row.Text5 = entryBox(arrayName("Text5", index), Frame1, place(4));
+        row.Label16 = resultLabel(arrayName("Label16", index), Frame1, place(5));
+        row.Label17 = resultLabel(arrayName("Label17", index), Frame1, place(6));
+        boxes_ << row.Text3 << row.Text4 << row.Text5;
+    }
+}
+
+void Form4::buildResultsAndButtons() {
+    Frame3 = frame(QStringLiteral("Frame3"), QStringLiteral("RESULTS"), this, kResultFrame);
+    Label14 = caption(QStringLiteral("Label14"), QStringLiteral("Total Losses of Bare Pipes [kW]"), Frame3,
+                      {8, 32, kTotalCaptionWidth, kRowHeight});
+    Label15 = caption(QStringLiteral("Label15"), QStringLiteral("Total Losses of Insulated  Pipes [kW]"), Frame3,
+                      {8, 64, kTotalCaptionWidth, kRowHeight});
+    Label20 = resultLabel(QStringLiteral("Label20"), Frame3, {8 + kTotalCaptionWidth + 10, 32, kTotalWidth, kRowHeight});
+    Label21 = resultLabel(QStringLiteral("Label21"), Frame3, {8 + kTotalCaptionWidth + 10, 64, kTotalWidth, kRowHeight});
+
+    const auto button = [this](const char* name, const char* text, int x, int y) {
+        auto* b = new QPushButton(QString::fromLatin1(text), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(x, y, kButtonWidth, kButtonHeight);
+        b->setFont(bodyFont(true));
+        b->setAutoDefault(false);
+        return b;
+    };
+    const int x0 = kResultFrame.left();
+    const int x1 = x0 + kButtonWidth + kButtonGap;
+    const int x2 = x1 + kButtonWidth + kButtonGap;
+    Command1 = button("Command1", "Calculation", x0, kButtonFirstY);
+    Command3 = button("Command3", "Clear data", x1, kButtonFirstY);
+    Command4 = button("Command4", "Input test data", x2, kButtonFirstY);
+    Command5 = button("Command5", "Save to file", x1, kButtonFirstY + kButtonStep);
+    Command6 = button("Command6", "Load from file", x2, kButtonFirstY + kButtonStep);
+    connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form4::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Form4::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &Form4::Command6_Click);
+}
+
+bool Form4::InputsComplete() {
+    common::LeaveGuard::Suspend unchecked; // focus moves here run no leave check
+    const common::Message message = common::kInputValueMessage;
+    for (int i = 0; i < 6; ++i) {
+        if (!boxes_[i]->text().isEmpty()) continue;
+        common::showMessage(message);
+        boxes_[i]->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    bool complete = true;
+    for (const PipeRow& row : rows_) {
+        const std::array<common::NumericField*, 3> cells{row.Text3, row.Text4, row.Text5};
+        if (cells[0]->text().isEmpty() && cells[1]->text().isEmpty() && cells[2]->text().isEmpty()) continue;
+        for (common::NumericField* cell : cells) {
+            if (!cell->text().isEmpty()) continue;
+            common::showMessage(message);
+            cell->setFocus(Qt::OtherFocusReason);
+            complete = false;
+            break;
+        }
+    }
+    return complete;
+}
+
+void Form4::Command1_Click() {
+    if (!InputsComplete()) return;
+    MultiplePipesInput in;
+    in.Tout = number(Text11);
+    in.T1 = number(Text12);
+    in.delta = number(Text13);
+    in.k = number(Text14);
+    in.e = number(Text15);
+    in.WC = number(Text16);
+    for (int r = 0; r < kPipeRowCount; ++r) {
+        const PipeRow& row = rows_[static_cast<std::size_t>(r)];
+        if (row.Text3->text().isEmpty()) continue; // skipped rows keep their labels
+        in.rows[static_cast<std::size_t>(r)] =
+            PipeRunInput{kPipeSizes[static_cast<std::size_t>(r)].outside_mm, number(row.Text3), number(row.Text4),
+                         number(row.Text5)};
+    }
+    MultiplePipesResult result;
+    {
+        common::WaitCursor wait;
+        result = MultiplePipesLosses(in);
+    }
+    if (result.status != CalcStatus::Ok) {
+        if (result.status == CalcStatus::Failed) {
+            for (const PipeRow& row : rows_) {
+                if (row.Text3->text().isEmpty()) continue;
+                row.Label16->clear();
+                row.Label17->clear();
+            }
+            Label20->clear();
+            Label21->clear();
+        }
+        common::showMessage(kNoSolution);
+        return;
+    }
+    for (int r = 0; r < kPipeRowCount; ++r) {
+        const auto& computed = result.rows[static_cast<std::size_t>(r)];
+        if (!computed) continue;
+        const PipeRow& row = rows_[static_cast<std::size_t>(r)];
+        row.Label16->setText(common::fmt(computed->Qb, kRowBarePattern));
+        row.Label17->setText(common::fmt(computed->Qi, kRowInsulatedPattern));
+    }
+    Label20->setText(common::fmt(result.bareTotal_W / 1000, kTotalPattern));
+    Label21->setText(common::fmt(result.insulatedTotal_W / 1000, kTotalPattern));
+}
+
+void Form4::Command3_Click() {
+    for (common::NumericField* box : boxes_)
+        box->setText(QString());
+    for (const PipeRow& row : rows_) {
+        row.Label16->clear();
+        row.Label17->clear();
+    }
+    Label20->clear();
+    Label21->clear();
+}
+
+void Form4::Command4_Click() {
+    Command3_Click();
+    for (std::size_t i = 0; i < kInputs.size(); ++i)
+        boxes_[static_cast<int>(i)]->setText(localeLiteral(kInputs[i].testData));
+    for (const TestRow& t : kTestRows) {
+        const PipeRow& r = row(t.index);
+        r.Text3->setText(localeLiteral(t.length));
+        r.Text4->setText(localeLiteral(t.valves));
+        r.Text5->setText(localeLiteral(t.flanges));
+    }
+}
+
+void Form4::Command5_Click() {
+    saveMorePipesFile(*this);
+}
+
+void Form4::Command6_Click() {
+    loadMorePipesFile(*this);
+}
+
+} // namespace lisket
