@@ -1,0 +1,311 @@
+// Outside coefficients of vessel faces, the vessel geometry and the surface-temperature search.
+#include "lisket/engine/vessel_loss.h"
+
+#include "lisket/engine/pipe_loss.h"
+#include "properties/dry_air.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace lisket {
+
+using properties::CP;
+using properties::LAM;
+using properties::MI;
+using properties::RO;
+
+namespace {
+
+bool allFinite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+bool allPositive(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!(v > 0)) return false;
+    return true;
+}
+
+// Which temperature a face correlation takes for beta.
+enum class BetaAt { Film, Surface };
+
+// Film properties, Grashof, Prandtl and Rayleigh numbers and the radiative part; the caller
+// adds Nu and the convective part.
+struct FaceStart {
+    FaceCoefficient c;
+    double lambdaFilm = 0;
+    bool propertiesPositive = false;
+};
+
+FaceStart startFace(double TT, double Lc, double Tamb, double e, BetaAt betaAt) {
+    FaceStart s;
+    const double Tm = (TT + Tamb) / 2;
+    const double rho = RO(Tm);
+    const double cp = CP(Tm);
+    const double lambda = LAM(Tm);
+    const double mu = MI(Tm);
+    const double beta = 1 / ((betaAt == BetaAt::Film ? Tm : TT) + kKelvin);
+    const double Gr =
+        ((((std::pow(Lc, 3) * std::pow(rho, 2)) * kGravity) * beta) * (TT - Tamb)) / std::pow(mu, 2);
+    s.c.Pr = ((cp * 1000) * mu) / lambda;
+    s.c.Ra = Gr * s.c.Pr;
+    s.c.hRad =
+        ((kRadiation * e) * (std::pow((TT + kKelvin) / 100, 4) - std::pow((Tamb + kKelvin) / 100, 4))) /
+        (TT - Tamb);
+    s.lambdaFilm = lambda;
+    s.propertiesPositive = allPositive({rho, cp, lambda, mu, beta});
+    return s;
+}
+
+FaceCoefficient finishFace(FaceStart s, double Lc, double WC, double lambdaConv, bool propertiesPositive) {
+    FaceCoefficient& c = s.c;
+    c.hConv = ((WC * c.Nu) * lambdaConv) / Lc;
+    c.h = c.hConv + c.hRad;
+    c.valid = propertiesPositive && allFinite({c.Ra, c.Pr, c.Prw, c.Nu, c.hConv, c.hRad, c.h});
+    return c;
+}
+
+} // namespace
+
+double NuHorTop(double Ra) {
+    if (1e4 < Ra && Ra < 1e7) return 0.54 * std::pow(Ra, 1.0 / 4.0);
+    if (1e7 < Ra && Ra < 1e11) return 0.15 * std::pow(Ra, 1.0 / 3.0);
+    return 0;
+}
+
+double NuHorDown(double Ra) {
+    if (1e5 < Ra && Ra < 1e11) return 0.27 * std::pow(Ra, 1.0 / 4.0);
+    return 0;
+}
+
+FaceCoefficient HTChor_topDetail(double TT, double Lc, double Tamb, double e, double WC) {
+    FaceStart s = startFace(TT, Lc, Tamb, e, BetaAt::Film);
+    s.c.Nu = NuHorTop(s.c.Ra);
+    return finishFace(s, Lc, WC, s.lambdaFilm, s.propertiesPositive);
+}
+
+FaceCoefficient HTChor_downDetail(double TT, double Lc, double Tamb, double e, double WC) {
+    FaceStart s = startFace(TT, Lc, Tamb, e, BetaAt::Film);
+    s.c.Nu = NuHorDown(s.c.Ra);
+    return finishFace(s, Lc, WC, s.lambdaFilm, s.propertiesPositive);
+}
+
+FaceCoefficient HTCverDetail(double TT, double Lc, double Tamb, double e, double WC) {
+    FaceStart s = startFace(TT, Lc, Tamb, e, BetaAt::Surface);
+    // Churchill-Chu form with the program's constants (0.5 / Pr, 0.331 x 1.17).
+    const double X = 1.17 / std::pow(1 + std::pow(0.5 / s.c.Pr, 9.0 / 16.0), 8.0 / 27.0);
+    s.c.Nu = std::pow(0.825 + (0.331 * X) * std::pow(s.c.Ra, 1.0 / 6.0), 2);
+    return finishFace(s, Lc, WC, s.lambdaFilm, s.propertiesPositive);
+}
+
+FaceCoefficient HTChor_cDetail(double TT, double Lc, double Tamb, double e, double WC) {
+    FaceStart s = startFace(TT, Lc, Tamb, e, BetaAt::Surface);
+    const double cpw = CP(TT);
+    const double muw = MI(TT);
+    const double lambdaw = LAM(TT);
+    s.c.Prw = ((cpw * 1000) * muw) / lambdaw;
+    s.c.Nu = (0.5 * std::pow(s.c.Ra, 1.0 / 4.0)) * std::pow(s.c.Pr / s.c.Prw, 1.0 / 4.0);
+    // The shell's convective part takes the conductivity at the surface temperature.
+    return finishFace(s, Lc, WC, lambdaw, s.propertiesPositive && allPositive({cpw, muw, lambdaw}));
+}
+
+double HTChor_top(double TT, double Lc, double Tamb, double e, double WC) {
+    return HTChor_topDetail(TT, Lc, Tamb, e, WC).h;
+}
+double HTChor_down(double TT, double Lc, double Tamb, double e, double WC) {
+    return HTChor_downDetail(TT, Lc, Tamb, e, WC).h;
+}
+double HTCver(double TT, double Lc, double Tamb, double e, double WC) {
+    return HTCverDetail(TT, Lc, Tamb, e, WC).h;
+}
+double HTChor_c(double TT, double Lc, double Tamb, double e, double WC) {
+    return HTChor_cDetail(TT, Lc, Tamb, e, WC).h;
+}
+
+VesselSize GrowVessel(VesselSize size, double tins_mm) {
+    const double grow = 2 * tins_mm / 1000; // m
+    return VesselSize{size.L + grow, size.H + grow, size.WD + grow};
+}
+
+VesselGeometry VesselFaces(VesselShape shape, VesselSize size) {
+    const double L = size.L;
+    const double H = size.H;
+    VesselGeometry g;
+    switch (shape) {
+    case VesselShape::Rectangular: {
+        const double W = size.WD;
+        const double LcFlat = (L * W) / (2 * (L + W));
+        g.area = 2 * ((H * L + H * W) + L * W);
+        g.faceCount = 3;
+        g.faces = {VesselFace{FaceKind::Vertical, H, 2 * (H * W + H * L)},
+                   VesselFace{FaceKind::Top, LcFlat, L * W}, VesselFace{FaceKind::Bottom, LcFlat, L * W}};
+        break;
+    }
+    case VesselShape::HorizontalCylinder: {
+        const double D = size.WD;
+        g.area = ((2 * kPi) * std::pow(D, 2)) / 4 + (kPi * D) * L;
+        g.faceCount = 2;
+        g.faces = {VesselFace{FaceKind::CylinderShell, D, (kPi * D) * L},
+                   VesselFace{FaceKind::Vertical, D, ((2 * kPi) * std::pow(D, 2)) / 4}, VesselFace{}};
+        break;
+    }
+    case VesselShape::VerticalCylinder: {
+        const double D = size.WD;
+        constexpr double k2Pi = 6.28;
+        g.area = (kPi * D) * H + (k2Pi * std::pow(D, 2)) / 4;
+        g.faceCount = 3;
+        g.faces = {VesselFace{FaceKind::Vertical, H, (kPi * D) * H},
+                   VesselFace{FaceKind::Top, D / 4, (kPi * std::pow(D, 2)) / 4},
+                   VesselFace{FaceKind::Bottom, D / 4, (kPi * std::pow(D, 2)) / 4}};
+        break;
+    }
+    }
+    return g;
+}
+
+FaceCoefficient FaceCoefficientOf(FaceKind kind, double TT, double Lc, double Tamb, double e, double WC) {
+    switch (kind) {
+    case FaceKind::Vertical:
+        return HTCverDetail(TT, Lc, Tamb, e, WC);
+    case FaceKind::Top:
+        return HTChor_topDetail(TT, Lc, Tamb, e, WC);
+    case FaceKind::Bottom:
+        return HTChor_downDetail(TT, Lc, Tamb, e, WC);
+    case FaceKind::CylinderShell:
+        return HTChor_cDetail(TT, Lc, Tamb, e, WC);
+    }
+    return FaceCoefficient{};
+}
+
+std::optional<double> VesselFacesLoss(const VesselGeometry& geometry, double TT, double Tamb, double e,
+                                      double WC) {
+    if (geometry.faceCount == 0) return std::nullopt;
+    double Q = 0;
+    for (int i = 0; i < geometry.faceCount; ++i) {
+        const VesselFace& face = geometry.faces[i];
+        const FaceCoefficient c = FaceCoefficientOf(face.kind, TT, face.Lc, Tamb, e, WC);
+        if (!c.valid) return std::nullopt;
+        Q += (c.h * face.area) * (TT - Tamb);
+    }
+    if (!std::isfinite(Q)) return std::nullopt;
+    return Q;
+}
+
+namespace {
+
+bool evaluable(const std::optional<VesselBalance>& b) {
+    return b && allFinite({b->Qout, b->f});
+}
+
+// The secant as the vessel window specifies it; nothing where it fails.
+std::optional<VesselSurface> secant(double T1, double Tout, double Q0, const VesselResidual& residual) {
+    double TsPrev = T1; // Ts(0)
+    double fPrev = Q0;  // f(0)
+    double Ts = (T1 + Tout) / 2;
+    for (int pass = 1; pass <= kVesselSecantPassLimit; ++pass) {
+        if (!(Ts < T1)) return std::nullopt;
+        const auto b = residual(Ts);
+        if (!evaluable(b) || b->f == fPrev) return std::nullopt;
+        const double next = Ts - (b->f * (Ts - TsPrev)) / (b->f - fPrev);
+        if (!std::isfinite(next) || !(next < T1)) return std::nullopt;
+        if (std::fabs(b->f) < kVesselResidualStop) return VesselSurface{b->Qout, next, pass, false};
+        TsPrev = Ts;
+        fPrev = b->f;
+        Ts = next < Tout ? Tout + 1 : next;
+    }
+    return std::nullopt;
+}
+
+// Bisection between Tout and T1. f is negative just above Tout (the outer loss vanishes while
+// the insulation conducts) and must be positive at T1 (no conduction, the outer loss alone).
+std::optional<VesselSurface> bisection(double T1, double Tout, const VesselResidual& residual) {
+    const auto top = residual(T1);
+    if (!evaluable(top) || !(top->f > 0)) return std::nullopt;
+    double lo = Tout;
+    double hi = T1;
+    for (int pass = 1; pass <= kVesselBisectionPassLimit; ++pass) {
+        const double mid = (lo + hi) / 2;
+        if (!(lo < mid && mid < hi)) return std::nullopt; // no progress left
+        const auto b = residual(mid);
+        if (!evaluable(b)) return std::nullopt;
+        if (std::fabs(b->f) < kVesselResidualStop) return VesselSurface{b->Qout, mid, pass, true};
+        (b->f < 0 ? lo : hi) = mid;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<VesselSurface> VesselSurfaceSecant(double T1, double Tout, double Q0,
+                                                 const VesselResidual& residual) {
+    if (!allFinite({T1, Tout, Q0}) || !(T1 > Tout)) return std::nullopt;
+    if (auto found = secant(T1, Tout, Q0, residual)) return found;
+    return bisection(T1, Tout, residual);
+}
+
+VesselInputFault CheckVesselInputs(const VesselInput& in) {
+    const VesselSize& s = in.size;
+    double dims[2] = {0, 0};
+    switch (in.shape) {
+    case VesselShape::Rectangular:
+        if (!allFinite({s.L, s.H, s.WD})) return VesselInputFault::NotFinite;
+        if (!allPositive({s.L, s.H, s.WD})) return VesselInputFault::ZeroDimension;
+        break;
+    case VesselShape::HorizontalCylinder:
+        dims[0] = s.L;
+        dims[1] = s.WD;
+        break;
+    case VesselShape::VerticalCylinder:
+        dims[0] = s.H;
+        dims[1] = s.WD;
+        break;
+    default:
+        return VesselInputFault::UnknownShape;
+    }
+    if (in.shape != VesselShape::Rectangular) {
+        if (!allFinite({dims[0], dims[1]})) return VesselInputFault::NotFinite;
+        if (!allPositive({dims[0], dims[1]})) return VesselInputFault::ZeroDimension;
+    }
+    if (!allFinite({in.T1, in.Tout, in.k, in.e, in.WC, in.tins[0], in.tins[1], in.tins[2], in.tins[3]}))
+        return VesselInputFault::NotFinite;
+    if (!(in.T1 > in.Tout)) return VesselInputFault::FluidNotAboveAmbient;
+    if (!(in.k > 0)) return VesselInputFault::ZeroConductivity;
+    if (!allPositive({in.tins[0], in.tins[1], in.tins[2], in.tins[3]}))
+        return VesselInputFault::ZeroThickness;
+    if (in.e == 0 && in.WC == 0) return VesselInputFault::NoHeatTransfer;
+    return VesselInputFault::None;
+}
+
+VesselResult VesselLosses(const VesselInput& in) {
+    VesselResult result;
+    result.fault = CheckVesselInputs(in);
+    if (result.fault != VesselInputFault::None) return result; // Refused
+
+    result.status = CalcStatus::Failed;
+    const VesselGeometry bare = VesselFaces(in.shape, in.size);
+    const auto Q0 = VesselFacesLoss(bare, in.T1, in.Tout, in.e, in.WC);
+    if (!Q0) return result;
+    result.rows[0] = VesselSurface{*Q0, in.T1, 0, false};
+
+    for (int i = 0; i < kVesselThicknesses; ++i) {
+        const double tins = in.tins[i];
+        const VesselGeometry grown = VesselFaces(in.shape, GrowVessel(in.size, tins));
+        // Conduction through a plane wall whose area is the mean of the bare and the grown area.
+        const double conductance = ((in.k / (tins / 1000)) * (bare.area + grown.area)) / 2; // W/K
+        const VesselResidual residual = [&](double Ts) -> std::optional<VesselBalance> {
+            const auto Qout = VesselFacesLoss(grown, Ts, in.Tout, in.e, in.WC);
+            if (!Qout) return std::nullopt;
+            const double Qcond = conductance * (in.T1 - Ts);
+            return VesselBalance{*Qout, *Qout - Qcond};
+        };
+        const auto surface = VesselSurfaceSecant(in.T1, in.Tout, *Q0, residual);
+        if (!surface) return result;
+        result.rows[i + 1] = *surface;
+    }
+    result.status = CalcStatus::Ok;
+    return result;
+}
+
+} // namespace lisket
