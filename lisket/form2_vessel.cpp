@@ -4,12 +4,13 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "lisket/data_file_commands.h"
-#include "lisket/engine/vessel.h"
+#include "lisket/engine/vessel_loss.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 #include <array>
+#include <limits>
 
 namespace lisket {
 namespace {
@@ -100,6 +101,11 @@ QString localeLiteral(const char* literal) {
     return t;
 }
 
+// A box's number; a text that is not one reads as NaN, which the calculation refuses.
+double number(const QLineEdit* box) {
+    return common::toNumber(box->text()).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
 QFont bodyFont(bool bold = false, double pointSize = 8.25) {
     QFont f(QStringLiteral("Verdana"));
     f.setPointSizeF(pointSize);
@@ -157,7 +163,7 @@ void bodyFontFor(const QList<QWidget*>& widgets) {
 // Sketch of one vessel shape on legs with its dimensions marked.
 class VesselPicture : public QWidget {
   public:
-    VesselPicture(VesselShapeIndex shape, const QString& name, QWidget* parent)
+    VesselPicture(VesselShape shape, const QString& name, QWidget* parent)
         : QWidget(parent), shape_(shape) {
         setObjectName(name);
         setAutoFillBackground(true);
@@ -181,7 +187,7 @@ class VesselPicture : public QWidget {
         const double w = width();
         const double h = height();
         switch (shape_) {
-        case VesselShapeIndex::Rectangular: {
+        case VesselShape::Rectangular: {
             const QRectF front(w * 0.20, h * 0.30, w * 0.45, h * 0.45);
             const QPointF depth(w * 0.16, -h * 0.14);
             legs(p, leg, {front.left() + 6, front.right() - 6, front.left() + 6 + depth.x(),
@@ -204,7 +210,7 @@ class VesselPicture : public QWidget {
                   {12, 0});
             break;
         }
-        case VesselShapeIndex::HorizontalCylinder: {
+        case VesselShape::HorizontalCylinder: {
             const QRectF shell(w * 0.18, h * 0.26, w * 0.62, h * 0.40);
             const double endWidth = shell.height() * 0.35;
             legs(p, leg, {shell.left() + shell.width() * 0.2, shell.right() - shell.width() * 0.2},
@@ -226,7 +232,7 @@ class VesselPicture : public QWidget {
                   {shell.left() - endWidth / 2 - 10, shell.bottom()}, "D", {-12, 0});
             break;
         }
-        case VesselShapeIndex::VerticalCylinder: {
+        case VesselShape::VerticalCylinder: {
             const QRectF wall(w * 0.30, h * 0.16, w * 0.38, h * 0.58);
             const double cap = wall.width() * 0.30;
             legs(p, leg, {wall.left() + 8, wall.right() - 8}, wall.bottom(), h * 0.90, 0);
@@ -279,7 +285,7 @@ class VesselPicture : public QWidget {
         p.drawText(QRectF(mid.x() - 10, mid.y() - 9, 20, 18), Qt::AlignCenter, QString::fromLatin1(letter));
     }
 
-    VesselShapeIndex shape_;
+    VesselShape shape_;
 };
 
 } // namespace
@@ -293,7 +299,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
     buildInputs();
     buildResults();
     // Form_Load: the rectangular layout, results hidden.
-    selectShape(static_cast<int>(VesselShapeIndex::Rectangular));
+    selectShape(static_cast<int>(VesselShape::Rectangular));
 }
 
 void Form2::buildTop() {
@@ -307,9 +313,9 @@ void Form2::buildTop() {
                       QStringLiteral("Vertical Cylindical")});
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Form2::Combo1_Click);
 
-    Picture1 = new VesselPicture(VesselShapeIndex::Rectangular, QStringLiteral("Picture1"), this);
-    Picture2 = new VesselPicture(VesselShapeIndex::HorizontalCylinder, QStringLiteral("Picture2"), this);
-    Picture3 = new VesselPicture(VesselShapeIndex::VerticalCylinder, QStringLiteral("Picture3"), this);
+    Picture1 = new VesselPicture(VesselShape::Rectangular, QStringLiteral("Picture1"), this);
+    Picture2 = new VesselPicture(VesselShape::HorizontalCylinder, QStringLiteral("Picture2"), this);
+    Picture3 = new VesselPicture(VesselShape::VerticalCylinder, QStringLiteral("Picture3"), this);
     for (QWidget* picture : {Picture1, Picture2, Picture3})
         picture->setGeometry(kPictureRect);
 
@@ -490,16 +496,13 @@ void Form2::Command1_Click() {
     if (!InputsComplete()) return;
     VesselInput in;
     in.shape = static_cast<VesselShape>(Combo1->currentIndex());
-    in.L = common::toNumberOr0(Text1->text());
-    in.H = common::toNumberOr0(Text2->text());
-    in.WorD = common::toNumberOr0(Text3->text());
-    in.T1 = common::toNumberOr0(Text4->text());
-    in.Tout = common::toNumberOr0(Text5->text());
-    in.k = common::toNumberOr0(Text6->text());
-    in.e = common::toNumberOr0(Text7->text());
-    in.WC = common::toNumberOr0(Text8->text());
-    in.tins = {common::toNumberOr0(Text10->text()), common::toNumberOr0(Text11->text()),
-               common::toNumberOr0(Text12->text()), common::toNumberOr0(Text13->text())};
+    in.size = VesselSize{number(Text1), number(Text2), number(Text3)};
+    in.T1 = number(Text4);
+    in.Tout = number(Text5);
+    in.k = number(Text6);
+    in.e = number(Text7);
+    in.WC = number(Text8);
+    in.tins = {number(Text10), number(Text11), number(Text12), number(Text13)};
     VesselResult result;
     {
         common::WaitCursor wait;

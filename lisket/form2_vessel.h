@@ -13,9 +13,6 @@
 
 namespace lisket {
 
-// VesselShape, the index of Combo1.
-enum class VesselShapeIndex { Rectangular = 0, HorizontalCylinder = 1, VerticalCylinder = 2 };
-
 class Form2 : public QWidget {
     Q_OBJECT
   public:
