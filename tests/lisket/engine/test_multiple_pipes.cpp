@@ -1,0 +1,174 @@
+// The multiple-pipes calculation: the window's test case, skipped rows, totals and refusals.
+#include "lisket/engine/multiple_pipes.h"
+#include "lisket_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using lisket::CalcStatus;
+using lisket::MultiplePipesInput;
+using lisket::PipeInputFault;
+using lisket::PipeRunInput;
+using lisket_test::CaseName;
+using lisket_test::text;
+
+namespace {
+
+// Row index as the window numbers it (13..25) to the position in the table.
+constexpr int row(int index) {
+    return index - lisket::kFirstPipeRow;
+}
+
+// The window's test case: Tout 25, T1 150, delta 25, k 0.05, e 0.90, WC 1; rows 15, 17, 20.
+MultiplePipesInput testCase() {
+    MultiplePipesInput in{25, 150, 25, 0.05, 0.90, 1, {}};
+    in.rows[row(15)] = PipeRunInput{78, 25, 14};
+    in.rows[row(17)] = PipeRunInput{28, 14, 6};
+    in.rows[row(20)] = PipeRunInput{24, 8, 8};
+    return in;
+}
+
+TEST(PipeRowSizes, CaptionsAndDiametersAgree) {
+    EXPECT_STREQ(lisket::kPipeRowSizes[row(21)].nominalCaption, "125");
+    EXPECT_EQ(lisket::kPipeRowSizes[row(21)].OD_mm, 139.7);
+    for (const auto& size : lisket::kPipeRowSizes)
+        EXPECT_EQ(std::stod(size.odCaption), size.OD_mm) << size.nominalCaption;
+}
+
+struct ExpectedRow {
+    int index;
+    const char* bare;      // "####0"
+    const char* insulated; // "####0.0"
+    int passes;            // -1: not quoted
+};
+
+struct MultipleCase {
+    std::string name;
+    MultiplePipesInput input;
+    std::vector<ExpectedRow> rows; // every other row is skipped
+    const char* totalBare;         // "####0.#0"; nullptr: not quoted
+    const char* totalInsulated;
+};
+
+void PrintTo(const MultipleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MultiplePipes : public testing::TestWithParam<MultipleCase> {};
+
+TEST_P(MultiplePipes, ShowsTheWorkedTexts) {
+    const MultipleCase& c = GetParam();
+    const auto r = lisket::MultiplePipesLosses(c.input);
+    ASSERT_EQ(r.status, CalcStatus::Ok);
+    int computed = 0;
+    for (const auto& rowResult : r.rows)
+        computed += rowResult.has_value();
+    EXPECT_EQ(computed, static_cast<int>(c.rows.size()));
+    for (const ExpectedRow& e : c.rows) {
+        const auto& got = r.rows[row(e.index)];
+        ASSERT_TRUE(got.has_value()) << "row " << e.index;
+        EXPECT_EQ(text(got->Qbare, "####0"), e.bare) << "row " << e.index;
+        EXPECT_EQ(text(got->Qins, "####0.0"), e.insulated) << "row " << e.index;
+        if (e.passes >= 0) {
+            EXPECT_EQ(got->passes, e.passes) << "row " << e.index;
+        }
+    }
+    if (c.totalBare) {
+        EXPECT_EQ(text(r.totalBare_kW, "####0.#0"), c.totalBare);
+        EXPECT_EQ(text(r.totalIns_kW, "####0.#0"), c.totalInsulated);
+    }
+}
+
+MultiplePipesInput with(MultiplePipesInput in, void (*change)(MultiplePipesInput&)) {
+    change(in);
+    return in;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedValues, MultiplePipes,
+    testing::Values(
+        MultipleCase{"TestCase",
+                     testCase(),
+                     {{15, "37290", "4896.4", 9}, {17, "20757", "2557.4", 9}, {20, "29191", "3344.2", 9}},
+                     "87.24",
+                     "10.80"},
+        MultipleCase{"ZeroLengthCountsValvesAndFlanges",
+                     with(MultiplePipesInput{25, 150, 25, 0.05, 0.90, 1, {}},
+                          [](MultiplePipesInput& in) {
+                              in.rows[row(15)] = PipeRunInput{0, 25, 14};
+                          }),
+                     {{15, "10848", "1424.4", -1}},
+                     nullptr,
+                     nullptr},
+        MultipleCase{
+            "NoRowsGiveZeroTotals", MultiplePipesInput{25, 150, 25, 0.05, 0.90, 1, {}}, {}, "0.00", "0.00"}),
+    CaseName{});
+
+TEST(MultiplePipes, ZeroThicknessInsulatesNothing) {
+    auto in = testCase();
+    in.delta = 0;
+    const auto r = lisket::MultiplePipesLosses(in);
+    ASSERT_EQ(r.status, CalcStatus::Ok);
+    for (int index : {15, 17, 20}) {
+        const auto& got = *r.rows[row(index)];
+        EXPECT_NEAR(got.Qins, got.Qbare, 1e-5 * got.Le) << "row " << index;
+    }
+}
+
+struct RefusalCase {
+    std::string name;
+    MultiplePipesInput input;
+    PipeInputFault fault;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MultiplePipesRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(MultiplePipesRefusal, ComputesNothing) {
+    const RefusalCase& c = GetParam();
+    const auto r = lisket::MultiplePipesLosses(c.input);
+    EXPECT_EQ(r.status, CalcStatus::Refused);
+    EXPECT_EQ(r.fault, c.fault);
+    for (const auto& rowResult : r.rows)
+        EXPECT_FALSE(rowResult.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, MultiplePipesRefusal,
+    testing::Values(
+        RefusalCase{"FluidAtAmbient", with(testCase(), [](MultiplePipesInput& in) { in.T1 = 25; }),
+                    PipeInputFault::FluidNotAboveAmbient},
+        RefusalCase{"FluidBelowAmbient", with(testCase(), [](MultiplePipesInput& in) { in.T1 = 0; }),
+                    PipeInputFault::FluidNotAboveAmbient},
+        RefusalCase{"ZeroConductivity", with(testCase(), [](MultiplePipesInput& in) { in.k = 0; }),
+                    PipeInputFault::ZeroConductivity},
+        RefusalCase{"NoEmissivityNoWind",
+                    with(testCase(),
+                         [](MultiplePipesInput& in) {
+                             in.e = 0;
+                             in.WC = 0;
+                         }),
+                    PipeInputFault::NoHeatTransfer},
+        RefusalCase{"InfiniteLength",
+                    with(testCase(),
+                         [](MultiplePipesInput& in) {
+                             in.rows[row(25)] = PipeRunInput{1e308 * 10, 0, 0};
+                         }),
+                    PipeInputFault::NotFinite}),
+    CaseName{});
+
+TEST(MultiplePipes, ViscosityNegativeAt803Fails) {
+    auto in = testCase();
+    in.T1 = 803;
+    EXPECT_EQ(lisket::MultiplePipesLosses(in).status, CalcStatus::Failed);
+}
+
+} // namespace
