@@ -1,0 +1,304 @@
+#include "lisket/mdiform1_main_frame.h"
+
+#include "common/ui/locale_numbers.h"
+#include "common/ui/modal.h"
+#include "lisket/form3_single_pipe.h"
+#include "lisket/lisket_app.h"
+#include "lisket/navigation.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+namespace lisket {
+namespace {
+
+common::SingleWindow<MDIForm1>& slot() {
+    static common::SingleWindow<MDIForm1> s;
+    return s;
+}
+
+constexpr QSize kClientSizePx(984, 694);
+constexpr int kBannerHeightPx = 117;
+constexpr int kPanel1WidthPx = 522;
+constexpr int kPanel2WidthPx = 405;
+
+const QString kProgramFamily = QStringLiteral("Thermal audit calculators");
+const QString kProgramName = QStringLiteral("Lisket");
+const QString kProgramPurpose = QStringLiteral("Heat loss of bare and insulated pipes and vessels");
+const QString kProgramVersion = QStringLiteral("Version 1.0");
+const QString kProgramAuthors = QStringLiteral("Authors: the Lisket development group");
+
+struct HelpOfWindow {
+    const char* window;
+    int context;
+};
+constexpr std::array<HelpOfWindow, 4> kHelpOfWindows{{
+    {"Form7", kHelpChartWindow},
+    {"Form3", kHelpSinglePipe},
+    {"Form4", kHelpMultiplePipes},
+    {"Form2", kHelpVessel},
+}};
+
+// A pipe in cross-section: steel wall inside a yellow insulation layer, heat leaving outwards.
+void drawPipeSection(QPainter& p, const QRectF& r) {
+    p.save();
+    const QPointF c = r.center();
+    const double outer = std::min(r.width(), r.height()) * 0.36;
+    p.setPen(QPen(QColor(90, 70, 20), 1.2));
+    p.setBrush(QColor(246, 206, 72));
+    p.drawEllipse(c, outer, outer);
+    p.setBrush(QColor(120, 124, 132));
+    p.drawEllipse(c, outer * 0.55, outer * 0.55);
+    p.setBrush(QColor(196, 30, 30));
+    p.drawEllipse(c, outer * 0.42, outer * 0.42);
+    p.setPen(QPen(QColor(255, 140, 40), std::max(1.5, outer * 0.08), Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * 3.14159265358979 / 4.0;
+        const QPointF dir(std::cos(a), std::sin(a));
+        p.drawLine(c + dir * outer * 1.12, c + dir * outer * 1.34);
+    }
+    p.restore();
+}
+
+// A vessel with an insulation jacket standing on two legs.
+void drawVessel(QPainter& p, const QRectF& r) {
+    p.save();
+    const QRectF body(r.left() + r.width() * 0.28, r.top() + r.height() * 0.12, r.width() * 0.44,
+                      r.height() * 0.62);
+    p.setPen(QPen(QColor(90, 70, 20), 1.2));
+    p.setBrush(QColor(246, 206, 72));
+    p.drawRoundedRect(body, body.width() * 0.3, body.width() * 0.3);
+    p.setBrush(QColor(120, 124, 132));
+    p.drawRoundedRect(body.adjusted(5, 5, -5, -5), body.width() * 0.22, body.width() * 0.22);
+    p.setPen(QPen(QColor(64, 64, 64), 3));
+    p.drawLine(QPointF(body.left() + 6, body.bottom()), QPointF(body.left() + 2, r.bottom() - 4));
+    p.drawLine(QPointF(body.right() - 6, body.bottom()), QPointF(body.right() - 2, r.bottom() - 4));
+    p.restore();
+}
+
+// The banner across the top of the frame: two pictures and the program's title lines.
+class Banner : public QWidget {
+  public:
+    explicit Banner(QWidget* parent) : QWidget(parent) {
+        setObjectName("Frame1");
+        setFixedHeight(kBannerHeightPx);
+        setAccessibleName(kProgramName);
+        setAccessibleDescription(
+            QStringList{kProgramFamily, kProgramName, kProgramPurpose, kProgramVersion, kProgramAuthors}.join(
+                '\n'));
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        QLinearGradient sky(0, 0, width(), 0);
+        sky.setColorAt(0.0, QColor(40, 52, 36));
+        sky.setColorAt(1.0, QColor(96, 120, 84));
+        p.fillRect(rect(), sky);
+        p.fillRect(QRect(0, height() - 3, width(), 3), QColor(246, 206, 72));
+
+        const int side = height() - 20;
+        const QRectF pipe(12, 8, side, side);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 40));
+        p.drawRoundedRect(pipe, 10, 10);
+        drawPipeSection(p, pipe);
+        const QRectF vessel(width() - side - 12, 8, side, side);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 40));
+        p.drawRoundedRect(vessel, 10, 10);
+        drawVessel(p, vessel);
+
+        const double left = pipe.right() + 20;
+        QFont f = font();
+        f.setPointSizeF(9);
+        p.setFont(f);
+        p.setPen(QColor(222, 232, 210));
+        p.drawText(QPointF(left, 26), kProgramFamily);
+        f.setPointSizeF(22);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QPointF(left, 58), kProgramName);
+        f.setPointSizeF(10);
+        f.setBold(false);
+        p.setFont(f);
+        p.drawText(QPointF(left, 79), kProgramPurpose);
+        f.setPointSizeF(8.5);
+        p.setFont(f);
+        p.setPen(QColor(222, 232, 210));
+        p.drawText(QPointF(left, 96), kProgramVersion + QStringLiteral("   \u00b7   ") + kProgramAuthors);
+    }
+};
+
+// F1 anywhere in the program opens the help of the active child window.
+class HelpKey : public QObject {
+  public:
+    explicit HelpKey(MDIForm1* frame) : QObject(frame), frame_(frame) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+        if (!key->isAutoRepeat()) frame_->showContextHelp();
+        return true;
+    }
+
+  private:
+    MDIForm1* frame_;
+};
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int side : {16, 24, 32, 48}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        drawPipeSection(p, QRectF(0, 0, side, side));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QLabel* statusPanel(const QString& objectName, const QString& text, int width, QWidget* parent) {
+    auto* panel = new QLabel(text, parent);
+    panel->setObjectName(objectName);
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    panel->setContentsMargins(4, 0, 4, 0);
+    panel->setFixedWidth(width);
+    return panel;
+}
+
+} // namespace
+
+MDIForm1& mdiForm1() {
+    return slot().get();
+}
+MDIForm1* existingMdiForm1() {
+    return slot().existing();
+}
+void discardMdiForm1() {
+    slot().discard();
+}
+
+int helpContextOf(const QMdiSubWindow* child) {
+    if (!child) return kHelpMainFrame;
+    for (const HelpOfWindow& h : kHelpOfWindows)
+        if (child->objectName() == QLatin1String(h.window)) return h.context;
+    return kHelpMainFrame;
+}
+
+MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("MDIForm1");
+    setWindowTitle(kProgramName);
+    QApplication::setWindowIcon(programIcon());
+    resize(kClientSizePx);
+
+    auto* client = new QWidget(this);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    Frame1 = new Banner(client);
+    area_ = new QMdiArea(client);
+    area_->setObjectName("MDIClient");
+    area_->setBackground(QApplication::palette().color(QPalette::Button));
+    column->addWidget(Frame1);
+    column->addWidget(area_, 1);
+    setCentralWidget(client);
+
+    Pipes = menuBar()->addMenu("Pipes");
+    Pipes->setObjectName("Pipes");
+    Single_pipe = Pipes->addAction("Single pipe");
+    Single_pipe->setObjectName("Single_pipe");
+    More_pipes = Pipes->addAction("Multiple pipes");
+    More_pipes->setObjectName("More_pipes");
+    Vessel = menuBar()->addMenu("Vessel");
+    Vessel->setObjectName("Vessel");
+    Single_vessel = Vessel->addAction("Single vessel");
+    Single_vessel->setObjectName("Single_vessel");
+    Help = menuBar()->addMenu("Help");
+    Help->setObjectName("Help");
+    Software_description = Help->addAction("Software description");
+    Software_description->setObjectName("Software_description");
+    Exit = menuBar()->addAction("Exit");
+    Exit->setObjectName("Exit");
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName("StatusBar1");
+    StatusBar1->setSizeGripEnabled(false);
+    Panel1 = statusPanel("StatusBar1.Panels(1)", "For help press F1 key or select it from menu",
+                         kPanel1WidthPx, StatusBar1);
+    Panel2 =
+        statusPanel("StatusBar1.Panels(2)", "Note: As decimal separator use", kPanel2WidthPx, StatusBar1);
+    StatusBar1->addWidget(Panel1);
+    StatusBar1->addWidget(Panel2);
+    setStatusBar(StatusBar1);
+
+    // Load: the decimal-separator note.
+    Panel2->setText(common::decimalNote(Panel2->text()));
+
+    connect(Single_pipe, &QAction::triggered, this, &MDIForm1::openSinglePipe);
+    connect(More_pipes, &QAction::triggered, this, [] { openMultiplePipesWindow(); });
+    connect(Single_vessel, &QAction::triggered, this, [] { openVesselWindow(); });
+    connect(Software_description, &QAction::triggered, this, &MDIForm1::showSoftwareDescription);
+    connect(Exit, &QAction::triggered, this, &MDIForm1::exitProgram);
+
+    helpKey_ = new HelpKey(this);
+    qApp->installEventFilter(helpKey_);
+}
+
+MDIForm1::~MDIForm1() {
+    if (qApp) qApp->removeEventFilter(helpKey_);
+}
+
+void MDIForm1::addChild(QMdiSubWindow* child) {
+    if (child->mdiArea() != area_) area_->addSubWindow(child);
+}
+
+void MDIForm1::openChild(QMdiSubWindow& child) {
+    addChild(&child);
+    child.setWindowState((child.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)));
+    child.showNormal();
+    area_->setActiveSubWindow(&child);
+    child.show();
+}
+
+void MDIForm1::openSinglePipe() {
+    openChild(form3());
+}
+
+void MDIForm1::showSoftwareDescription() {
+    showLisketHelp(kHelpMainFrame);
+}
+
+void MDIForm1::showContextHelp() {
+    showLisketHelp(helpContextOf(area_->activeSubWindow()));
+}
+
+void MDIForm1::exitProgram() {
+    close();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+    // The program ends at once: nothing is saved or asked.
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+} // namespace lisket

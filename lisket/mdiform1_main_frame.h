@@ -1,0 +1,70 @@
+// Lisket's main frame: banner, the menus Pipes, Vessel, Help and Exit, the status bar with the
+// decimal-separator note, and the client area that holds every child window.
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QStatusBar;
+
+namespace lisket {
+
+// Help context numbers of the windows.
+inline constexpr int kHelpMainFrame = 1;
+inline constexpr int kHelpChartWindow = 2;
+inline constexpr int kHelpSinglePipe = 3;
+inline constexpr int kHelpMultiplePipes = 4;
+inline constexpr int kHelpVessel = 5;
+
+// Help of a child window by its name; the frame's own for any other.
+int helpContextOf(const QMdiSubWindow* child);
+// Opens Lisket's help window at `context`.
+void showLisketHelp(int context);
+
+class MDIForm1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MDIForm1(QWidget* parent = nullptr);
+    ~MDIForm1() override;
+
+    QMdiArea* mdiArea() const { return area_; }
+    // Puts a child window into the frame's client area.
+    void addChild(QMdiSubWindow* child);
+    // Restores a child window to its normal state, activates and shows it.
+    void openChild(QMdiSubWindow& child);
+
+    // Pipes > Single pipe.
+    void openSinglePipe();
+    // Help > Software description.
+    void showSoftwareDescription();
+    // F1: the help of the active child window, or the frame's.
+    void showContextHelp();
+    // Exit: ends the program at once.
+    void exitProgram();
+
+    QWidget* Frame1 = nullptr; // banner
+    QMenu* Pipes = nullptr;
+    QAction* Single_pipe = nullptr;
+    QAction* More_pipes = nullptr;
+    QMenu* Vessel = nullptr;
+    QAction* Single_vessel = nullptr;
+    QMenu* Help = nullptr;
+    QAction* Software_description = nullptr;
+    QAction* Exit = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* Panel1 = nullptr; // StatusBar1.Panels(1): help hint
+    QLabel* Panel2 = nullptr; // StatusBar1.Panels(2): decimal-separator note
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QMdiArea* area_ = nullptr;
+    QObject* helpKey_ = nullptr;
+};
+
+} // namespace lisket

@@ -1,0 +1,484 @@
+// The single-pipe window through its real widgets: typing filter, leave checks, completeness,
+// the pipe list, Clear and test data, the worked values in both locales and the refusals.
+#include "lisket/form3_single_pipe.h"
+#include "lisket/lisket_app.h"
+#include "lisket/mdiform1_main_frame.h"
+#include "tests/orvane/window_test_support.h"
+
+#include "common/ui/leave_guard.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMdiArea>
+#include <QtTest>
+#include <memory>
+
+using namespace lisket;
+
+namespace {
+
+// Box texts by name, e.g. {{"Text3", "20"}}.
+using Texts = QList<std::pair<QString, QString>>;
+
+const QString kNoSolution = QStringLiteral("There is no solution");
+const QString kNumbersOnly = QStringLiteral("Invalid entries, please enter numbers only");
+const QString kD1Message = QStringLiteral("Pipe nominal diameter must be less then pipe outside diameter!");
+const QString kD2Message =
+    QStringLiteral("Pipe outside diameter must be greater then pipe nominam diameter!");
+
+QLineEdit* box(Form3& w, const QString& name) {
+    return w.findChild<QLineEdit*>(name);
+}
+
+QStringList texts(const QList<QLabel*>& labels) {
+    QStringList t;
+    for (const QLabel* l : labels)
+        t << l->text();
+    return t;
+}
+
+} // namespace
+
+class TestForm3 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordedSeams> seams;
+
+    // The single-pipe window opened through the menu, active in the shown frame.
+    Form3& open() {
+        MDIForm1& frame = mdiForm1();
+        frame.show();
+        frame.Single_pipe->trigger();
+        QApplication::setActiveWindow(&frame);
+        if (!QTest::qWaitForWindowActive(&frame)) qWarning("frame did not become active");
+        return form3();
+    }
+
+    static void setTexts(Form3& w, const Texts& values) {
+        for (const auto& [name, value] : values)
+            box(w, name)->setText(value);
+    }
+
+    // Puts the focus into a box without running the check of the box it leaves.
+    static void focus(QLineEdit* field) {
+        const common::LeaveGuard::Suspend unchecked;
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+    }
+
+    // Leaves the focused box with Tab and waits until a refusal has been shown.
+    static void leave(QLineEdit* field) {
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTRY_VERIFY(!common::LeaveGuard::instance().refusalPending());
+    }
+
+  private slots:
+    void init() {
+        QLocale::setDefault(QLocale::c());
+        seams = std::make_unique<RecordedSeams>();
+    }
+    void cleanup() {
+        QTRY_VERIFY(!common::LeaveGuard::instance().refusalPending());
+        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+        discardForm3();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        seams.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void windowCarriesItsControls() {
+        Form3& w = open();
+        QCOMPARE(w.windowTitle(), QString("SINGLE PIPES"));
+        QCOMPARE(w.pos(), QPoint(13, 13));
+        QCOMPARE(w.widget()->size(), QSize(912, 392));
+        QCOMPARE(w.Combo1->count(), 14);
+        QCOMPARE(w.Combo1->currentIndex(), 0);
+        QCOMPARE(w.Combo1->itemText(1), QString::fromUtf8("ND 20 (\u00be)"));
+        QCOMPARE(w.Combo1->itemText(13), QString("ND 310 (12)"));
+        const Texts buttons{{"Command1", "Calculation"},  {"Command2", "Diagram"},
+                            {"Command3", "Clear data"},   {"Command4", "Input test data"},
+                            {"Command5", "Save to file"}, {"Command6", "Load from file"}};
+        for (const auto& [name, caption] : buttons)
+            QCOMPARE(w.findChild<QPushButton*>(name)->text(), caption);
+        const Texts captions{{"Label3", "tins1 [mm]"},
+                             {"Label9", "tins2 [mm]"},
+                             {"Label12", "tins3 [mm]"},
+                             {"Label11(0)", "tins4 [mm]"},
+                             {"Label11(1)", "tins5 [mm]"},
+                             {"Label10", "Heat Loss (bare pipe) [W/m]"},
+                             {"Label13", "Heat Loss (tins1) [W/m]"},
+                             {"Label14", "Heat Loss (tins2) [W/m]"},
+                             {"Label15", "Heat Loss (tins3) [W/m]"},
+                             {"Label16(0)", "Heat Loss (tins4) [W/m]"},
+                             {"Label16(1)", "Heat Loss (tins5) [W/m]"}};
+        for (const auto& [name, caption] : captions)
+            QCOMPARE(w.findChild<QLabel*>(name)->text(), caption);
+        QCOMPARE(w.Frame1->title(), QString("Input Data"));
+        QCOMPARE(w.Frame2->title(), QString("Thickness of Insulation"));
+        QCOMPARE(w.Frame3->title(), QString("Results"));
+        QCOMPARE(w.Frame4->title(), QString("Pipe"));
+        QVERIFY(w.Frame3->isHidden());
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+
+    void typingFilter_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("12a typed") << "12a"
+                                   << ""
+                                   << "12" << 1;
+        QTest::newRow("ab12 pasted") << ""
+                                     << "ab12"
+                                     << "" << 4;
+        QTest::newRow("12ab pasted") << ""
+                                     << "12ab"
+                                     << "12" << 2;
+        QTest::newRow("lone minus") << "-"
+                                    << ""
+                                    << "" << 1;
+        QTest::newRow("lone separator") << "."
+                                        << ""
+                                        << "" << 1;
+        QTest::newRow("zero and separator") << "0."
+                                            << ""
+                                            << "0." << 0;
+        QTest::newRow("-5 pasted") << ""
+                                   << "-5"
+                                   << "0" << 0;
+    }
+    void typingFilter() {
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, expected);
+        QFETCH(int, beeps);
+        Form3& w = open();
+        focus(w.Text4);
+        if (!typed.isEmpty()) QTest::keyClicks(w.Text4, typed);
+        if (!pasted.isEmpty()) w.Text4->insert(pasted);
+        QCOMPARE(w.Text4->text(), expected);
+        QCOMPARE(seams->beeps, beeps);
+        QCOMPARE(w.Text4->cursorPosition(), static_cast<int>(expected.size()));
+    }
+
+    // A letter typed into the middle of 123 drops the 3, the 2 and the letter.
+    void letterInTheMiddle() {
+        Form3& w = open();
+        focus(w.Text3);
+        QTest::keyClicks(w.Text3, "123");
+        w.Text3->setCursorPosition(1);
+        QTest::keyClicks(w.Text3, "a");
+        QCOMPARE(w.Text3->text(), QString("1"));
+        QCOMPARE(seams->beeps, 3);
+    }
+
+    // Leaving a box: messages, where the focus stays, the colour, and the text kept.
+    void leaveChecks_data() {
+        QTest::addColumn<Texts>("before");  // set with the filter running
+        QTest::addColumn<QString>("field"); // the box left
+        QTest::addColumn<QString>("raw");   // its text set past the filter, if any
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("kept"); // the focus stays in the box
+        QTest::addColumn<bool>("red");
+        QTest::newRow("letters in T1") << Texts{} << "Text3"
+                                       << "abc" << QStringList{kNumbersOnly} << true << true;
+        QTest::newRow("empty Tout passes") << Texts{} << "Text4"
+                                           << "" << QStringList{} << false << false;
+        QTest::newRow("number passes") << Texts{{"Text5", "0.07"}} << "Text5"
+                                       << "" << QStringList{} << false << false;
+        QTest::newRow("D1 above D2 leaving D1") << Texts{{"Text1", "150"}, {"Text2", "114.3"}} << "Text1"
+                                                << "" << QStringList{kD1Message} << true << false;
+        QTest::newRow("D1 above D2 leaving D2") << Texts{{"Text1", "150"}, {"Text2", "114.3"}} << "Text2"
+                                                << "" << QStringList{kD2Message} << true << false;
+        QTest::newRow("D1 equal D2 leaving D1") << Texts{{"Text1", "100"}, {"Text2", "100"}} << "Text1"
+                                                << "" << QStringList{} << false << false;
+        QTest::newRow("D1 equal D2 leaving D2") << Texts{{"Text1", "100"}, {"Text2", "100"}} << "Text2"
+                                                << "" << QStringList{} << false << false;
+        QTest::newRow("D1 with D2 empty") << Texts{{"Text1", "150"}} << "Text1"
+                                          << "" << QStringList{} << false << false;
+        QTest::newRow("D2 with D1 empty") << Texts{{"Text2", "10"}} << "Text2"
+                                          << "" << QStringList{} << false << false;
+        QTest::newRow("empty D2 with D1") << Texts{{"Text1", "150"}} << "Text2"
+                                          << "" << QStringList{} << false << false;
+        QTest::newRow("letters in D1 above D2") << Texts{{"Text2", "10"}} << "Text1"
+                                                << "15x" << QStringList{kNumbersOnly} << true << true;
+        QTest::newRow("letters in tins5") << Texts{} << "Text14"
+                                          << "7mm" << QStringList{kNumbersOnly} << true << true;
+    }
+    void leaveChecks() {
+        QFETCH(Texts, before);
+        QFETCH(QString, field);
+        QFETCH(QString, raw);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, kept);
+        QFETCH(bool, red);
+        Form3& w = open();
+        setTexts(w, before);
+        QLineEdit* f = box(w, field);
+        if (!raw.isEmpty()) {
+            const QSignalBlocker unfiltered(f);
+            f->setText(raw);
+        }
+        const QString text = f->text();
+        focus(f);
+        leave(f);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(seams->messageTexts(), messages);
+        for (const common::Message& m : seams->messages) {
+            QCOMPARE(m.title, QString("Error"));
+            QCOMPARE(m.icon, common::MsgIcon::Critical);
+        }
+        QCOMPARE(f->hasFocus(), kept);
+        QCOMPARE(common::isMarked(f), red);
+        QCOMPARE(f->text(), text);
+    }
+
+    // The red mark stays until the box is left with a number.
+    void markLiftedByANumber() {
+        Form3& w = open();
+        {
+            const QSignalBlocker unfiltered(w.Text6);
+            w.Text6->setText("x");
+        }
+        focus(w.Text6);
+        leave(w.Text6);
+        QVERIFY(common::isMarked(w.Text6));
+        QVERIFY(w.Text6->hasFocus());
+        w.Text6->setText("0.9");
+        leave(w.Text6);
+        QVERIFY(!common::isMarked(w.Text6));
+        QVERIFY(!w.Text6->hasFocus());
+        QCOMPARE(seams->messages.size(), 1);
+    }
+
+    // A refused leave keeps the clicked button from acting.
+    void refusalKeepsTheButtonFromActing() {
+        Form3& w = open();
+        w.Command4_Click();
+        w.Text5->setText(QString());
+        {
+            const QSignalBlocker unfiltered(w.Text1);
+            w.Text1->setText("20q");
+        }
+        focus(w.Text1);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QTRY_VERIFY(!common::LeaveGuard::instance().refusalPending());
+        QCOMPARE(seams->messageTexts(), QStringList{kNumbersOnly});
+        QVERIFY(w.Text1->hasFocus());
+        QVERIFY(w.Frame3->isHidden());
+    }
+
+    // Moving into another child window of the frame runs no check.
+    void anotherChildRunsNoCheck() {
+        Form3& w = open();
+        auto* other = new QMdiSubWindow;
+        auto* edit = new QLineEdit(other);
+        other->setWidget(edit);
+        other->setAttribute(Qt::WA_DeleteOnClose);
+        mdiForm1().addChild(other);
+        other->show();
+        mdiForm1().mdiArea()->setActiveSubWindow(&w);
+        {
+            const QSignalBlocker unfiltered(w.Text3);
+            w.Text3->setText("abc");
+        }
+        focus(w.Text3);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::qWait(20);
+        QVERIFY(seams->messages.isEmpty());
+        QVERIFY(!common::isMarked(w.Text3));
+        other->close();
+    }
+
+    void completenessStopsAtTheFirstEmptyBox_data() {
+        QTest::addColumn<QString>("emptied");
+        QTest::addColumn<bool>("custom");
+        QTest::newRow("only tins3 empty") << "Text12" << false;
+        QTest::newRow("Custom empties D1") << "Text1" << true;
+        QTest::newRow("only WC empty") << "Text7" << false;
+    }
+    void completenessStopsAtTheFirstEmptyBox() {
+        QFETCH(QString, emptied);
+        QFETCH(bool, custom);
+        for (auto handler : {&Form3::Command1_Click, &Form3::Command2_Click}) {
+            seams->messages.clear();
+            Form3& w = open();
+            w.Command4_Click();
+            if (custom) {
+                w.Combo1->setCurrentIndex(0);
+                w.Combo1_Click();
+            } else {
+                box(w, emptied)->setText(QString());
+            }
+            (w.*handler)();
+            QCOMPARE(seams->messageTexts(), QStringList{"Please input value!"});
+            QCOMPARE(seams->messages.front().title, QString("Error"));
+            QTRY_VERIFY(box(w, emptied)->hasFocus());
+            QVERIFY(w.Frame3->isHidden());
+        }
+    }
+
+    void pipeList_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("d1");
+        QTest::addColumn<QString>("d2");
+        QTest::newRow("ND 20") << "C" << 1 << "20"
+                               << "26.9";
+        QTest::newRow("ND 125") << "C" << 9 << "125"
+                                << "141.3";
+        QTest::newRow("ND 125 de_DE") << "de_DE" << 9 << "125"
+                                      << "141,3";
+        QTest::newRow("ND 250") << "C" << 12 << "250"
+                                << "273";
+        QTest::newRow("ND 310") << "C" << 13 << "310"
+                                << "324";
+        QTest::newRow("Custom") << "C" << 0 << ""
+                                << "";
+    }
+    void pipeList() {
+        QFETCH(QString, locale);
+        QFETCH(int, entry);
+        QFETCH(QString, d1);
+        QFETCH(QString, d2);
+        QLocale::setDefault(QLocale(locale));
+        Form3& w = open();
+        w.Text1->setText("7");
+        w.Text2->setText("8");
+        w.Text3->setText("99");
+        // A pick by the user arrives through `activated`.
+        w.Combo1->setCurrentIndex(entry);
+        emit w.Combo1->activated(entry);
+        QCOMPARE(w.Text1->text(), d1);
+        QCOMPARE(w.Text2->text(), d2);
+        QCOMPARE(w.Text3->text(), QString("99"));
+        QVERIFY(w.Frame3->isHidden());
+    }
+
+    void clearWhileCustomEmptiesTypedDiameters() {
+        Form3& w = open();
+        QCOMPARE(w.Combo1->currentIndex(), 0);
+        w.Command4_Click();
+        w.Command1_Click();
+        QVERIFY(!w.Frame3->isHidden());
+        w.Combo1->setCurrentIndex(0);
+        w.Combo1_Click();
+        w.Text1->setText("20");
+        w.Text2->setText("26.9");
+        w.Command3_Click();
+        for (QLineEdit* b : w.inputBoxes())
+            QVERIFY2(b->text().isEmpty(), qPrintable(b->objectName()));
+        QVERIFY(w.Frame3->isHidden());
+        QCOMPARE(w.Combo1->currentIndex(), 0);
+    }
+
+    void testDataDoesNotCalculate() {
+        Form3& w = open();
+        w.Command4_Click();
+        QVERIFY(w.Frame3->isHidden());
+        const QStringList expected{"20", "26.9", "143", "20", "0.07", "0.95",
+                                   "1",  "20",   "50",  "75", "100",  "150"};
+        QStringList got;
+        for (QLineEdit* b : w.inputBoxes())
+            got << b->text();
+        QCOMPARE(got, expected);
+        QCOMPARE(w.Combo1->currentIndex(), 1);
+        QCOMPARE(seams->beeps, 0);
+    }
+
+    // The worked values; inputs given with a point are written in the locale.
+    void calculation_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<Texts>("changes");
+        QTest::addColumn<QStringList>("losses");
+        QTest::addColumn<QStringList>("surfaces");
+        QTest::newRow("test data") << "C" << Texts{}
+                                   << QStringList{"225.22", "49.55", "32.42", "27.39", "24.50", "21.18"}
+                                   << QStringList{"143.0", "40.3", "28.6", "25.6", "24.1", "22.7"};
+        QTest::newRow("test data de_DE")
+            << "de_DE" << Texts{} << QStringList{"225,22", "49,55", "32,42", "27,39", "24,50", "21,18"}
+            << QStringList{"143,0", "40,3", "28,6", "25,6", "24,1", "22,7"};
+        QTest::newRow("e 0") << "C" << Texts{{"Text6", "0"}}
+                             << QStringList{"121.82", "43.56", "30.11", "25.86", "23.36", "20.42"}
+                             << QStringList{"143.0", "52.7", "36.8", "32.2", "29.7", "27.0"};
+        QTest::newRow("WC 0") << "C" << Texts{{"Text7", "0"}}
+                              << QStringList{"103.40", "43.73", "31.07", "26.74", "24.12", "21.00"}
+                              << QStringList{"143.0", "52.4", "33.4", "28.4", "26.0", "23.7"};
+        QTest::newRow("Tout 0 tins5 500")
+            << "C" << Texts{{"Text4", "0"}, {"Text14", "500"}}
+            << QStringList{"263.79", "57.12", "37.49", "31.71", "28.39", "17.15"}
+            << QStringList{"143.0", "24.6", "10.7", "7.1", "5.3", ".9"};
+        QTest::newRow("tins1 0") << "C" << Texts{{"Text10", "0"}}
+                                 << QStringList{"225.22", "225.22", "32.42", "27.39", "24.50", "21.18"}
+                                 << QStringList{"143.0", "143.0", "28.6", "25.6", "24.1", "22.7"};
+    }
+    void calculation() {
+        QFETCH(QString, locale);
+        QFETCH(Texts, changes);
+        QFETCH(QStringList, losses);
+        QFETCH(QStringList, surfaces);
+        QLocale::setDefault(QLocale(locale));
+        Form3& w = open();
+        w.Command4_Click();
+        setTexts(w, changes);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QVERIFY(seams->messages.isEmpty());
+        QVERIFY(!w.Frame3->isHidden());
+        const QStringList all = texts(w.resultLabels());
+        QCOMPARE(all.mid(0, 6), losses);
+        QCOMPARE(all.mid(6, 6), surfaces);
+    }
+
+    // Inputs without a solution: the message, and the earlier results stay as they were.
+    void refusals_data() {
+        QTest::addColumn<Texts>("changes");
+        QTest::newRow("T1 equal Tout") << Texts{{"Text3", "20"}};
+        QTest::newRow("T1 below Tout") << Texts{{"Text3", "10"}};
+        QTest::newRow("T1 equal Tout written otherwise") << Texts{{"Text3", "20.0"}};
+        QTest::newRow("T1 803") << Texts{{"Text3", "803"}};
+        QTest::newRow("D2 0") << Texts{{"Text1", "0"}, {"Text2", "0"}};
+        QTest::newRow("k 0") << Texts{{"Text5", "0"}};
+        QTest::newRow("k 0.0 and tins1 0") << Texts{{"Text5", "0.0"}, {"Text10", "0"}};
+        QTest::newRow("e 0 and WC 0") << Texts{{"Text6", "0"}, {"Text7", "0"}};
+    }
+    void refusals() {
+        QFETCH(Texts, changes);
+        Form3& w = open();
+        w.Command4_Click();
+        w.Command1_Click();
+        const QStringList before = texts(w.resultLabels());
+        setTexts(w, changes);
+        w.Command1_Click();
+        QCOMPARE(seams->messageTexts(), QStringList{kNoSolution});
+        QCOMPARE(seams->messages.front().title, QString("Error"));
+        QCOMPARE(seams->messages.front().icon, common::MsgIcon::Critical);
+        const QStringList after = texts(w.resultLabels());
+        for (const QString& t : after) {
+            QVERIFY(!t.contains("nan", Qt::CaseInsensitive));
+            QVERIFY(!t.contains("inf", Qt::CaseInsensitive));
+        }
+        // T1 803 passes the checks made before computing and fails on the way: emptied.
+        if (after.join("").isEmpty()) {
+            QVERIFY(w.Frame3->isHidden());
+        } else {
+            QCOMPARE(after, before);
+            QVERIFY(!w.Frame3->isHidden());
+        }
+    }
+
+    void grabForInspection() {
+        const QString dir = qEnvironmentVariable("LISKET_GRAB_DIR");
+        if (dir.isEmpty()) QSKIP("LISKET_GRAB_DIR not set");
+        Form3& w = open();
+        w.Command4_Click();
+        w.Command1_Click();
+        QVERIFY(w.grab().save(dir + "/form3.png"));
+        QVERIFY(mdiForm1().grab().save(dir + "/mdiform1_form3.png"));
+    }
+};
+
+QTEST_MAIN(TestForm3)
+#include "test_form3.moc"
