@@ -3,7 +3,10 @@
 #include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
+#include "common/ui/modal.h"
 #include "lisket/data_file_commands.h"
+#include "lisket/lisket_app.h"
+#include "lisket/mdiform1_main_frame.h"
 #include "lisket/engine/vessel_loss.h"
 
 #include <QPainter>
@@ -288,34 +291,58 @@ class VesselPicture : public QWidget {
     VesselShape shape_;
 };
 
-} // namespace
-
-Form2::Form2(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("VESSEL INSULATION"));
-    setFont(bodyFont());
-    setFixedSize(kWindowWidth, kWindowHeight);
-    buildTop();
-    buildInputs();
-    buildResults();
-    // Form_Load: the rectangular layout, results hidden.
-    selectShape(static_cast<int>(VesselShape::Rectangular));
+common::SingleWindow<Form2>& slot() {
+    static common::SingleWindow<Form2> s;
+    return s;
 }
 
-void Form2::buildTop() {
-    Label17 = caption(QStringLiteral("Label17"), QStringLiteral("Vessel selection:"), this, kShapeCaption);
+} // namespace
+
+Form2& form2() {
+    return slot().get();
+}
+Form2* existingForm2() {
+    return slot().existing();
+}
+void discardForm2() {
+    slot().discard();
+}
+
+Form2::Form2(QWidget* parent) : QMdiSubWindow(parent) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("VESSEL INSULATION"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form2Client"));
+    client->setFont(bodyFont());
+    client->setFixedSize(kWindowWidth, kWindowHeight);
+    buildTop(client);
+    buildInputs(client);
+    buildResults(client);
+    setWidget(client);
+    mdiForm1().addChild(this);
+    setFixedSize(sizeHint());
+    // Load: the rectangular layout with the results hidden, at the frame's top left corner.
+    selectShape(static_cast<int>(VesselShape::Rectangular));
+    move(0, 0);
+}
+
+void Form2::buildTop(QWidget* client) {
+    Label17 = caption(QStringLiteral("Label17"), QStringLiteral("Vessel selection:"), client, kShapeCaption);
     Label17->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label17->setFont(bodyFont(true));
-    Combo1 = new QComboBox(this);
+    Combo1 = new QComboBox(client);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(kShapeList);
     Combo1->addItems({QStringLiteral("Rectangular"), QStringLiteral("Horizontal Cylindrical"),
                       QStringLiteral("Vertical Cylindical")});
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Form2::Combo1_Click);
 
-    Picture1 = new VesselPicture(VesselShape::Rectangular, QStringLiteral("Picture1"), this);
-    Picture2 = new VesselPicture(VesselShape::HorizontalCylinder, QStringLiteral("Picture2"), this);
-    Picture3 = new VesselPicture(VesselShape::VerticalCylinder, QStringLiteral("Picture3"), this);
+    Picture1 = new VesselPicture(VesselShape::Rectangular, QStringLiteral("Picture1"), client);
+    Picture2 = new VesselPicture(VesselShape::HorizontalCylinder, QStringLiteral("Picture2"), client);
+    Picture3 = new VesselPicture(VesselShape::VerticalCylinder, QStringLiteral("Picture3"), client);
     for (QWidget* picture : {Picture1, Picture2, Picture3})
         picture->setGeometry(kPictureRect);
 
@@ -325,7 +352,7 @@ void Form2::buildTop() {
     };
     int y = kButtonFirstY;
     for (const auto& [name, text] : buttons) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
+        auto* b = new QPushButton(QString::fromLatin1(text), client);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(kButtonX, y, kButtonWidth, kButtonHeight);
         b->setFont(bodyFont(true));
@@ -344,8 +371,8 @@ void Form2::buildTop() {
     connect(Command5, &QPushButton::clicked, this, &Form2::Command5_Click);
 }
 
-void Form2::buildInputs() {
-    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("Input Data"), this, kInputFrame);
+void Form2::buildInputs(QWidget* client) {
+    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("Input Data"), client, kInputFrame);
     QList<QWidget*> inner;
     int y = kInputFirstRowY;
     for (const BoxSpec& spec : kInputBoxes) {
@@ -362,7 +389,7 @@ void Form2::buildInputs() {
                       {8, diameterY, kInputCaptionWidth, kRowHeight});
     inner << Label13;
 
-    Frame2 = frame(QStringLiteral("Frame2"), QStringLiteral("Thickness of Insulation"), this, kThicknessFrame);
+    Frame2 = frame(QStringLiteral("Frame2"), QStringLiteral("Thickness of Insulation"), client, kThicknessFrame);
     y = kThicknessFirstRowY;
     for (const BoxSpec& spec : kThicknessBoxes) {
         inner << caption(QString::fromLatin1(spec.label), QString::fromLatin1(spec.caption), Frame2,
@@ -407,8 +434,8 @@ void Form2::buildInputs() {
         if (box != Text1 && box != Text2 && box != Text3) common::watchMarked(box);
 }
 
-void Form2::buildResults() {
-    Frame3 = frame(QStringLiteral("Frame3"), QStringLiteral("Results"), this, kResultFrame, 12);
+void Form2::buildResults(QWidget* client) {
+    Frame3 = frame(QStringLiteral("Frame3"), QStringLiteral("Results"), client, kResultFrame, 12);
     QList<QWidget*> inner;
     const int lossX = 8 + kResultCaptionWidth + 6;
     const int temperatureX = lossX + kLossWidth + 8;

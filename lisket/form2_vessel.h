@@ -9,13 +9,14 @@
 #include <QLabel>
 #include <QList>
 #include <QPushButton>
-#include <QWidget>
+#include <QMdiSubWindow>
 
 namespace lisket {
 
-class Form2 : public QWidget {
+class Form2 : public QMdiSubWindow {
     Q_OBJECT
   public:
+    // Created inside the main frame at its top left corner.
     explicit Form2(QWidget* parent = nullptr);
 
     QLabel* Label17 = nullptr; // "Vessel selection:"
@@ -84,9 +85,9 @@ class Form2 : public QWidget {
     void Command5_Click(); // load from file
 
   private:
-    void buildTop();
-    void buildInputs();
-    void buildResults();
+    void buildTop(QWidget* client);
+    void buildInputs(QWidget* client);
+    void buildResults(QWidget* client);
     void clearResults();
 
     QList<common::NumericField*> boxes_;

@@ -4,7 +4,9 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "lisket/data_file_commands.h"
-#include "lisket/engine/multiple_pipes.h"
+#include "common/ui/modal.h"
+#include "lisket/lisket_app.h"
+#include "lisket/mdiform1_main_frame.h"
 
 #include <QPalette>
 #include <limits>
@@ -60,28 +62,6 @@ const QString kNoSolution = QStringLiteral("There is no solution");
 const char* const kRowBarePattern = "####0";        // W
 const char* const kRowInsulatedPattern = "####0.0"; // W
 const char* const kTotalPattern = "####0.#0";       // kW
-
-// StandardPipeSize of this window: nominal size, outside diameter caption and value in mm.
-struct PipeSize {
-    const char* nominal;
-    const char* outsideCaption;
-    double outside_mm;
-};
-constexpr std::array<PipeSize, kPipeRowCount> kPipeSizes{{
-    {"20", "26.9", 26.9},
-    {"25", "33.7", 33.7},
-    {"32", "42.4", 42.4},
-    {"40", "48.3", 48.3},
-    {"50", "60.3", 60.3},
-    {"65", "76.1", 76.1},
-    {"80", "88.9", 88.9},
-    {"100", "114.3", 114.3},
-    {"125", "139.7", 139.7},
-    {"150", "168.3", 168.3},
-    {"200", "219.1", 219.1},
-    {"250", "273.0", 273.0},
-    {"310", "324.0", 324.0},
-}};
 
 struct InputSpec {
     const char* box;
@@ -172,23 +152,47 @@ QGroupBox* frame(const QString& name, const QString& title, QWidget* parent, con
     return g;
 }
 
+common::SingleWindow<Form4>& slot() {
+    static common::SingleWindow<Form4> s;
+    return s;
+}
+
 } // namespace
 
-Form4::Form4(QWidget* parent) : QWidget(parent) {
+Form4& form4() {
+    return slot().get();
+}
+Form4* existingForm4() {
+    return slot().existing();
+}
+void discardForm4() {
+    slot().discard();
+}
+
+Form4::Form4(QWidget* parent) : QMdiSubWindow(parent) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("PART OF INSULATION"));
-    setFont(bodyFont());
-    setFixedSize(kWindowWidth, kWindowHeight);
-    buildInputs();
-    buildResultsAndButtons();
-    buildPipeTable();
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form4Client"));
+    client->setFont(bodyFont());
+    client->setFixedSize(kWindowWidth, kWindowHeight);
+    buildInputs(client);
+    buildResultsAndButtons(client);
+    buildPipeTable(client);
     // Tab order: the six inputs, then each row's length, valves, flanges.
     for (int i = 1; i < boxes_.size(); ++i)
         setTabOrder(boxes_[i - 1], boxes_[i]);
+    setWidget(client);
+    mdiForm1().addChild(this);
+    setFixedSize(sizeHint());
+    move(0, 0); // Load: top left corner of the frame
 }
 
-void Form4::buildInputs() {
-    Frame2 = frame(QStringLiteral("Frame2"), QStringLiteral("INPUT DATA"), this, kInputFrame);
+void Form4::buildInputs(QWidget* client) {
+    Frame2 = frame(QStringLiteral("Frame2"), QStringLiteral("INPUT DATA"), client, kInputFrame);
     int y = kInputFirstRowY;
     for (const InputSpec& spec : kInputs) {
         caption(QString(), QString::fromLatin1(spec.caption), Frame2, {8, y, kInputCaptionWidth, kRowHeight});
@@ -204,26 +208,26 @@ void Form4::buildInputs() {
     Text16 = boxes_[5];
 }
 
-void Form4::buildPipeTable() {
-    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("INPUT PIPE DATA"), this, kPipeFrame);
+void Form4::buildPipeTable(QWidget* client) {
+    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("INPUT PIPE DATA"), client, kPipeFrame);
     for (const Column& c : kColumns) {
         QLabel* header = caption(QString(), QString::fromLatin1(c.header), Frame1,
                                  {c.x, kHeaderY, c.width, kHeaderHeight}, Qt::AlignCenter);
         header->setWordWrap(true);
         header->setFont(bodyFont(true));
     }
-    for (int r = 0; r < kPipeRowCount; ++r) {
+    for (int r = 0; r < kPipeRows; ++r) {
         const int index = kFirstPipeRow + r;
-        const PipeSize& size = kPipeSizes[static_cast<std::size_t>(r)];
+        const PipeRowSize& size = kPipeRowSizes[static_cast<std::size_t>(r)];
         const int y = kPipeFirstRowY + r * kPipeRowStep;
         const auto place = [y](int column) {
             const Column& c = kColumns[static_cast<std::size_t>(column)];
             return QRect(c.x + 4, y, c.width - 8, kRowHeight);
         };
         PipeRow& row = rows_[static_cast<std::size_t>(r)];
-        row.Label18 = caption(arrayName("Label18", index), QString::fromLatin1(size.nominal), Frame1, place(0),
+        row.Label18 = caption(arrayName("Label18", index), QString::fromLatin1(size.nominalCaption), Frame1, place(0),
                               Qt::AlignCenter);
-        row.Label19 = caption(arrayName("Label19", index), QString::fromLatin1(size.outsideCaption), Frame1,
+        row.Label19 = caption(arrayName("Label19", index), QString::fromLatin1(size.odCaption), Frame1,
                               place(1), Qt::AlignCenter);
         row.Text3 = entryBox(arrayName("Text3", index), Frame1, place(2));
         row.Text4 = entryBox(arrayName("Text4", index), Frame1, place(3));
@@ -234,8 +238,8 @@ void Form4::buildPipeTable() {
     }
 }
 
-void Form4::buildResultsAndButtons() {
-    Frame3 = frame(QStringLiteral("Frame3"), QStringLiteral("RESULTS"), this, kResultFrame);
+void Form4::buildResultsAndButtons(QWidget* client) {
+    Frame3 = frame(QStringLiteral("Frame3"), QStringLiteral("RESULTS"), client, kResultFrame);
     Label14 = caption(QStringLiteral("Label14"), QStringLiteral("Total Losses of Bare Pipes [kW]"), Frame3,
                       {8, 32, kTotalCaptionWidth, kRowHeight});
     Label15 = caption(QStringLiteral("Label15"), QStringLiteral("Total Losses of Insulated  Pipes [kW]"), Frame3,
@@ -243,8 +247,8 @@ void Form4::buildResultsAndButtons() {
     Label20 = resultLabel(QStringLiteral("Label20"), Frame3, {8 + kTotalCaptionWidth + 10, 32, kTotalWidth, kRowHeight});
     Label21 = resultLabel(QStringLiteral("Label21"), Frame3, {8 + kTotalCaptionWidth + 10, 64, kTotalWidth, kRowHeight});
 
-    const auto button = [this](const char* name, const char* text, int x, int y) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
+    const auto button = [client](const char* name, const char* text, int x, int y) {
+        auto* b = new QPushButton(QString::fromLatin1(text), client);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(x, y, kButtonWidth, kButtonHeight);
         b->setFont(bodyFont(true));
@@ -299,12 +303,10 @@ void Form4::Command1_Click() {
     in.k = number(Text14);
     in.e = number(Text15);
     in.WC = number(Text16);
-    for (int r = 0; r < kPipeRowCount; ++r) {
+    for (int r = 0; r < kPipeRows; ++r) {
         const PipeRow& row = rows_[static_cast<std::size_t>(r)];
         if (row.Text3->text().isEmpty()) continue; // skipped rows keep their labels
-        in.rows[static_cast<std::size_t>(r)] =
-            PipeRunInput{kPipeSizes[static_cast<std::size_t>(r)].outside_mm, number(row.Text3), number(row.Text4),
-                         number(row.Text5)};
+        in.rows[static_cast<std::size_t>(r)] = PipeRunInput{number(row.Text3), number(row.Text4), number(row.Text5)};
     }
     MultiplePipesResult result;
     {
@@ -324,15 +326,15 @@ void Form4::Command1_Click() {
         common::showMessage(kNoSolution);
         return;
     }
-    for (int r = 0; r < kPipeRowCount; ++r) {
+    for (int r = 0; r < kPipeRows; ++r) {
         const auto& computed = result.rows[static_cast<std::size_t>(r)];
         if (!computed) continue;
         const PipeRow& row = rows_[static_cast<std::size_t>(r)];
-        row.Label16->setText(common::fmt(computed->Qb, kRowBarePattern));
-        row.Label17->setText(common::fmt(computed->Qi, kRowInsulatedPattern));
+        row.Label16->setText(common::fmt(computed->Qbare, kRowBarePattern));
+        row.Label17->setText(common::fmt(computed->Qins, kRowInsulatedPattern));
     }
-    Label20->setText(common::fmt(result.bareTotal_W / 1000, kTotalPattern));
-    Label21->setText(common::fmt(result.insulatedTotal_W / 1000, kTotalPattern));
+    Label20->setText(common::fmt(result.totalBare_kW, kTotalPattern));
+    Label21->setText(common::fmt(result.totalIns_kW, kTotalPattern));
 }
 
 void Form4::Command3_Click() {

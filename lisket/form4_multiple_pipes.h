@@ -3,22 +3,21 @@
 #pragma once
 
 #include "common/ui/entry_field.h"
+#include "lisket/engine/multiple_pipes.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QList>
 #include <QPushButton>
-#include <QWidget>
+#include <QMdiSubWindow>
 #include <array>
 
 namespace lisket {
 
-inline constexpr int kFirstPipeRow = 13; // control-array index of the ND 20 row
-inline constexpr int kPipeRowCount = 13; // ND 20 .. ND 310
-
-class Form4 : public QWidget {
+class Form4 : public QMdiSubWindow {
     Q_OBJECT
   public:
+    // Created inside the main frame at its top left corner.
     explicit Form4(QWidget* parent = nullptr);
 
     QGroupBox* Frame2 = nullptr; // "INPUT DATA"
@@ -69,11 +68,11 @@ class Form4 : public QWidget {
     void Command6_Click(); // load from file
 
   private:
-    void buildInputs();
-    void buildPipeTable();
-    void buildResultsAndButtons();
+    void buildInputs(QWidget* client);
+    void buildPipeTable(QWidget* client);
+    void buildResultsAndButtons(QWidget* client);
 
-    std::array<PipeRow, kPipeRowCount> rows_{};
+    std::array<PipeRow, kPipeRows> rows_{};
     QList<common::NumericField*> boxes_;
 };
 

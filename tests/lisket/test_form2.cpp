@@ -2,12 +2,13 @@
 // the worked values of the three shapes in both locales, refusals and hostile inputs.
 #include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
+#include "lisket/lisket_app.h"
+#include "lisket/mdiform1_main_frame.h"
 #include "lisket/form2_vessel.h"
 #include "tests/orvane/window_test_support.h"
 
 #include <QApplication>
 #include <QLocale>
-#include <QMdiArea>
 #include <QtTest>
 #include <memory>
 
@@ -53,7 +54,6 @@ class TestForm2 : public QObject {
     Q_OBJECT
 
     std::unique_ptr<RecordedSeams> seams;
-    std::unique_ptr<QMdiArea> area;
     Form2* w = nullptr;
 
     void calculate() { QTest::mouseClick(w->Command1, Qt::LeftButton); }
@@ -62,17 +62,21 @@ class TestForm2 : public QObject {
     void init() {
         QLocale::setDefault(QLocale::c());
         seams = std::make_unique<RecordedSeams>();
-        area = std::make_unique<QMdiArea>();
-        w = new Form2;
-        area->addSubWindow(w);
-        area->resize(900, 650);
-        area->show();
-        w->show();
-        QApplication::setActiveWindow(area.get());
-        QVERIFY(QTest::qWaitForWindowActive(area.get()));
+        // Opened through the frame's menu, as the user does.
+        lisket::MDIForm1& frame = lisket::mdiForm1();
+        frame.show();
+        frame.Single_vessel->trigger();
+        QApplication::setActiveWindow(&frame);
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        w = lisket::existingForm2();
+        QVERIFY(w);
     }
     void cleanup() {
-        area.reset();
+        {
+            const common::LeaveGuard::Suspend closing; // closing a window runs no leave check
+            lisket::discardForm2();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         seams.reset();
         QLocale::setDefault(QLocale::c());
     }

@@ -2,13 +2,13 @@
 // the test case in both locales, impossible inputs, skipped rows, Clear and Test data.
 #include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
+#include "lisket/lisket_app.h"
+#include "lisket/mdiform1_main_frame.h"
 #include "lisket/form4_multiple_pipes.h"
 #include "tests/orvane/window_test_support.h"
 
 #include <QApplication>
 #include <QLocale>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QtTest>
 #include <memory>
 
@@ -25,9 +25,6 @@ using Texts = QList<std::pair<QString, QString>>;
 QLineEdit* box(Form4& w, const QString& name) {
     return w.findChild<QLineEdit*>(name);
 }
-QLabel* label(Form4& w, const QString& name) {
-    return w.findChild<QLabel*>(name);
-}
 
 void setTexts(Form4& w, const Texts& texts) {
     for (const auto& [name, value] : texts) {
@@ -43,7 +40,7 @@ const Texts kSixInputs = {{"Text11", "25"},  {"Text12", "150"}, {"Text13", "25"}
 // All row labels and totals, in order.
 QStringList labelTexts(Form4& w) {
     QStringList t;
-    for (int i = lisket::kFirstPipeRow; i < lisket::kFirstPipeRow + lisket::kPipeRowCount; ++i)
+    for (int i = lisket::kFirstPipeRow; i < lisket::kFirstPipeRow + lisket::kPipeRows; ++i)
         t << w.row(i).Label16->text() << w.row(i).Label17->text();
     t << w.Label20->text() << w.Label21->text();
     return t;
@@ -55,24 +52,27 @@ class TestForm4 : public QObject {
     Q_OBJECT
 
     std::unique_ptr<RecordedSeams> seams;
-    std::unique_ptr<QMdiArea> area;
     Form4* w = nullptr;
 
   private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
         seams = std::make_unique<RecordedSeams>();
-        area = std::make_unique<QMdiArea>();
-        w = new Form4;
-        area->addSubWindow(w);
-        area->resize(900, 700);
-        area->show();
-        w->show();
-        QApplication::setActiveWindow(area.get());
-        QVERIFY(QTest::qWaitForWindowActive(area.get()));
+        // Opened through the frame's menu, as the user does.
+        lisket::MDIForm1& frame = lisket::mdiForm1();
+        frame.show();
+        frame.More_pipes->trigger();
+        QApplication::setActiveWindow(&frame);
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        w = lisket::existingForm4();
+        QVERIFY(w);
     }
     void cleanup() {
-        area.reset();
+        {
+            const common::LeaveGuard::Suspend closing; // closing a window runs no leave check
+            lisket::discardForm4();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         seams.reset();
         QLocale::setDefault(QLocale::c());
     }
@@ -83,7 +83,7 @@ class TestForm4 : public QObject {
                                      "100", "125", "150", "200", "250", "310"};
         const QStringList outside = {"26.9", "33.7", "42.4", "48.3",  "60.3",  "76.1", "88.9",
                                      "114.3", "139.7", "168.3", "219.1", "273.0", "324.0"};
-        for (int r = 0; r < lisket::kPipeRowCount; ++r) {
+        for (int r = 0; r < lisket::kPipeRows; ++r) {
             const int index = lisket::kFirstPipeRow + r;
             for (const char* name : {"Label18", "Label19", "Text3", "Text4", "Text5", "Label16", "Label17"})
                 QVERIFY2(w->findChild<QWidget*>(QStringLiteral("%1(%2)").arg(name).arg(index)),
@@ -117,7 +117,7 @@ class TestForm4 : public QObject {
     void completenessCheck_data() {
         QTest::addColumn<Texts>("texts");
         QTest::addColumn<int>("messages");
-        QTest::addColumn<QString>("focus"); // empty: complete
+        QTest::addColumn<QString>("focus"); // empty: complete, the calculation runs
 
         QTest::newRow("everything empty: one message at Tout") << Texts{} << 1 << "Text11";
         Texts noDelta = kSixInputs;
@@ -152,13 +152,22 @@ class TestForm4 : public QObject {
             QCOMPARE(m.icon, common::MsgIcon::Critical);
         }
         if (focus.isEmpty()) {
-            QCOMPARE(w->Label20->text(), common::fmt(0.0, "####0.#0")); // both totals 0
-            QCOMPARE(w->Label21->text(), common::fmt(0.0, "####0.#0"));
+            QVERIFY(!w->Label20->text().isEmpty() && !w->Label21->text().isEmpty());
             return;
         }
         QVERIFY2(box(*w, focus)->hasFocus(), qPrintable(focus));
         QVERIFY(!common::LeaveGuard::instance().refusalPending());
         QCOMPARE(labelTexts(*w), QStringList(28, QString()));
+    }
+
+    // All rows empty and the six inputs filled: both totals show 0 in their pattern.
+    void noRowsGiveZeroTotals() {
+        setTexts(*w, kSixInputs);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(seams->messages.isEmpty());
+        QCOMPARE(w->Label20->text(), common::fmt(0.0, "####0.#0"));
+        QCOMPARE(w->Label21->text(), common::fmt(0.0, "####0.#0"));
+        QCOMPARE(labelTexts(*w).mid(0, 26), QStringList(26, QString()));
     }
 
     // "Input test data", then "Calculation": the worked values in a point and a comma locale.
