@@ -209,8 +209,7 @@ class VesselPicture : public QWidget {
             p.setPen(dimension);
             arrow(p, {front.left(), front.bottom() + 10}, {front.right(), front.bottom() + 10}, "L", {0, 14});
             arrow(p, {front.left() - 10, front.top()}, {front.left() - 10, front.bottom()}, "H", {-12, 0});
-            arrow(p, front.bottomRight() + QPointF(10, 0), front.bottomRight() + depth + QPointF(10, 0), "W",
-                  {12, 0});
+            arrow(p, front.topLeft() + QPointF(-8, 0), front.topLeft() + depth + QPointF(-8, 0), "W", {-10, -8});
             break;
         }
         case VesselShape::HorizontalCylinder: {
@@ -230,15 +229,15 @@ class VesselPicture : public QWidget {
             p.setBrush(body.lighter(115));
             p.drawEllipse(QRectF(shell.left() - endWidth / 2, shell.top(), endWidth, shell.height()));
             p.setPen(dimension);
-            arrow(p, {shell.left(), shell.bottom() + 12}, {shell.right(), shell.bottom() + 12}, "L", {0, 14});
+            arrow(p, {shell.left(), shell.top() - 12}, {shell.right(), shell.top() - 12}, "L", {0, -12});
             arrow(p, {shell.left() - endWidth / 2 - 10, shell.top()},
                   {shell.left() - endWidth / 2 - 10, shell.bottom()}, "D", {-12, 0});
             break;
         }
         case VesselShape::VerticalCylinder: {
-            const QRectF wall(w * 0.30, h * 0.16, w * 0.38, h * 0.58);
+            const QRectF wall(w * 0.30, h * 0.26, w * 0.38, h * 0.52);
             const double cap = wall.width() * 0.30;
-            legs(p, leg, {wall.left() + 8, wall.right() - 8}, wall.bottom(), h * 0.90, 0);
+            legs(p, leg, {wall.left() + 8, wall.right() - 8}, wall.bottom(), h * 0.92, 0);
             p.setPen(outline);
             p.setBrush(body);
             QPainterPath path;
@@ -250,8 +249,8 @@ class VesselPicture : public QWidget {
             p.setBrush(body.lighter(115));
             p.drawEllipse(QRectF(wall.left(), wall.top() - cap / 2, wall.width(), cap));
             p.setPen(dimension);
-            arrow(p, {wall.left(), wall.bottom() + cap / 2 + 10}, {wall.right(), wall.bottom() + cap / 2 + 10},
-                  "D", {0, 14});
+            const double above = wall.top() - cap / 2 - 8;
+            arrow(p, {wall.left(), above}, {wall.right(), above}, "D", {0, -11});
             arrow(p, {wall.right() + 14, wall.top()}, {wall.right() + 14, wall.bottom()}, "H", {12, 0});
             break;
         }

@@ -29,9 +29,9 @@ constexpr int kInputBoxWidth = 90;
 constexpr QRect kResultFrame{450, 8, 340, 100};
 constexpr int kTotalCaptionWidth = 236;
 constexpr int kTotalWidth = 78;
-constexpr int kButtonWidth = 104;
+constexpr int kButtonWidth = 108;
 constexpr int kButtonHeight = 30;
-constexpr int kButtonGap = 14;
+constexpr int kButtonGap = 8;
 constexpr int kButtonFirstY = 122;
 constexpr int kButtonStep = 40;
 

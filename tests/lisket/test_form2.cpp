@@ -389,6 +389,18 @@ class TestForm2 : public QObject {
         QCOMPARE(seams->messageTexts(), QStringList{kZeroMessage});
         QVERIFY(w->Text2->hasFocus());
     }
+    // Pictures of the window with the test data computed, one per shape, when LISKET_GRAB_DIR names a folder.
+    void grabForInspection() {
+        const QString dir = qEnvironmentVariable("LISKET_GRAB_DIR");
+        if (dir.isEmpty()) QSKIP("LISKET_GRAB_DIR not set");
+        for (int shape = 0; shape < 3; ++shape) {
+            w->Combo1->setCurrentIndex(shape);
+            QTest::mouseClick(w->Command3, Qt::LeftButton);
+            calculate();
+            QVERIFY(w->grab().save(dir + QStringLiteral("/form2_shape%1.png").arg(shape)));
+        }
+        QVERIFY(lisket::mdiForm1().grab().save(dir + "/mdiform1_form2.png"));
+    }
 };
 
 QTEST_MAIN(TestForm2)

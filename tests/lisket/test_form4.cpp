@@ -292,6 +292,15 @@ class TestForm4 : public QObject {
         QTRY_VERIFY(w->row(19).Text4->hasFocus());
         QVERIFY(seams->messages.isEmpty());
     }
+    // A picture of the window with the test case computed, when LISKET_GRAB_DIR names a folder.
+    void grabForInspection() {
+        const QString dir = qEnvironmentVariable("LISKET_GRAB_DIR");
+        if (dir.isEmpty()) QSKIP("LISKET_GRAB_DIR not set");
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(w->grab().save(dir + "/form4.png"));
+        QVERIFY(lisket::mdiForm1().grab().save(dir + "/mdiform1_form4.png"));
+    }
 };
 
 QTEST_MAIN(TestForm4)
