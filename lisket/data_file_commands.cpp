@@ -25,15 +25,6 @@ const QString kNotLoaded = QStringLiteral("Data could not be loaded from file!")
 const QString kInformation = QStringLiteral("Information");
 const QString kError = QStringLiteral("Error");
 
-// TEMPORARY until the shared open-dialog seam arrives.
-struct OpenDialogOptions {
-    QString title;
-    QString filter;
-    QString defaultSuffix;
-};
-std::optional<QString> askOpenFileName(const OpenDialogOptions&) {
-    return std::nullopt;
-}
 
 // What the handlers need of a window: its format, its boxes and list, its own reactions.
 struct DataFileWindow {
@@ -91,7 +82,7 @@ void save(const DataFileWindow& w) {
 
 void load(const DataFileWindow& w) {
     const DataFileFormat& format = dataFileFormat(w.kind);
-    const std::optional<QString> path = askOpenFileName(OpenDialogOptions{
+    const std::optional<QString> path = common::askOpenFileName(common::OpenDialogOptions{
         QStringLiteral("Load from file"), QString::fromLatin1(format.filter), QString::fromLatin1(format.suffix)});
     if (!path) return; // cancel ends the load silently
 
@@ -151,3 +142,21 @@ void loadMorePipesFile(Form4& window) {
 }
 
 } // namespace lisket
+
+// TEMPORARY until the shared open-dialog seam arrives.
+namespace common {
+namespace {
+OpenDialogFunction& openDialog() {
+    static OpenDialogFunction f;
+    return f;
+}
+} // namespace
+std::optional<QString> askOpenFileName(const OpenDialogOptions& options) {
+    return openDialog() ? openDialog()(options) : std::nullopt;
+}
+OpenDialogFunction setOpenDialogFunction(OpenDialogFunction f) {
+    OpenDialogFunction old = std::move(openDialog());
+    openDialog() = std::move(f);
+    return old;
+}
+} // namespace common
