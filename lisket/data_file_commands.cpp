@@ -25,14 +25,13 @@ const QString kNotLoaded = QStringLiteral("Data could not be loaded from file!")
 const QString kInformation = QStringLiteral("Information");
 const QString kError = QStringLiteral("Error");
 
-
 // What the handlers need of a window: its format, its boxes and list, its own reactions.
 struct DataFileWindow {
     DataFileKind kind;
     QWidget* window;
-    QComboBox* list;                        // nothing for the multiple-pipes window
-    std::function<bool()> inputsComplete;   // before a save
-    std::function<void(int index)> select;  // the list's reaction to a loaded index
+    QComboBox* list;                       // nothing for the multiple-pipes window
+    std::function<bool()> inputsComplete;  // before a save
+    std::function<void(int index)> select; // the list's reaction to a loaded index
 };
 
 QString text(const std::string& utf8) {
@@ -54,9 +53,9 @@ void refuse(const QString& message, const QString& cause) {
 void save(const DataFileWindow& w) {
     if (!w.inputsComplete()) return;
     const DataFileFormat& format = dataFileFormat(w.kind);
-    const std::optional<QString> path = common::askSaveFileName(common::SaveDialogOptions{
-        QStringLiteral("Save to file"), QString::fromLatin1(format.defaultName), QString::fromLatin1(format.filter),
-        QString::fromLatin1(format.suffix)});
+    const std::optional<QString> path = common::askSaveFileName(
+        common::SaveDialogOptions{QStringLiteral("Save to file"), QString::fromLatin1(format.defaultName),
+                                  QString::fromLatin1(format.filter), QString::fromLatin1(format.suffix)});
     if (!path) return; // cancel ends the save silently
 
     DataFileContent content;
@@ -82,8 +81,9 @@ void save(const DataFileWindow& w) {
 
 void load(const DataFileWindow& w) {
     const DataFileFormat& format = dataFileFormat(w.kind);
-    const std::optional<QString> path = common::askOpenFileName(common::OpenDialogOptions{
-        QStringLiteral("Load from file"), QString::fromLatin1(format.filter), QString::fromLatin1(format.suffix)});
+    const std::optional<QString> path = common::askOpenFileName(
+        common::OpenDialogOptions{QStringLiteral("Load from file"), QString::fromLatin1(format.filter),
+                                  QString::fromLatin1(format.suffix)});
     if (!path) return; // cancel ends the load silently
 
     // The whole file is read and checked before any box changes.

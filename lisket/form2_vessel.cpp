@@ -5,9 +5,9 @@
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
 #include "lisket/data_file_commands.h"
+#include "lisket/engine/vessel_loss.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
-#include "lisket/engine/vessel_loss.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -50,13 +50,13 @@ constexpr int kResultCaptionWidth = 176;
 constexpr int kLossWidth = 84;
 constexpr int kTemperatureWidth = 66;
 
-const QColor kCaptionColour(0, 0, 128); // dark blue
+const QColor kCaptionColour(0, 0, 128);           // dark blue
 const QColor kResultBackground(0xC0, 0xFF, 0xFF); // light cyan
 const QString kNoSolution = QStringLiteral("There is no solution");
 const QString kZeroMessage = QStringLiteral("Value must be greater then 0!");
 
-const char* const kLossPattern = "#######0.0";        // W
-const char* const kTemperaturePattern = "###0.0";     // degC
+const char* const kLossPattern = "#######0.0";    // W
+const char* const kTemperaturePattern = "###0.0"; // degC
 
 struct BoxSpec {
     const char* box;
@@ -166,8 +166,7 @@ void bodyFontFor(const QList<QWidget*>& widgets) {
 // Sketch of one vessel shape on legs with its dimensions marked.
 class VesselPicture : public QWidget {
   public:
-    VesselPicture(VesselShape shape, const QString& name, QWidget* parent)
-        : QWidget(parent), shape_(shape) {
+    VesselPicture(VesselShape shape, const QString& name, QWidget* parent) : QWidget(parent), shape_(shape) {
         setObjectName(name);
         setAutoFillBackground(true);
         QPalette p = palette();
@@ -193,10 +192,12 @@ class VesselPicture : public QWidget {
         case VesselShape::Rectangular: {
             const QRectF front(w * 0.20, h * 0.30, w * 0.45, h * 0.45);
             const QPointF depth(w * 0.16, -h * 0.14);
-            legs(p, leg, {front.left() + 6, front.right() - 6, front.left() + 6 + depth.x(),
-                          front.right() - 6 + depth.x()},
+            legs(p, leg,
+                 {front.left() + 6, front.right() - 6, front.left() + 6 + depth.x(),
+                  front.right() - 6 + depth.x()},
                  front.bottom(), h * 0.88, depth.y());
-            QPolygonF top{front.topLeft(), front.topLeft() + depth, front.topRight() + depth, front.topRight()};
+            QPolygonF top{front.topLeft(), front.topLeft() + depth, front.topRight() + depth,
+                          front.topRight()};
             QPolygonF side{front.topRight(), front.topRight() + depth, front.bottomRight() + depth,
                            front.bottomRight()};
             p.setPen(outline);
@@ -209,7 +210,8 @@ class VesselPicture : public QWidget {
             p.setPen(dimension);
             arrow(p, {front.left(), front.bottom() + 10}, {front.right(), front.bottom() + 10}, "L", {0, 14});
             arrow(p, {front.left() - 10, front.top()}, {front.left() - 10, front.bottom()}, "H", {-12, 0});
-            arrow(p, front.topLeft() + QPointF(-8, 0), front.topLeft() + depth + QPointF(-8, 0), "W", {-10, -8});
+            arrow(p, front.topLeft() + QPointF(-8, 0), front.topLeft() + depth + QPointF(-8, 0), "W",
+                  {-10, -8});
             break;
         }
         case VesselShape::HorizontalCylinder: {
@@ -311,8 +313,8 @@ Form2::Form2(QWidget* parent) : QMdiSubWindow(parent) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("VESSEL INSULATION"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form2Client"));
     client->setFont(bodyFont());
@@ -346,7 +348,7 @@ void Form2::buildTop(QWidget* client) {
         picture->setGeometry(kPictureRect);
 
     const std::pair<const char*, const char*> buttons[] = {
-        {"Command1", "Calculation"},   {"Command2", "Clear data"},     {"Command3", "Input test data"},
+        {"Command1", "Calculation"},  {"Command2", "Clear data"},     {"Command3", "Input test data"},
         {"Command4", "Save to file"}, {"Command5", "Load from file"},
     };
     int y = kButtonFirstY;
@@ -376,7 +378,8 @@ void Form2::buildInputs(QWidget* client) {
     int y = kInputFirstRowY;
     for (const BoxSpec& spec : kInputBoxes) {
         const QRect captionRect(8, y, kInputCaptionWidth, kRowHeight);
-        inner << caption(QString::fromLatin1(spec.label), QString::fromLatin1(spec.caption), Frame1, captionRect);
+        inner << caption(QString::fromLatin1(spec.label), QString::fromLatin1(spec.caption), Frame1,
+                         captionRect);
         auto* box = entryBox(QString::fromLatin1(spec.box), Frame1,
                              {captionRect.right() + 10, y, kBoxWidth, kRowHeight});
         inner << box;
@@ -388,7 +391,8 @@ void Form2::buildInputs(QWidget* client) {
                       {8, diameterY, kInputCaptionWidth, kRowHeight});
     inner << Label13;
 
-    Frame2 = frame(QStringLiteral("Frame2"), QStringLiteral("Thickness of Insulation"), client, kThicknessFrame);
+    Frame2 =
+        frame(QStringLiteral("Frame2"), QStringLiteral("Thickness of Insulation"), client, kThicknessFrame);
     y = kThicknessFirstRowY;
     for (const BoxSpec& spec : kThicknessBoxes) {
         inner << caption(QString::fromLatin1(spec.label), QString::fromLatin1(spec.caption), Frame2,
@@ -400,7 +404,9 @@ void Form2::buildInputs(QWidget* client) {
     }
     bodyFontFor(inner);
 
-    const auto field = [this](const char* name) { return findChild<common::NumericField*>(QString::fromLatin1(name)); };
+    const auto field = [this](const char* name) {
+        return findChild<common::NumericField*>(QString::fromLatin1(name));
+    };
     const auto label = [this](const char* name) { return findChild<QLabel*>(QString::fromLatin1(name)); };
     Text1 = field("Text1");
     Text2 = field("Text2");
@@ -420,14 +426,13 @@ void Form2::buildInputs(QWidget* client) {
 
     // Dimensions refuse zero however it is written; every box then takes numbers only.
     for (common::NumericField* dimension : {Text1, Text2, Text3}) {
-        common::watchMarked(dimension, common::kNumbersOnlyPluralMessage,
-                            [dimension]() -> std::optional<common::Message> {
-                                const std::optional<double> value = common::toNumber(dimension->text());
-                                if (value && *value == 0.0)
-                                    return common::Message{kZeroMessage, QStringLiteral("Error"),
-                                                           common::MsgIcon::Critical};
-                                return std::nullopt;
-                            });
+        common::watchMarked(
+            dimension, common::kNumbersOnlyPluralMessage, [dimension]() -> std::optional<common::Message> {
+                const std::optional<double> value = common::toNumber(dimension->text());
+                if (value && *value == 0.0)
+                    return common::Message{kZeroMessage, QStringLiteral("Error"), common::MsgIcon::Critical};
+                return std::nullopt;
+            });
     }
     for (common::NumericField* box : boxes_)
         if (box != Text1 && box != Text2 && box != Text3) common::watchMarked(box);

@@ -8,8 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QList>
-#include <QPushButton>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 namespace lisket {
 
@@ -25,7 +25,7 @@ class Form2 : public QMdiSubWindow {
     QWidget* Picture2 = nullptr; // horizontal cylinder
     QWidget* Picture3 = nullptr; // vertical cylinder
 
-    QGroupBox* Frame1 = nullptr; // "Input Data"
+    QGroupBox* Frame1 = nullptr;           // "Input Data"
     common::NumericField* Text1 = nullptr; // L, m
     common::NumericField* Text2 = nullptr; // H, m
     common::NumericField* Text3 = nullptr; // W or D, m
@@ -34,12 +34,12 @@ class Form2 : public QMdiSubWindow {
     common::NumericField* Text6 = nullptr; // k, W/(m K)
     common::NumericField* Text7 = nullptr; // e
     common::NumericField* Text8 = nullptr; // WC
-    QLabel* Label1 = nullptr;  // height caption
-    QLabel* Label2 = nullptr;  // length caption
-    QLabel* Label3 = nullptr;  // width caption (rectangular)
-    QLabel* Label13 = nullptr; // diameter caption (cylinders), at Label3's place
+    QLabel* Label1 = nullptr;              // height caption
+    QLabel* Label2 = nullptr;              // length caption
+    QLabel* Label3 = nullptr;              // width caption (rectangular)
+    QLabel* Label13 = nullptr;             // diameter caption (cylinders), at Label3's place
 
-    QGroupBox* Frame2 = nullptr; // "Thickness of Insulation"
+    QGroupBox* Frame2 = nullptr;            // "Thickness of Insulation"
     common::NumericField* Text10 = nullptr; // tins1, mm
     common::NumericField* Text11 = nullptr;
     common::NumericField* Text12 = nullptr;

@@ -3,8 +3,8 @@
 #include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
-#include "lisket/data_file_commands.h"
 #include "common/ui/modal.h"
+#include "lisket/data_file_commands.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
 
@@ -84,7 +84,8 @@ struct TestRow {
     const char* valves;
     const char* flanges;
 };
-constexpr std::array<TestRow, 3> kTestRows{{{15, "78", "25", "14"}, {17, "28", "14", "6"}, {20, "24", "8", "8"}}};
+constexpr std::array<TestRow, 3> kTestRows{
+    {{15, "78", "25", "14"}, {17, "28", "14", "6"}, {20, "24", "8", "8"}}};
 
 QString arrayName(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
@@ -173,8 +174,8 @@ Form4::Form4(QWidget* parent) : QMdiSubWindow(parent) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("PART OF INSULATION"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form4Client"));
     client->setFont(bodyFont());
@@ -225,8 +226,8 @@ void Form4::buildPipeTable(QWidget* client) {
             return QRect(c.x + 4, y, c.width - 8, kRowHeight);
         };
         PipeRow& row = rows_[static_cast<std::size_t>(r)];
-        row.Label18 = caption(arrayName("Label18", index), QString::fromLatin1(size.nominalCaption), Frame1, place(0),
-                              Qt::AlignCenter);
+        row.Label18 = caption(arrayName("Label18", index), QString::fromLatin1(size.nominalCaption), Frame1,
+                              place(0), Qt::AlignCenter);
         row.Label19 = caption(arrayName("Label19", index), QString::fromLatin1(size.odCaption), Frame1,
                               place(1), Qt::AlignCenter);
         row.Text3 = entryBox(arrayName("Text3", index), Frame1, place(2));
@@ -242,10 +243,12 @@ void Form4::buildResultsAndButtons(QWidget* client) {
     Frame3 = frame(QStringLiteral("Frame3"), QStringLiteral("RESULTS"), client, kResultFrame);
     Label14 = caption(QStringLiteral("Label14"), QStringLiteral("Total Losses of Bare Pipes [kW]"), Frame3,
                       {8, 32, kTotalCaptionWidth, kRowHeight});
-    Label15 = caption(QStringLiteral("Label15"), QStringLiteral("Total Losses of Insulated  Pipes [kW]"), Frame3,
-                      {8, 64, kTotalCaptionWidth, kRowHeight});
-    Label20 = resultLabel(QStringLiteral("Label20"), Frame3, {8 + kTotalCaptionWidth + 10, 32, kTotalWidth, kRowHeight});
-    Label21 = resultLabel(QStringLiteral("Label21"), Frame3, {8 + kTotalCaptionWidth + 10, 64, kTotalWidth, kRowHeight});
+    Label15 = caption(QStringLiteral("Label15"), QStringLiteral("Total Losses of Insulated  Pipes [kW]"),
+                      Frame3, {8, 64, kTotalCaptionWidth, kRowHeight});
+    Label20 = resultLabel(QStringLiteral("Label20"), Frame3,
+                          {8 + kTotalCaptionWidth + 10, 32, kTotalWidth, kRowHeight});
+    Label21 = resultLabel(QStringLiteral("Label21"), Frame3,
+                          {8 + kTotalCaptionWidth + 10, 64, kTotalWidth, kRowHeight});
 
     const auto button = [client](const char* name, const char* text, int x, int y) {
         auto* b = new QPushButton(QString::fromLatin1(text), client);
@@ -306,7 +309,8 @@ void Form4::Command1_Click() {
     for (int r = 0; r < kPipeRows; ++r) {
         const PipeRow& row = rows_[static_cast<std::size_t>(r)];
         if (row.Text3->text().isEmpty()) continue; // skipped rows keep their labels
-        in.rows[static_cast<std::size_t>(r)] = PipeRunInput{number(row.Text3), number(row.Text4), number(row.Text5)};
+        in.rows[static_cast<std::size_t>(r)] =
+            PipeRunInput{number(row.Text3), number(row.Text4), number(row.Text5)};
     }
     MultiplePipesResult result;
     {

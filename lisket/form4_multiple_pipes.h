@@ -8,8 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QList>
-#include <QPushButton>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <array>
 
 namespace lisket {
@@ -20,7 +20,7 @@ class Form4 : public QMdiSubWindow {
     // Created inside the main frame at its top left corner.
     explicit Form4(QWidget* parent = nullptr);
 
-    QGroupBox* Frame2 = nullptr; // "INPUT DATA"
+    QGroupBox* Frame2 = nullptr;            // "INPUT DATA"
     common::NumericField* Text11 = nullptr; // Tout, degC
     common::NumericField* Text12 = nullptr; // T1, degC
     common::NumericField* Text13 = nullptr; // delta, mm

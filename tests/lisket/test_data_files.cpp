@@ -89,16 +89,24 @@ QStringList texts(const QList<common::NumericField*>& boxes) {
 // The 46 lines of the multiple-pipes test data; `comma` writes its decimals with a comma.
 QStringList morePipesTestLines(bool comma) {
     QStringList lines = {"Insulation more pipes file", "25", "150", "25", comma ? "0,05" : "0.05",
-                         comma ? "0,90" : "0.90", "1"};
+                         comma ? "0,90" : "0.90",      "1"};
     for (int row = 13; row <= 25; ++row) {
         if (row == 15)
-            lines << "78" << "25" << "14";
+            lines << "78"
+                  << "25"
+                  << "14";
         else if (row == 17)
-            lines << "28" << "14" << "6";
+            lines << "28"
+                  << "14"
+                  << "6";
         else if (row == 20)
-            lines << "24" << "8" << "8";
+            lines << "24"
+                  << "8"
+                  << "8";
         else
-            lines << "" << "" << "";
+            lines << ""
+                  << ""
+                  << "";
     }
     return lines;
 }
@@ -193,10 +201,32 @@ class TestDataFiles : public QObject {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("defaultName");
         QTest::addColumn<QString>("filter");
-        const QStringList vesselLines = {"Insulation vessel file", "0", "1.2", "1.8", "0.8", "150", "20",
-                                         "0.05", "1", "1", "20", "50", "75", "100"};
-        const QStringList pipeLines = {"Insulation single pipe file", "1", "143", "20", "0.07", "0.95", "1",
-                                       "20", "50", "75", "100", "150"};
+        const QStringList vesselLines = {"Insulation vessel file",
+                                         "0",
+                                         "1.2",
+                                         "1.8",
+                                         "0.8",
+                                         "150",
+                                         "20",
+                                         "0.05",
+                                         "1",
+                                         "1",
+                                         "20",
+                                         "50",
+                                         "75",
+                                         "100"};
+        const QStringList pipeLines = {"Insulation single pipe file",
+                                       "1",
+                                       "143",
+                                       "20",
+                                       "0.07",
+                                       "0.95",
+                                       "1",
+                                       "20",
+                                       "50",
+                                       "75",
+                                       "100",
+                                       "150"};
         QStringList vesselComma = vesselLines;
         QStringList pipeComma = pipeLines;
         for (int i = 2; i < vesselComma.size(); ++i)
@@ -206,17 +236,19 @@ class TestDataFiles : public QObject {
         const QString vesselFilter = "Vessel insulation file (*.inv);;All files (*)";
         const QString pipeFilter = "Single pipe insulation file (*.insp);;All files (*)";
         const QString morePipesFilter = "More pipes insulation file (*.inmp);;All files (*)";
-        QTest::newRow("vessel, point") << kVessel << QLocale::c() << crlf(vesselLines) << "vessel.inv" << vesselFilter;
-        QTest::newRow("vessel, comma") << kVessel << QLocale(QLocale::German) << crlf(vesselComma) << "vessel.inv"
-                                       << vesselFilter;
+        QTest::newRow("vessel, point")
+            << kVessel << QLocale::c() << crlf(vesselLines) << "vessel.inv" << vesselFilter;
+        QTest::newRow("vessel, comma")
+            << kVessel << QLocale(QLocale::German) << crlf(vesselComma) << "vessel.inv" << vesselFilter;
         QTest::newRow("single pipe, point")
             << kSinglePipe << QLocale::c() << crlf(pipeLines) << "singlepipe.insp" << pipeFilter;
         QTest::newRow("single pipe, comma")
             << kSinglePipe << QLocale(QLocale::German) << crlf(pipeComma) << "singlepipe.insp" << pipeFilter;
-        QTest::newRow("more pipes, point")
-            << kMorePipes << QLocale::c() << crlf(morePipesTestLines(false)) << "morepipes.inmp" << morePipesFilter;
-        QTest::newRow("more pipes, comma") << kMorePipes << QLocale(QLocale::German)
-                                           << crlf(morePipesTestLines(true)) << "morepipes.inmp" << morePipesFilter;
+        QTest::newRow("more pipes, point") << kMorePipes << QLocale::c() << crlf(morePipesTestLines(false))
+                                           << "morepipes.inmp" << morePipesFilter;
+        QTest::newRow("more pipes, comma")
+            << kMorePipes << QLocale(QLocale::German) << crlf(morePipesTestLines(true)) << "morepipes.inmp"
+            << morePipesFilter;
     }
     void saveAndLoadTestData() {
         QFETCH(QString, which);
@@ -313,20 +345,19 @@ class TestDataFiles : public QObject {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QByteArray>("bytes"); // empty: no file at the chosen path
         auto vesselFile = [](const QString& index) {
-            return crlf({"Insulation vessel file", index, "2", "3", "4", "100", "10", "0.04", "0.9", "1", "10",
-                         "20", "30", "40"});
+            return crlf({"Insulation vessel file", index, "2", "3", "4", "100", "10", "0.04", "0.9", "1",
+                         "10", "20", "30", "40"});
         };
         auto pipeFile = [](const QString& index) {
-            return crlf({"Insulation single pipe file", index, "100", "10", "0.04", "0.9", "1", "10", "20", "30",
-                         "40", "50"});
+            return crlf({"Insulation single pipe file", index, "100", "10", "0.04", "0.9", "1", "10", "20",
+                         "30", "40", "50"});
         };
         QTest::newRow("vessel index -1") << kVessel << vesselFile("-1");
         QTest::newRow("vessel index 3") << kVessel << vesselFile("3");
         QTest::newRow("vessel index x") << kVessel << vesselFile("x");
         QTest::newRow("vessel index empty") << kVessel << vesselFile("");
         QTest::newRow("single pipe index 14") << kSinglePipe << pipeFile("14");
-        QTest::newRow("single pipe file of three lines")
-            << kSinglePipe << crlf({"t", "7", "1"});
+        QTest::newRow("single pipe file of three lines") << kSinglePipe << crlf({"t", "7", "1"});
         QTest::newRow("vessel file short by one line") << kVessel << vesselFile("0").chopped(4);
         QStringList forty = morePipesTestLines(false).mid(0, 40);
         QTest::newRow("40-line more pipes file") << kMorePipes << crlf(forty);
@@ -398,9 +429,15 @@ class TestDataFiles : public QObject {
         QTest::addColumn<QString>("index");
         QTest::addColumn<QString>("d1");
         QTest::addColumn<QString>("d2");
-        QTest::newRow("ND 125, point") << QLocale::c() << "9" << "125" << "141.3";
-        QTest::newRow("ND 125, comma") << QLocale(QLocale::German) << "9" << "125" << "141,3";
-        QTest::newRow("Custom") << QLocale::c() << "0" << "" << "";
+        QTest::newRow("ND 125, point") << QLocale::c() << "9"
+                                       << "125"
+                                       << "141.3";
+        QTest::newRow("ND 125, comma") << QLocale(QLocale::German) << "9"
+                                       << "125"
+                                       << "141,3";
+        QTest::newRow("Custom") << QLocale::c() << "0"
+                                << ""
+                                << "";
     }
     void singlePipeIndexWritesTheDiameters() {
         QFETCH(QLocale, locale);
@@ -410,8 +447,8 @@ class TestDataFiles : public QObject {
         QLocale::setDefault(locale);
         Form3& w = singlePipe();
         QTest::mouseClick(w.Command4, Qt::LeftButton);
-        QVERIFY(writeAll(path("p.insp"), crlf({"Insulation single pipe file", index, "100", "10", "0.04", "0.9",
-                                               "1", "10", "20", "30", "40", "50"})));
+        QVERIFY(writeAll(path("p.insp"), crlf({"Insulation single pipe file", index, "100", "10", "0.04",
+                                               "0.9", "1", "10", "20", "30", "40", "50"})));
         dialogs->openPath = path("p.insp");
         QTest::mouseClick(w.Command6, Qt::LeftButton);
         QCOMPARE(seams->messageTexts(), QStringList{kLoaded});

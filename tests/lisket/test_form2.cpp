@@ -2,9 +2,9 @@
 // the worked values of the three shapes in both locales, refusals and hostile inputs.
 #include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
+#include "lisket/form2_vessel.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
-#include "lisket/form2_vessel.h"
 #include "tests/orvane/window_test_support.h"
 
 #include <QApplication>
@@ -134,9 +134,12 @@ class TestForm2 : public QObject {
     void shapeLayout_data() {
         QTest::addColumn<int>("shape");
         QTest::addColumn<QStringList>("shownControls");
-        QTest::newRow("rectangular") << 0 << QStringList{"Picture1", "Text1", "Text2", "Text3", "Label1", "Label2", "Label3"};
-        QTest::newRow("horizontal cylinder") << 1 << QStringList{"Picture2", "Text1", "Text3", "Label2", "Label13"};
-        QTest::newRow("vertical cylinder") << 2 << QStringList{"Picture3", "Text2", "Text3", "Label1", "Label13"};
+        QTest::newRow("rectangular") << 0 << QStringList{"Picture1", "Text1",  "Text2", "Text3",
+                                                         "Label1",   "Label2", "Label3"};
+        QTest::newRow("horizontal cylinder")
+            << 1 << QStringList{"Picture2", "Text1", "Text3", "Label2", "Label13"};
+        QTest::newRow("vertical cylinder")
+            << 2 << QStringList{"Picture3", "Text2", "Text3", "Label1", "Label13"};
     }
     void shapeLayout() {
         QFETCH(int, shape);
@@ -146,8 +149,8 @@ class TestForm2 : public QObject {
         QVERIFY(shown(w->Frame3));
         w->Combo1->setCurrentIndex(shape == 0 ? 1 : 0);
         w->Combo1->setCurrentIndex(shape);
-        const QStringList all = {"Picture1", "Picture2", "Picture3", "Text1", "Text2", "Text3",
-                                 "Label1",   "Label2",   "Label3",   "Label13"};
+        const QStringList all = {"Picture1", "Picture2", "Picture3", "Text1",  "Text2",
+                                 "Text3",    "Label1",   "Label2",   "Label3", "Label13"};
         for (const QString& name : all)
             QCOMPARE(shown(w->findChild<QWidget*>(name)), shownControls.contains(name));
         QVERIFY(!shown(w->Frame3));
@@ -162,12 +165,18 @@ class TestForm2 : public QObject {
         QTest::addColumn<QString>("boxName");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("0 in L") << QLocale::c() << "Text1" << "0" << true;
-        QTest::newRow("0.0 in L") << QLocale::c() << "Text1" << "0.0" << true;
-        QTest::newRow("00 in H") << QLocale::c() << "Text2" << "00" << true;
-        QTest::newRow("0,0 in W under de_DE") << QLocale(QLocale::German) << "Text3" << "0,0" << true;
-        QTest::newRow("0.5 in W") << QLocale::c() << "Text3" << "0.5" << false;
-        QTest::newRow("0 in T1 has no zero rule") << QLocale::c() << "Text4" << "0" << false;
+        QTest::newRow("0 in L") << QLocale::c() << "Text1"
+                                << "0" << true;
+        QTest::newRow("0.0 in L") << QLocale::c() << "Text1"
+                                  << "0.0" << true;
+        QTest::newRow("00 in H") << QLocale::c() << "Text2"
+                                 << "00" << true;
+        QTest::newRow("0,0 in W under de_DE") << QLocale(QLocale::German) << "Text3"
+                                              << "0,0" << true;
+        QTest::newRow("0.5 in W") << QLocale::c() << "Text3"
+                                  << "0.5" << false;
+        QTest::newRow("0 in T1 has no zero rule") << QLocale::c() << "Text4"
+                                                  << "0" << false;
     }
     void zeroDimensionRefusedOnLeaving() {
         QFETCH(QLocale, locale);
@@ -251,7 +260,8 @@ class TestForm2 : public QObject {
         QStringList texts;
         for (QLineEdit* b : w->boxes())
             texts << b->text();
-        QStringList expectedTexts = {"1.2", "1.8", "0.8", "150", "20", "0.05", "1", "1", "20", "50", "75", "100"};
+        QStringList expectedTexts = {"1.2", "1.8", "0.8", "150", "20", "0.05",
+                                     "1",   "1",   "20",  "50",  "75", "100"};
         for (QString& t : expectedTexts)
             t = withLocaleSeparator(t);
         QCOMPARE(texts, expectedTexts);
@@ -318,7 +328,8 @@ class TestForm2 : public QObject {
         }
         for (const QString& t : resultTexts(*w)) {
             QVERIFY2(common::toNumber(t).has_value(), qPrintable(t));
-            QVERIFY2(!t.contains("nan", Qt::CaseInsensitive) && !t.contains("inf", Qt::CaseInsensitive), qPrintable(t));
+            QVERIFY2(!t.contains("nan", Qt::CaseInsensitive) && !t.contains("inf", Qt::CaseInsensitive),
+                     qPrintable(t));
         }
         // The insulated losses lie below the bare loss, the surfaces between Tout and T1.
         const QStringList r = resultTexts(*w);
@@ -336,7 +347,8 @@ class TestForm2 : public QObject {
     void robustnessScan() {
         const QStringList ks = {"0.001", "0.05", "50"};
         const QStringList thicknesses = {"1", "20", "500", "2000"};
-        const QList<std::pair<QString, QString>> temperatures = {{"150", "20"}, {"20.01", "20"}, {"300", "0"}, {"750", "20"}};
+        const QList<std::pair<QString, QString>> temperatures = {
+            {"150", "20"}, {"20.01", "20"}, {"300", "0"}, {"750", "20"}};
         const QList<std::pair<QString, QString>> surfaces = {{"1", "1"}, {"0", "1"}, {"1", "0"}};
         QTest::mouseClick(w->Command3, Qt::LeftButton);
         for (int shape = 0; shape < 3; ++shape) {
@@ -345,12 +357,21 @@ class TestForm2 : public QObject {
                 for (const QString& tins : thicknesses)
                     for (const auto& [T1, Tout] : temperatures)
                         for (const auto& [e, WC] : surfaces) {
-                            setTexts(*w, {{"Text6", k}, {"Text10", tins}, {"Text11", tins}, {"Text12", tins},
-                                          {"Text13", tins}, {"Text4", T1}, {"Text5", Tout}, {"Text7", e}, {"Text8", WC}});
+                            setTexts(*w, {{"Text6", k},
+                                          {"Text10", tins},
+                                          {"Text11", tins},
+                                          {"Text12", tins},
+                                          {"Text13", tins},
+                                          {"Text4", T1},
+                                          {"Text5", Tout},
+                                          {"Text7", e},
+                                          {"Text8", WC}});
                             seams->messages.clear();
                             calculate();
-                            const QString name = QStringLiteral("shape %1 k %2 tins %3 T1 %4 Tout %5 e %6 WC %7")
-                                                     .arg(shape).arg(k, tins, T1, Tout, e, WC);
+                            const QString name =
+                                QStringLiteral("shape %1 k %2 tins %3 T1 %4 Tout %5 e %6 WC %7")
+                                    .arg(shape)
+                                    .arg(k, tins, T1, Tout, e, WC);
                             if (!seams->messages.isEmpty()) {
                                 QVERIFY2(seams->messageTexts() == QStringList{kNoSolution}, qPrintable(name));
                                 continue;

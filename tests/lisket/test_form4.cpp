@@ -2,9 +2,9 @@
 // the test case in both locales, impossible inputs, skipped rows, Clear and Test data.
 #include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
+#include "lisket/form4_multiple_pipes.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
-#include "lisket/form4_multiple_pipes.h"
 #include "tests/orvane/window_test_support.h"
 
 #include <QApplication>
@@ -34,7 +34,7 @@ void setTexts(Form4& w, const Texts& texts) {
     }
 }
 
-const Texts kSixInputs = {{"Text11", "25"},  {"Text12", "150"}, {"Text13", "25"},
+const Texts kSixInputs = {{"Text11", "25"},   {"Text12", "150"},  {"Text13", "25"},
                           {"Text14", "0.05"}, {"Text15", "0.90"}, {"Text16", "1"}};
 
 // All row labels and totals, in order.
@@ -79,9 +79,9 @@ class TestForm4 : public QObject {
 
     void rowsCarryTheirSizes() {
         QCOMPARE(w->windowTitle(), QString("PART OF INSULATION"));
-        const QStringList nominal = {"20", "25", "32", "40", "50", "65", "80",
+        const QStringList nominal = {"20",  "25",  "32",  "40",  "50",  "65", "80",
                                      "100", "125", "150", "200", "250", "310"};
-        const QStringList outside = {"26.9", "33.7", "42.4", "48.3",  "60.3",  "76.1", "88.9",
+        const QStringList outside = {"26.9",  "33.7",  "42.4",  "48.3",  "60.3",  "76.1", "88.9",
                                      "114.3", "139.7", "168.3", "219.1", "273.0", "324.0"};
         for (int r = 0; r < lisket::kPipeRows; ++r) {
             const int index = lisket::kFirstPipeRow + r;
@@ -122,18 +122,22 @@ class TestForm4 : public QObject {
         QTest::newRow("everything empty: one message at Tout") << Texts{} << 1 << "Text11";
         Texts noDelta = kSixInputs;
         noDelta[2].second = "";
-        noDelta << std::pair<QString, QString>{"Text3(13)", "5"} << std::pair<QString, QString>{"Text5(20)", "1"};
+        noDelta << std::pair<QString, QString>{"Text3(13)", "5"}
+                << std::pair<QString, QString>{"Text5(20)", "1"};
         QTest::newRow("delta empty with incomplete rows: only delta") << noDelta << 1 << "Text13";
         QTest::newRow("a row with only its length")
             << (kSixInputs + Texts{{"Text3(13)", "10"}}) << 1 << "Text4(13)";
         QTest::newRow("rows 14 and 18 without flanges")
-            << (kSixInputs + Texts{{"Text3(14)", "10"}, {"Text4(14)", "2"}, {"Text3(18)", "5"}, {"Text4(18)", "1"}})
+            << (kSixInputs +
+                Texts{{"Text3(14)", "10"}, {"Text4(14)", "2"}, {"Text3(18)", "5"}, {"Text4(18)", "1"}})
             << 2 << "Text5(18)";
-        QTest::newRow("a row with only flanges") << (kSixInputs + Texts{{"Text5(25)", "2"}}) << 1 << "Text3(25)";
+        QTest::newRow("a row with only flanges")
+            << (kSixInputs + Texts{{"Text5(25)", "2"}}) << 1 << "Text3(25)";
         QTest::newRow("a row with valves and flanges missing: one message")
             << (kSixInputs + Texts{{"Text3(16)", "3"}}) << 1 << "Text4(16)";
         QTest::newRow("all rows empty") << kSixInputs << 0 << "";
-        QTest::newRow("full rows") << (kSixInputs + Texts{{"Text3(13)", "1"}, {"Text4(13)", "0"}, {"Text5(13)", "0"}})
+        QTest::newRow("full rows") << (kSixInputs +
+                                       Texts{{"Text3(13)", "1"}, {"Text4(13)", "0"}, {"Text5(13)", "0"}})
                                    << 0 << "";
     }
     void completenessCheck() {
@@ -179,7 +183,8 @@ class TestForm4 : public QObject {
         QTest::newRow("point") << QLocale::c() << QStringList{"25", "150", "25", "0.05", "0.90", "1"}
                                << QStringList{"37290", "4896.4", "20757", "2557.4", "29191", "3344.2"}
                                << QStringList{"87.24", "10.80"};
-        QTest::newRow("comma") << QLocale(QLocale::German) << QStringList{"25", "150", "25", "0,05", "0,90", "1"}
+        QTest::newRow("comma") << QLocale(QLocale::German)
+                               << QStringList{"25", "150", "25", "0,05", "0,90", "1"}
                                << QStringList{"37290", "4896,4", "20757", "2557,4", "29191", "3344,2"}
                                << QStringList{"87,24", "10,80"};
     }
@@ -199,9 +204,10 @@ class TestForm4 : public QObject {
         QCOMPARE(w->row(20).Text5->text(), QString("8"));
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QVERIFY2(seams->messages.isEmpty(), qPrintable(seams->messageTexts().join('|')));
-        QCOMPARE((QStringList{w->row(15).Label16->text(), w->row(15).Label17->text(), w->row(17).Label16->text(),
-                              w->row(17).Label17->text(), w->row(20).Label16->text(), w->row(20).Label17->text()}),
-                 rows15to20);
+        QCOMPARE(
+            (QStringList{w->row(15).Label16->text(), w->row(15).Label17->text(), w->row(17).Label16->text(),
+                         w->row(17).Label17->text(), w->row(20).Label16->text(), w->row(20).Label17->text()}),
+            rows15to20);
         QCOMPARE((QStringList{w->Label20->text(), w->Label21->text()}), totals);
         for (int i : {13, 14, 16, 18, 19, 21, 22, 23, 24, 25})
             QVERIFY(w->row(i).Label16->text().isEmpty() && w->row(i).Label17->text().isEmpty());
@@ -237,7 +243,8 @@ class TestForm4 : public QObject {
         QTest::newRow("k 0") << Texts{{"Text14", "0"}};
         QTest::newRow("k 0.0") << Texts{{"Text14", "0.0"}};
         QTest::newRow("e and WC 0") << Texts{{"Text15", "0"}, {"Text16", "00"}};
-        QTest::newRow("a bare separator in T1") << Texts{{"Text12", "."}}; // filter leaves "" - complete check
+        QTest::newRow("a bare separator in T1")
+            << Texts{{"Text12", "."}}; // filter leaves "" - complete check
     }
     void impossibleInputsAreRefused() {
         QFETCH(Texts, texts);
