@@ -322,6 +322,13 @@ Form2::Form2(QWidget* parent) : QMdiSubWindow(parent) {
     buildTop(client);
     buildInputs(client);
     buildResults(client);
+    // Tab order: the twelve boxes in their completeness order, then the buttons and the list.
+    QList<QWidget*> chain;
+    for (common::NumericField* box : boxes_)
+        chain << box;
+    chain << Command1 << Command2 << Command3 << Command4 << Command5 << Combo1;
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
     setWidget(client);
     mdiForm1().addChild(this);
     setFixedSize(sizeHint());

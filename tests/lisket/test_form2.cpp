@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QMdiArea>
 #include <QtTest>
 #include <memory>
 
@@ -128,6 +129,30 @@ class TestForm2 : public QObject {
         QCOMPARE(w->Combo1->currentIndex(), 0);
         QVERIFY(shown(w->Picture1) && !shown(w->Picture2) && !shown(w->Picture3));
         QVERIFY(!shown(w->Frame3));
+        QCOMPARE(lisket::helpContextOf(w), lisket::kHelpVessel);
+        QCOMPARE(w->pos(), QPoint(0, 0));
+    }
+
+    // The menu opens one window; a second pick activates it with its texts kept.
+    void menuOpensOneWindow() {
+        w->Text4->setText("150");
+        lisket::mdiForm1().Single_vessel->trigger();
+        QCOMPARE(lisket::existingForm2(), w);
+        QCOMPARE(w->Text4->text(), QString("150"));
+        QCOMPARE(lisket::mdiForm1().mdiArea()->activeSubWindow(), w);
+    }
+
+    // Tab runs through the boxes in their order, hidden ones skipped.
+    void tabOrderFollowsTheBoxes() {
+        w->Combo1->setCurrentIndex(2);
+        w->Text3->setFocus();
+        QTRY_VERIFY(w->Text3->hasFocus());
+        QTest::keyClick(w->Text3, Qt::Key_Tab);
+        QTRY_VERIFY(w->Text4->hasFocus());
+        w->Text8->setFocus();
+        QTRY_VERIFY(w->Text8->hasFocus());
+        QTest::keyClick(w->Text8, Qt::Key_Tab);
+        QTRY_VERIFY(w->Text10->hasFocus());
     }
 
     // Each shape shows its picture and exactly its boxes; the list reacts to code as to the user.

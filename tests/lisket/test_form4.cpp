@@ -97,6 +97,8 @@ class TestForm4 : public QObject {
             QVERIFY2(w->findChild<QWidget*>(name), name);
         QCOMPARE(w->Label15->text(), QString("Total Losses of Insulated  Pipes [kW]"));
         QCOMPARE(w->Frame1->title(), QString("INPUT PIPE DATA"));
+        QCOMPARE(lisket::helpContextOf(w), lisket::kHelpMultiplePipes);
+        QCOMPARE(w->pos(), QPoint(0, 0));
     }
 
     // Tab runs through the six inputs, then row by row: length, valves, flanges.
