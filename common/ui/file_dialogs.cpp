@@ -23,15 +23,41 @@ std::optional<QString> dialogSaveFileName(const SaveDialogOptions& o) {
     return chosen.first();
 }
 
+std::optional<QString> dialogOpenFileName(const OpenDialogOptions& o) {
+    const QString chosen =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), o.title, initialSaveFolder(), o.filter);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
+}
+
 SaveDialogFunction& saveDialog() {
     static SaveDialogFunction f = dialogSaveFileName;
+    return f;
+}
+
+OpenDialogFunction& openDialog() {
+    static OpenDialogFunction f = dialogOpenFileName;
     return f;
 }
 
 } // namespace
 
 std::optional<QString> askSaveFileName(const SaveDialogOptions& options) {
-    return saveDialog()(options);
+    std::optional<QString> chosen = saveDialog()(options);
+    if (chosen && !options.defaultSuffix.isEmpty() &&
+        !chosen->endsWith("." + options.defaultSuffix, Qt::CaseInsensitive))
+        *chosen += "." + options.defaultSuffix;
+    return chosen;
+}
+
+std::optional<QString> getOpenFileName(const OpenDialogOptions& options) {
+    return openDialog()(options);
+}
+
+OpenDialogFunction setOpenDialogFunction(OpenDialogFunction f) {
+    OpenDialogFunction old = std::move(openDialog());
+    openDialog() = f ? std::move(f) : OpenDialogFunction(dialogOpenFileName);
+    return old;
 }
 
 SaveDialogFunction setSaveDialogFunction(SaveDialogFunction f) {

@@ -2,12 +2,22 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMdiSubWindow>
 #include <QTimer>
 
 namespace common {
 namespace {
 constexpr const char* kCausesValidation = "causesValidation";
+
+// The window a field belongs to: the MDI child that holds it, else its top-level window.
+QWidget* scopeOf(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (auto* child = qobject_cast<QMdiSubWindow*>(p)) return child;
+        if (p->isWindow()) return p;
+    }
+    return nullptr;
 }
+} // namespace
 
 LeaveGuard& LeaveGuard::instance() {
     static LeaveGuard* guard = new LeaveGuard; // lives with the application
@@ -37,9 +47,9 @@ bool LeaveGuard::causesValidation(const QWidget* w) {
 void LeaveGuard::onFocusChanged(QWidget* old, QWidget* now) {
     if (suspended_ > 0 || refusalPending() || now == nullptr) return;
     QWidget* field = nullptr;
-    if (old && checks_.contains(old) && old->window() == now->window())
+    if (old && checks_.contains(old) && scopeOf(old) == scopeOf(now))
         field = old;
-    else if (pendingField_ && pendingField_ != now && pendingField_->window() == now->window())
+    else if (pendingField_ && pendingField_ != now && scopeOf(pendingField_) == scopeOf(now))
         field = pendingField_;
     if (!field) return;
     if (field == passedByShortcut_) {
@@ -61,7 +71,7 @@ bool LeaveGuard::check(QWidget* field) {
         if (outcome.then) outcome.then();
         return true;
     }
-    QWidget* window = field->window();
+    QWidget* window = scopeOf(field);
     blockedWindow_ = window;
     field->setFocus(Qt::OtherFocusReason);
     QPointer<QWidget> target(field);
@@ -91,12 +101,12 @@ bool LeaveGuard::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
-    if (refusalPending()) return widget->window() == blockedWindow_;
+    if (refusalPending()) return scopeOf(widget) == blockedWindow_;
 
     // A mnemonic aimed at another control counts as leaving the focused field.
     if (event->type() == QEvent::Shortcut && suspended_ == 0) {
         QWidget* focus = QApplication::focusWidget();
-        if (focus && focus != widget && checks_.contains(focus) && focus->window() == widget->window() &&
+        if (focus && focus != widget && checks_.contains(focus) && scopeOf(focus) == scopeOf(widget) &&
             causesValidation(widget)) {
             if (!check(focus)) return true;
             passedByShortcut_ = focus;

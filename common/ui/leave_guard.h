@@ -1,6 +1,7 @@
 // "Validate on leave": a registered field's check runs when the focus is about to move to another
-// widget of the same window; a refusal keeps the focus in the field and the clicked control does
-// not act (mouse and key input to that window is swallowed until the refusal is shown).
+// widget of the same window (the MDI child that holds it, else its top-level window); a refusal keeps the
+// focus in the field and the clicked control does not act (mouse and key input to that window is swallowed
+// until the refusal is shown).
 #pragma once
 
 #include "common/ui/messages.h"

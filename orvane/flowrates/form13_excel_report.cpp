@@ -9,7 +9,6 @@
 #include "orvane/orvane_app.h"
 
 #include <QHeaderView>
-#include <QScreen>
 #include <QTextDocument>
 
 namespace {
@@ -18,13 +17,9 @@ common::SingleWindow<Form13>& slot() {
     return s;
 }
 
-constexpr int kTwipsPerPixel = 15;
-constexpr int px(int twips) {
-    return twips / kTwipsPerPixel;
-}
-// Room for the second column of a two-solution report, in twips.
-constexpr int kWiderTwips = 1750;
-constexpr int kTallerTwips = 350;
+// Room for the second column of a two-solution report: 1750 x 350 twips in whole pixels.
+constexpr int kWiderPx = 116;
+constexpr int kTallerPx = 23;
 } // namespace
 
 Form13& form13() {
@@ -37,7 +32,7 @@ void discardForm13() {
     slot().discard();
 }
 
-Form13::Form13(QWidget* parent) : QDialog(parent) {
+Form13::Form13(QWidget* parent) : common::Dialog(parent) {
     setObjectName("Form13");
     setWindowTitle("Excel report");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -71,21 +66,18 @@ Form13::Form13(QWidget* parent) : QDialog(parent) {
 }
 
 void Form13::placeControls(bool enlarged) {
-    const int dx = enlarged ? kWiderTwips : 0;
-    const int dy = enlarged ? kTallerTwips : 0;
-    setFixedSize(px(8835 + dx), px(10170 + dy));
-    OLE1->setGeometry(px(120), px(120), px(6315 + dx), px(9855 + dy));
-    Command1->setGeometry(px(6600 + dx), px(8040 + dy), px(2040), px(500));
-    Command3->setGeometry(px(6600 + dx), px(8760 + dy), px(2040), px(500));
-    Command2->setGeometry(px(6600 + dx), px(9480 + dy), px(2040), px(500));
+    using common::twipsRect;
+    const QPoint grow = enlarged ? QPoint(kWiderPx, kTallerPx) : QPoint();
+    setFixedSize(QSize(common::twipsToPx(8835) + grow.x(), common::twipsToPx(10170) + grow.y()));
+    OLE1->setGeometry(twipsRect(120, 120, 6315, 9855).adjusted(0, 0, grow.x(), grow.y()));
+    Command1->setGeometry(twipsRect(6600, 8040, 2040, 500).translated(grow));
+    Command3->setGeometry(twipsRect(6600, 8760, 2040, 500).translated(grow));
+    Command2->setGeometry(twipsRect(6600, 9480, 2040, 500).translated(grow));
 }
 
 void Form13::setVisible(bool visible) {
-    if (visible && !isVisible()) {
-        if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
-    QDialog::setVisible(visible);
+    if (visible && !isVisible()) common::centreOnScreen(this);
+    common::Dialog::setVisible(visible);
 }
 
 void Form13::prepare(const QString& path, bool twoSolutions) {

@@ -1,12 +1,14 @@
 // Form13, "Excel report": the filled report's first worksheet, saved as a copy or printed.
 #pragma once
 
+#include "common/ui/window_kit.h"
+
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
-class Form13 : public QDialog {
+class Form13 : public common::Dialog {
     Q_OBJECT
   public:
     explicit Form13(QWidget* parent = nullptr);

@@ -3,15 +3,14 @@
 #include "orvane/flowrates/general_report.h"
 
 #include "common/ui/leave_guard.h"
+#include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
-#include "common/ui/locale_numbers.h"
 #include "orvane/flowrates/engine/flow_rates.h"
 #include "orvane/flowrates/engine/fluid_properties.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form8_general_problem.h"
 
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <iterator>
@@ -39,10 +38,7 @@ using namespace orvane::flowrates;
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-constexpr int px(int twips) {
-    return twips / kTwipsPerPixel;
-}
+using common::twipsRect;
 
 // Window and places, twips.
 constexpr int kWindowWidth = 9180;
@@ -91,10 +87,6 @@ const QColor kResultBackground(0xC0, 0xFF, 0xFF); // light cyan
 constexpr int kYourDataIndex = static_cast<int>(FluidIndex::YourData);
 constexpr double kProblem18 = 18.0;
 constexpr double kProblem20 = 20.0;
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
-}
 
 QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -193,11 +185,11 @@ const Form2::SideLayout Form2::kColdSide{
 };
 // clang-format on
 
-Form2::Form2(QWidget* parent) : QDialog(parent) {
+Form2::Form2(QWidget* parent) : common::Dialog(parent) {
     setWindowTitle("Volume and Mass Flow Rates Determination");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(px(kWindowWidth), px(kWindowHeight));
+    setFixedSize(common::twipsToPx(kWindowWidth), common::twipsToPx(kWindowHeight));
     QFont windowFont = font();
     windowFont.setPointSizeF(kWindowFontPt);
     setFont(windowFont);
@@ -289,11 +281,8 @@ void Form2::connectList(Side& side) {
 }
 
 void Form2::setVisible(bool visible) {
-    if (visible && !isVisible()) {
-        if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
-    QDialog::setVisible(visible);
+    if (visible && !isVisible()) common::centreOnScreen(this);
+    common::Dialog::setVisible(visible);
 }
 
 void Form2::buildSide(Side& side, const SideLayout& layout) {

@@ -4,7 +4,9 @@
 
 #include "common/ui/entry_field.h"
 
+#include "common/ui/window_kit.h"
 #include <QComboBox>
+
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,7 +14,7 @@
 #include <QPushButton>
 #include <array>
 
-class Form2 : public QDialog {
+class Form2 : public common::Dialog {
     Q_OBJECT
   public:
     explicit Form2(QWidget* parent = nullptr);

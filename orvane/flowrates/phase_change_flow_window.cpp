@@ -1,13 +1,11 @@
 #include "phase_change_flow_window.h"
 
 #include "common/ui/leave_guard.h"
-#include "common/ui/messages.h"
 #include "common/ui/locale_numbers.h"
+#include "common/ui/messages.h"
 #include "orvane/flowrates/engine/flow_rates.h"
 
 #include <QFontMetrics>
-#include <QKeyEvent>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <initializer_list>
@@ -20,12 +18,8 @@ using namespace flowrates;
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-constexpr int px(int twips) {
-    return twips / kTwipsPerPixel;
-}
 QRect pixels(const TwipsRect& r) {
-    return QRect(px(r.left), px(r.top), px(r.width), px(r.height));
+    return common::twipsRect(r.left, r.top, r.width, r.height);
 }
 
 // Places shared by both windows, twips.
@@ -77,11 +71,11 @@ void hideAll(std::initializer_list<QWidget*> widgets) {
 } // namespace
 
 PhaseChangeFlowWindow::PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& table, QWidget* parent)
-    : QDialog(parent), table_(table) {
+    : common::Dialog(parent), table_(table) {
     setWindowTitle("Volume and Mass Flow Rates Determination");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(px(table.width), px(table.height));
+    setFixedSize(common::twipsToPx(table.width), common::twipsToPx(table.height));
     QFont windowFont = font();
     windowFont.setPointSizeF(kWindowFontPt);
     setFont(windowFont);
@@ -476,20 +470,8 @@ void PhaseChangeFlowWindow::closeWindow() {
 
 void PhaseChangeFlowWindow::setVisible(bool visible) {
     // Centred on the screen, not on the owner.
-    if (visible && !isVisible()) {
-        if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
-    QDialog::setVisible(visible);
-}
-
-void PhaseChangeFlowWindow::keyPressEvent(QKeyEvent* event) {
-    // No cancel button: Escape does nothing.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (visible && !isVisible()) common::centreOnScreen(this);
+    common::Dialog::setVisible(visible);
 }
 
 } // namespace orvane

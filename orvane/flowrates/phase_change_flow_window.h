@@ -8,8 +8,10 @@
 #include "orvane/flowrates/engine/phase_change_properties.h"
 #include "orvane/flowrates/report_driver.h"
 
+#include "common/ui/window_kit.h"
 #include <QColor>
 #include <QComboBox>
+
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -115,7 +117,7 @@ struct PhaseChangeFlowWindowTable {
     void (*discard)() = nullptr;
 };
 
-class PhaseChangeFlowWindow : public QDialog {
+class PhaseChangeFlowWindow : public common::Dialog {
     Q_OBJECT
   public:
     PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& table, QWidget* parent);
@@ -141,7 +143,6 @@ class PhaseChangeFlowWindow : public QDialog {
         return findChild<W*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
     void setVisible(bool visible) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // Controls of the single-phase frame.

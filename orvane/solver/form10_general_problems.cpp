@@ -1,9 +1,9 @@
 #include "form10_general_problems.h"
 
 #include "common/ui/modal.h"
+#include "common/ui/window_kit.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form8_general_problem.h"
-#include "orvane/solver/selection_layout.h"
 
 #include <QPointer>
 
@@ -26,7 +26,7 @@ constexpr int kMarginPx = 16;
 int tileTopPx(int problem) {
     const int doubledTwips = 2 * kFirstTileYTwips + (problem - 1) * 2 * (kLastTileYTwips - kFirstTileYTwips) /
                                                         (Form10::kProblemCount - 1);
-    return (doubledTwips + orvane::kTwipsPerPixel) / (2 * orvane::kTwipsPerPixel);
+    return (doubledTwips + common::kTwipsPerPixel) / (2 * common::kTwipsPerPixel);
 }
 
 // The seven quantities in the order of the general problem window: hot side, UA, cold side.
@@ -76,7 +76,7 @@ void discardForm10() {
     slot().discard();
 }
 
-Form10::Form10(QWidget* parent) : QDialog(parent) {
+Form10::Form10(QWidget* parent) : common::Dialog(parent) {
     setObjectName("Form10");
     setWindowTitle("Problem Selection (General)");
     // fixed dialog border, no minimise or maximise button
@@ -108,8 +108,8 @@ Form10::Form10(QWidget* parent) : QDialog(parent) {
         const int problem = i + 1;
         auto* t = new orvane::ProblemTile(QString::fromLatin1(names[static_cast<size_t>(i)].second),
                                           QString::number(problem), kTilePointSize, this);
-        t->setGeometry(orvane::twipsToPx(kTileXTwips), tileTopPx(problem), orvane::twipsToPx(kTileWidthTwips),
-                       orvane::twipsToPx(kTileHeightTwips));
+        t->setGeometry(common::twipsToPx(kTileXTwips), tileTopPx(problem), common::twipsToPx(kTileWidthTwips),
+                       common::twipsToPx(kTileHeightTwips));
         connect(t, &orvane::ProblemTile::clicked, this, [this, problem] { tileClick(problem); });
         *names[static_cast<size_t>(i)].first = t;
         tiles_[static_cast<size_t>(i)] = t;
@@ -121,7 +121,7 @@ Form10::Form10(QWidget* parent) : QDialog(parent) {
     Text1->setObjectName("Text1");
     Text1->hide();
 
-    const int width = OLE1->geometry().right() + 1 + orvane::twipsToPx(kTileXTwips);
+    const int width = OLE1->geometry().right() + 1 + common::twipsToPx(kTileXTwips);
     const int height = tiles_.back()->geometry().bottom() + 1 + kMarginPx + 8;
     Label3->setGeometry(kMarginPx, kMarginPx, width - 2 * kMarginPx, 24);
     setFixedSize(width, height);
@@ -130,12 +130,12 @@ Form10::Form10(QWidget* parent) : QDialog(parent) {
 void Form10::setVisible(bool visible) {
     if (visible && !isVisible()) {
         if (!placed_)
-            orvane::centreOnScreen(*this);
+            common::centreOnScreen(this);
         else
             move(pos()); // an explicit place: not re-centred on the owner
         placed_ = true;
     }
-    QDialog::setVisible(visible);
+    common::Dialog::setVisible(visible);
 }
 
 orvane::ProblemTile* Form10::tile(int problem) const {

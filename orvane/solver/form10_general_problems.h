@@ -4,13 +4,15 @@
 
 #include "orvane/solver/problem_tiles.h"
 
+#include "common/ui/window_kit.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
 #include <array>
 
-class Form10 : public QDialog {
+class Form10 : public common::Dialog {
     Q_OBJECT
   public:
     static constexpr int kProblemCount = 21;

@@ -1,11 +1,11 @@
 #include "form11_phase_change_problems.h"
 
 #include "common/ui/modal.h"
+#include "common/ui/window_kit.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form6_condenser.h"
 #include "orvane/solver/form7_evaporator.h"
 #include "orvane/solver/mdiform1_main_frame.h"
-#include "orvane/solver/selection_layout.h"
 
 namespace {
 common::SingleWindow<Form11>& slot() {
@@ -120,7 +120,7 @@ Form11::Form11(QWidget* parent) : QMdiSubWindow(parent) {
         const int problem = i + 1;
         auto* t = new orvane::ProblemTile(QString::fromLatin1(names[static_cast<size_t>(i)].second),
                                           QString::number(problem), kTilePointSize, client);
-        t->setGeometry(orvane::twipsRect(kTileXTwips, kFirstTileYTwips + i * kTilePitchTwips, kTileWidthTwips,
+        t->setGeometry(common::twipsRect(kTileXTwips, kFirstTileYTwips + i * kTilePitchTwips, kTileWidthTwips,
                                          kTileHeightTwips));
         connect(t, &orvane::ProblemTile::clicked, this, [this, problem] { tileClick(problem); });
         *names[static_cast<size_t>(i)].first = t;
@@ -133,8 +133,8 @@ Form11::Form11(QWidget* parent) : QMdiSubWindow(parent) {
     connect(Text1, &QLineEdit::textChanged, this, &Form11::showMode);
     showMode();
 
-    const int width = OLE1->geometry().right() + 1 + orvane::twipsToPx(kTileXTwips);
-    const int height = tiles_.back()->geometry().bottom() + 1 + orvane::twipsToPx(kTileXTwips);
+    const int width = OLE1->geometry().right() + 1 + common::twipsToPx(kTileXTwips);
+    const int height = tiles_.back()->geometry().bottom() + 1 + common::twipsToPx(kTileXTwips);
     Label8->setGeometry(kMarginPx, kMarginPx, width - 2 * kMarginPx, 24);
     modeNote->setGeometry(kMarginPx, kMarginPx + 32, width - 2 * kMarginPx, 44);
     client->setFixedSize(width, height);

@@ -1,10 +1,10 @@
 #include "form5_flow_arrangement.h"
 
 #include "common/ui/modal.h"
+#include "common/ui/window_kit.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form10_general_problems.h"
 #include "orvane/solver/mdiform1_main_frame.h"
-#include "orvane/solver/selection_layout.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ common::SingleWindow<Form5>& slot() {
     return s;
 }
 
-using orvane::twipsRect;
+using common::twipsRect;
 
 // Pictures in two rows of four; row 2 is taller (the cross-flow cores).
 constexpr std::array<int, 4> kColumnXTwips{120, 3720, 7320, 10920};
@@ -48,7 +48,7 @@ Form5::Form5(QWidget* parent) : QMdiSubWindow(parent) {
 
     auto* client = new QWidget(this);
     client->setObjectName("Form5Client");
-    client->setFixedSize(orvane::twipsToPx(kClientWidthTwips), orvane::twipsToPx(kClientHeightTwips));
+    client->setFixedSize(common::twipsToPx(kClientWidthTwips), common::twipsToPx(kClientHeightTwips));
 
     Label6 = new QLabel("Flow Arrangement Selection", client);
     Label6->setObjectName("Label6");

@@ -2,16 +2,12 @@
 // the sought quantities per problem, test data per flow arrangement, and the result labels.
 #pragma once
 
+#include "common/ui/window_kit.h"
 #include "orvane/solver/form8_general_problem.h"
 
 #include <array>
 
 namespace form8_fields {
-
-constexpr int kTwipsPerPixel = 15;
-constexpr int px(int twips) {
-    return twips / kTwipsPerPixel;
-}
 
 enum class LeaveCheckKind { NumbersOnly, PositiveOnly, BelowPartner, AbovePartner };
 

@@ -1,15 +1,15 @@
 #include "form8_general_problem.h"
 
 #include "common/ui/leave_guard.h"
+#include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
-#include "common/ui/locale_numbers.h"
+#include "common/ui/window_kit.h"
 #include "orvane/flowrates/form2_general_flow_rates.h"
 #include "orvane/orvane_app.h"
+#include "orvane/solver/engine/general_solver.h"
 #include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/form8_fields.h"
-#include "orvane/solver/engine/general_solver.h"
-#include "orvane/solver/selection_layout.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -19,8 +19,6 @@ common::SingleWindow<Form8>& slot() {
     static common::SingleWindow<Form8> s;
     return s;
 }
-
-using form8_fields::px;
 
 // Client area 14370 x 6240 twips.
 constexpr int kWindowWidthPx = 958;
@@ -32,18 +30,18 @@ constexpr int kFrame1HeightPx = 160;
 constexpr int kFrame2TopPx = 172;
 constexpr int kFrame2HeightPx = 236;
 
-constexpr int kFieldWidthPx = px(form8_fields::kFieldWidthTwips);
-constexpr int kFieldHeightPx = px(form8_fields::kFieldHeightTwips);
+constexpr int kFieldWidthPx = common::twipsToPx(form8_fields::kFieldWidthTwips);
+constexpr int kFieldHeightPx = common::twipsToPx(form8_fields::kFieldHeightTwips);
 constexpr int kCaptionWidthPx = 112;
 constexpr int kCaptionGapPx = 6;
 
 // Result labels stand in the columns of the entry fields: hot, exchanger (UA), cold.
-constexpr int kResultXPx[] = {px(1800), px(5880), px(9840)};
+constexpr int kResultXPx[] = {common::twipsToPx(1800), common::twipsToPx(5880), common::twipsToPx(9840)};
 constexpr int kResultTopPx = 24;
 constexpr int kResultRowStepPx = 28;
 constexpr int kSecondGapPx = 4;
 
-constexpr int kButtonXPx = px(12360);
+constexpr int kButtonXPx = common::twipsToPx(12360);
 constexpr int kButtonWidthPx = 120;
 constexpr int kButtonHeightPx = 33;
 
@@ -110,7 +108,7 @@ void discardForm8() {
     slot().discard();
 }
 
-Form8::Form8(QWidget* parent) : QDialog(parent) {
+Form8::Form8(QWidget* parent) : common::Dialog(parent) {
     setObjectName("Form8");
     setWindowTitle("Problem Definition");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -143,7 +141,8 @@ void Form8::buildInputs() {
     const QFont plain = regular(font());
 
     for (const form8_fields::EntryRow& e : form8_fields::kEntries) {
-        const QRect place(px(e.xTwips), px(e.yTwips), kFieldWidthPx, kFieldHeightPx);
+        const QRect place(common::twipsToPx(e.xTwips), common::twipsToPx(e.yTwips), kFieldWidthPx,
+                          kFieldHeightPx);
         auto* field = new common::NumericField(e.fieldName, Frame1);
         field->setFont(plain);
         field->setAlignment(Qt::AlignCenter);
@@ -287,7 +286,7 @@ void Form8::buildButtons() {
     for (const ButtonRow& b : buttons) {
         auto* button = new QPushButton(b.caption, this);
         button->setObjectName(b.name);
-        button->setGeometry(kButtonXPx, px(b.yTwips), kButtonWidthPx, kButtonHeightPx);
+        button->setGeometry(kButtonXPx, common::twipsToPx(b.yTwips), kButtonWidthPx, kButtonHeightPx);
         // Enter in a field must not press a button.
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -389,8 +388,8 @@ void Form8::Command4_Click() {
 }
 
 void Form8::setVisible(bool visible) {
-    if (visible && !isVisible()) orvane::centreOnScreen(*this);
-    QDialog::setVisible(visible);
+    if (visible && !isVisible()) common::centreOnScreen(this);
+    common::Dialog::setVisible(visible);
 }
 
 void Form8::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,8 @@
 #include "common/ui/entry_field.h"
 #include "orvane/solver/engine/general_solver.h"
 
+#include "common/ui/window_kit.h"
+
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,7 +16,7 @@
 #include <map>
 #include <string>
 
-class Form8 : public QDialog {
+class Form8 : public common::Dialog {
     Q_OBJECT
   public:
     explicit Form8(QWidget* parent = nullptr);

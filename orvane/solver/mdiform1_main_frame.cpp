@@ -1,12 +1,12 @@
 #include "mdiform1_main_frame.h"
 
-#include "common/ui/modal.h"
 #include "common/ui/locale_numbers.h"
+#include "common/ui/modal.h"
+#include "common/ui/window_kit.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form11_phase_change_problems.h"
 #include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/help_window.h"
-#include "orvane/solver/selection_layout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,7 +79,7 @@ class Banner : public QWidget {
   public:
     explicit Banner(QWidget* parent) : QWidget(parent) {
         setObjectName("Picture1");
-        setFixedHeight(orvane::twipsToPx(kBannerHeightTwips));
+        setFixedHeight(common::twipsToPx(kBannerHeightTwips));
         // The painted text lines, for assistive tools.
         setAccessibleName(kProgramName);
         const QStringList lines{kProgramFamily, kProgramName, kProgramPurpose, kProgramVersion,
@@ -241,7 +241,7 @@ void MDIForm1::openPhaseChangeList(PhaseChangeMode mode) {
     Form11& f = form11();
     const bool condenser = mode == PhaseChangeMode::Condenser;
     const int offset =
-        orvane::twipsToPx(condenser ? kChildOffsetCondenserTwips : kChildOffsetEvaporatorTwips);
+        common::twipsToPx(condenser ? kChildOffsetCondenserTwips : kChildOffsetEvaporatorTwips);
     f.move(offset, offset);
     f.setWindowTitle(condenser ? "Problem Selection - Condenser" : "Problem Selection - Evaporator");
     f.setWindowState(Qt::WindowNoState);

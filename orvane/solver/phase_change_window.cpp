@@ -1,15 +1,13 @@
 #include "phase_change_window.h"
 
 #include "common/ui/leave_guard.h"
+#include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
-#include "common/ui/locale_numbers.h"
 
 #include <QFont>
-#include <QKeyEvent>
 #include <QPalette>
 #include <QPointer>
-#include <QScreen>
 #include <cmath>
 
 namespace orvane {
@@ -79,7 +77,7 @@ QRect valueRect(Place place, int y) {
 } // namespace
 
 PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidget* parent)
-    : QDialog(parent), table_(table) {
+    : common::Dialog(parent), table_(table) {
     setWindowTitle(text(table_.windowCaption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -313,26 +311,13 @@ void PhaseChangeWindow::emptyResults() {
 }
 
 void PhaseChangeWindow::setVisible(bool visible) {
-    if (visible && table_.centredOnScreen && !isVisible()) {
-        const QWidget* owner = parentWidget();
-        if (const QScreen* screen = owner ? owner->screen() : this->screen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
-    QDialog::setVisible(visible);
+    if (visible && table_.centredOnScreen && !isVisible()) common::centreOnScreen(this);
+    common::Dialog::setVisible(visible);
 }
 
 // The close box unloads the window, like "Back".
 void PhaseChangeWindow::reject() {
     Command7_Click();
-}
-
-// No cancel button: Escape does nothing.
-void PhaseChangeWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace orvane

@@ -5,6 +5,8 @@
 #include "common/ui/caption_label.h"
 #include "common/ui/entry_field.h"
 
+#include "common/ui/window_kit.h"
+
 #include <QDialog>
 #include <QGroupBox>
 #include <QHash>
@@ -93,7 +95,7 @@ struct PhaseChangeWindowTable {
     void (*discard)(PhaseChangeWindow& window) = nullptr; // "Back"
 };
 
-class PhaseChangeWindow : public QDialog {
+class PhaseChangeWindow : public common::Dialog {
     Q_OBJECT
   public:
     PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidget* parent);
@@ -152,7 +154,6 @@ class PhaseChangeWindow : public QDialog {
 
     void setVisible(bool visible) override;
     void reject() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void buildInputs();

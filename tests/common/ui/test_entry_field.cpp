@@ -1,11 +1,14 @@
 // The numeric entry field through real widgets: typing filter, leave check, completeness check.
 #include "common/ui/entry_field.h"
-#include "common/ui/modal.h"
 #include "common/ui/locale_numbers.h"
+#include "common/ui/modal.h"
+#include "tests/common/window_test_support.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -95,6 +98,20 @@ class TestEntryField : public QObject {
         QTest::newRow("pasted ab12 empties") << ""
                                              << "ab12"
                                              << "" << 4;
+        // Long pastes end at once: one change, one beep per removed character.
+        QTest::newRow("pasted 1 and 9 999 letters") << ""
+                                                    << "1" + QString(9999, 'x') << "1" << 9999;
+        // 310 ones exceed the largest double (1.8e308); 309 ones do not.
+        QTest::newRow("pasted 12 000 digits")
+            << "" << QString(12000, '1') << QString(309, '1') << 12000 - 309;
+        QTest::newRow("pasted 32 767 characters") << ""
+                                                  << "7" + QString(32766, 'x') << "7" << 32766;
+        QTest::newRow("pasted exponent beyond the largest double")
+            << ""
+            << "1e" + QString(400, '9') << "1e99" << 402 - 4;
+        QTest::newRow("pasted negative exponent reads as zero")
+            << ""
+            << "2e-" + QString(500, '9') << "2e-" + QString(500, '9') << 0;
     }
     void typingFilter() {
         QFETCH(QString, typed);
@@ -276,6 +293,42 @@ class TestEntryField : public QObject {
         QCOMPARE(win.clicks, 0);
     }
 
+    // Each MDI child is a window of its own: moving into another child checks nothing.
+    void movingIntoAnotherMdiChildRunsNoCheck() {
+        QMdiArea area;
+        area.resize(600, 400);
+        QLineEdit* fields[2] = {};
+        QPushButton* buttons[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            auto* body = new QWidget;
+            auto* layout = new QVBoxLayout(body);
+            fields[i] = new QLineEdit(body);
+            buttons[i] = new QPushButton("&Calculation", body);
+            layout->addWidget(fields[i]);
+            layout->addWidget(buttons[i]);
+            watchNumbersOnly(fields[i]);
+            QMdiSubWindow* child = area.addSubWindow(body);
+            child->setGeometry(i * 300, 0, 280, 200);
+        }
+        area.show();
+        QApplication::setActiveWindow(&area);
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        area.setActiveSubWindow(area.subWindowList().at(0));
+        fields[0]->setFocus();
+        QTest::keyClicks(fields[0], "abc");
+        QTest::mouseClick(fields[1], Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), fields[1]);
+        QCOMPARE(area.activeSubWindow(), area.subWindowList().at(1));
+        QCOMPARE(fields[0]->text(), QString("abc"));
+        // Within a child the check still runs.
+        QTest::keyClicks(fields[1], "x");
+        QTest::mouseClick(buttons[1], Qt::LeftButton);
+        QTRY_COMPARE(messages.size(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), fields[1]);
+    }
+
     void singleWindowIsFreshAfterDiscard() {
         SingleWindow<QLabel> slot;
         QLabel& first = slot.get();
@@ -289,5 +342,5 @@ class TestEntryField : public QObject {
     }
 };
 
-QTEST_MAIN(TestEntryField)
+WINDOW_TEST_MAIN(TestEntryField)
 #include "test_entry_field.moc"

@@ -4,7 +4,7 @@
 #include "orvane/flowrates/form2_general_flow_rates.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form8_general_problem.h"
-#include "tests/orvane/window_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -709,5 +709,5 @@ class TestForm2 : public QObject {
     }
 };
 
-QTEST_MAIN(TestForm2)
+WINDOW_TEST_MAIN(TestForm2)
 #include "test_form2.moc"

@@ -10,7 +10,7 @@
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form6_condenser.h"
 #include "orvane/solver/form7_evaporator.h"
-#include "tests/orvane/window_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -975,5 +975,5 @@ class TestForm3Form9 : public QObject {
     }
 };
 
-QTEST_MAIN(TestForm3Form9)
+WINDOW_TEST_MAIN(TestForm3Form9)
 #include "test_form3_form9.moc"

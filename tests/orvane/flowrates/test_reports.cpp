@@ -11,7 +11,7 @@
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/form8_general_problem.h"
-#include "tests/orvane/window_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -528,5 +528,5 @@ class TestReports : public QObject {
     }
 };
 
-QTEST_MAIN(TestReports)
+WINDOW_TEST_MAIN(TestReports)
 #include "test_reports.moc"

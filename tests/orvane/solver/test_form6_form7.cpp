@@ -5,7 +5,7 @@
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form6_condenser.h"
 #include "orvane/solver/form7_evaporator.h"
-#include "tests/orvane/window_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include "common/ui/leave_guard.h"
 
@@ -713,5 +713,5 @@ class TestForm6Form7 : public QObject {
     }
 };
 
-QTEST_MAIN(TestForm6Form7)
+WINDOW_TEST_MAIN(TestForm6Form7)
 #include "test_form6_form7.moc"

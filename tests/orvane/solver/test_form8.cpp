@@ -6,7 +6,7 @@
 #include "orvane/solver/form10_general_problems.h"
 #include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/form8_general_problem.h"
-#include "tests/orvane/window_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -684,5 +684,5 @@ class TestForm8 : public QObject {
     }
 };
 
-QTEST_MAIN(TestForm8)
+WINDOW_TEST_MAIN(TestForm8)
 #include "test_form8.moc"

@@ -9,7 +9,7 @@
 #include "orvane/solver/form8_general_problem.h"
 #include "orvane/solver/help_window.h"
 #include "orvane/solver/mdiform1_main_frame.h"
-#include "tests/orvane/window_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QAction>
 #include <QDir>
@@ -541,5 +541,5 @@ class SelectionWindowsTest : public QObject {
     std::unique_ptr<RecordedSeams> seams;
 };
 
-QTEST_MAIN(SelectionWindowsTest)
+WINDOW_TEST_MAIN(SelectionWindowsTest)
 #include "test_selection_windows.moc"

@@ -1,4 +1,5 @@
-// Shared seams for window tests: recorded messages and beeps, scripted modal windows.
+// Shared support for window tests: recorded messages and beeps, scripted modal windows, and the
+// test main that runs offscreen unless a platform was chosen.
 #pragma once
 
 #include "common/ui/messages.h"
@@ -6,6 +7,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QtGlobal>
 #include <functional>
 
 struct RecordedSeams {
@@ -40,3 +42,15 @@ struct RecordedSeams {
         return t;
     }
 };
+
+// A window test started by hand (without ctest's environment) runs offscreen instead of aborting
+// for want of a display; an explicit QT_QPA_PLATFORM is kept.
+inline bool defaultToOffscreenPlatform() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
+
+// QTEST_MAIN with the offscreen default (chosen before main creates the application).
+#define WINDOW_TEST_MAIN(TestObject)                                                                         \
+    [[maybe_unused]] static const bool windowTestPlatformChosen = defaultToOffscreenPlatform();              \
+    QTEST_MAIN(TestObject)

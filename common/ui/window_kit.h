@@ -1,0 +1,66 @@
+// Window kit shared by the programs: old-style twips placement, centring, the recurring label
+// and button styles, and dialogs that ignore Escape.
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QFrame>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace common {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// Twips to whole pixels, truncated (a place of 10585 twips is 705 px): the rule every window's
+// layout and its tests share.
+constexpr int twipsToPx(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+// Left, top, width and height in twips.
+constexpr QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
+}
+
+// Places a top-level window in the middle of the available area of its owner's screen (or its own).
+void centreOnScreen(QWidget* window);
+
+// `base` with the given size in points and weight; the family stays.
+QFont fontWith(QFont base, qreal pointSize, bool bold);
+// The Verdana family at `pointSize` (Qt substitutes a similar family where it is missing).
+QFont verdana(qreal pointSize, bool bold);
+
+// A caption: text aligned in its place (right and vertically centred by default).
+QLabel* makeCaption(QWidget* parent, const QString& text, const QRect& place,
+                    Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter);
+
+struct ResultLabelStyle {
+    int frame = QFrame::Box | QFrame::Plain; // frame shape | shadow
+    QColor background = Qt::white;
+};
+// A result label: framed, filled, text centred; empty until a result is written.
+QLabel* makeResultLabel(QWidget* parent, const QString& objectName, const QRect& place,
+                        const ResultLabelStyle& style = {});
+
+// A push button with its object name, caption, place and font.
+QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption,
+                        const QRect& place, const QFont& font);
+
+// A dialog that Escape does not close (the windows have no cancel button). Closing through the
+// title bar still runs reject().
+class Dialog : public QDialog {
+    Q_OBJECT
+  public:
+    using QDialog::QDialog;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace common
