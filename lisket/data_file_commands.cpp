@@ -81,9 +81,8 @@ void save(const DataFileWindow& w) {
 
 void load(const DataFileWindow& w) {
     const DataFileFormat& format = dataFileFormat(w.kind);
-    const std::optional<QString> path = common::askOpenFileName(
-        common::OpenDialogOptions{QStringLiteral("Load from file"), QString::fromLatin1(format.filter),
-                                  QString::fromLatin1(format.suffix)});
+    const std::optional<QString> path = common::getOpenFileName(
+        common::OpenDialogOptions{QStringLiteral("Load from file"), QString::fromLatin1(format.filter)});
     if (!path) return; // cancel ends the load silently
 
     // The whole file is read and checked before any box changes.
@@ -142,21 +141,3 @@ void loadMorePipesFile(Form4& window) {
 }
 
 } // namespace lisket
-
-// TEMPORARY until the shared open-dialog seam arrives.
-namespace common {
-namespace {
-OpenDialogFunction& openDialog() {
-    static OpenDialogFunction f;
-    return f;
-}
-} // namespace
-std::optional<QString> askOpenFileName(const OpenDialogOptions& options) {
-    return openDialog() ? openDialog()(options) : std::nullopt;
-}
-OpenDialogFunction setOpenDialogFunction(OpenDialogFunction f) {
-    OpenDialogFunction old = std::move(openDialog());
-    openDialog() = std::move(f);
-    return old;
-}
-} // namespace common

@@ -2,21 +2,6 @@
 // the data files .inv, .insp and .inmp through the save and open dialogs.
 #pragma once
 
-// TEMPORARY until the shared open-dialog seam arrives.
-#include <QString>
-#include <functional>
-#include <optional>
-namespace common {
-struct OpenDialogOptions {
-    QString title;
-    QString filter;
-    QString defaultSuffix = {};
-};
-using OpenDialogFunction = std::function<std::optional<QString>(const OpenDialogOptions&)>;
-std::optional<QString> askOpenFileName(const OpenDialogOptions& options);
-OpenDialogFunction setOpenDialogFunction(OpenDialogFunction f);
-} // namespace common
-
 namespace lisket {
 
 class Form2;

@@ -4,6 +4,7 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
+#include "common/ui/window_kit.h"
 #include "lisket/data_file_commands.h"
 #include "lisket/engine/vessel_loss.h"
 #include "lisket/lisket_app.h"
@@ -109,18 +110,18 @@ double number(const QLineEdit* box) {
     return common::toNumber(box->text()).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
-QFont bodyFont(bool bold = false, double pointSize = 8.25) {
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(pointSize);
-    f.setBold(bold);
-    return f;
+constexpr double kBodyPoints = 8.25;
+constexpr double kFramePoints = 9.75;
+constexpr double kResultsTitlePoints = 12;
+
+QFont bodyFont(bool bold = false, double pointSize = kBodyPoints) {
+    return common::verdana(pointSize, bold);
 }
 
+// A dark-blue caption, right-aligned against its box.
 QLabel* caption(const QString& name, const QString& text, QWidget* parent, const QRect& geometry) {
-    auto* l = new QLabel(text, parent);
+    QLabel* l = common::makeCaption(parent, text, geometry);
     l->setObjectName(name);
-    l->setGeometry(geometry);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, kCaptionColour);
     l->setPalette(p);
@@ -128,16 +129,7 @@ QLabel* caption(const QString& name, const QString& text, QWidget* parent, const
 }
 
 QLabel* resultLabel(const QString& name, QWidget* parent, const QRect& geometry) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, kResultBackground);
-    l->setPalette(p);
-    return l;
+    return common::makeResultLabel(parent, name, geometry, {QFrame::Box | QFrame::Plain, kResultBackground});
 }
 
 common::NumericField* entryBox(const QString& name, QWidget* parent, const QRect& geometry) {
@@ -149,7 +141,7 @@ common::NumericField* entryBox(const QString& name, QWidget* parent, const QRect
 }
 
 QGroupBox* frame(const QString& name, const QString& title, QWidget* parent, const QRect& geometry,
-                 double titlePointSize = 9.75) {
+                 double titlePointSize = kFramePoints) {
     auto* g = new QGroupBox(title, parent);
     g->setObjectName(name);
     g->setGeometry(geometry);
@@ -360,10 +352,8 @@ void Form2::buildTop(QWidget* client) {
     };
     int y = kButtonFirstY;
     for (const auto& [name, text] : buttons) {
-        auto* b = new QPushButton(QString::fromLatin1(text), client);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(kButtonX, y, kButtonWidth, kButtonHeight);
-        b->setFont(bodyFont(true));
+        QPushButton* b = common::makeButton(client, QString::fromLatin1(name), QString::fromLatin1(text),
+                                            {kButtonX, y, kButtonWidth, kButtonHeight}, bodyFont(true));
         b->setAutoDefault(false);
         y += kButtonStep;
     }
@@ -446,7 +436,8 @@ void Form2::buildInputs(QWidget* client) {
 }
 
 void Form2::buildResults(QWidget* client) {
-    Frame3 = frame(QStringLiteral("Frame3"), QStringLiteral("Results"), client, kResultFrame, 12);
+    Frame3 =
+        frame(QStringLiteral("Frame3"), QStringLiteral("Results"), client, kResultFrame, kResultsTitlePoints);
     QList<QWidget*> inner;
     const int lossX = 8 + kResultCaptionWidth + 6;
     const int temperatureX = lossX + kLossWidth + 8;

@@ -4,6 +4,7 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
+#include "common/ui/window_kit.h"
 #include "lisket/data_file_commands.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
@@ -102,19 +103,18 @@ double number(const QLineEdit* box) {
     return common::toNumber(box->text()).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
-QFont bodyFont(bool bold = false, double pointSize = 8.25) {
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(pointSize);
-    f.setBold(bold);
-    return f;
+constexpr double kBodyPoints = 8.25;
+constexpr double kFramePoints = 9.75;
+
+QFont bodyFont(bool bold = false, double pointSize = kBodyPoints) {
+    return common::verdana(pointSize, bold);
 }
 
+// A dark-blue caption in the body font.
 QLabel* caption(const QString& name, const QString& text, QWidget* parent, const QRect& geometry,
                 Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
-    l->setAlignment(alignment);
+    QLabel* l = common::makeCaption(parent, text, geometry, alignment);
+    if (!name.isEmpty()) l->setObjectName(name);
     l->setFont(bodyFont());
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, kCaptionColour);
@@ -123,16 +123,9 @@ QLabel* caption(const QString& name, const QString& text, QWidget* parent, const
 }
 
 QLabel* resultLabel(const QString& name, QWidget* parent, const QRect& geometry) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
-    l->setAlignment(Qt::AlignCenter);
+    QLabel* l =
+        common::makeResultLabel(parent, name, geometry, {QFrame::Box | QFrame::Plain, kResultBackground});
     l->setFont(bodyFont());
-    l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, kResultBackground);
-    l->setPalette(p);
     return l;
 }
 
@@ -149,7 +142,7 @@ QGroupBox* frame(const QString& name, const QString& title, QWidget* parent, con
     auto* g = new QGroupBox(title, parent);
     g->setObjectName(name);
     g->setGeometry(geometry);
-    g->setFont(bodyFont(true, 9.75));
+    g->setFont(bodyFont(true, kFramePoints));
     return g;
 }
 
@@ -251,10 +244,8 @@ void Form4::buildResultsAndButtons(QWidget* client) {
                           {8 + kTotalCaptionWidth + 10, 64, kTotalWidth, kRowHeight});
 
     const auto button = [client](const char* name, const char* text, int x, int y) {
-        auto* b = new QPushButton(QString::fromLatin1(text), client);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(x, y, kButtonWidth, kButtonHeight);
-        b->setFont(bodyFont(true));
+        QPushButton* b = common::makeButton(client, QString::fromLatin1(name), QString::fromLatin1(text),
+                                            {x, y, kButtonWidth, kButtonHeight}, bodyFont(true));
         b->setAutoDefault(false);
         return b;
     };

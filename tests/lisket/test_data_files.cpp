@@ -3,13 +3,12 @@
 // save, Cancel, and a file of another window.
 #include "common/ui/file_dialogs.h"
 #include "common/ui/leave_guard.h"
-#include "lisket/data_file_commands.h"
 #include "lisket/form2_vessel.h"
 #include "lisket/form3_single_pipe.h"
 #include "lisket/form4_multiple_pipes.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
-#include "tests/orvane/window_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -494,5 +493,5 @@ class TestDataFiles : public QObject {
     }
 };
 
-QTEST_MAIN(TestDataFiles)
+WINDOW_TEST_MAIN(TestDataFiles)
 #include "test_data_files.moc"

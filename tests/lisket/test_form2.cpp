@@ -5,7 +5,7 @@
 #include "lisket/form2_vessel.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
-#include "tests/orvane/window_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -449,5 +449,5 @@ class TestForm2 : public QObject {
     }
 };
 
-QTEST_MAIN(TestForm2)
+WINDOW_TEST_MAIN(TestForm2)
 #include "test_form2.moc"

@@ -5,7 +5,7 @@
 #include "lisket/form4_multiple_pipes.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
-#include "tests/orvane/window_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -312,5 +312,5 @@ class TestForm4 : public QObject {
     }
 };
 
-QTEST_MAIN(TestForm4)
+WINDOW_TEST_MAIN(TestForm4)
 #include "test_form4.moc"
