@@ -4,6 +4,7 @@
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
 #include "lisket/engine/pipe_loss.h"
+#include "lisket/form5_diagram_table.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
 #include "lisket/navigation.h"
@@ -532,7 +533,10 @@ void Form3::Command1_Click() {
 
 void Form3::Command2_Click() {
     if (!InputsComplete()) return;
-    // diagram follows
+    // The table is written only when all its rows succeed, the export only after the table.
+    Form5& worker = form5();
+    if (!worker.Command1_Click()) return;
+    worker.Command2_Click();
 }
 
 } // namespace lisket

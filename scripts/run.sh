@@ -7,7 +7,8 @@ program=${1:-orvane}
 "$root/scripts/build.sh"
 case "$program" in
     orvane) exe="$root/build/orvane/Orvane" ;;
-    *) echo "Unknown program: $program (this build has: orvane)" >&2; exit 2 ;;
+    lisket) exe="$root/build/lisket/Lisket" ;;
+    *) echo "Unknown program: $program (this build has: orvane, lisket)" >&2; exit 2 ;;
 esac
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "No display found. Start it on a desktop, or in a virtual display:" >&2

@@ -469,6 +469,39 @@ class TestForm3 : public QObject {
         }
     }
 
+    // Hostile inputs end in finite results or the message, never "nan" or "inf".
+    void hostileInputs_data() {
+        QTest::addColumn<Texts>("changes");
+        QTest::newRow("huge T1") << Texts{{"Text3", "1e300"}};
+        QTest::newRow("T1 just above Tout") << Texts{{"Text3", "20.000000001"}};
+        QTest::newRow("tiny k") << Texts{{"Text5", "1e-300"}};
+        QTest::newRow("huge k") << Texts{{"Text5", "1e300"}};
+        QTest::newRow("tiny D2") << Texts{{"Text1", "0"}, {"Text2", "1e-300"}};
+        QTest::newRow("huge D2") << Texts{{"Text1", "0"}, {"Text2", "1e300"}};
+        QTest::newRow("huge thickness") << Texts{{"Text14", "1e300"}};
+        QTest::newRow("huge e and WC") << Texts{{"Text6", "1e300"}, {"Text7", "1e300"}};
+        QTest::newRow("tiny WC, e 0") << Texts{{"Text6", "0"}, {"Text7", "1e-300"}};
+        QTest::newRow("T1 678") << Texts{{"Text3", "678"}};
+        QTest::newRow("Tout 700") << Texts{{"Text3", "750"}, {"Text4", "700"}};
+    }
+    void hostileInputs() {
+        QFETCH(Texts, changes);
+        Form3& w = open();
+        w.Command4_Click();
+        setTexts(w, changes);
+        w.Command1_Click();
+        const QStringList results = texts(w.resultLabels());
+        if (!seams->messages.isEmpty()) {
+            QCOMPARE(seams->messageTexts(), QStringList{kNoSolution});
+        } else {
+            QVERIFY(!w.Frame3->isHidden());
+        }
+        for (const QString& t : results) {
+            QVERIFY2(!t.contains("nan", Qt::CaseInsensitive), qPrintable(t));
+            QVERIFY2(!t.contains("inf", Qt::CaseInsensitive), qPrintable(t));
+        }
+    }
+
     void grabForInspection() {
         const QString dir = qEnvironmentVariable("LISKET_GRAB_DIR");
         if (dir.isEmpty()) QSKIP("LISKET_GRAB_DIR not set");
