@@ -8,14 +8,18 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using lisket_test::kPoint;
 
@@ -236,6 +240,59 @@ TEST_F(DiagramExport, AFolderInTheCopysPlaceIsAFailure) {
     EXPECT_FALSE(saved.ok());
     EXPECT_FALSE(saved.error().empty());
     EXPECT_TRUE(fs::is_directory(target_));
+}
+
+// ---- LibreOffice, headless: the copy as a spreadsheet application reads it -------------------
+
+std::optional<fs::path> findOffice() {
+    const char* path = std::getenv("PATH");
+    if (path == nullptr) return std::nullopt;
+    std::stringstream dirs(path);
+    std::string dir;
+    while (std::getline(dirs, dir, ':'))
+        for (const char* name : {"soffice", "libreoffice"}) {
+            const fs::path candidate = fs::path(dir) / name;
+            if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+        }
+    return std::nullopt;
+}
+
+std::string quoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::vector<std::string> lines(const fs::path& path) {
+    std::ifstream in(path);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out.push_back(line);
+    }
+    return out;
+}
+
+TEST_F(DiagramExport, SpreadsheetApplicationReadsTheValues) {
+    const auto office = findOffice();
+    if (!office) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    exportTestData();
+    // CSV, one file per sheet, cells as shown.
+    const std::string filter =
+        "csv:Text - txt - csv (StarCalc):44,34,UTF8,1,,0,false,true,false,false,false,-1";
+    const fs::path out = folder_ / "csv";
+    fs::create_directories(out);
+    const std::string command = "timeout 300 " + quoted(office->string()) + " -env:UserInstallation=file://" +
+                                (folder_ / "profile").string() + " --headless --norestore --convert-to " +
+                                quoted(filter) + " --outdir " + quoted(out.string()) + " " +
+                                quoted(target_.string()) + " >" + quoted((folder_ / "office.log").string()) +
+                                " 2>&1";
+    static_cast<void>(std::system(command.c_str())); // the output file tells
+    const auto sheet = lines(out / "Template-Sheet1.csv");
+    ASSERT_GE(sheet.size(), 22u) << "no CSV of Sheet1 from LibreOffice";
+    EXPECT_EQ(sheet[0].rfind(",143,,20,50,75,100,150", 0), 0u) << sheet[0];
+    EXPECT_EQ(sheet[21].rfind(",1000,5677.78,1015.87,490.74,349.6,274.39,195.52", 0), 0u) << sheet[21];
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 
 using lisket::CalcStatus;
 using lisket::PipeInputFault;
@@ -121,5 +122,25 @@ INSTANTIATE_TEST_SUITE_P(
                     DiagramRefusal{"ViscosityNegativeAt803", 803, 20, 0.07, 0.95, 1, CalcStatus::Failed,
                                    PipeInputFault::None}),
     CaseName{});
+
+// Hostile inputs end in a finite table or in a refusal, never in NaN.
+TEST(DiagramTableRobustness, BoundedScanEndsInResultsOrARefusal) {
+    const double conductivities[] = {0.001, 0.07, 50};
+    const Thicknesses thicknessSets[] = {{0, 1, 20, 500, 5000}, {150, 100, 75, 50, 20}};
+    const std::pair<double, double> temperatures[] = {
+        {143, 20}, {20.001, 20}, {300, 0}, {800, 20}, {802.5, 20}};
+    const std::pair<double, double> surfaces[] = {{1, 1}, {0, 1}, {1, 0}};
+    for (double k : conductivities)
+        for (const auto& tins : thicknessSets)
+            for (auto [T1, Tout] : temperatures)
+                for (auto [e, WC] : surfaces) {
+                    const auto table = lisket::DiagramTable(T1, Tout, k, e, WC, tins);
+                    if (table.status != CalcStatus::Ok) continue;
+                    for (const auto& row : table.rows)
+                        for (double q : row.q)
+                            EXPECT_TRUE(std::isfinite(q) && q >= 0)
+                                << "k " << k << " T1 " << T1 << " e " << e << " WC " << WC << " q " << q;
+                }
+}
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using lisket::CalcStatus;
@@ -169,6 +170,35 @@ TEST(MultiplePipes, ViscosityNegativeAt803Fails) {
     auto in = testCase();
     in.T1 = 803;
     EXPECT_EQ(lisket::MultiplePipesLosses(in).status, CalcStatus::Failed);
+}
+
+// Hostile inputs end in finite losses or in a refusal, never in NaN.
+TEST(MultiplePipesRobustness, BoundedScanEndsInResultsOrARefusal) {
+    const double deltas[] = {0, 1, 500};
+    const double conductivities[] = {0.001, 0.05, 50};
+    const std::pair<double, double> temperatures[] = {
+        {150, 25}, {25.001, 25}, {300, 0}, {800, 20}, {802.5, 20}};
+    const std::pair<double, double> surfaces[] = {{1, 1}, {0, 1}, {1, 0}};
+    for (double delta : deltas)
+        for (double k : conductivities)
+            for (auto [T1, Tout] : temperatures)
+                for (auto [e, WC] : surfaces) {
+                    MultiplePipesInput in{Tout, T1, delta, k, e, WC, {}};
+                    for (auto& r : in.rows)
+                        r = PipeRunInput{1, 1, 1};
+                    const auto result = lisket::MultiplePipesLosses(in);
+                    if (result.status != CalcStatus::Ok) continue;
+                    const std::string where = "delta " + std::to_string(delta) + " k " + std::to_string(k) +
+                                              " T1 " + std::to_string(T1) + " e " + std::to_string(e) +
+                                              " WC " + std::to_string(WC);
+                    EXPECT_TRUE(std::isfinite(result.totalBare_kW) && std::isfinite(result.totalIns_kW))
+                        << where;
+                    for (const auto& r : result.rows) {
+                        ASSERT_TRUE(r.has_value()) << where;
+                        EXPECT_GT(r->Qbare, 0) << where;
+                        EXPECT_GT(r->Qins, 0) << where;
+                    }
+                }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Outside coefficient of a horizontal pipe, the surface-temperature iteration and the
 // single-pipe calculation against the worked values and published methods.
 #include "lisket/engine/pipe_loss.h"
+#include "lisket/engine/standard_pipe_size.h"
 #include "lisket_test_support.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 
 using lisket::CalcStatus;
 using lisket::PipeInputFault;
@@ -178,6 +180,18 @@ INSTANTIATE_TEST_SUITE_P(
                        CalcStatus::Failed, PipeInputFault::None}),
     CaseName{});
 
+TEST(StandardPipeSizes, TheListAndItsDiameters) {
+    ASSERT_EQ(lisket::kStandardPipeSizes.size(), 14u);
+    EXPECT_STREQ(lisket::kStandardPipeSizes[lisket::kCustomPipeSize].caption, "Custom");
+    EXPECT_STREQ(lisket::kStandardPipeSizes[1].caption, "ND 20 (\u00be)");
+    EXPECT_STREQ(lisket::kStandardPipeSizes[3].caption, "ND 32 (1\u00bc)");
+    EXPECT_EQ(lisket::kStandardPipeSizes[1].D2_mm, 26.9);
+    EXPECT_EQ(lisket::kStandardPipeSizes[9].D1_mm, 125);
+    EXPECT_EQ(lisket::kStandardPipeSizes[9].D2_mm, 141.3);
+    EXPECT_EQ(lisket::kStandardPipeSizes[13].D1_mm, 310);
+    EXPECT_EQ(lisket::kStandardPipeSizes[13].D2_mm, 324.0);
+}
+
 TEST(PipeLossIteration, ThePassLimitEndsSilentlyWithTheLastPass) {
     const auto r = lisket::PipeLossIteration(143, 20, 26.9, 66.9, 0.07, 0.95, 1, 1e-30, 3);
     ASSERT_TRUE(r.has_value());
@@ -216,5 +230,34 @@ INSTANTIATE_TEST_SUITE_P(
                     PublishedCase{"Nd100LowEmissivity40mm", 114.3, 250, 20, 0.05, 0.1, 1, 40, 115.07,
                                   115.89}),
     CaseName{});
+
+// Hostile inputs end in finite results above the ambient or in a refusal, never in NaN.
+TEST(SinglePipeRobustness, BoundedScanEndsInResultsOrARefusal) {
+    const double diameters[] = {0.001, 26.9, 5000};
+    const double conductivities[] = {0.001, 0.07, 50};
+    const double thicknesses[] = {0, 1, 500, 5000};
+    const std::pair<double, double> temperatures[] = {
+        {143, 20}, {20.001, 20}, {300, 0}, {800, 20}, {802.5, 20}};
+    const std::pair<double, double> surfaces[] = {{1, 1}, {0, 1}, {1, 0}};
+    for (double D2 : diameters)
+        for (double k : conductivities)
+            for (double tins : thicknesses)
+                for (auto [T1, Tout] : temperatures)
+                    for (auto [e, WC] : surfaces) {
+                        const auto r = lisket::SinglePipeLosses(
+                            {T1, Tout, D2, k, e, WC, {tins, tins, tins, tins, tins}});
+                        if (r.status != CalcStatus::Ok) continue;
+                        for (const auto& row : r.rows) {
+                            const std::string where = "D2 " + std::to_string(D2) + " k " + std::to_string(k) +
+                                                      " tins " + std::to_string(tins) + " T1 " +
+                                                      std::to_string(T1) + " e " + std::to_string(e) +
+                                                      " WC " + std::to_string(WC);
+                            EXPECT_TRUE(std::isfinite(row.q) && std::isfinite(row.Ts)) << where;
+                            EXPECT_GT(row.q, 0) << where;
+                            EXPECT_GT(row.Ts, Tout) << where;
+                            EXPECT_LE(row.Ts, T1) << where;
+                        }
+                    }
+}
 
 } // namespace

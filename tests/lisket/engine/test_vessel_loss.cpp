@@ -115,6 +115,31 @@ INSTANTIATE_TEST_SUITE_P(
                                     kNotQuoted, 26.7065, 11.1132, 6.36, 6}),
     CaseName{});
 
+TEST(FaceCoefficients, WindCoefficientAndEmissivitySwitchTheirParts) {
+    using Procedure = FaceCoefficient (*)(double, double, double, double, double);
+    const Procedure procedures[] = {lisket::HTChor_topDetail, lisket::HTChor_downDetail, lisket::HTCverDetail,
+                                    lisket::HTChor_cDetail};
+    for (Procedure p : procedures) {
+        const FaceCoefficient both = p(150, 0.8, 20, 0.9, 1);
+        const FaceCoefficient noWind = p(150, 0.8, 20, 0.9, 0);
+        const FaceCoefficient noRadiation = p(150, 0.8, 20, 0, 1);
+        EXPECT_GT(both.hConv, 0);
+        EXPECT_EQ(noWind.h, both.hRad);
+        EXPECT_EQ(noRadiation.h, both.hConv);
+    }
+}
+
+TEST(FaceCoefficients, HorizontalFacesBelowAmbientKeepRadiationAlone) {
+    for (auto p : {lisket::HTChor_topDetail, lisket::HTChor_downDetail}) {
+        const FaceCoefficient f = p(10, 0.5, 20, 1, 1);
+        ASSERT_TRUE(f.valid);
+        EXPECT_LT(f.Ra, 0);
+        EXPECT_EQ(f.Nu, 0.0);
+        EXPECT_GT(f.h, 0);
+        EXPECT_EQ(f.h, f.hRad);
+    }
+}
+
 TEST(FaceCoefficients, ABottomBelowItsRangeIsRadiationAlone) {
     // A small face: Ra below 1e5.
     const FaceCoefficient f = lisket::HTChor_downDetail(40, 0.02, 20, 1, 1);
