@@ -6,7 +6,7 @@
 #include "lisket/form7_pipe_heat_loss.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
-#include "tests/orvane/window_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include "common/ui/leave_guard.h"
 #include "common/ui/program_folder.h"

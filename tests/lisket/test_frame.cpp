@@ -3,7 +3,7 @@
 #include "lisket/form3_single_pipe.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
-#include "tests/orvane/window_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include "common/ui/leave_guard.h"
 
