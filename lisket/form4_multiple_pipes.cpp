@@ -15,32 +15,34 @@
 namespace lisket {
 namespace {
 
-// Geometry in pixels (15 twips each).
+// Geometry in pixels (15 twips each); the window fits the frame's client area below its banner.
 constexpr int kWindowWidth = 800;
-constexpr int kWindowHeight = 600;
+constexpr int kWindowHeight = 490;
 constexpr int kMargin = 10;
-constexpr int kRowHeight = 20;
+constexpr int kRowHeight = 18;
 
-constexpr QRect kInputFrame{kMargin, 8, 430, 206};
-constexpr int kInputFirstRowY = 30;
-constexpr int kInputRowStep = 28;
+constexpr QRect kInputFrame{kMargin, 4, 430, 156};
+constexpr int kInputFirstRowY = 24;
+constexpr int kInputRowStep = 21;
 constexpr int kInputCaptionWidth = 300;
 constexpr int kInputBoxWidth = 90;
 
-constexpr QRect kResultFrame{450, 8, 340, 100};
+constexpr QRect kResultFrame{450, 4, 340, 84};
+constexpr int kTotalFirstY = 26;
+constexpr int kTotalStep = 28;
 constexpr int kTotalCaptionWidth = 236;
 constexpr int kTotalWidth = 78;
 constexpr int kButtonWidth = 108;
-constexpr int kButtonHeight = 30;
+constexpr int kButtonHeight = 28;
 constexpr int kButtonGap = 8;
-constexpr int kButtonFirstY = 122;
-constexpr int kButtonStep = 40;
+constexpr int kButtonFirstY = 96;
+constexpr int kButtonStep = 34;
 
-constexpr QRect kPipeFrame{kMargin, 222, 780, 370};
-constexpr int kHeaderY = 22;
-constexpr int kHeaderHeight = 34;
-constexpr int kPipeFirstRowY = 60;
-constexpr int kPipeRowStep = 23;
+constexpr QRect kPipeFrame{kMargin, 164, 780, 322};
+constexpr int kHeaderY = 20;
+constexpr int kHeaderHeight = 30;
+constexpr int kPipeFirstRowY = 54;
+constexpr int kPipeRowStep = 20;
 struct Column {
     int x;
     int width;
@@ -235,13 +237,13 @@ void Form4::buildPipeTable(QWidget* client) {
 void Form4::buildResultsAndButtons(QWidget* client) {
     Frame3 = frame(QStringLiteral("Frame3"), QStringLiteral("RESULTS"), client, kResultFrame);
     Label14 = caption(QStringLiteral("Label14"), QStringLiteral("Total Losses of Bare Pipes [kW]"), Frame3,
-                      {8, 32, kTotalCaptionWidth, kRowHeight});
+                      {8, kTotalFirstY, kTotalCaptionWidth, kRowHeight});
     Label15 = caption(QStringLiteral("Label15"), QStringLiteral("Total Losses of Insulated  Pipes [kW]"),
-                      Frame3, {8, 64, kTotalCaptionWidth, kRowHeight});
+                      Frame3, {8, kTotalFirstY + kTotalStep, kTotalCaptionWidth, kRowHeight});
     Label20 = resultLabel(QStringLiteral("Label20"), Frame3,
-                          {8 + kTotalCaptionWidth + 10, 32, kTotalWidth, kRowHeight});
+                          {8 + kTotalCaptionWidth + 10, kTotalFirstY, kTotalWidth, kRowHeight});
     Label21 = resultLabel(QStringLiteral("Label21"), Frame3,
-                          {8 + kTotalCaptionWidth + 10, 64, kTotalWidth, kRowHeight});
+                          {8 + kTotalCaptionWidth + 10, kTotalFirstY + kTotalStep, kTotalWidth, kRowHeight});
 
     const auto button = [client](const char* name, const char* text, int x, int y) {
         QPushButton* b = common::makeButton(client, QString::fromLatin1(name), QString::fromLatin1(text),

@@ -131,6 +131,14 @@ class TestForm2 : public QObject {
         QVERIFY(!shown(w->Frame3));
         QCOMPARE(lisket::helpContextOf(w), lisket::kHelpVessel);
         QCOMPARE(w->pos(), QPoint(0, 0));
+        // The whole window lies inside the frame's client area below the banner.
+        const QSize area = lisket::mdiForm1().mdiArea()->viewport()->size();
+        QVERIFY2(w->width() <= area.width() && w->height() <= area.height(),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                .arg(w->width())
+                                .arg(w->height())
+                                .arg(area.width())
+                                .arg(area.height())));
     }
 
     // The menu opens one window; a second pick activates it with its texts kept.

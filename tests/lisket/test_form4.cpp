@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QMdiArea>
 #include <QtTest>
 #include <memory>
 
@@ -99,6 +100,14 @@ class TestForm4 : public QObject {
         QCOMPARE(w->Frame1->title(), QString("INPUT PIPE DATA"));
         QCOMPARE(lisket::helpContextOf(w), lisket::kHelpMultiplePipes);
         QCOMPARE(w->pos(), QPoint(0, 0));
+        // The whole window lies inside the frame's client area below the banner.
+        const QSize area = lisket::mdiForm1().mdiArea()->viewport()->size();
+        QVERIFY2(w->width() <= area.width() && w->height() <= area.height(),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                .arg(w->width())
+                                .arg(w->height())
+                                .arg(area.width())
+                                .arg(area.height())));
     }
 
     // Tab runs through the six inputs, then row by row: length, valves, flanges.
