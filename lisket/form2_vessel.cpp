@@ -1,6 +1,5 @@
 #include "form2_vessel.h"
 
-#include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"

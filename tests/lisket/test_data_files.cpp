@@ -287,6 +287,39 @@ class TestDataFiles : public QObject {
         if (w.list) QCOMPARE(w.list->currentIndex(), which == kVessel ? 0 : 1);
     }
 
+    // Saving over an existing file replaces it as a whole.
+    void saveReplacesAnOldFileWhole() {
+        Form2& w = vessel();
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QVERIFY(writeAll(path("old.inv"), QByteArray(500, 'z')));
+        dialogs->savePath = path("old.inv");
+        QTest::mouseClick(w.Command4, Qt::LeftButton);
+        QCOMPARE(seams->messageTexts(), QStringList{kSaved});
+        QCOMPARE(readAll(path("old.inv")).size(), 80);
+        QVERIFY(readAll(path("old.inv")).startsWith("Insulation vessel file\r\n0\r\n1.2\r\n"));
+    }
+
+    // A file carries no locale mark: comma texts loaded under a point locale keep their text
+    // (the filter passes them: a comma groups), and an index "1,5" reads as 15 there.
+    void commaFileUnderAPointLocale() {
+        Form2& w = vessel();
+        QVERIFY(writeAll(path("c.inv"), crlf({"Insulation vessel file", "0", "1,2", "1,8", "0,8", "150", "20",
+                                              "0,05", "1", "1", "20", "50", "75", "100"})));
+        dialogs->openPath = path("c.inv");
+        QTest::mouseClick(w.Command5, Qt::LeftButton);
+        QCOMPARE(seams->messageTexts(), QStringList{kLoaded});
+        QCOMPARE(w.Text1->text(), QString("1,2"));
+        QCOMPARE(w.Text6->text(), QString("0,05"));
+        QVERIFY(writeAll(path("i.inv"), crlf({"Insulation vessel file", "1,5", "1", "1", "1", "150", "20",
+                                              "1", "1", "1", "20", "50", "75", "100"})));
+        dialogs->openPath = path("i.inv");
+        QTest::mouseClick(w.Command5, Qt::LeftButton);
+        QCOMPARE(seams->messages.size(), 2);
+        QVERIFY(seams->messages[1].text.startsWith(kNotLoaded + "\n"));
+        QCOMPARE(w.Text1->text(), QString("1,2"));
+        QCOMPARE(w.Combo1->currentIndex(), 0);
+    }
+
     // An incomplete window shows its message and no dialog.
     void saveChecksCompletenessFirst() {
         for (const QString& which : {kVessel, kSinglePipe, kMorePipes}) {
