@@ -3,6 +3,7 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
+#include "common/ui/window_kit.h"
 #include "lisket/engine/pipe_loss.h"
 #include "lisket/form5_diagram_table.h"
 #include "lisket/lisket_app.h"
@@ -170,23 +171,15 @@ constexpr int kButtonStep = 62;
 
 const QColor kCaptionColor(0, 0, 128);         // dark blue
 const QColor kResultBackground(192, 255, 255); // light cyan
-const QString kFontFamily = QStringLiteral("Verdana");
 constexpr double kBodyPoints = 8.25;
 constexpr double kFramePoints = 9.75;
 constexpr double kResultsTitlePoints = 12;
 
-QFont verdana(double points, bool bold) {
-    QFont f(kFontFamily);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
+using common::verdana;
 
 QLabel* captionLabel(const QString& name, const QString& caption, QWidget* parent, const QRect& r) {
-    auto* l = new QLabel(caption, parent);
+    QLabel* l = common::makeCaption(parent, caption, r);
     if (!name.isEmpty()) l->setObjectName(name);
-    l->setGeometry(r);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, kCaptionColor);
     l->setPalette(p);
@@ -241,10 +234,7 @@ class PipeSketch : public QWidget {
         p.drawEllipse(c, r1, r1);
 
         // Diameter lines D1, D2 and D3 below the section.
-        QFont f(kFontFamily);
-        f.setPointSizeF(kBodyPoints);
-        f.setBold(true);
-        p.setFont(f);
+        p.setFont(verdana(kBodyPoints, true));
         const std::array<std::pair<double, QString>, 3> dims{
             {{r1, QStringLiteral("D1")}, {r2, QStringLiteral("D2")}, {r3, QStringLiteral("D3")}}};
         double y = c.y() + r3 + 22;
@@ -317,7 +307,7 @@ Form3::Form3(QWidget* parent) : QMdiSubWindow(parent) {
     mdiForm1().addChild(this);
     setFixedSize(sizeHint()); // fixed single border: not resizable
     // Load: 200 twips from the left and top of the frame's client area, "Custom" selected.
-    const int place = (kPlaceTwips + 7) / 15;
+    const int place = common::twipsToPx(kPlaceTwips);
     move(place, place);
     Combo1->setCurrentIndex(kCustomEntry);
     Combo1_Click();
@@ -382,15 +372,8 @@ void Form3::buildResults(QWidget* client) {
             captionLabel(row.captionLabel, row.caption, Frame3, {8, y, kResultCaptionWidth, kRowHeight - 2}));
         for (const auto& [name, x, w] :
              {std::tuple{row.loss, kLossX, kLossWidth}, std::tuple{row.surface, kSurfaceX, kSurfaceWidth}}) {
-            auto* result = new QLabel(Frame3);
-            result->setObjectName(name);
-            result->setGeometry(x, y, w, kRowHeight - 2);
-            result->setAlignment(Qt::AlignCenter);
-            result->setAutoFillBackground(true);
-            QPalette p = result->palette();
-            p.setColor(QPalette::Window, kResultBackground);
-            result->setPalette(p);
-            bodyFont(result);
+            bodyFont(common::makeResultLabel(Frame3, name, {x, y, w, kRowHeight - 2},
+                                             {QFrame::NoFrame, kResultBackground}));
         }
     }
     Label18 = control<QLabel>("Label18");
@@ -410,12 +393,11 @@ void Form3::buildResults(QWidget* client) {
 
 void Form3::buildButtons(QWidget* client) {
     for (size_t i = 0; i < kButtons.size(); ++i) {
-        auto* button = new QPushButton(kButtons[i].caption, client);
-        button->setObjectName(kButtons[i].name);
+        QPushButton* button = common::makeButton(
+            client, kButtons[i].name, kButtons[i].caption,
+            {kButtonX, kButtonFirstY + static_cast<int>(i) * kButtonStep, kButtonWidth, kButtonHeight},
+            verdana(kBodyPoints, true));
         button->setAutoDefault(false);
-        button->setFont(verdana(kBodyPoints, true));
-        button->setGeometry(kButtonX, kButtonFirstY + static_cast<int>(i) * kButtonStep, kButtonWidth,
-                            kButtonHeight);
     }
     Command1 = control<QPushButton>("Command1");
     Command2 = control<QPushButton>("Command2");

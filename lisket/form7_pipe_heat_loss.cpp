@@ -1,6 +1,7 @@
 #include "lisket/form7_pipe_heat_loss.h"
 
 #include "common/ui/modal.h"
+#include "common/ui/window_kit.h"
 #include "common/workbook/workbook.h"
 #include "lisket/form3_single_pipe.h"
 #include "lisket/lisket_app.h"
@@ -59,10 +60,6 @@ constexpr int kFirstRowTopTwips = 3840;
 constexpr int kRowStepTwips = 240;
 constexpr int kCaptionGapPx = 4;
 
-constexpr int px(int twips) {
-    return (twips + 7) / 15;
-}
-
 // Rows of the input column top to bottom: caption label index, caption, box, single-pipe box.
 struct InputRow {
     int labelIndex;
@@ -117,7 +114,7 @@ Form7::Form7(QWidget* parent) : QMdiSubWindow(parent) {
 
     auto* client = new QWidget(this);
     client->setObjectName("Form7Client");
-    client->setFixedSize(px(kClientWidthTwips), px(kClientHeightTwips));
+    client->setFixedSize(common::twipsToPx(kClientWidthTwips), common::twipsToPx(kClientHeightTwips));
 
     auto* chart = new QChart;
     chart->legend()->hide();
@@ -127,20 +124,22 @@ Form7::Form7(QWidget* parent) : QMdiSubWindow(parent) {
     OLE1 = new QChartView(chart, client);
     OLE1->setObjectName("OLE1");
     OLE1->setRenderHint(QPainter::Antialiasing, true);
-    OLE1->setGeometry(0, 0, px(kClientWidthTwips), px(kChartHeightTwips));
+    OLE1->setGeometry(0, 0, common::twipsToPx(kClientWidthTwips), common::twipsToPx(kChartHeightTwips));
 
     for (size_t r = 0; r < kInputRows.size(); ++r) {
         const InputRow& row = kInputRows[r];
-        const int top = px(kFirstRowTopTwips + static_cast<int>(r) * kRowStepTwips);
+        const int top = common::twipsToPx(kFirstRowTopTwips + static_cast<int>(r) * kRowStepTwips);
         auto* caption = new QLabel(row.caption, client);
         caption->setObjectName(QString("Label1(%1)").arg(row.labelIndex));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setContentsMargins(0, 0, kCaptionGapPx, 0);
-        caption->setGeometry(px(kLabelLeftTwips), top, px(kLabelWidthTwips), px(kBoxHeightTwips));
+        caption->setGeometry(common::twipsToPx(kLabelLeftTwips), top, common::twipsToPx(kLabelWidthTwips),
+                             common::twipsToPx(kBoxHeightTwips));
         Label1[static_cast<size_t>(row.labelIndex)] = caption;
         auto* box = new QLineEdit(row.box, client);
         box->setObjectName(row.box);
-        box->setGeometry(px(kBoxLeftTwips), top, px(kBoxWidthTwips), px(kBoxHeightTwips));
+        box->setGeometry(common::twipsToPx(kBoxLeftTwips), top, common::twipsToPx(kBoxWidthTwips),
+                         common::twipsToPx(kBoxHeightTwips));
         QPalette p = box->palette();
         p.setColor(QPalette::Base, Qt::white);
         box->setPalette(p);

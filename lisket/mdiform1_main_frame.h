@@ -24,6 +24,8 @@ inline constexpr int kHelpVessel = 5;
 int helpContextOf(const QMdiSubWindow* child);
 // Opens Lisket's help window at `context`.
 void showLisketHelp(int context);
+// File name of the help page of `context`.
+QString lisketHelpPage(int context);
 
 class MDIForm1 : public QMainWindow {
     Q_OBJECT

@@ -421,6 +421,26 @@ class TestDiagram : public QObject {
         QVERIFY(!existingForm3());
     }
 
+    // A second diagram after new inputs rewrites the copy and redraws the same chart window.
+    void secondDiagramRedrawsTheOpenChart() {
+        Form3& pipe = diagramOfTestData();
+        Form7* chart = existingForm7();
+        QVERIFY(chart);
+        const QByteArray before = fileHash(workingCopy());
+        mdiForm1().mdiArea()->setActiveSubWindow(&pipe);
+        pipe.Text3->setText("200");
+        QTest::mouseClick(pipe.Command2, Qt::LeftButton);
+        QVERIFY(seams->messages.isEmpty());
+        QCOMPARE(existingForm7(), chart);
+        QCOMPARE(mdiForm1().mdiArea()->activeSubWindow(), chart);
+        QVERIFY(fileHash(workingCopy()) != before);
+        QVERIFY(series(*chart, "Bare Pipe")->at(18).x() > 5677.78);
+        QCOMPARE(chart->Text6->text(), QString("200"));
+        auto book = common::Workbook::open(workingCopy().toStdString());
+        QVERIFY(book.ok());
+        QCOMPARE(QString::fromStdString(book->firstWorksheet()->cellText("B1")), QString("200"));
+    }
+
     // Losses that round to 0.00: the zero points are left out and nothing is reported.
     void nearlyEqualTemperatures() {
         diagramOfTestData({{"Text3", "20.001"}});
@@ -467,5 +487,5 @@ class TestDiagram : public QObject {
     }
 };
 
-QTEST_MAIN(TestDiagram)
+WINDOW_TEST_MAIN(TestDiagram)
 #include "test_diagram.moc"

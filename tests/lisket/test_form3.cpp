@@ -513,5 +513,5 @@ class TestForm3 : public QObject {
     }
 };
 
-QTEST_MAIN(TestForm3)
+WINDOW_TEST_MAIN(TestForm3)
 #include "test_form3.moc"

@@ -5,13 +5,16 @@
 #include "lisket/mdiform1_main_frame.h"
 #include "tests/common/window_test_support.h"
 
+#include "common/ui/help_window.h"
 #include "common/ui/leave_guard.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QtTest>
 #include <memory>
 
@@ -134,6 +137,57 @@ class TestFrame : public QObject {
         }
     }
 
+    // Help > Software description opens context 1; F1 the context of the active child window.
+    void helpPages_data() {
+        QTest::addColumn<QString>("active"); // child window made active first, or none
+        QTest::addColumn<bool>("menu");      // through the menu instead of F1
+        QTest::addColumn<QString>("page");
+        QTest::newRow("menu") << "" << true << "description.html";
+        QTest::newRow("menu over the single pipe") << "Form3" << true << "description.html";
+        QTest::newRow("F1 without a child") << "" << false << "description.html";
+        QTest::newRow("F1 in the single pipe") << "Form3" << false << "single_pipe.html";
+    }
+    void helpPages() {
+        QFETCH(QString, active);
+        QFETCH(bool, menu);
+        QFETCH(QString, page);
+        common::setHelpFolder(QStringLiteral(LISKET_HELP_SOURCE_DIR));
+        MDIForm1& frame = shownFrame();
+        if (active == "Form3") {
+            frame.Single_pipe->trigger();
+            existingForm3()->Text3->setFocus();
+            QTRY_VERIFY(existingForm3()->Text3->hasFocus());
+        }
+        if (menu)
+            frame.Software_description->trigger();
+        else
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &frame, Qt::Key_F1);
+        common::HelpWindow* help = common::existingHelpWindow();
+        QVERIFY(help);
+        QVERIFY(!help->isHidden());
+        QCOMPARE(help->windowTitle(), QString("Lisket Help"));
+        QCOMPARE(help->browser->source().fileName(), page);
+        QVERIFY(!help->browser->toPlainText().isEmpty());
+        help->hide();
+        common::setHelpFolder(QString());
+    }
+
+    // Every context has its page, and the pages say what the wind coefficient is.
+    void helpTable() {
+        const std::pair<int, const char*> pages[] = {{1, "description.html"},
+                                                     {2, "chart.html"},
+                                                     {3, "single_pipe.html"},
+                                                     {4, "multiple_pipes.html"},
+                                                     {5, "vessel.html"}};
+        for (const auto& [context, page] : pages) {
+            QCOMPARE(lisketHelpPage(context), QString(page));
+            QVERIFY2(QFile::exists(QString(LISKET_HELP_SOURCE_DIR "/") + page), page);
+        }
+        QFile description(QString(LISKET_HELP_SOURCE_DIR "/description.html"));
+        QVERIFY(description.open(QIODevice::ReadOnly));
+        QVERIFY(description.readAll().contains("not</b> a wind speed"));
+    }
+
     void grabForInspection() {
         const QString dir = qEnvironmentVariable("LISKET_GRAB_DIR");
         if (dir.isEmpty()) QSKIP("LISKET_GRAB_DIR not set");
@@ -141,5 +195,5 @@ class TestFrame : public QObject {
     }
 };
 
-QTEST_MAIN(TestFrame)
+WINDOW_TEST_MAIN(TestFrame)
 #include "test_frame.moc"
