@@ -337,7 +337,10 @@ void Form2::buildTop(QWidget* client) {
     Combo1->setGeometry(kShapeList);
     Combo1->addItems({QStringLiteral("Rectangular"), QStringLiteral("Horizontal Cylindrical"),
                       QStringLiteral("Vertical Cylindical")});
+    // The layout follows every selection made by code; a user's pick runs it too, also when the
+    // entry is already chosen (running it twice gives the same layout).
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Form2::Combo1_Click);
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
 
     Picture1 = new VesselPicture(VesselShape::Rectangular, QStringLiteral("Picture1"), client);
     Picture2 = new VesselPicture(VesselShape::HorizontalCylinder, QStringLiteral("Picture2"), client);

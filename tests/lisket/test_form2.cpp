@@ -192,6 +192,16 @@ class TestForm2 : public QObject {
         QCOMPARE(w->Text2->text(), QString("1.8"));
     }
 
+    // Re-picking the chosen shape in the list also hides the results.
+    void repickedShapeHidesTheResults() {
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        calculate();
+        QVERIFY(shown(w->Frame3));
+        emit w->Combo1->activated(w->Combo1->currentIndex());
+        QVERIFY(!shown(w->Frame3));
+        QCOMPARE(w->Combo1->currentIndex(), 0);
+    }
+
     // The dimension boxes refuse zero however it is written, keep the focus and the text.
     void zeroDimensionRefusedOnLeaving_data() {
         QTest::addColumn<QLocale>("locale");
