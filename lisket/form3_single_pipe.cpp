@@ -5,16 +5,16 @@
 #include "common/ui/modal.h"
 #include "common/ui/window_kit.h"
 #include "lisket/engine/pipe_loss.h"
+#include "lisket/engine/standard_pipe_size.h"
 #include "lisket/form5_diagram_table.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
 #include "lisket/navigation.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <array>
-#include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace lisket {
 namespace {
@@ -24,29 +24,6 @@ common::SingleWindow<Form3>& slot() {
     return s;
 }
 
-// The standard pipe sizes of the list: caption, D1 and D2 in mm (entry 0 "Custom" has none).
-struct StandardPipeSize {
-    const char* caption; // UTF-8
-    int d1;
-    double d2;
-};
-constexpr std::array<StandardPipeSize, 14> kStandardPipeSizes{{
-    {"Custom", 0, 0.0},
-    {"ND 20 (\u00be)", 20, 26.9},
-    {"ND 25 (1)", 25, 33.7},
-    {"ND 32 (1\u00bc)", 32, 42.4},
-    {"ND 40 (1\u00bd)", 40, 48.3},
-    {"ND 50 (2)", 50, 60.3},
-    {"ND 65 (2\u00bd)", 65, 76.1},
-    {"ND 80 (3)", 80, 88.9},
-    {"ND 100 (4)", 100, 114.3},
-    {"ND 125 (5)", 125, 141.3},
-    {"ND 150 (6)", 150, 168.3},
-    {"ND 200 (8)", 200, 219.1},
-    {"ND 250 (10)", 250, 273.0},
-    {"ND 310 (12)", 310, 324.0},
-}};
-constexpr int kCustomEntry = 0;
 constexpr int kTestDataEntry = 1;
 
 // Test data: box, the value as written with a point (the locale's separator replaces it).
@@ -309,7 +286,7 @@ Form3::Form3(QWidget* parent) : QMdiSubWindow(parent) {
     // Load: 200 twips from the left and top of the frame's client area, "Custom" selected.
     const int place = common::twipsToPx(kPlaceTwips);
     move(place, place);
-    Combo1->setCurrentIndex(kCustomEntry);
+    Combo1->setCurrentIndex(kCustomPipeSize);
     Combo1_Click();
 }
 
@@ -449,18 +426,18 @@ bool Form3::InputsComplete() {
 
 void Form3::Combo1_Click() {
     const int entry = Combo1->currentIndex();
-    if (entry <= kCustomEntry || entry >= static_cast<int>(kStandardPipeSizes.size())) {
+    if (entry <= kCustomPipeSize || entry >= static_cast<int>(kStandardPipeSizes.size())) {
         Text1->setText(QString());
         Text2->setText(QString());
         return;
     }
     const StandardPipeSize& size = kStandardPipeSizes[static_cast<size_t>(entry)];
-    Text1->setText(QString::number(size.d1));
-    Text2->setText(common::plainText(size.d2));
+    Text1->setText(QString::number(size.D1_mm));
+    Text2->setText(common::plainText(size.D2_mm));
 }
 
 void Form3::Command3_Click() {
-    Combo1->setCurrentIndex(kCustomEntry);
+    Combo1->setCurrentIndex(kCustomPipeSize);
     Combo1_Click();
     for (QLineEdit* box : inputBoxes().mid(2))
         box->setText(QString());
@@ -515,6 +492,7 @@ void Form3::Command1_Click() {
 
 void Form3::Command2_Click() {
     if (!InputsComplete()) return;
+    const common::WaitCursor hourglass;
     // The table is written only when all its rows succeed, the export only after the table.
     Form5& worker = form5();
     if (!worker.Command1_Click()) return;

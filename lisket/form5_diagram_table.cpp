@@ -3,6 +3,7 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/program_folder.h"
+#include "common/ui/report_fill.h"
 #include "lisket/engine/diagram_export.h"
 #include "lisket/engine/diagram_table.h"
 #include "lisket/form3_single_pipe.h"
@@ -31,7 +32,7 @@ double number(const QLineEdit* box) {
 }
 
 void showNotWritten(const QString& cause) {
-    common::showMessage(kNotWritten + '\n' + cause, kErrorTitle, common::MsgIcon::Critical);
+    common::showReportFailure(cause, kNotWritten);
 }
 
 } // namespace

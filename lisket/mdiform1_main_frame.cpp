@@ -16,11 +16,11 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace lisket {
 namespace {
@@ -31,6 +31,7 @@ common::SingleWindow<MDIForm1>& slot() {
 }
 
 constexpr QSize kClientSizePx(984, 694);
+constexpr double kEighthTurn = 0.785398163397448; // rad, between the heat rays of the icon
 constexpr int kBannerHeightPx = 117;
 constexpr int kPanel1WidthPx = 522;
 constexpr int kPanel2WidthPx = 405;
@@ -66,7 +67,7 @@ void drawPipeSection(QPainter& p, const QRectF& r) {
     p.drawEllipse(c, outer * 0.42, outer * 0.42);
     p.setPen(QPen(QColor(255, 140, 40), std::max(1.5, outer * 0.08), Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 8; ++i) {
-        const double a = i * 3.14159265358979 / 4.0;
+        const double a = i * kEighthTurn;
         const QPointF dir(std::cos(a), std::sin(a));
         p.drawLine(c + dir * outer * 1.12, c + dir * outer * 1.34);
     }

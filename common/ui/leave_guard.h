@@ -50,7 +50,8 @@ class LeaveGuard : public QObject {
     };
 
   signals:
-    // The focus left the field with its check passed (the old "lost focus" handlers hang here).
+    // The focus left the field with its check passed; what a window does after a field is left
+    // (recalculating a partner, clearing results) connects here.
     void left(QWidget* field);
 
   protected:

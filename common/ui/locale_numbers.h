@@ -13,7 +13,8 @@ NumberSeparators localeSeparators();
 
 bool isNumeric(const QString& text);
 std::optional<double> toNumber(const QString& text);
-// An empty or non-numeric text reads as 0, like the old text-to-number conversion of blank labels.
+// An empty or non-numeric text reads as 0: a blank box or label counts as zero where a calculation
+// reads it.
 double toNumberOr0(const QString& text);
 
 QString fmt(double value, const char* pattern);

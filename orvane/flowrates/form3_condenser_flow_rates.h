@@ -2,7 +2,7 @@
 // cold fluid's properties and flow rates, and the condenser report.
 #pragma once
 
-#include "orvane/flowrates/phase_change_flow_window.h"
+#include "orvane/flowrates/phase_change_flow_rate_window.h"
 
 class Form3 : public orvane::PhaseChangeFlowWindow {
     Q_OBJECT

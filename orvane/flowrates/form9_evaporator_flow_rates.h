@@ -2,7 +2,7 @@
 // fluid's saturation state and mass flow rate, and the evaporator report.
 #pragma once
 
-#include "orvane/flowrates/phase_change_flow_window.h"
+#include "orvane/flowrates/phase_change_flow_rate_window.h"
 
 class Form9 : public orvane::PhaseChangeFlowWindow {
     Q_OBJECT

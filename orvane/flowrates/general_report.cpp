@@ -37,7 +37,8 @@ int listIndex(QWidget* window, const char* name) {
     return combo ? combo->currentIndex() : -1;
 }
 
-// Form2.Text1 := FlowArrangement of Form5 when it is 1..8.
+// The report names the flow arrangement: Form2's Text1 takes the arrangement chosen in Form5
+// when that is a whole number from 1 to 8, and keeps its text otherwise.
 void setArrangementNumber(Form2& form) {
     QWidget* arrangementWindow = existingForm5();
     const auto n = common::toNumber(textOf(arrangementWindow, "Text1"));

@@ -2,7 +2,7 @@
 // from the other four quantities; the whole operating point in the result labels.
 #pragma once
 
-#include "orvane/solver/phase_change_window.h"
+#include "orvane/solver/phase_change_problem_window.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -62,7 +62,7 @@ CalculationOutcome calculate(int problem, const BoxReader& read) {
 }
 
 // A result label with its caption; the caption and pattern live with the calculation.
-ResultSpec result(std::string_view label, Place place) {
+ResultRow result(std::string_view label, Place place) {
     for (const auto& spec : kEvaporatorResultLabels)
         if (spec.control == label) return {spec.control, spec.caption, place};
     return {label, {}, place};

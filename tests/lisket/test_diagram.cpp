@@ -120,7 +120,7 @@ class TestDiagram : public QObject {
   private slots:
     void initTestCase() {
         // The per-user working folder lies in a folder of this run.
-        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+        common::setReportWorkingFolder(dataHome.path() + "/working");
         common::setProgramFolder(QStringLiteral(LISKET_PROGRAM_DIR));
     }
     void init() {

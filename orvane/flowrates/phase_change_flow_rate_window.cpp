@@ -1,4 +1,4 @@
-#include "phase_change_flow_window.h"
+#include "phase_change_flow_rate_window.h"
 
 #include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
@@ -99,7 +99,7 @@ PhaseChangeFlowWindow::PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& t
         append(phaseOrder);
         append(singleOrder);
     }
-    for (const ButtonSpec* b : {&table.excel, &table.clear, &table.testData, &table.back, &table.close})
+    for (const ButtonRow* b : {&table.excel, &table.clear, &table.testData, &table.back, &table.close})
         order.push_back(control<QPushButton>(b->name));
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -115,7 +115,7 @@ PhaseChangeFlowWindow::PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& t
             &PhaseChangeFlowWindow::singlePhaseListClicked);
 }
 
-QGroupBox* PhaseChangeFlowWindow::buildFrame(const FrameSpec& spec) {
+QGroupBox* PhaseChangeFlowWindow::buildFrame(const FrameLayout& spec) {
     auto* frame = new QGroupBox(text(spec.title), this);
     frame->setObjectName(text(spec.name));
     frame->setGeometry(pixels(spec.place));
@@ -125,7 +125,7 @@ QGroupBox* PhaseChangeFlowWindow::buildFrame(const FrameSpec& spec) {
     return frame;
 }
 
-QLabel* PhaseChangeFlowWindow::buildCaption(QWidget* frame, const FlowRowSpec& row) {
+QLabel* PhaseChangeFlowWindow::buildCaption(QWidget* frame, const FlowRow& row) {
     QLabel* label = common::makeCaption(
         frame, text(row.captionText),
         pixels({kRowCaptionLeft, row.top, kRowCaptionRight - kRowCaptionLeft, kValueHeight}));
@@ -134,7 +134,7 @@ QLabel* PhaseChangeFlowWindow::buildCaption(QWidget* frame, const FlowRowSpec& r
     return label;
 }
 
-QLabel* PhaseChangeFlowWindow::buildValue(QWidget* frame, const FlowRowSpec& row) {
+QLabel* PhaseChangeFlowWindow::buildValue(QWidget* frame, const FlowRow& row) {
     QLabel* label = common::makeResultLabel(frame, text(row.value),
                                             pixels({kValueLeft, row.top, kValueWidth, kValueHeight}),
                                             {QFrame::Panel | QFrame::Sunken, kResultBackground});
@@ -151,7 +151,7 @@ common::NumericField* PhaseChangeFlowWindow::buildBox(QWidget* frame, std::strin
     return box;
 }
 
-QComboBox* PhaseChangeFlowWindow::buildList(QWidget* frame, const ListSpec& spec) {
+QComboBox* PhaseChangeFlowWindow::buildList(QWidget* frame, const ListLayout& spec) {
     QFont bold = font();
     bold.setBold(true);
     auto* caption = new QLabel(text(spec.captionText), frame);
@@ -167,7 +167,7 @@ QComboBox* PhaseChangeFlowWindow::buildList(QWidget* frame, const ListSpec& spec
     return list;
 }
 
-QPushButton* PhaseChangeFlowWindow::buildCalculation(QWidget* frame, const ButtonSpec& spec) {
+QPushButton* PhaseChangeFlowWindow::buildCalculation(QWidget* frame, const ButtonRow& spec) {
     QPushButton* button = common::makeButton(frame, text(spec.name), text(spec.text), pixels(spec.place),
                                              common::fontWith(font(), font().pointSizeF(), true));
     button->setAutoDefault(false);
@@ -176,7 +176,7 @@ QPushButton* PhaseChangeFlowWindow::buildCalculation(QWidget* frame, const Butto
     return button;
 }
 
-QPushButton* PhaseChangeFlowWindow::buildButton(const ButtonSpec& spec) {
+QPushButton* PhaseChangeFlowWindow::buildButton(const ButtonRow& spec) {
     QPushButton* button = common::makeButton(this, text(spec.name), text(spec.text), pixels(spec.place),
                                              common::fontWith(font(), kButtonFontPt, true));
     button->setAutoDefault(false);
@@ -184,7 +184,7 @@ QPushButton* PhaseChangeFlowWindow::buildButton(const ButtonSpec& spec) {
 }
 
 void PhaseChangeFlowWindow::buildSinglePhase() {
-    const SinglePhaseFrameSpec& spec = table_.single;
+    const SinglePhaseFrameLayout& spec = table_.single;
     QGroupBox* frame = buildFrame(spec.frame);
     single_.frame = frame;
 
@@ -210,7 +210,7 @@ void PhaseChangeFlowWindow::buildSinglePhase() {
 }
 
 void PhaseChangeFlowWindow::buildPhaseChange() {
-    const PhaseChangeFrameSpec& spec = table_.phase;
+    const PhaseChangeFrameLayout& spec = table_.phase;
     QGroupBox* frame = buildFrame(spec.frame);
     phase_.frame = frame;
 

@@ -31,7 +31,7 @@ struct Place {
     int row = 0;
 };
 
-struct EntryBoxSpec {
+struct EntryBoxRow {
     std::string_view box;     // "Text2"
     std::string_view overlay; // label that shows "Unknown" over the box when its quantity is sought
     std::string_view caption; // "Wc [kW/K] ="
@@ -41,12 +41,12 @@ struct EntryBoxSpec {
 // Check of a box after the numbers-only check passed: the message, or nothing when it passes.
 using OrderCheck = std::optional<std::string_view> (*)(const PhaseChangeWindow& window, double own);
 
-struct LeaveCheckSpec {
+struct LeaveCheckRow {
     std::string_view box;
     OrderCheck order = nullptr; // nullptr: numbers only
 };
 
-struct ResultSpec {
+struct ResultRow {
     std::string_view label;   // "Label13"
     std::string_view caption; // "Tcon  [oC] ="
     Place place;
@@ -81,11 +81,11 @@ struct PhaseChangeWindowTable {
     std::array<std::string_view, 2> inputHeadings;
     std::array<std::string_view, 2> hints; // under the input headings, left and right
     std::array<std::string_view, 2> outputHeadings;
-    std::array<EntryBoxSpec, 5> boxes;            // in tab order
+    std::array<EntryBoxRow, 5> boxes;             // in tab order
     std::array<std::string_view, 5> soughtBox;    // box of the sought quantity, problems 1 to 5
-    std::array<LeaveCheckSpec, 5> checks;         // one per box
+    std::array<LeaveCheckRow, 5> checks;          // one per box
     std::array<std::string_view, 5> completeness; // visiting order of InputsComplete
-    std::array<ResultSpec, 11> results;           // Label13 .. Label23
+    std::array<ResultRow, 11> results;            // Label13 .. Label23
     std::array<TestDatum, 5> testData;            // "Test data", hidden box included
     bool testDataEmptiesResults = false;
     bool clearEmptiesResults = false;

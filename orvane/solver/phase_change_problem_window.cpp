@@ -1,4 +1,4 @@
-#include "phase_change_window.h"
+#include "phase_change_problem_window.h"
 
 #include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
@@ -112,7 +112,7 @@ void PhaseChangeWindow::buildInputs() {
         label(text(table_.hints[column]), Frame5, {kColumnX[column], kHintY, kColumnWidth, 16},
               Qt::AlignCenter);
     }
-    for (const EntryBoxSpec& spec : table_.boxes) {
+    for (const EntryBoxRow& spec : table_.boxes) {
         const int y = kInputFirstRowY + spec.place.row * kInputRowStep;
         label(text(spec.caption), Frame5, captionRect(spec.place, y), Qt::AlignRight | Qt::AlignVCenter);
         auto* field = new common::NumericField(text(spec.box), Frame5);
@@ -146,7 +146,7 @@ void PhaseChangeWindow::buildOutputs() {
                               {kColumnX[column], kHeadingY, kColumnWidth, 18}, Qt::AlignCenter);
         heading->setFont(withSize(font(), kBodyPointSize, true));
     }
-    for (const ResultSpec& spec : table_.results) {
+    for (const ResultRow& spec : table_.results) {
         const int y = kOutputFirstRowY + spec.place.row * kOutputRowStep;
         label(text(spec.caption), Frame1, captionRect(spec.place, y), Qt::AlignRight | Qt::AlignVCenter);
         common::makeResultLabel(Frame1, text(spec.label), valueRect(spec.place, y),
@@ -197,7 +197,7 @@ void PhaseChangeWindow::buildButtons() {
 }
 
 void PhaseChangeWindow::watchBoxes() {
-    for (const LeaveCheckSpec& spec : table_.checks) {
+    for (const LeaveCheckRow& spec : table_.checks) {
         common::NumericField* field = box(spec.box);
         const OrderCheck order = spec.order;
         if (!order) {

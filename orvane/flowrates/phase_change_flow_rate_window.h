@@ -33,7 +33,7 @@ struct TwipsRect {
 
 // A result row: right-aligned caption, then its value label (and, for a property the user may
 // type, an entry box in the same place).
-struct FlowRowSpec {
+struct FlowRow {
     std::string_view caption;     // control name of the row caption
     std::string_view captionText; // "Density, ro [kg/m3] ="
     std::string_view value;       // value label
@@ -41,7 +41,7 @@ struct FlowRowSpec {
     int top = 0;                  // twips, in the frame
 };
 
-struct ListSpec {
+struct ListLayout {
     std::string_view caption;     // control name of the list caption
     std::string_view captionText; // "Cold Fluid"
     int captionLeft = 0;
@@ -52,13 +52,13 @@ struct ListSpec {
     int width = 0;
 };
 
-struct ButtonSpec {
+struct ButtonRow {
     std::string_view name;
     std::string_view text;
     TwipsRect place;
 };
 
-struct FrameSpec {
+struct FrameLayout {
     std::string_view name;
     std::string_view title;
     QRgb titleColour;
@@ -66,33 +66,33 @@ struct FrameSpec {
 };
 
 // The frame of the single-phase fluid and where it reads the operating point.
-struct SinglePhaseFrameSpec {
-    FrameSpec frame;
+struct SinglePhaseFrameLayout {
+    FrameLayout frame;
     std::string_view pressureCaption;
     std::string_view pressureCaptionText;
     std::string_view pressureBox;
     int pressureTop = 0;
-    ListSpec list;
+    ListLayout list;
     std::array<std::string_view, flowrates::kFluidCount> fluids; // list texts by FluidIndex
-    ButtonSpec calculation;
-    FlowRowSpec rho;                   // kg/m3
-    FlowRowSpec cp;                    // J/(kg K)
-    FlowRowSpec M;                     // kg/s
-    FlowRowSpec V;                     // m3/s
+    ButtonRow calculation;
+    FlowRow rho;                       // kg/m3
+    FlowRow cp;                        // J/(kg K)
+    FlowRow M;                         // kg/s
+    FlowRow V;                         // m3/s
     std::string_view temperatureLabel; // result label of the property temperature, degC
     std::string_view capacityLabel;    // result label of the capacity rate W, kW/K
 };
 
 // The frame of the condensing or evaporating fluid and where it reads the operating point.
-struct PhaseChangeFrameSpec {
-    FrameSpec frame;
-    ListSpec list;
-    ButtonSpec calculation;
-    FlowRowSpec hv;                       // kJ/kg
-    FlowRowSpec hl;                       // kJ/kg
-    FlowRowSpec pressure;                 // bar
-    FlowRowSpec temperature;              // degC
-    FlowRowSpec M;                        // kg/s
+struct PhaseChangeFrameLayout {
+    FrameLayout frame;
+    ListLayout list;
+    ButtonRow calculation;
+    FlowRow hv;                           // kJ/kg
+    FlowRow hl;                           // kJ/kg
+    FlowRow pressure;                     // bar
+    FlowRow temperature;                  // degC
+    FlowRow M;                            // kg/s
     std::string_view temperatureLabel;    // result label of Tcon or Teva, degC
     std::string_view dutyLabel;           // result label of Q, kW
     flowrates::PhaseChangeWindow display; // digits of p and T
@@ -101,13 +101,13 @@ struct PhaseChangeFrameSpec {
 struct PhaseChangeFlowWindowTable {
     int width = 0; // twips
     int height = 0;
-    SinglePhaseFrameSpec single;
-    PhaseChangeFrameSpec phase;
-    ButtonSpec excel;
-    ButtonSpec clear;
-    ButtonSpec testData;
-    ButtonSpec back;
-    ButtonSpec close;
+    SinglePhaseFrameLayout single;
+    PhaseChangeFrameLayout phase;
+    ButtonRow excel;
+    ButtonRow clear;
+    ButtonRow testData;
+    ButtonRow back;
+    ButtonRow close;
     std::string_view waitNotice; // hidden frame holding Label68
     TwipsRect waitPlace;
     bool phaseChangeCheckedFirst = false; // order of the completeness checks of "EXCEL"
@@ -179,13 +179,13 @@ class PhaseChangeFlowWindow : public common::Dialog {
         common::NumericField* yourHl = nullptr;
     };
 
-    QGroupBox* buildFrame(const FrameSpec& spec);
-    QLabel* buildCaption(QWidget* frame, const FlowRowSpec& row);
-    QLabel* buildValue(QWidget* frame, const FlowRowSpec& row);
+    QGroupBox* buildFrame(const FrameLayout& spec);
+    QLabel* buildCaption(QWidget* frame, const FlowRow& row);
+    QLabel* buildValue(QWidget* frame, const FlowRow& row);
     common::NumericField* buildBox(QWidget* frame, std::string_view name, int top);
-    QComboBox* buildList(QWidget* frame, const ListSpec& spec);
-    QPushButton* buildCalculation(QWidget* frame, const ButtonSpec& spec);
-    QPushButton* buildButton(const ButtonSpec& spec);
+    QComboBox* buildList(QWidget* frame, const ListLayout& spec);
+    QPushButton* buildCalculation(QWidget* frame, const ButtonRow& spec);
+    QPushButton* buildButton(const ButtonRow& spec);
     void buildSinglePhase();
     void buildPhaseChange();
     void buildButtons();
