@@ -1,17 +1,20 @@
 #include "lisket/navigation.h"
 
+#include "lisket/form2_vessel.h"
+#include "lisket/form4_multiple_pipes.h"
+#include "lisket/lisket_app.h"
+#include "lisket/mdiform1_main_frame.h"
+
 namespace lisket {
 
-// Stub until the vessel window is built.
-void openVesselWindow() {}
+void openVesselWindow() {
+    mdiForm1().openChild(form2());
+}
 
-// Stub until the multiple-pipes window is built.
-void openMultiplePipesWindow() {}
+void openMultiplePipesWindow() {
+    mdiForm1().openChild(form4());
+}
 
-// Stub until the single-pipe data file is built.
-void saveSinglePipeFile(Form3&) {}
-
-// Stub until the single-pipe data file is built.
-void loadSinglePipeFile(Form3&) {}
+// saveSinglePipeFile and loadSinglePipeFile live with the other data-file commands.
 
 } // namespace lisket

@@ -1,0 +1,143 @@
+#include "data_file_commands.h"
+
+#include "common/ui/file_dialogs.h"
+#include "common/ui/locale_numbers.h"
+#include "common/ui/messages.h"
+#include "lisket/engine/data_files.h"
+#include "lisket/form2_vessel.h"
+#include "lisket/form3_single_pipe.h"
+#include "lisket/form4_multiple_pipes.h"
+#include "lisket/navigation.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSaveFile>
+#include <filesystem>
+#include <functional>
+
+namespace lisket {
+namespace {
+
+const QString kSaved = QStringLiteral("Data successfuly saved fo file!");
+const QString kLoaded = QStringLiteral("Data successfuly loaded from file!");
+const QString kNotSaved = QStringLiteral("Data could not be saved to file!");
+const QString kNotLoaded = QStringLiteral("Data could not be loaded from file!");
+const QString kInformation = QStringLiteral("Information");
+const QString kError = QStringLiteral("Error");
+
+// What the handlers need of a window: its format, its boxes and list, its own reactions.
+struct DataFileWindow {
+    DataFileKind kind;
+    QWidget* window;
+    QComboBox* list;                       // nothing for the multiple-pipes window
+    std::function<bool()> inputsComplete;  // before a save
+    std::function<void(int index)> select; // the list's reaction to a loaded index
+};
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// The window's boxes in file order, found by their names.
+QList<QLineEdit*> boxesOf(const DataFileWindow& w) {
+    QList<QLineEdit*> boxes;
+    for (const std::string& name : dataFileFormat(w.kind).boxes)
+        boxes << w.window->findChild<QLineEdit*>(text(name));
+    return boxes;
+}
+
+void refuse(const QString& message, const QString& cause) {
+    common::showMessage(message + QLatin1Char('\n') + cause, kError, common::MsgIcon::Critical);
+}
+
+void save(const DataFileWindow& w) {
+    if (!w.inputsComplete()) return;
+    const DataFileFormat& format = dataFileFormat(w.kind);
+    const std::optional<QString> path = common::askSaveFileName(
+        common::SaveDialogOptions{QStringLiteral("Save to file"), QString::fromLatin1(format.defaultName),
+                                  QString::fromLatin1(format.filter), QString::fromLatin1(format.suffix)});
+    if (!path) return; // cancel ends the save silently
+
+    DataFileContent content;
+    content.index = w.list ? w.list->currentIndex() : 0;
+    for (QLineEdit* box : boxesOf(w))
+        content.texts.push_back(box->text().toStdString());
+    const EncodedDataFile encoded = EncodeDataFile(w.kind, content);
+    if (!encoded.ok()) {
+        refuse(kNotSaved, text(encoded.cause));
+        return;
+    }
+    // Written beside the target and renamed over it: a failed write leaves the old file whole.
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(encoded.bytes.data(), static_cast<qint64>(encoded.bytes.size())) !=
+            static_cast<qint64>(encoded.bytes.size()) ||
+        !file.commit()) {
+        refuse(kNotSaved, file.errorString());
+        return;
+    }
+    common::showMessage(kSaved, kInformation, common::MsgIcon::Information);
+}
+
+void load(const DataFileWindow& w) {
+    const DataFileFormat& format = dataFileFormat(w.kind);
+    const std::optional<QString> path = common::getOpenFileName(
+        common::OpenDialogOptions{QStringLiteral("Load from file"), QString::fromLatin1(format.filter)});
+    if (!path) return; // cancel ends the load silently
+
+    // The whole file is read and checked before any box changes.
+    const DecodedDataFile decoded =
+        ReadDataFile(w.kind, std::filesystem::path(path->toStdString()), common::localeSeparators());
+    if (!decoded.ok()) {
+        refuse(kNotLoaded, text(decoded.cause));
+        return;
+    }
+    if (w.list) w.select(decoded.content.index);
+    // Each text goes through the box's typing filter; no leave check runs.
+    const QList<QLineEdit*> boxes = boxesOf(w);
+    for (int i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(text(decoded.content.texts[static_cast<std::size_t>(i)]));
+    common::showMessage(kLoaded, kInformation, common::MsgIcon::Information);
+}
+
+DataFileWindow vessel(Form2& w) {
+    return {DataFileKind::Vessel, &w, w.Combo1, [&w] { return w.InputsComplete(); },
+            [&w](int index) { w.selectShape(index); }};
+}
+
+DataFileWindow singlePipe(Form3& w) {
+    return {DataFileKind::SinglePipe, &w, w.Combo1, [&w] { return w.InputsComplete(); },
+            [&w](int index) {
+                // The selection's own reaction, then the handler's second run of it.
+                w.Combo1->setCurrentIndex(index);
+                w.Combo1_Click();
+                w.Combo1_Click();
+            }};
+}
+
+DataFileWindow morePipes(Form4& w) {
+    return {DataFileKind::MorePipes, &w, nullptr, [&w] { return w.InputsComplete(); }, {}};
+}
+
+} // namespace
+
+void saveVesselFile(Form2& window) {
+    save(vessel(window));
+}
+void loadVesselFile(Form2& window) {
+    load(vessel(window));
+}
+void saveSinglePipeFile(Form3& window) {
+    save(singlePipe(window));
+}
+void loadSinglePipeFile(Form3& window) {
+    load(singlePipe(window));
+}
+void saveMorePipesFile(Form4& window) {
+    save(morePipes(window));
+}
+void loadMorePipesFile(Form4& window) {
+    load(morePipes(window));
+}
+
+} // namespace lisket

@@ -1,0 +1,530 @@
+// The data files of the vessel, single-pipe and multiple-pipes windows through their real
+// buttons and the dialog seams: the bytes written, loading back, refused files, a failing
+// save, Cancel, and a file of another window.
+#include "common/ui/file_dialogs.h"
+#include "common/ui/leave_guard.h"
+#include "lisket/form2_vessel.h"
+#include "lisket/form3_single_pipe.h"
+#include "lisket/form4_multiple_pipes.h"
+#include "lisket/lisket_app.h"
+#include "lisket/mdiform1_main_frame.h"
+#include "tests/common/window_test_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace lisket;
+
+namespace {
+
+const QString kSaved = QStringLiteral("Data successfuly saved fo file!");
+const QString kLoaded = QStringLiteral("Data successfuly loaded from file!");
+const QString kNotSaved = QStringLiteral("Data could not be saved to file!");
+const QString kNotLoaded = QStringLiteral("Data could not be loaded from file!");
+
+const QString kVessel = QStringLiteral("vessel");
+const QString kSinglePipe = QStringLiteral("single pipe");
+const QString kMorePipes = QStringLiteral("more pipes");
+
+// The dialogs answer from a script and record what they were asked.
+struct Dialogs {
+    std::optional<QString> savePath;
+    std::optional<QString> openPath;
+    QList<common::SaveDialogOptions> saves;
+    QList<common::OpenDialogOptions> opens;
+    Dialogs() {
+        common::setSaveDialogFunction([this](const common::SaveDialogOptions& o) {
+            saves << o;
+            return savePath;
+        });
+        common::setOpenDialogFunction([this](const common::OpenDialogOptions& o) {
+            opens << o;
+            return openPath;
+        });
+    }
+    ~Dialogs() {
+        common::setSaveDialogFunction({});
+        common::setOpenDialogFunction({});
+    }
+};
+
+QByteArray crlf(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    return bytes;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QStringList texts(const QList<QLineEdit*>& boxes) {
+    QStringList t;
+    for (const QLineEdit* b : boxes)
+        t << b->text();
+    return t;
+}
+
+QStringList texts(const QList<common::NumericField*>& boxes) {
+    QStringList t;
+    for (const QLineEdit* b : boxes)
+        t << b->text();
+    return t;
+}
+
+// The 46 lines of the multiple-pipes test data; `comma` writes its decimals with a comma.
+QStringList morePipesTestLines(bool comma) {
+    QStringList lines = {"Insulation more pipes file", "25", "150", "25", comma ? "0,05" : "0.05",
+                         comma ? "0,90" : "0.90",      "1"};
+    for (int row = 13; row <= 25; ++row) {
+        if (row == 15)
+            lines << "78"
+                  << "25"
+                  << "14";
+        else if (row == 17)
+            lines << "28"
+                  << "14"
+                  << "6";
+        else if (row == 20)
+            lines << "24"
+                  << "8"
+                  << "8";
+        else
+            lines << ""
+                  << ""
+                  << "";
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestDataFiles : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordedSeams> seams;
+    std::unique_ptr<Dialogs> dialogs;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    static void showFrame() {
+        MDIForm1& frame = mdiForm1();
+        frame.show();
+        QApplication::setActiveWindow(&frame);
+        if (!QTest::qWaitForWindowActive(&frame)) qWarning("frame did not become active");
+    }
+
+    Form2& vessel() {
+        showFrame();
+        mdiForm1().Single_vessel->trigger();
+        return form2();
+    }
+    Form3& singlePipe() {
+        showFrame();
+        mdiForm1().Single_pipe->trigger();
+        return form3();
+    }
+    Form4& morePipes() {
+        showFrame();
+        mdiForm1().More_pipes->trigger();
+        return form4();
+    }
+
+    // The window's test data, its save and load buttons and its boxes of the file.
+    struct Window {
+        QPushButton* testData;
+        QPushButton* clear;
+        QPushButton* save;
+        QPushButton* load;
+        QStringList boxTexts;
+        QComboBox* list; // nothing for the multiple-pipes window
+    };
+    Window window(const QString& which) {
+        if (which == kVessel) {
+            Form2& w = vessel();
+            QStringList t;
+            for (QLineEdit* b : w.boxes())
+                t << b->text();
+            return {w.Command3, w.Command2, w.Command4, w.Command5, t, w.Combo1};
+        }
+        if (which == kSinglePipe) {
+            Form3& w = singlePipe();
+            const QList<QLineEdit*> all = w.inputBoxes();
+            return {w.Command4, w.Command3, w.Command5, w.Command6, texts(all.mid(2)), w.Combo1};
+        }
+        Form4& w = morePipes();
+        return {w.Command4, w.Command3, w.Command5, w.Command6, texts(w.boxes()), nullptr};
+    }
+
+    QString path(const QString& name) const { return folder->filePath(name); }
+
+  private slots:
+    void init() {
+        QLocale::setDefault(QLocale::c());
+        seams = std::make_unique<RecordedSeams>();
+        dialogs = std::make_unique<Dialogs>();
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+    }
+    void cleanup() {
+        {
+            const common::LeaveGuard::Suspend closing;
+            discardForm2();
+            discardForm3();
+            discardForm4();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dialogs.reset();
+        seams.reset();
+        folder.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // "Input test data", then "Save to file": the file byte for byte and the dialog's settings;
+    // then "Clear data" and "Load from file" bring every box back.
+    void saveAndLoadTestData_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("defaultName");
+        QTest::addColumn<QString>("filter");
+        const QStringList vesselLines = {"Insulation vessel file",
+                                         "0",
+                                         "1.2",
+                                         "1.8",
+                                         "0.8",
+                                         "150",
+                                         "20",
+                                         "0.05",
+                                         "1",
+                                         "1",
+                                         "20",
+                                         "50",
+                                         "75",
+                                         "100"};
+        const QStringList pipeLines = {"Insulation single pipe file",
+                                       "1",
+                                       "143",
+                                       "20",
+                                       "0.07",
+                                       "0.95",
+                                       "1",
+                                       "20",
+                                       "50",
+                                       "75",
+                                       "100",
+                                       "150"};
+        QStringList vesselComma = vesselLines;
+        QStringList pipeComma = pipeLines;
+        for (int i = 2; i < vesselComma.size(); ++i)
+            vesselComma[i].replace('.', ',');
+        for (int i = 2; i < pipeComma.size(); ++i)
+            pipeComma[i].replace('.', ',');
+        const QString vesselFilter = "Vessel insulation file (*.inv);;All files (*)";
+        const QString pipeFilter = "Single pipe insulation file (*.insp);;All files (*)";
+        const QString morePipesFilter = "More pipes insulation file (*.inmp);;All files (*)";
+        QTest::newRow("vessel, point")
+            << kVessel << QLocale::c() << crlf(vesselLines) << "vessel.inv" << vesselFilter;
+        QTest::newRow("vessel, comma")
+            << kVessel << QLocale(QLocale::German) << crlf(vesselComma) << "vessel.inv" << vesselFilter;
+        QTest::newRow("single pipe, point")
+            << kSinglePipe << QLocale::c() << crlf(pipeLines) << "singlepipe.insp" << pipeFilter;
+        QTest::newRow("single pipe, comma")
+            << kSinglePipe << QLocale(QLocale::German) << crlf(pipeComma) << "singlepipe.insp" << pipeFilter;
+        QTest::newRow("more pipes, point") << kMorePipes << QLocale::c() << crlf(morePipesTestLines(false))
+                                           << "morepipes.inmp" << morePipesFilter;
+        QTest::newRow("more pipes, comma")
+            << kMorePipes << QLocale(QLocale::German) << crlf(morePipesTestLines(true)) << "morepipes.inmp"
+            << morePipesFilter;
+    }
+    void saveAndLoadTestData() {
+        QFETCH(QString, which);
+        QFETCH(QLocale, locale);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, defaultName);
+        QFETCH(QString, filter);
+        QLocale::setDefault(locale);
+        Window w = window(which);
+        QTest::mouseClick(w.testData, Qt::LeftButton);
+        const QStringList filled = window(which).boxTexts;
+        dialogs->savePath = path(defaultName);
+        QTest::mouseClick(w.save, Qt::LeftButton);
+        QCOMPARE(seams->messageTexts(), QStringList{kSaved});
+        QCOMPARE(seams->messages[0].title, QString("Information"));
+        QCOMPARE(seams->messages[0].icon, common::MsgIcon::Information);
+        QCOMPARE(dialogs->saves.size(), 1);
+        QCOMPARE(dialogs->saves[0].title, QString("Save to file"));
+        QCOMPARE(dialogs->saves[0].defaultName, defaultName);
+        QCOMPARE(dialogs->saves[0].filter, filter);
+        QCOMPARE(dialogs->saves[0].defaultSuffix, defaultName.section('.', 1));
+        QCOMPARE(readAll(path(defaultName)), bytes);
+        if (which == kVessel) QCOMPARE(bytes.size(), 80);
+        if (which == kSinglePipe) QCOMPARE(bytes.size(), 78);
+        if (which == kMorePipes) QCOMPARE(bytes.size(), 149);
+
+        QTest::mouseClick(w.clear, Qt::LeftButton);
+        if (w.list) w.list->setCurrentIndex(w.list->count() - 1);
+        dialogs->openPath = path(defaultName);
+        QTest::mouseClick(w.load, Qt::LeftButton);
+        QCOMPARE(dialogs->opens.size(), 1);
+        QCOMPARE(dialogs->opens[0].title, QString("Load from file"));
+        QCOMPARE(dialogs->opens[0].filter, filter);
+        QCOMPARE(seams->messageTexts(), (QStringList{kSaved, kLoaded}));
+        QCOMPARE(seams->messages[1].title, QString("Information"));
+        QCOMPARE(window(which).boxTexts, filled);
+        if (w.list) QCOMPARE(w.list->currentIndex(), which == kVessel ? 0 : 1);
+    }
+
+    // Saving over an existing file replaces it as a whole.
+    void saveReplacesAnOldFileWhole() {
+        Form2& w = vessel();
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QVERIFY(writeAll(path("old.inv"), QByteArray(500, 'z')));
+        dialogs->savePath = path("old.inv");
+        QTest::mouseClick(w.Command4, Qt::LeftButton);
+        QCOMPARE(seams->messageTexts(), QStringList{kSaved});
+        QCOMPARE(readAll(path("old.inv")).size(), 80);
+        QVERIFY(readAll(path("old.inv")).startsWith("Insulation vessel file\r\n0\r\n1.2\r\n"));
+    }
+
+    // A file carries no locale mark: comma texts loaded under a point locale keep their text
+    // (the filter passes them: a comma groups), and an index "1,5" reads as 15 there.
+    void commaFileUnderAPointLocale() {
+        Form2& w = vessel();
+        QVERIFY(writeAll(path("c.inv"), crlf({"Insulation vessel file", "0", "1,2", "1,8", "0,8", "150", "20",
+                                              "0,05", "1", "1", "20", "50", "75", "100"})));
+        dialogs->openPath = path("c.inv");
+        QTest::mouseClick(w.Command5, Qt::LeftButton);
+        QCOMPARE(seams->messageTexts(), QStringList{kLoaded});
+        QCOMPARE(w.Text1->text(), QString("1,2"));
+        QCOMPARE(w.Text6->text(), QString("0,05"));
+        QVERIFY(writeAll(path("i.inv"), crlf({"Insulation vessel file", "1,5", "1", "1", "1", "150", "20",
+                                              "1", "1", "1", "20", "50", "75", "100"})));
+        dialogs->openPath = path("i.inv");
+        QTest::mouseClick(w.Command5, Qt::LeftButton);
+        QCOMPARE(seams->messages.size(), 2);
+        QVERIFY(seams->messages[1].text.startsWith(kNotLoaded + "\n"));
+        QCOMPARE(w.Text1->text(), QString("1,2"));
+        QCOMPARE(w.Combo1->currentIndex(), 0);
+    }
+
+    // An incomplete window shows its message and no dialog.
+    void saveChecksCompletenessFirst() {
+        for (const QString& which : {kVessel, kSinglePipe, kMorePipes}) {
+            Window w = window(which);
+            QTest::mouseClick(w.testData, Qt::LeftButton);
+            if (which == kVessel) form2().Text6->clear();
+            if (which == kSinglePipe) form3().Text12->clear();
+            if (which == kMorePipes) form4().row(17).Text4->clear();
+            dialogs->savePath = path("x");
+            QTest::mouseClick(w.save, Qt::LeftButton);
+        }
+        QCOMPARE(seams->messageTexts(), QStringList(3, "Please input value!"));
+        QVERIFY(dialogs->saves.isEmpty());
+        QVERIFY(!QFile::exists(path("x")));
+    }
+
+    // Cancel in either dialog writes and reads nothing and says nothing.
+    void cancelIsSilent() {
+        for (const QString& which : {kVessel, kSinglePipe, kMorePipes}) {
+            Window w = window(which);
+            QTest::mouseClick(w.testData, Qt::LeftButton);
+            const QStringList before = window(which).boxTexts;
+            QTest::mouseClick(w.save, Qt::LeftButton);
+            QTest::mouseClick(w.load, Qt::LeftButton);
+            QCOMPARE(window(which).boxTexts, before);
+        }
+        QCOMPARE(dialogs->saves.size(), 3);
+        QCOMPARE(dialogs->opens.size(), 3);
+        QVERIFY(seams->messages.isEmpty());
+        QCOMPARE(QDir(folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+    }
+
+    // A folder at the chosen path: the message with its cause, and nothing else changes;
+    // an old file at a path that then fails stays byte for byte.
+    void failingSaveSaysSo() {
+        Form2& w = vessel();
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QVERIFY(QDir(folder->path()).mkdir("taken.inv"));
+        dialogs->savePath = path("taken.inv");
+        QTest::mouseClick(w.Command4, Qt::LeftButton);
+        QCOMPARE(seams->messages.size(), 1);
+        const QStringList lines = seams->messages[0].text.split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], kNotSaved);
+        QVERIFY(!lines[1].trimmed().isEmpty());
+        QCOMPARE(seams->messages[0].title, QString("Error"));
+        QCOMPARE(seams->messages[0].icon, common::MsgIcon::Critical);
+        QVERIFY(QFileInfo(path("taken.inv")).isDir());
+        QCOMPARE(QDir(path("taken.inv")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+        QCOMPARE(w.Text1->text(), QString("1.2"));
+    }
+
+    // Files that are refused change nothing and name the cause on the message's second line.
+    void refusedFilesChangeNothing_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file at the chosen path
+        auto vesselFile = [](const QString& index) {
+            return crlf({"Insulation vessel file", index, "2", "3", "4", "100", "10", "0.04", "0.9", "1",
+                         "10", "20", "30", "40"});
+        };
+        auto pipeFile = [](const QString& index) {
+            return crlf({"Insulation single pipe file", index, "100", "10", "0.04", "0.9", "1", "10", "20",
+                         "30", "40", "50"});
+        };
+        QTest::newRow("vessel index -1") << kVessel << vesselFile("-1");
+        QTest::newRow("vessel index 3") << kVessel << vesselFile("3");
+        QTest::newRow("vessel index x") << kVessel << vesselFile("x");
+        QTest::newRow("vessel index empty") << kVessel << vesselFile("");
+        QTest::newRow("single pipe index 14") << kSinglePipe << pipeFile("14");
+        QTest::newRow("single pipe file of three lines") << kSinglePipe << crlf({"t", "7", "1"});
+        QTest::newRow("vessel file short by one line") << kVessel << vesselFile("0").chopped(4);
+        QStringList forty = morePipesTestLines(false).mid(0, 40);
+        QTest::newRow("40-line more pipes file") << kMorePipes << crlf(forty);
+        QTest::newRow("more pipes over 64 KiB")
+            << kMorePipes << (crlf(morePipesTestLines(false)) + QByteArray(64 * 1024 + 1, 'x'));
+        QTest::newRow("no such file") << kVessel << QByteArray();
+    }
+    void refusedFilesChangeNothing() {
+        QFETCH(QString, which);
+        QFETCH(QByteArray, bytes);
+        Window w = window(which);
+        QTest::mouseClick(w.testData, Qt::LeftButton);
+        const QStringList before = window(which).boxTexts;
+        const int index = w.list ? w.list->currentIndex() : -1;
+        if (which == kVessel) {
+            QTest::mouseClick(form2().Command1, Qt::LeftButton); // results shown
+            QVERIFY(!form2().Frame3->isHidden());
+        }
+        if (!bytes.isEmpty()) QVERIFY(writeAll(path("data"), bytes));
+        dialogs->openPath = path("data");
+        QTest::mouseClick(w.load, Qt::LeftButton);
+        QCOMPARE(seams->messages.size(), 1);
+        const QStringList lines = seams->messages[0].text.split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], kNotLoaded);
+        QVERIFY(!lines[1].trimmed().isEmpty());
+        QCOMPARE(seams->messages[0].title, QString("Error"));
+        QCOMPARE(seams->messages[0].icon, common::MsgIcon::Critical);
+        QCOMPARE(window(which).boxTexts, before);
+        if (w.list) QCOMPARE(w.list->currentIndex(), index);
+        if (which == kVessel) QVERIFY(!form2().Frame3->isHidden());
+    }
+
+    // Line 2 chooses the shape through the list's reaction: the layout, results hidden, and
+    // every box filled, hidden ones too; halves go to the even entry; the filter runs.
+    void vesselIndexTakesTheShapeLayout_data() {
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<int>("shape");
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("1.5 goes to 2") << "1.5" << 2;
+        QTest::newRow("2.5 goes to 2") << "2.5" << 2;
+        QTest::newRow("0 again") << "0" << 0;
+    }
+    void vesselIndexTakesTheShapeLayout() {
+        QFETCH(QString, index);
+        QFETCH(int, shape);
+        Form2& w = vessel();
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        // LF only, no last line end, a negative value, an extra line.
+        QVERIFY(writeAll(path("v.inv"), "anything\n" + index.toLatin1() +
+                                            "\n2\n-3\n4\n100\n10\n0.04\n0.9\n1\n10\n20\n30\n40\nextra"));
+        dialogs->openPath = path("v.inv");
+        QTest::mouseClick(w.Command5, Qt::LeftButton);
+        QCOMPARE(seams->messageTexts(), QStringList{kLoaded});
+        QCOMPARE(w.Combo1->currentIndex(), shape);
+        QVERIFY(w.Frame3->isHidden());
+        QCOMPARE(texts(w.boxes()),
+                 (QStringList{"2", "0", "4", "100", "10", "0.04", "0.9", "1", "10", "20", "30", "40"}));
+        QCOMPARE(w.Picture2->isHidden(), shape != 1);
+        QCOMPARE(w.Text2->isHidden(), shape == 1);
+        QCOMPARE(w.Text1->isHidden(), shape == 2);
+    }
+
+    // The size list of the single pipe: index 9 writes its diameters in the locale, index 0
+    // empties them.
+    void singlePipeIndexWritesTheDiameters_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QString>("d1");
+        QTest::addColumn<QString>("d2");
+        QTest::newRow("ND 125, point") << QLocale::c() << "9"
+                                       << "125"
+                                       << "141.3";
+        QTest::newRow("ND 125, comma") << QLocale(QLocale::German) << "9"
+                                       << "125"
+                                       << "141,3";
+        QTest::newRow("Custom") << QLocale::c() << "0"
+                                << ""
+                                << "";
+    }
+    void singlePipeIndexWritesTheDiameters() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, index);
+        QFETCH(QString, d1);
+        QFETCH(QString, d2);
+        QLocale::setDefault(locale);
+        Form3& w = singlePipe();
+        QTest::mouseClick(w.Command4, Qt::LeftButton);
+        QVERIFY(writeAll(path("p.insp"), crlf({"Insulation single pipe file", index, "100", "10", "0.04",
+                                               "0.9", "1", "10", "20", "30", "40", "50"})));
+        dialogs->openPath = path("p.insp");
+        QTest::mouseClick(w.Command6, Qt::LeftButton);
+        QCOMPARE(seams->messageTexts(), QStringList{kLoaded});
+        QCOMPARE(w.Combo1->currentIndex(), index.toInt());
+        QCOMPARE(w.Text1->text(), d1);
+        QCOMPARE(w.Text2->text(), d2);
+        QCOMPARE(w.Text3->text(), QString("100"));
+        QCOMPARE(w.Text14->text(), QString("50"));
+    }
+
+    // A vessel file loads into the single-pipe window by line number: its shape index picks
+    // the size list's entry and its next ten lines fill T1 .. tins5.
+    void vesselFileLoadsIntoTheSinglePipeWindow() {
+        Form2& v = vessel();
+        QTest::mouseClick(v.Command3, Qt::LeftButton);
+        v.Combo1->setCurrentIndex(2);
+        dialogs->savePath = path("vessel.inv");
+        QTest::mouseClick(v.Command4, Qt::LeftButton);
+        Form3& p = singlePipe();
+        dialogs->openPath = path("vessel.inv");
+        QTest::mouseClick(p.Command6, Qt::LeftButton);
+        QCOMPARE(seams->messageTexts(), (QStringList{kSaved, kLoaded}));
+        QCOMPARE(p.Combo1->currentIndex(), 2);
+        QCOMPARE(p.Text1->text(), QString("25"));
+        QCOMPARE(p.Text2->text(), QString("33.7"));
+        QCOMPARE(texts(p.inputBoxes().mid(2)),
+                 (QStringList{"1.2", "1.8", "0.8", "150", "20", "0.05", "1", "1", "20", "50"}));
+    }
+
+    // Any text file fills the multiple-pipes boxes line by line; a title is not checked.
+    void morePipesTakeAnyTitle() {
+        Form4& w = morePipes();
+        QStringList lines = morePipesTestLines(false);
+        lines[0] = "Insulation vessel file";
+        lines[7] = "-5"; // Text3(13): the filter makes it 0
+        QVERIFY(writeAll(path("m.inmp"), crlf(lines)));
+        dialogs->openPath = path("m.inmp");
+        QTest::mouseClick(w.Command6, Qt::LeftButton);
+        QCOMPARE(seams->messageTexts(), QStringList{kLoaded});
+        QCOMPARE(w.row(13).Text3->text(), QString("0"));
+        QCOMPARE(w.row(20).Text5->text(), QString("8"));
+        QCOMPARE(w.Text15->text(), QString("0.90"));
+    }
+};
+
+WINDOW_TEST_MAIN(TestDataFiles)
+#include "test_data_files.moc"

@@ -1,0 +1,471 @@
+// The vessel window through its real widgets: shape layout, leave checks, completeness check,
+// the worked values of the three shapes in both locales, refusals and hostile inputs.
+#include "common/ui/leave_guard.h"
+#include "common/ui/locale_numbers.h"
+#include "lisket/form2_vessel.h"
+#include "lisket/lisket_app.h"
+#include "lisket/mdiform1_main_frame.h"
+#include "tests/common/window_test_support.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMdiArea>
+#include <QtTest>
+#include <memory>
+
+using lisket::Form2;
+
+namespace {
+
+const QString kNoSolution = QStringLiteral("There is no solution");
+const QString kZeroMessage = QStringLiteral("Value must be greater then 0!");
+
+using Texts = QList<std::pair<QString, QString>>;
+
+QLineEdit* box(Form2& w, const QString& name) {
+    return w.findChild<QLineEdit*>(name);
+}
+
+void setTexts(Form2& w, const Texts& texts) {
+    for (const auto& [name, value] : texts) {
+        QLineEdit* b = box(w, name);
+        QVERIFY2(b, qPrintable(name));
+        b->setText(value);
+    }
+}
+
+QStringList resultTexts(Form2& w) {
+    QStringList t;
+    for (QLabel* l : w.results())
+        t << l->text();
+    return t;
+}
+
+bool shown(const QWidget* widget) {
+    return !widget->isHidden();
+}
+
+QString withLocaleSeparator(QString text) {
+    return text.replace('.', QString::fromStdString(common::localeSeparators().decimal));
+}
+
+} // namespace
+
+class TestForm2 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordedSeams> seams;
+    Form2* w = nullptr;
+
+    void calculate() { QTest::mouseClick(w->Command1, Qt::LeftButton); }
+
+  private slots:
+    void init() {
+        QLocale::setDefault(QLocale::c());
+        seams = std::make_unique<RecordedSeams>();
+        // Opened through the frame's menu, as the user does.
+        lisket::MDIForm1& frame = lisket::mdiForm1();
+        frame.show();
+        frame.Single_vessel->trigger();
+        QApplication::setActiveWindow(&frame);
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        w = lisket::existingForm2();
+        QVERIFY(w);
+    }
+    void cleanup() {
+        {
+            const common::LeaveGuard::Suspend closing; // closing a window runs no leave check
+            lisket::discardForm2();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        seams.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void controlsCarryTheirNamesAndCaptions() {
+        QCOMPARE(w->windowTitle(), QString("VESSEL INSULATION"));
+        const QList<std::pair<const char*, const char*>> captions = {
+            {"Label17", "Vessel selection:"},
+            {"Label2", "Lenght (L) [m]"},
+            {"Label1", "Heigth of Vessel (H) [m]"},
+            {"Label3", "Width of Vessel (W) [m]"},
+            {"Label13", "Diameter of Vessel (D) [m]"},
+            {"Label4", "Fluid Temperature (T1) [oC]"},
+            {"Label5", "Ambient Temperature (Tout) [oC]"},
+            {"Label8", "Insulation Thermal Conductivity (k) [W/(m K)]"},
+            {"Label6", "Emissivity of Outside Surface (e) [-]"},
+            {"Label7", "Wind Coefficinent (WC) [-]"},
+            {"Label10", "tins1 [mm]"},
+            {"Label9", "tins2 [mm]"},
+            {"Label12", "tins3 [mm]"},
+            {"Label11", "tins4 [mm]"},
+            {"Label15", "Tsurface [oC]"},
+            {"Label20", "Heat Loss (bare vessel) [W]"},
+            {"Label19", "Heat Loss (tins1) [W]"},
+            {"Label18", "Heat Loss (tins2) [W]"},
+            {"Label14", "Heat Loss (tins3) [W]"},
+            {"Label16", "Heat Loss (tins4) [W]"},
+        };
+        for (const auto& [name, text] : captions) {
+            auto* l = w->findChild<QLabel*>(name);
+            QVERIFY2(l, name);
+            QCOMPARE(l->text(), QString(text));
+        }
+        const QList<std::pair<const char*, const char*>> buttons = {{"Command1", "Calculation"},
+                                                                    {"Command2", "Clear data"},
+                                                                    {"Command3", "Input test data"},
+                                                                    {"Command4", "Save to file"},
+                                                                    {"Command5", "Load from file"}};
+        for (const auto& [name, text] : buttons)
+            QCOMPARE(w->findChild<QPushButton*>(name)->text(), QString(text));
+        QCOMPARE(w->Combo1->count(), 3);
+        QCOMPARE(w->Combo1->itemText(2), QString("Vertical Cylindical"));
+        QCOMPARE(w->Frame1->title(), QString("Input Data"));
+        QCOMPARE(w->Frame2->title(), QString("Thickness of Insulation"));
+        QCOMPARE(w->Frame3->title(), QString("Results"));
+        QVERIFY(!w->findChild<QLineEdit*>("Text9"));
+        for (int i = 21; i <= 30; ++i)
+            QVERIFY(w->findChild<QLabel*>(QStringLiteral("Label%1").arg(i)));
+        QCOMPARE(w->Combo1->currentIndex(), 0);
+        QVERIFY(shown(w->Picture1) && !shown(w->Picture2) && !shown(w->Picture3));
+        QVERIFY(!shown(w->Frame3));
+        QCOMPARE(lisket::helpContextOf(w), lisket::kHelpVessel);
+        QCOMPARE(w->pos(), QPoint(0, 0));
+        // The whole window lies inside the frame's client area below the banner.
+        const QSize area = lisket::mdiForm1().mdiArea()->viewport()->size();
+        QVERIFY2(w->width() <= area.width() && w->height() <= area.height(),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                .arg(w->width())
+                                .arg(w->height())
+                                .arg(area.width())
+                                .arg(area.height())));
+    }
+
+    // The menu opens one window; a second pick activates it with its texts kept.
+    void menuOpensOneWindow() {
+        w->Text4->setText("150");
+        lisket::mdiForm1().Single_vessel->trigger();
+        QCOMPARE(lisket::existingForm2(), w);
+        QCOMPARE(w->Text4->text(), QString("150"));
+        QCOMPARE(lisket::mdiForm1().mdiArea()->activeSubWindow(), w);
+    }
+
+    // Tab runs through the boxes in their order, hidden ones skipped.
+    void tabOrderFollowsTheBoxes() {
+        w->Combo1->setCurrentIndex(2);
+        w->Text3->setFocus();
+        QTRY_VERIFY(w->Text3->hasFocus());
+        QTest::keyClick(w->Text3, Qt::Key_Tab);
+        QTRY_VERIFY(w->Text4->hasFocus());
+        w->Text8->setFocus();
+        QTRY_VERIFY(w->Text8->hasFocus());
+        QTest::keyClick(w->Text8, Qt::Key_Tab);
+        QTRY_VERIFY(w->Text10->hasFocus());
+    }
+
+    // Each shape shows its picture and exactly its boxes; the list reacts to code as to the user.
+    void shapeLayout_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QStringList>("shownControls");
+        QTest::newRow("rectangular") << 0 << QStringList{"Picture1", "Text1",  "Text2", "Text3",
+                                                         "Label1",   "Label2", "Label3"};
+        QTest::newRow("horizontal cylinder")
+            << 1 << QStringList{"Picture2", "Text1", "Text3", "Label2", "Label13"};
+        QTest::newRow("vertical cylinder")
+            << 2 << QStringList{"Picture3", "Text2", "Text3", "Label1", "Label13"};
+    }
+    void shapeLayout() {
+        QFETCH(int, shape);
+        QFETCH(QStringList, shownControls);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        calculate();
+        QVERIFY(shown(w->Frame3));
+        w->Combo1->setCurrentIndex(shape == 0 ? 1 : 0);
+        w->Combo1->setCurrentIndex(shape);
+        const QStringList all = {"Picture1", "Picture2", "Picture3", "Text1",  "Text2",
+                                 "Text3",    "Label1",   "Label2",   "Label3", "Label13"};
+        for (const QString& name : all)
+            QCOMPARE(shown(w->findChild<QWidget*>(name)), shownControls.contains(name));
+        QVERIFY(!shown(w->Frame3));
+        QVERIFY(shown(w->Frame1) && shown(w->Frame2));
+        QCOMPARE(w->Text1->text(), QString("1.2")); // hidden boxes keep their texts
+        QCOMPARE(w->Text2->text(), QString("1.8"));
+    }
+
+    // Re-picking the chosen shape in the list also hides the results.
+    void repickedShapeHidesTheResults() {
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        calculate();
+        QVERIFY(shown(w->Frame3));
+        emit w->Combo1->activated(w->Combo1->currentIndex());
+        QVERIFY(!shown(w->Frame3));
+        QCOMPARE(w->Combo1->currentIndex(), 0);
+    }
+
+    // The dimension boxes refuse zero however it is written, keep the focus and the text.
+    void zeroDimensionRefusedOnLeaving_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("0 in L") << QLocale::c() << "Text1"
+                                << "0" << true;
+        QTest::newRow("0.0 in L") << QLocale::c() << "Text1"
+                                  << "0.0" << true;
+        QTest::newRow("00 in H") << QLocale::c() << "Text2"
+                                 << "00" << true;
+        QTest::newRow("0,0 in W under de_DE") << QLocale(QLocale::German) << "Text3"
+                                              << "0,0" << true;
+        QTest::newRow("0.5 in W") << QLocale::c() << "Text3"
+                                  << "0.5" << false;
+        QTest::newRow("0 in T1 has no zero rule") << QLocale::c() << "Text4"
+                                                  << "0" << false;
+    }
+    void zeroDimensionRefusedOnLeaving() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, boxName);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        QLocale::setDefault(locale);
+        QLineEdit* b = box(*w, boxName);
+        b->setFocus();
+        QTRY_VERIFY(b->hasFocus());
+        QTest::keyClicks(b, typed);
+        QTest::keyClick(b, Qt::Key_Tab);
+        QTRY_VERIFY(!common::LeaveGuard::instance().refusalPending());
+        if (refused) {
+            QCOMPARE(seams->messageTexts(), QStringList{kZeroMessage});
+            QVERIFY(b->hasFocus());
+        } else {
+            QVERIFY(seams->messages.isEmpty());
+            QVERIFY(!b->hasFocus());
+        }
+        QCOMPARE(b->text(), typed);
+        QVERIFY(!common::isMarked(b)); // a number keeps the normal colour
+    }
+
+    // Only the boxes the shape shows must hold text; the first empty one takes the focus.
+    void completenessCheck_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QStringList>("emptied");
+        QTest::addColumn<QString>("focus"); // empty: complete, the calculation runs
+        QTest::newRow("T1 and tins1 empty") << 0 << QStringList{"Text4", "Text10"} << "Text4";
+        QTest::newRow("tins4 empty") << 0 << QStringList{"Text13"} << "Text13";
+        QTest::newRow("height hidden by the horizontal cylinder") << 1 << QStringList{"Text2"} << "";
+        QTest::newRow("length hidden by the vertical cylinder") << 2 << QStringList{"Text1"} << "";
+        QTest::newRow("diameter of the vertical cylinder") << 2 << QStringList{"Text1", "Text3"} << "Text3";
+    }
+    void completenessCheck() {
+        QFETCH(int, shape);
+        QFETCH(QStringList, emptied);
+        QFETCH(QString, focus);
+        w->Combo1->setCurrentIndex(shape);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        for (const QString& name : emptied)
+            box(*w, name)->clear();
+        calculate();
+        if (focus.isEmpty()) {
+            QVERIFY(seams->messages.isEmpty());
+            QVERIFY(shown(w->Frame3));
+            return;
+        }
+        QCOMPARE(seams->messageTexts(), QStringList{"Please input value!"});
+        QCOMPARE(seams->messages[0].title, QString("Error"));
+        QVERIFY(box(*w, focus)->hasFocus());
+        QVERIFY(!shown(w->Frame3));
+    }
+
+    // "Input test data", then "Calculation", per shape and locale: the ten result labels.
+    void testData_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QStringList>("results"); // point form; Q0..Q4 then T1, Ts1..Ts4
+        const QStringList rectangular = {"19711.7", "2485.8", "1171.0", "838.2", "665.5",
+                                         "150.0",   "44.5",   "31.8",   "28.3",  "26.3"};
+        const QStringList horizontal = {"8371.3", "1098.8", "528.6", "383.7", "308.8",
+                                        "150.0",  "45.3",   "32.1",  "28.3",  "26.3"};
+        const QStringList vertical = {"11958.6", "1515.9", "719.6", "518.3", "414.0",
+                                      "150.0",   "44.4",   "31.7",  "28.1",  "26.2"};
+        for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German)}) {
+            const QString tag = locale == QLocale::c() ? "point" : "comma";
+            QTest::newRow(qPrintable("rectangular, " + tag)) << locale << 0 << rectangular;
+            QTest::newRow(qPrintable("horizontal cylinder, " + tag)) << locale << 1 << horizontal;
+            QTest::newRow(qPrintable("vertical cylinder, " + tag)) << locale << 2 << vertical;
+        }
+    }
+    void testData() {
+        QFETCH(QLocale, locale);
+        QFETCH(int, shape);
+        QFETCH(QStringList, results);
+        QLocale::setDefault(locale);
+        w->Combo1->setCurrentIndex(shape);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QStringList texts;
+        for (QLineEdit* b : w->boxes())
+            texts << b->text();
+        QStringList expectedTexts = {"1.2", "1.8", "0.8", "150", "20", "0.05",
+                                     "1",   "1",   "20",  "50",  "75", "100"};
+        for (QString& t : expectedTexts)
+            t = withLocaleSeparator(t);
+        QCOMPARE(texts, expectedTexts);
+        QCOMPARE(w->Combo1->currentIndex(), shape);
+        calculate();
+        QVERIFY2(seams->messages.isEmpty(), qPrintable(seams->messageTexts().join('|')));
+        QVERIFY(shown(w->Frame3));
+        for (QString& t : results)
+            t = withLocaleSeparator(t);
+        QCOMPARE(resultTexts(*w), results);
+    }
+
+    // Inputs without a solution: the message, and the shown results stay as they were.
+    void impossibleInputsAreRefused_data() {
+        QTest::addColumn<Texts>("texts");
+        QTest::newRow("T1 equal to Tout") << Texts{{"Text4", "20"}};
+        QTest::newRow("T1 below Tout") << Texts{{"Text4", "10"}};
+        QTest::newRow("k 0") << Texts{{"Text6", "0"}};
+        QTest::newRow("a thickness 0") << Texts{{"Text12", "0"}};
+        QTest::newRow("a thickness 0.0") << Texts{{"Text10", "0.0"}};
+        QTest::newRow("a dimension 0.0 set by the program") << Texts{{"Text3", "0.0"}};
+        QTest::newRow("e and WC 0") << Texts{{"Text7", "0"}, {"Text8", "0"}};
+    }
+    void impossibleInputsAreRefused() {
+        QFETCH(Texts, texts);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        calculate();
+        const QStringList before = resultTexts(*w);
+        setTexts(*w, texts);
+        calculate();
+        QCOMPARE(seams->messageTexts(), QStringList{kNoSolution});
+        QCOMPARE(seams->messages[0].title, QString("Error"));
+        QCOMPARE(seams->messages[0].icon, common::MsgIcon::Critical);
+        QCOMPARE(resultTexts(*w), before);
+        QVERIFY(shown(w->Frame3));
+    }
+
+    // Cases where the specified secant overshoots or meets non-physical air: finite results
+    // from the bracketed search, or the message with the results emptied; never nan or inf.
+    void hostileInputsEndSoundly_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<Texts>("texts");
+        QTest::addColumn<bool>("mustSolve");
+        QTest::newRow("horizontal cylinder, tins4 300") << 1 << Texts{{"Text13", "300"}} << true;
+        QTest::newRow("rectangular, T1 300, Tout 0, tins1 500")
+            << 0 << Texts{{"Text4", "300"}, {"Text5", "0"}, {"Text10", "500"}} << true;
+        QTest::newRow("rectangular, T1 1400") << 0 << Texts{{"Text4", "1400"}} << false;
+        QTest::newRow("horizontal cylinder, T1 900") << 1 << Texts{{"Text4", "900"}} << false;
+        QTest::newRow("12 x 12 m top") << 0 << Texts{{"Text1", "12"}, {"Text3", "12"}} << true;
+    }
+    void hostileInputsEndSoundly() {
+        QFETCH(int, shape);
+        QFETCH(Texts, texts);
+        QFETCH(bool, mustSolve);
+        w->Combo1->setCurrentIndex(shape);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        setTexts(*w, texts);
+        calculate();
+        if (mustSolve) QVERIFY2(seams->messages.isEmpty(), qPrintable(seams->messageTexts().join('|')));
+        if (!seams->messages.isEmpty()) {
+            QCOMPARE(seams->messageTexts(), QStringList{kNoSolution});
+            QVERIFY(!shown(w->Frame3));
+            return;
+        }
+        for (const QString& t : resultTexts(*w)) {
+            QVERIFY2(common::toNumber(t).has_value(), qPrintable(t));
+            QVERIFY2(!t.contains("nan", Qt::CaseInsensitive) && !t.contains("inf", Qt::CaseInsensitive),
+                     qPrintable(t));
+        }
+        // The insulated losses lie below the bare loss, the surfaces between Tout and T1.
+        const QStringList r = resultTexts(*w);
+        const double T1 = common::toNumberOr0(w->Text4->text());
+        const double Tout = common::toNumberOr0(w->Text5->text());
+        for (int i = 1; i < 5; ++i) {
+            QVERIFY2(common::toNumberOr0(r[i]) < common::toNumberOr0(r[0]), qPrintable(r.join(' ')));
+            const double Ts = common::toNumberOr0(r[5 + i]);
+            QVERIFY2(Ts >= Tout - 0.05 && Ts <= T1 + 0.05, qPrintable(r.join(' ')));
+        }
+    }
+
+    // A bounded scan over shapes, conductivities, thicknesses, temperatures and surfaces:
+    // every case ends in finite labels or the one message.
+    void robustnessScan() {
+        const QStringList ks = {"0.001", "0.05", "50"};
+        const QStringList thicknesses = {"1", "20", "500", "2000"};
+        const QList<std::pair<QString, QString>> temperatures = {
+            {"150", "20"}, {"20.01", "20"}, {"300", "0"}, {"750", "20"}};
+        const QList<std::pair<QString, QString>> surfaces = {{"1", "1"}, {"0", "1"}, {"1", "0"}};
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        for (int shape = 0; shape < 3; ++shape) {
+            w->Combo1->setCurrentIndex(shape);
+            for (const QString& k : ks)
+                for (const QString& tins : thicknesses)
+                    for (const auto& [T1, Tout] : temperatures)
+                        for (const auto& [e, WC] : surfaces) {
+                            setTexts(*w, {{"Text6", k},
+                                          {"Text10", tins},
+                                          {"Text11", tins},
+                                          {"Text12", tins},
+                                          {"Text13", tins},
+                                          {"Text4", T1},
+                                          {"Text5", Tout},
+                                          {"Text7", e},
+                                          {"Text8", WC}});
+                            seams->messages.clear();
+                            calculate();
+                            const QString name =
+                                QStringLiteral("shape %1 k %2 tins %3 T1 %4 Tout %5 e %6 WC %7")
+                                    .arg(shape)
+                                    .arg(k, tins, T1, Tout, e, WC);
+                            if (!seams->messages.isEmpty()) {
+                                QVERIFY2(seams->messageTexts() == QStringList{kNoSolution}, qPrintable(name));
+                                continue;
+                            }
+                            for (const QString& t : resultTexts(*w))
+                                QVERIFY2(common::toNumber(t).has_value(), qPrintable(name + ": " + t));
+                        }
+        }
+    }
+
+    // "Clear data" empties all twelve boxes and hides the results; the shape stays.
+    // "Input test data" leaves shape and results alone.
+    void clearAndTestDataKeepTheShape() {
+        w->Combo1->setCurrentIndex(2);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        calculate();
+        const QStringList results = resultTexts(*w);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QVERIFY(shown(w->Frame3));
+        QCOMPARE(resultTexts(*w), results);
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        for (QLineEdit* b : w->boxes())
+            QVERIFY2(b->text().isEmpty(), qPrintable(b->objectName()));
+        QVERIFY(!shown(w->Frame3));
+        QCOMPARE(w->Combo1->currentIndex(), 2);
+    }
+
+    // A negative value reaching a dimension becomes "0", and leaving it then refuses zero.
+    void negativeDimensionBecomesZero() {
+        w->Text2->setFocus();
+        QTRY_VERIFY(w->Text2->hasFocus());
+        w->Text2->setText("-2");
+        QCOMPARE(w->Text2->text(), QString("0"));
+        QTest::keyClick(w->Text2, Qt::Key_Tab);
+        QTRY_VERIFY(!common::LeaveGuard::instance().refusalPending());
+        QCOMPARE(seams->messageTexts(), QStringList{kZeroMessage});
+        QVERIFY(w->Text2->hasFocus());
+    }
+    // Pictures of the window with the test data computed, one per shape, when LISKET_GRAB_DIR names a folder.
+    void grabForInspection() {
+        const QString dir = qEnvironmentVariable("LISKET_GRAB_DIR");
+        if (dir.isEmpty()) QSKIP("LISKET_GRAB_DIR not set");
+        for (int shape = 0; shape < 3; ++shape) {
+            w->Combo1->setCurrentIndex(shape);
+            QTest::mouseClick(w->Command3, Qt::LeftButton);
+            calculate();
+            QVERIFY(w->grab().save(dir + QStringLiteral("/form2_shape%1.png").arg(shape)));
+        }
+        QVERIFY(lisket::mdiForm1().grab().save(dir + "/mdiform1_form2.png"));
+    }
+};
+
+WINDOW_TEST_MAIN(TestForm2)
+#include "test_form2.moc"

@@ -1,0 +1,325 @@
+// The multiple-pipes window through its real widgets: the pipe table, the completeness check,
+// the test case in both locales, impossible inputs, skipped rows, Clear and Test data.
+#include "common/ui/leave_guard.h"
+#include "common/ui/locale_numbers.h"
+#include "lisket/form4_multiple_pipes.h"
+#include "lisket/lisket_app.h"
+#include "lisket/mdiform1_main_frame.h"
+#include "tests/common/window_test_support.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMdiArea>
+#include <QtTest>
+#include <memory>
+
+using lisket::Form4;
+
+namespace {
+
+const QString kInputValue = QStringLiteral("Please input value!");
+const QString kNoSolution = QStringLiteral("There is no solution");
+
+// Box texts by name ("Text12", "Text3(15)"); an empty text empties the box.
+using Texts = QList<std::pair<QString, QString>>;
+
+QLineEdit* box(Form4& w, const QString& name) {
+    return w.findChild<QLineEdit*>(name);
+}
+
+void setTexts(Form4& w, const Texts& texts) {
+    for (const auto& [name, value] : texts) {
+        QLineEdit* b = box(w, name);
+        QVERIFY2(b, qPrintable(name));
+        b->setText(value);
+    }
+}
+
+const Texts kSixInputs = {{"Text11", "25"},   {"Text12", "150"},  {"Text13", "25"},
+                          {"Text14", "0.05"}, {"Text15", "0.90"}, {"Text16", "1"}};
+
+// All row labels and totals, in order.
+QStringList labelTexts(Form4& w) {
+    QStringList t;
+    for (int i = lisket::kFirstPipeRow; i < lisket::kFirstPipeRow + lisket::kPipeRows; ++i)
+        t << w.row(i).Label16->text() << w.row(i).Label17->text();
+    t << w.Label20->text() << w.Label21->text();
+    return t;
+}
+
+} // namespace
+
+class TestForm4 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordedSeams> seams;
+    Form4* w = nullptr;
+
+  private slots:
+    void init() {
+        QLocale::setDefault(QLocale::c());
+        seams = std::make_unique<RecordedSeams>();
+        // Opened through the frame's menu, as the user does.
+        lisket::MDIForm1& frame = lisket::mdiForm1();
+        frame.show();
+        frame.More_pipes->trigger();
+        QApplication::setActiveWindow(&frame);
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        w = lisket::existingForm4();
+        QVERIFY(w);
+    }
+    void cleanup() {
+        {
+            const common::LeaveGuard::Suspend closing; // closing a window runs no leave check
+            lisket::discardForm4();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        seams.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void rowsCarryTheirSizes() {
+        QCOMPARE(w->windowTitle(), QString("PART OF INSULATION"));
+        const QStringList nominal = {"20",  "25",  "32",  "40",  "50",  "65", "80",
+                                     "100", "125", "150", "200", "250", "310"};
+        const QStringList outside = {"26.9",  "33.7",  "42.4",  "48.3",  "60.3",  "76.1", "88.9",
+                                     "114.3", "139.7", "168.3", "219.1", "273.0", "324.0"};
+        for (int r = 0; r < lisket::kPipeRows; ++r) {
+            const int index = lisket::kFirstPipeRow + r;
+            for (const char* name : {"Label18", "Label19", "Text3", "Text4", "Text5", "Label16", "Label17"})
+                QVERIFY2(w->findChild<QWidget*>(QStringLiteral("%1(%2)").arg(name).arg(index)),
+                         qPrintable(QStringLiteral("%1(%2)").arg(name).arg(index)));
+            QCOMPARE(w->row(index).Label18->text(), nominal[r]);
+            QCOMPARE(w->row(index).Label19->text(), outside[r]);
+        }
+        QCOMPARE(w->boxes().size(), 45);
+        for (const char* name : {"Frame1", "Frame2", "Frame3", "Label14", "Label15", "Label20", "Label21",
+                                 "Command1", "Command3", "Command4", "Command5", "Command6"})
+            QVERIFY2(w->findChild<QWidget*>(name), name);
+        QCOMPARE(w->Label15->text(), QString("Total Losses of Insulated  Pipes [kW]"));
+        QCOMPARE(w->Frame1->title(), QString("INPUT PIPE DATA"));
+        QCOMPARE(lisket::helpContextOf(w), lisket::kHelpMultiplePipes);
+        QCOMPARE(w->pos(), QPoint(0, 0));
+        // The whole window lies inside the frame's client area below the banner.
+        const QSize area = lisket::mdiForm1().mdiArea()->viewport()->size();
+        QVERIFY2(w->width() <= area.width() && w->height() <= area.height(),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                .arg(w->width())
+                                .arg(w->height())
+                                .arg(area.width())
+                                .arg(area.height())));
+    }
+
+    // Tab runs through the six inputs, then row by row: length, valves, flanges.
+    void tabOrderRunsThroughTheRows() {
+        const QList<common::NumericField*> boxes = w->boxes();
+        QCOMPARE(boxes[5], w->Text16);
+        QCOMPARE(boxes[6], w->row(13).Text3);
+        QCOMPARE(boxes.last(), w->row(25).Text5);
+        w->Text16->setFocus();
+        QTRY_VERIFY(w->Text16->hasFocus());
+        QTest::keyClick(w->Text16, Qt::Key_Tab);
+        QTRY_VERIFY(w->row(13).Text3->hasFocus());
+        QTest::keyClick(w->row(13).Text3, Qt::Key_Tab);
+        QTRY_VERIFY(w->row(13).Text4->hasFocus());
+    }
+
+    // Row patterns -> messages and the box that ends with the focus; nothing is calculated.
+    void completenessCheck_data() {
+        QTest::addColumn<Texts>("texts");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<QString>("focus"); // empty: complete, the calculation runs
+
+        QTest::newRow("everything empty: one message at Tout") << Texts{} << 1 << "Text11";
+        Texts noDelta = kSixInputs;
+        noDelta[2].second = "";
+        noDelta << std::pair<QString, QString>{"Text3(13)", "5"}
+                << std::pair<QString, QString>{"Text5(20)", "1"};
+        QTest::newRow("delta empty with incomplete rows: only delta") << noDelta << 1 << "Text13";
+        QTest::newRow("a row with only its length")
+            << (kSixInputs + Texts{{"Text3(13)", "10"}}) << 1 << "Text4(13)";
+        QTest::newRow("rows 14 and 18 without flanges")
+            << (kSixInputs +
+                Texts{{"Text3(14)", "10"}, {"Text4(14)", "2"}, {"Text3(18)", "5"}, {"Text4(18)", "1"}})
+            << 2 << "Text5(18)";
+        QTest::newRow("a row with only flanges")
+            << (kSixInputs + Texts{{"Text5(25)", "2"}}) << 1 << "Text3(25)";
+        QTest::newRow("a row with valves and flanges missing: one message")
+            << (kSixInputs + Texts{{"Text3(16)", "3"}}) << 1 << "Text4(16)";
+        QTest::newRow("all rows empty") << kSixInputs << 0 << "";
+        QTest::newRow("full rows") << (kSixInputs +
+                                       Texts{{"Text3(13)", "1"}, {"Text4(13)", "0"}, {"Text5(13)", "0"}})
+                                   << 0 << "";
+    }
+    void completenessCheck() {
+        QFETCH(Texts, texts);
+        QFETCH(int, messages);
+        QFETCH(QString, focus);
+        setTexts(*w, texts);
+        if (QTest::currentTestFailed()) return;
+        w->Command1->setFocus();
+        QTRY_VERIFY(w->Command1->hasFocus());
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(seams->messages.size(), messages);
+        for (const common::Message& m : seams->messages) {
+            QCOMPARE(m.text, kInputValue);
+            QCOMPARE(m.title, QString("Error"));
+            QCOMPARE(m.icon, common::MsgIcon::Critical);
+        }
+        if (focus.isEmpty()) {
+            QVERIFY(!w->Label20->text().isEmpty() && !w->Label21->text().isEmpty());
+            return;
+        }
+        QVERIFY2(box(*w, focus)->hasFocus(), qPrintable(focus));
+        QVERIFY(!common::LeaveGuard::instance().refusalPending());
+        QCOMPARE(labelTexts(*w), QStringList(28, QString()));
+    }
+
+    // All rows empty and the six inputs filled: both totals show 0 in their pattern.
+    void noRowsGiveZeroTotals() {
+        setTexts(*w, kSixInputs);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(seams->messages.isEmpty());
+        QCOMPARE(w->Label20->text(), common::fmt(0.0, "####0.#0"));
+        QCOMPARE(w->Label21->text(), common::fmt(0.0, "####0.#0"));
+        QCOMPARE(labelTexts(*w).mid(0, 26), QStringList(26, QString()));
+    }
+
+    // "Input test data", then "Calculation": the worked values in a point and a comma locale.
+    void testCase_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("testData");   // Text11 .. Text16
+        QTest::addColumn<QStringList>("rows15to20"); // Label16/17 of rows 15, 17, 20
+        QTest::addColumn<QStringList>("totals");
+        QTest::newRow("point") << QLocale::c() << QStringList{"25", "150", "25", "0.05", "0.90", "1"}
+                               << QStringList{"37290", "4896.4", "20757", "2557.4", "29191", "3344.2"}
+                               << QStringList{"87.24", "10.80"};
+        QTest::newRow("comma") << QLocale(QLocale::German)
+                               << QStringList{"25", "150", "25", "0,05", "0,90", "1"}
+                               << QStringList{"37290", "4896,4", "20757", "2557,4", "29191", "3344,2"}
+                               << QStringList{"87,24", "10,80"};
+    }
+    void testCase() {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, testData);
+        QFETCH(QStringList, rows15to20);
+        QFETCH(QStringList, totals);
+        QLocale::setDefault(locale);
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QStringList inputs;
+        for (int i = 0; i < 6; ++i)
+            inputs << w->boxes()[i]->text();
+        QCOMPARE(inputs, testData);
+        QCOMPARE(w->row(15).Text3->text(), QString("78"));
+        QCOMPARE(w->row(17).Text4->text(), QString("14"));
+        QCOMPARE(w->row(20).Text5->text(), QString("8"));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY2(seams->messages.isEmpty(), qPrintable(seams->messageTexts().join('|')));
+        QCOMPARE(
+            (QStringList{w->row(15).Label16->text(), w->row(15).Label17->text(), w->row(17).Label16->text(),
+                         w->row(17).Label17->text(), w->row(20).Label16->text(), w->row(20).Label17->text()}),
+            rows15to20);
+        QCOMPARE((QStringList{w->Label20->text(), w->Label21->text()}), totals);
+        for (int i : {13, 14, 16, 18, 19, 21, 22, 23, 24, 25})
+            QVERIFY(w->row(i).Label16->text().isEmpty() && w->row(i).Label17->text().isEmpty());
+    }
+
+    // A length of 0 with valves and flanges: Le = Nv + 0.5 Nf.
+    void zeroLengthCountsValvesAndFlanges() {
+        setTexts(*w, kSixInputs + Texts{{"Text3(15)", "0"}, {"Text4(15)", "25"}, {"Text5(15)", "14"}});
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(w->row(15).Label16->text(), QString("10848"));
+        QCOMPARE(w->row(15).Label17->text(), QString("1424.4"));
+    }
+
+    // A row emptied after a calculation keeps its labels; the next totals leave it out.
+    void skippedRowKeepsItsLabels() {
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        setTexts(*w, {{"Text3(17)", ""}, {"Text4(17)", ""}, {"Text5(17)", ""}});
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(seams->messages.isEmpty());
+        QCOMPARE(w->row(17).Label16->text(), QString("20757"));
+        QCOMPARE(w->row(17).Label17->text(), QString("2557.4"));
+        // 87.24 - 20.757 and 10.80 - 2.5574, to the shown hundredths.
+        QVERIFY(std::fabs(w->Label20->text().toDouble() - 66.48) <= 0.011);
+        QVERIFY(std::fabs(w->Label21->text().toDouble() - 8.24) <= 0.011);
+    }
+
+    // Inputs without a solution: one message, and no label changes.
+    void impossibleInputsAreRefused_data() {
+        QTest::addColumn<Texts>("texts");
+        QTest::newRow("T1 equal to Tout") << Texts{{"Text12", "25"}};
+        QTest::newRow("T1 below Tout") << Texts{{"Text12", "20"}};
+        QTest::newRow("k 0") << Texts{{"Text14", "0"}};
+        QTest::newRow("k 0.0") << Texts{{"Text14", "0.0"}};
+        QTest::newRow("e and WC 0") << Texts{{"Text15", "0"}, {"Text16", "00"}};
+        QTest::newRow("a bare separator in T1")
+            << Texts{{"Text12", "."}}; // filter leaves "" - complete check
+    }
+    void impossibleInputsAreRefused() {
+        QFETCH(Texts, texts);
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        const QStringList before = labelTexts(*w);
+        setTexts(*w, texts);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(seams->messages.size(), 1);
+        if (seams->messages[0].text != kInputValue) {
+            QCOMPARE(seams->messages[0].text, kNoSolution);
+            QCOMPARE(seams->messages[0].title, QString("Error"));
+            QCOMPARE(seams->messages[0].icon, common::MsgIcon::Critical);
+        }
+        QCOMPARE(labelTexts(*w), before);
+    }
+
+    // A thickness of 0: the insulated loss equals the bare loss of its row.
+    void zeroThicknessGivesTheBareLoss() {
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        setTexts(*w, {{"Text13", "0"}});
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(seams->messages.isEmpty());
+        for (int i : {15, 17, 20}) {
+            const double bare = common::toNumberOr0(w->row(i).Label16->text());
+            const double insulated = common::toNumberOr0(w->row(i).Label17->text());
+            QVERIFY2(std::fabs(bare - insulated) <= 0.5 + 1e-9,
+                     qPrintable(w->row(i).Label16->text() + " " + w->row(i).Label17->text()));
+        }
+    }
+
+    void clearDataEmptiesInputsAndResults() {
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        for (common::NumericField* b : w->boxes())
+            QVERIFY2(b->text().isEmpty(), qPrintable(b->objectName()));
+        QCOMPARE(labelTexts(*w), QStringList(28, QString()));
+        QCOMPARE(w->row(21).Label19->text(), QString("139.7"));
+    }
+
+    // A negative number reaching a box becomes "0"; a letter is dropped with a beep.
+    void typingFilterOnTheRowBoxes() {
+        w->row(19).Text4->setText("-3");
+        QCOMPARE(w->row(19).Text4->text(), QString("0"));
+        w->row(19).Text3->setFocus();
+        QTRY_VERIFY(w->row(19).Text3->hasFocus());
+        QTest::keyClicks(w->row(19).Text3, "12a");
+        QCOMPARE(w->row(19).Text3->text(), QString("12"));
+        QCOMPARE(seams->beeps, 1);
+        QTest::keyClick(w->row(19).Text3, Qt::Key_Tab);
+        QTRY_VERIFY(w->row(19).Text4->hasFocus());
+        QVERIFY(seams->messages.isEmpty());
+    }
+    // A picture of the window with the test case computed, when LISKET_GRAB_DIR names a folder.
+    void grabForInspection() {
+        const QString dir = qEnvironmentVariable("LISKET_GRAB_DIR");
+        if (dir.isEmpty()) QSKIP("LISKET_GRAB_DIR not set");
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(w->grab().save(dir + "/form4.png"));
+        QVERIFY(lisket::mdiForm1().grab().save(dir + "/mdiform1_form4.png"));
+    }
+};
+
+WINDOW_TEST_MAIN(TestForm4)
+#include "test_form4.moc"
