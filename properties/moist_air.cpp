@@ -7,8 +7,7 @@ namespace properties {
 namespace {
 
 // Polynomial c[0] + c[1] u + ... + c[n] u^n by Horner's rule.
-template <std::size_t N> double horner(const double (&c)[N], double u)
-{
+template <std::size_t N> double horner(const double (&c)[N], double u) {
     double sum = c[N - 1];
     for (std::size_t i = N - 1; i-- > 0;) {
         sum = sum * u + c[i];
@@ -16,10 +15,10 @@ template <std::size_t N> double horner(const double (&c)[N], double u)
     return sum;
 }
 
-constexpr double kIce[] = {-5.101152, 0.07729193, -0.002017579, -0.0002065871, -1.12064e-05, -2.733306e-07,
-                           -2.465132e-09};
-constexpr double kWater[] = {-5.098158,     0.07261845,    -0.0002974345, 1.096061e-06,
-                             -3.381446e-09, 7.363934e-12,  -7.789316e-15};
+constexpr double kIce[] = {-5.101152,    0.07729193,    -0.002017579, -0.0002065871,
+                           -1.12064e-05, -2.733306e-07, -2.465132e-09};
+constexpr double kWater[] = {-5.098158,     0.07261845,   -0.0002974345, 1.096061e-06,
+                             -3.381446e-09, 7.363934e-12, -7.789316e-15};
 constexpr double kFrost[] = {2133.115, 1895.048, 709.0106, 141.4955, 15.77327, 0.9304916, 0.02269088};
 constexpr double kDew[] = {99.6343, 27.9482, 2.39768, 0.21188, 0.0178628, 0.00128514, 5.51819e-05};
 constexpr double kBoiling[] = {99.6172, 27.9062, 2.42628, 0.227202, 0.0147968};
@@ -30,13 +29,11 @@ constexpr double kZeroCelsius_K = 273.15;
 
 } // namespace
 
-double pvsateis(double t)
-{
+double pvsateis(double t) {
     return std::exp(horner(t < 0 ? kIce : kWater, t));
 }
 
-double pvsatwater(double t)
-{
+double pvsatwater(double t) {
     if (t >= 0) {
         return std::exp(horner(kWater, t));
     }
@@ -48,26 +45,22 @@ double pvsatwater(double t)
     return 1.01325 * std::pow(10.0, E);
 }
 
-double AbsoluteHumidity(double t, double RH, double p)
-{
+double AbsoluteHumidity(double t, double RH, double p) {
     const double ps = pvsateis(t);
     const double f = RH / 100;
     return kMolarMassRatio * f * ps / (p - f * ps);
 }
 
-double Enthalpy(double t, double x)
-{
+double Enthalpy(double t, double x) {
     return (1.0029 + 5.4e-05 * t) * t + x * (2500.84 + (1.856 + 0.0002 * t) * t);
 }
 
-double DewPoint(double pv)
-{
+double DewPoint(double pv) {
     const double L = std::log(pv);
     return horner(pv < kFrostBranchBelow_bar ? kFrost : kDew, L);
 }
 
-double SaturationTemperature(double p)
-{
+double SaturationTemperature(double p) {
     return horner(kBoiling, std::log(p));
 }
 

@@ -3,9 +3,9 @@
 #include "orvane/flowrates/general_report.h"
 
 #include "common/ui/leave_guard.h"
+#include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
-#include "common/ui/locale_numbers.h"
 #include "orvane/flowrates/engine/flow_rates.h"
 #include "orvane/flowrates/engine/fluid_properties.h"
 #include "orvane/orvane_app.h"

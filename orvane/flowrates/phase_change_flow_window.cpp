@@ -1,8 +1,8 @@
 #include "phase_change_flow_window.h"
 
 #include "common/ui/leave_guard.h"
-#include "common/ui/messages.h"
 #include "common/ui/locale_numbers.h"
+#include "common/ui/messages.h"
 #include "orvane/flowrates/engine/flow_rates.h"
 
 #include <QFontMetrics>

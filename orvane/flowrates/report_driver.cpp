@@ -1,8 +1,8 @@
 #include "report_driver.h"
 
+#include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
-#include "common/ui/locale_numbers.h"
 #include "common/ui/program_folder.h"
 #include "common/workbook/workbook.h"
 #include "orvane/flowrates/form13_excel_report.h"

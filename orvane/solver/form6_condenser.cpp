@@ -1,7 +1,7 @@
 #include "form6_condenser.h"
 
-#include "common/ui/modal.h"
 #include "common/ui/locale_numbers.h"
+#include "common/ui/modal.h"
 #include "orvane/flowrates/form3_condenser_flow_rates.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/engine/phase_change_problems.h"

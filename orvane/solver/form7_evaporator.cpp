@@ -1,7 +1,7 @@
 #include "form7_evaporator.h"
 
-#include "common/ui/modal.h"
 #include "common/ui/locale_numbers.h"
+#include "common/ui/modal.h"
 #include "orvane/flowrates/form9_evaporator_flow_rates.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/engine/phase_change_problems.h"

@@ -1,14 +1,14 @@
 #include "form8_general_problem.h"
 
 #include "common/ui/leave_guard.h"
+#include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
-#include "common/ui/locale_numbers.h"
 #include "orvane/flowrates/form2_general_flow_rates.h"
 #include "orvane/orvane_app.h"
+#include "orvane/solver/engine/general_solver.h"
 #include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/form8_fields.h"
-#include "orvane/solver/engine/general_solver.h"
 #include "orvane/solver/selection_layout.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "mdiform1_main_frame.h"
 
-#include "common/ui/modal.h"
 #include "common/ui/locale_numbers.h"
+#include "common/ui/modal.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form11_phase_change_problems.h"
 #include "orvane/solver/form5_flow_arrangement.h"

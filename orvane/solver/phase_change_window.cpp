@@ -1,9 +1,9 @@
 #include "phase_change_window.h"
 
 #include "common/ui/leave_guard.h"
+#include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
-#include "common/ui/locale_numbers.h"
 
 #include <QFont>
 #include <QKeyEvent>

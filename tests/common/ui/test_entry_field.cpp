@@ -1,7 +1,7 @@
 // The numeric entry field through real widgets: typing filter, leave check, completeness check.
 #include "common/ui/entry_field.h"
-#include "common/ui/modal.h"
 #include "common/ui/locale_numbers.h"
+#include "common/ui/modal.h"
 
 #include <QApplication>
 #include <QLabel>
