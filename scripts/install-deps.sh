@@ -5,7 +5,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6ope
           libzip-dev libpugixml-dev libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core)
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(libreoffice-calc-nogui poppler-utils xvfb xauth)
+    packages+=(libreoffice-calc-nogui poppler-utils xvfb xauth clang-format git)
 fi
 missing=()
 for p in "${packages[@]}"; do

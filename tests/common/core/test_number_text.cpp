@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <ostream>
+#include <string>
+#include <string_view>
 
 using common::formatPattern;
 using common::formatPlain;
@@ -13,11 +17,38 @@ namespace {
 const NumberSeparators kPoint{".", ","};
 const NumberSeparators kComma{",", "."};
 
+// A case name in words for a text: "1,5" gives "1Comma5", "" gives "Empty".
+std::string wordsOf(std::string_view text) {
+    std::string name;
+    for (const char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            name += c;
+            continue;
+        }
+        const char* word = c == '.'   ? "Point"
+                           : c == ',' ? "Comma"
+                           : c == '-' ? "Minus"
+                           : c == '+' ? "Plus"
+                           : c == ' ' ? "Blank"
+                           : c == '$' ? "Dollar"
+                           : c == '(' ? "Open"
+                           : c == ')' ? "Close"
+                           : c == '#' ? "Hash"
+                                      : "X";
+        if (name.size() < 5 || name.compare(name.size() - 5, 5, "Blank") != 0 || c != ' ') name += word;
+    }
+    return name.empty() ? "Empty" : name;
+}
+
 struct ParseCase {
     const char* text;
     bool numeric;
     double value;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class ParsePointLocale : public ::testing::TestWithParam<ParseCase> {};
 
@@ -42,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"inf", false, 0}, ParseCase{"nan", false, 0}, ParseCase{"0x10", false, 0},
                       ParseCase{"$5", false, 0}, ParseCase{"(5)", false, 0}, ParseCase{"1e999", false, 0},
                       ParseCase{"1e-999", true, 0}, ParseCase{"1.2.3", false, 0}, ParseCase{"1 2", false, 0},
-                      ParseCase{"-0", true, 0}));
+                      ParseCase{"-0", true, 0}),
+    [](const ::testing::TestParamInfo<ParseCase>& p) { return wordsOf(p.param.text); });
 
 TEST(ParseCommaLocale, SeparatorsSwapRoles) {
     EXPECT_DOUBLE_EQ(*parseNumber("1,5", kComma), 1.5);
@@ -58,6 +90,10 @@ struct FormatCase {
     const char* point;
     const char* comma;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.value << " as " << c.pattern;
+}
 
 class Format : public ::testing::TestWithParam<FormatCase> {};
 
@@ -88,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{0.0, "####.0", ".0", ",0"}, FormatCase{3.14159, "####0.#0", "3.14", "3,14"},
         FormatCase{9.995, "##0.00", "10.00", "10,00"}, FormatCase{1.0005, "0.000", "1.001", "1,001"},
         FormatCase{2.675, "0.00", "2.68", "2,68"},
-        FormatCase{1e20, "###0.0", "100000000000000000000.0", "100000000000000000000,0"}));
+        FormatCase{1e20, "###0.0", "100000000000000000000.0", "100000000000000000000,0"}),
+    // Named after the text shown in the point locale.
+    [](const ::testing::TestParamInfo<FormatCase>& p) { return wordsOf(p.param.point); });
 
 TEST(FormatPlain, FifteenSignificantDigits) {
     EXPECT_EQ(formatPlain(1131.3000000000002, kPoint), "1131.3");

@@ -273,7 +273,14 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"XFE1", std::nullopt}, AddressCase{"A1048577", std::nullopt},
                       AddressCase{"B0", std::nullopt}, AddressCase{"4B", std::nullopt},
                       AddressCase{"B", std::nullopt}, AddressCase{"", std::nullopt},
-                      AddressCase{"B4 ", std::nullopt}, AddressCase{"B-4", std::nullopt}));
+                      AddressCase{"B4 ", std::nullopt}, AddressCase{"B-4", std::nullopt}),
+    // Named after the address, its signs in words: "$AB$12" gives "DollarABDollar12".
+    [](const ::testing::TestParamInfo<AddressCase>& p) {
+        std::string name;
+        for (const char c : std::string(p.param.text))
+            name += c == '$' ? "Dollar" : c == ' ' ? "Blank" : c == '-' ? "Minus" : std::string(1, c);
+        return name.empty() ? std::string("Empty") : name;
+    });
 
 TEST(CellAddress, ColumnNames) {
     EXPECT_EQ(common::columnName(1), "A");

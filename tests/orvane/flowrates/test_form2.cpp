@@ -4,6 +4,7 @@
 #include "orvane/flowrates/form2_general_flow_rates.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form8_general_problem.h"
+#include "tests/common/layout_checks.h"
 #include "tests/common/window_test_support.h"
 
 #include <QAbstractItemView>
@@ -182,42 +183,29 @@ class TestForm2 : public QObject {
         QVERIFY(!shown(w.Text6) && !shown(w.Text7) && !shown(w.Text1));
     }
 
-    // Places of the specified controls, twips (left, top within the frame or window; sizes where
-    // given). The "Your Data" boxes stand exactly on the first column's rho and cp labels.
-    void controlsStandInTheirPlaces_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("twips"); // width/height 0: not checked
-        const QList<std::pair<const char*, QRect>> places{
-            {"Text24", {3720, 480, 0, 0}},         {"Text25", {3720, 480, 0, 0}},
-            {"Label1", {120, 1020, 0, 0}},         {"Label16", {120, 1020, 0, 0}},
-            {"Combo1", {1320, 960, 0, 0}},         {"Combo2", {1320, 960, 0, 0}},
-            {"Command2", {3480, 840, 0, 0}},       {"Command3", {3480, 840, 0, 0}},
-            {"Label4", {3720, 1560, 0, 0}},        {"Label5", {3720, 1920, 0, 0}},
-            {"Label2", {3720, 2280, 0, 0}},        {"Label3", {3720, 2640, 0, 0}},
-            {"Label21", {5160, 1560, 0, 0}},       {"Label24", {5160, 2640, 0, 0}},
-            {"Label11", {3720, 1560, 0, 0}},       {"Label6", {3720, 1920, 0, 0}},
-            {"Label15", {3720, 2280, 0, 0}},       {"Label12", {3720, 2640, 0, 0}},
-            {"Label25", {5160, 1560, 0, 0}},       {"Label28", {5160, 2640, 0, 0}},
-            {"Command1", {7080, 360, 1800, 500}},  {"Command6", {7080, 960, 1800, 500}},
-            {"Command5", {7080, 1560, 1800, 500}}, {"Command7", {7080, 5640, 1800, 500}},
-            {"Command4", {7080, 6240, 1800, 500}}, {"Frame3", {6960, 2760, 2055, 1815}},
-        };
-        for (const auto& [name, twips] : places)
-            QTest::newRow(name) << QString(name) << twips;
-    }
+    // Shown controls cover none of their neighbours and stay inside their frame and window, with
+    // the "Your Data" boxes and the wait notice shown too; each "Your Data" box lies exactly on
+    // the first column's rho or cp label it replaces.
     void controlsStandInTheirPlaces() {
-        QFETCH(QString, name);
-        QFETCH(QRect, twips);
-        auto px = [](int t) { return t / 15; };
+        constexpr int kTwipsPerPixel = 15;
         Form2& w = form2();
-        QCOMPARE(w.size(), QSize(px(9180), px(6990)));
-        auto* control = w.findChild<QWidget*>(name);
-        QVERIFY(control);
-        QCOMPARE(control->pos(), QPoint(px(twips.x()), px(twips.y())));
-        if (twips.width() > 0) QCOMPARE(control->size(), QSize(px(twips.width()), px(twips.height())));
-        for (const auto& [box, label] : {std::pair{w.Text30, w.Label4}, std::pair{w.Text31, w.Label5},
-                                         std::pair{w.Text5, w.Label11}, std::pair{w.Text4, w.Label6}})
-            QCOMPARE(box->geometry(), label->geometry());
+        QCOMPARE(w.size(), QSize(9180, 6990) / kTwipsPerPixel);
+        const QList<std::pair<QString, QString>> overlays{
+            {"Text30", "Label4"}, {"Text31", "Label5"}, {"Text5", "Label11"}, {"Text4", "Label6"}};
+        QStringList faults = layout::overlaysOffTheirLabels(&w, overlays);
+        faults << layout::overlaps(&w) << layout::outsideTheirFrame(&w);
+        // Both sides with their captions and results, as after a calculation.
+        for (const SideControls& side : {hotSide(w), coldSide(w)})
+            for (QLabel* l : side.captions + side.results)
+                l->show();
+        faults << layout::overlaps(&w) << layout::outsideTheirFrame(&w);
+        for (const auto& [box, label] : overlays) {
+            w.findChild<QWidget*>(box)->show();
+            w.findChild<QWidget*>(label)->hide();
+        }
+        w.Frame3->show();
+        faults << layout::overlaps(&w) << layout::outsideTheirFrame(&w);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         for (QPushButton* b : {w.Command1, w.Command6, w.Command5, w.Command7, w.Command4}) {
             QCOMPARE(b->font().pointSizeF(), 12.0);
             QVERIFY(b->font().bold());

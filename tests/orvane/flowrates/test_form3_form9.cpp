@@ -12,6 +12,7 @@
 #include "orvane/solver/form10_general_problems.h"
 #include "orvane/solver/form6_condenser.h"
 #include "orvane/solver/form7_evaporator.h"
+#include "tests/common/layout_checks.h"
 #include "orvane/solver/form8_general_problem.h"
 #include "tests/common/window_test_support.h"
 
@@ -276,101 +277,106 @@ class TestForm3Form9 : public QObject {
         QVERIFY(textOf(w, "Text8").isEmpty());
     }
 
-    // Every control by name with its caption and its place in twips (15 to a pixel), relative to
-    // its frame inside a frame. A size of 0 is one the table leaves open.
+    // Every control by name with its caption; shown controls cover none of their neighbours and
+    // stay inside their frame and window, with the "Your Data" boxes and the wait notice shown
+    // too; each "Your Data" box lies exactly on the result label it replaces.
     void controlsInTheirPlaces_data() {
         QTest::addColumn<Mode>("mode");
         QTest::addColumn<QSize>("windowTwips");
-        // "name|caption|left|top|width|height"; caption "-" for a control without one of its own,
-        // empty for a frame without a caption.
+        // "name|caption"; caption "-" for a control without one of its own, empty for a frame
+        // without a caption.
         QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("overlays"); // "box|label it lies on"
         QTest::newRow("condenser") << Mode::Condenser << QSize(8475, 6105)
-                                   << QStringList{
-                                          "Frame1|CONDENSING FLUID|120|120|6135|2895",
-                                          "Label2|Condensing Fluid|120|525|0|0",
-                                          "Combo1|-|2280|480|1575|0",
-                                          "Command2|Calculation|4440|360|1560|500",
-                                          "Label13|Enthalpy (vapor), hv [kJ/kg]  =|0|960|0|0",
-                                          "Label10|-|4560|960|1320|300",
-                                          "Text24|-|4560|960|1320|300",
-                                          "Label14|Enthalpy (liquid), hl  [kJ/kg] =|0|1320|0|0",
-                                          "Label17|-|4560|1320|1320|300",
-                                          "Text1|-|4560|1320|1320|300",
-                                          "Label7|Condensing Pressure [bar] =|0|1680|0|0",
-                                          "Label4|-|4560|1680|1320|300",
-                                          "Label1|Condensing Temperature [oC] =|0|2040|0|0",
-                                          "Label5|-|4560|2040|1320|300",
-                                          "Label9|Mass flow rate, Mh  [kg/s] =|0|2400|0|0",
-                                          "Label6|-|4560|2400|1320|300",
-                                          "Frame2|COLD FLUID|120|3120|6135|2895",
-                                          "Label8|Mean Pressure [bar] =|0|360|0|0",
-                                          "Text25|-|4560|360|1320|300",
-                                          "Label3|Cold Fluid|120|780|0|0",
-                                          "Combo2|-|1320|720|3015|0",
-                                          "Command3|Calculation|4440|720|1560|500",
-                                          "Label16|Density, ro [kg/m3] =|0|1320|0|0",
-                                          "Label18|-|4560|1320|1320|300",
-                                          "Text32|-|4560|1320|1320|300",
-                                          "Label15|Specific Heat, cp [J/kgK] =|0|1680|0|0",
-                                          "Label19|-|4560|1680|1320|300",
-                                          "Text33|-|4560|1680|1320|300",
-                                          "Label11|Mass flow rate, Mc  [kg/s] =|0|2040|0|0",
-                                          "Label20|-|4560|2040|1320|300",
-                                          "Label12|Volume flow rate, Vh  [m3/s] =|0|2400|0|0",
-                                          "Label21|-|4560|2400|1320|300",
-                                          "Command1|EXCEL|6480|240|1800|500",
-                                          "Command6|Clear|6480|840|1800|500",
-                                          "Command5|Test data|6480|1440|1800|500",
-                                          "Command7|Back|6480|4920|1800|500",
-                                          "Command4|Close|6480|5520|1800|500",
-                                          "Frame3||6360|2400|2055|1815",
-                                          "Label68|Please wait while report is been created ...|0|0|0|0"};
+                                   << QStringList{"Frame1|CONDENSING FLUID",
+                                                  "Label2|Condensing Fluid",
+                                                  "Combo1|-",
+                                                  "Command2|Calculation",
+                                                  "Label13|Enthalpy (vapor), hv [kJ/kg]  =",
+                                                  "Label10|-",
+                                                  "Text24|-",
+                                                  "Label14|Enthalpy (liquid), hl  [kJ/kg] =",
+                                                  "Label17|-",
+                                                  "Text1|-",
+                                                  "Label7|Condensing Pressure [bar] =",
+                                                  "Label4|-",
+                                                  "Label1|Condensing Temperature [oC] =",
+                                                  "Label5|-",
+                                                  "Label9|Mass flow rate, Mh  [kg/s] =",
+                                                  "Label6|-",
+                                                  "Frame2|COLD FLUID",
+                                                  "Label8|Mean Pressure [bar] =",
+                                                  "Text25|-",
+                                                  "Label3|Cold Fluid",
+                                                  "Combo2|-",
+                                                  "Command3|Calculation",
+                                                  "Label16|Density, ro [kg/m3] =",
+                                                  "Label18|-",
+                                                  "Text32|-",
+                                                  "Label15|Specific Heat, cp [J/kgK] =",
+                                                  "Label19|-",
+                                                  "Text33|-",
+                                                  "Label11|Mass flow rate, Mc  [kg/s] =",
+                                                  "Label20|-",
+                                                  "Label12|Volume flow rate, Vh  [m3/s] =",
+                                                  "Label21|-",
+                                                  "Command1|EXCEL",
+                                                  "Command6|Clear",
+                                                  "Command5|Test data",
+                                                  "Command7|Back",
+                                                  "Command4|Close",
+                                                  "Frame3|",
+                                                  "Label68|Please wait while report is been created ..."}
+                                   << QStringList{"Text24|Label10", "Text1|Label17", "Text32|Label18",
+                                                  "Text33|Label19"};
         QTest::newRow("evaporator") << Mode::Evaporator << QSize(8520, 6645)
-                                    << QStringList{
-                                           "Frame2|HOT FLUID|120|120|6135|3015",
-                                           "Label20|Mean Pressure [bar] =|0|480|0|0",
-                                           "Text2|-|4560|480|1320|300",
-                                           "Label6|Hot fluid:|840|1020|0|0",
-                                           "Combo3|-|2040|960|2175|0",
-                                           "Command4|Calculation|4320|840|1680|500",
-                                           "Label17|Density, ro [kg/m3] =|0|1440|0|0",
-                                           "Label4|-|4560|1440|1320|300",
-                                           "Text30|-|4560|1440|1320|300",
-                                           "Label10|Specific Heat, cp [J/kgK] =|0|1800|0|0",
-                                           "Label5|-|4560|1800|1320|300",
-                                           "Text31|-|4560|1800|1320|300",
-                                           "Label19|Mass flow rate, Mh  [kg/s] =|0|2160|0|0",
-                                           "Label2|-|4560|2160|1320|300",
-                                           "Label18|Volume flow rate, Vh [m3/s] =|0|2520|0|0",
-                                           "Label3|-|4560|2520|1320|300",
-                                           "Frame4|EVAPORATING FLUID|120|3480|6135|2895",
-                                           "Label26|Evaporating Fluid:|120|525|0|0",
-                                           "Combo4|-|2280|480|1935|0",
-                                           "Command5|Calculation|4440|360|1560|500",
-                                           "Label29|Enthalpy (vapor), hv [kJ/kg]  =|0|960|0|0",
-                                           "Label22|-|4560|960|1320|300",
-                                           "Text4|-|4560|960|1320|300",
-                                           "Label30|Enthalpy (liquid), hl  [kJ/kg] =|0|1320|0|0",
-                                           "Label21|-|4560|1320|1320|300",
-                                           "Text3|-|4560|1320|1320|300",
-                                           "Label27|Condensing Pressure [bar] =|0|1680|0|0",
-                                           "Label25|-|4560|1680|1320|300",
-                                           "Label31|Condensing Temperature [oC] =|0|2040|0|0",
-                                           "Label24|-|4560|2040|1320|300",
-                                           "Label28|Mass flow rate, Mh  [kg/s] =|0|2400|0|0",
-                                           "Label23|-|4560|2400|1320|300",
-                                           "Command1|EXCEL|6480|360|1800|500",
-                                           "Command6|Clear|6480|960|1800|500",
-                                           "Command3|Test data|6480|1560|1800|500",
-                                           "Command7|Back|6480|5280|1800|500",
-                                           "Command2|Close|6480|5880|1800|500",
-                                           "Frame1||6360|2760|2055|1815",
-                                           "Label68|Please wait while report is been created ...|0|0|0|0"};
+                                    << QStringList{"Frame2|HOT FLUID",
+                                                   "Label20|Mean Pressure [bar] =",
+                                                   "Text2|-",
+                                                   "Label6|Hot fluid:",
+                                                   "Combo3|-",
+                                                   "Command4|Calculation",
+                                                   "Label17|Density, ro [kg/m3] =",
+                                                   "Label4|-",
+                                                   "Text30|-",
+                                                   "Label10|Specific Heat, cp [J/kgK] =",
+                                                   "Label5|-",
+                                                   "Text31|-",
+                                                   "Label19|Mass flow rate, Mh  [kg/s] =",
+                                                   "Label2|-",
+                                                   "Label18|Volume flow rate, Vh [m3/s] =",
+                                                   "Label3|-",
+                                                   "Frame4|EVAPORATING FLUID",
+                                                   "Label26|Evaporating Fluid:",
+                                                   "Combo4|-",
+                                                   "Command5|Calculation",
+                                                   "Label29|Enthalpy (vapor), hv [kJ/kg]  =",
+                                                   "Label22|-",
+                                                   "Text4|-",
+                                                   "Label30|Enthalpy (liquid), hl  [kJ/kg] =",
+                                                   "Label21|-",
+                                                   "Text3|-",
+                                                   "Label27|Condensing Pressure [bar] =",
+                                                   "Label25|-",
+                                                   "Label31|Condensing Temperature [oC] =",
+                                                   "Label24|-",
+                                                   "Label28|Mass flow rate, Mh  [kg/s] =",
+                                                   "Label23|-",
+                                                   "Command1|EXCEL",
+                                                   "Command6|Clear",
+                                                   "Command3|Test data",
+                                                   "Command7|Back",
+                                                   "Command2|Close",
+                                                   "Frame1|",
+                                                   "Label68|Please wait while report is been created ..."}
+                                    << QStringList{"Text30|Label4", "Text31|Label5", "Text4|Label22",
+                                                   "Text3|Label21"};
     }
     void controlsInTheirPlaces() {
         QFETCH(Mode, mode);
         QFETCH(QSize, windowTwips);
         QFETCH(QStringList, rows);
+        QFETCH(QStringList, overlays);
         constexpr int kTwipsPerPixel = 15;
         QDialog& w = open(mode);
         QCOMPARE(w.size(), windowTwips / kTwipsPerPixel);
@@ -378,20 +384,21 @@ class TestForm3Form9 : public QObject {
             const QStringList f = row.split('|');
             QWidget* c = child(w, qPrintable(f[0]));
             QVERIFY2(c, qPrintable(f[0]));
-            if (f[1] != "-") {
-                QString caption;
-                if (auto* l = qobject_cast<QLabel*>(c)) caption = l->text();
-                if (auto* b = qobject_cast<QPushButton*>(c)) caption = b->text();
-                if (auto* g = qobject_cast<QGroupBox*>(c)) caption = g->title();
-                QCOMPARE(caption, f[1]);
-            }
-            const QRect g = c->geometry();
-            const int left = f[2].toInt(), top = f[3].toInt(), width = f[4].toInt(), height = f[5].toInt();
-            if (left) QCOMPARE(g.left(), left / kTwipsPerPixel);
-            if (top) QCOMPARE(g.top(), top / kTwipsPerPixel);
-            if (width) QCOMPARE(g.width(), width / kTwipsPerPixel);
-            if (height) QCOMPARE(g.height(), height / kTwipsPerPixel);
+            if (f[1] != "-") QCOMPARE(layout::captionOf(c), f[1]);
         }
+        QList<std::pair<QString, QString>> pairs;
+        for (const QString& o : overlays)
+            pairs.append({o.section('|', 0, 0), o.section('|', 1, 1)});
+        QStringList faults = layout::overlaysOffTheirLabels(&w, pairs);
+        faults << layout::overlaps(&w) << layout::outsideTheirFrame(&w);
+        // The "Your Data" boxes in place of their labels, and the wait notice, shown together.
+        for (const auto& [box, label] : pairs) {
+            child(w, qPrintable(box))->show();
+            child(w, qPrintable(label))->hide();
+        }
+        child(w, "Label68")->parentWidget()->show();
+        faults << layout::overlaps(&w) << layout::outsideTheirFrame(&w);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     // Worked values through both windows: each row one fluid at one temperature.

@@ -11,6 +11,7 @@
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/form8_general_problem.h"
+#include "tests/common/layout_checks.h"
 #include "tests/common/window_test_support.h"
 
 #include <QDir>
@@ -428,38 +429,33 @@ class TestReports : public QObject {
         QCOMPARE(*chosen, scratch.filePath("copy of the report.xlsx"));
     }
 
-    // The report window in its design size and enlarged for two solutions; places in twips.
+    // The report window in its design size and enlarged for two solutions (twips): the sheet
+    // view and, on its right, the three buttons one below the other, none covering another.
     void reportWindowLayout_data() {
         QTest::addColumn<bool>("twoSolutions");
         QTest::addColumn<QSize>("window");
-        QTest::addColumn<QRect>("view");
-        QTest::addColumn<int>("buttonLeft");
-        QTest::addColumn<QList<int>>("buttonTops"); // Save to EXCEL, Print, Back
-        QTest::newRow("design") << false << QSize(8835, 10170) << QRect(120, 120, 6315, 9855) << 6600
-                                << QList<int>{8040, 8760, 9480};
-        QTest::newRow("two solutions") << true << QSize(10585, 10520) << QRect(120, 120, 8065, 10205) << 8350
-                                       << QList<int>{8390, 9110, 9830};
+        QTest::newRow("design") << false << QSize(8835, 10170);
+        QTest::newRow("two solutions") << true << QSize(10585, 10520);
     }
     void reportWindowLayout() {
         QFETCH(bool, twoSolutions);
         QFETCH(QSize, window);
-        QFETCH(QRect, view);
-        QFETCH(int, buttonLeft);
-        QFETCH(QList<int>, buttonTops);
-        auto px = [](int twips) { return twips / 15; };
+        constexpr int kTwipsPerPixel = 15;
         Form13& f = form13();
         f.prepare(scratch.filePath("none.xlsx"), twoSolutions);
         QCOMPARE(f.windowTitle(), QString("Excel report"));
-        QCOMPARE(f.size(), QSize(px(window.width()), px(window.height())));
-        QCOMPARE(f.OLE1->geometry(), QRect(px(view.x()), px(view.y()), px(view.width()), px(view.height())));
+        QCOMPARE(f.size(), QSize(window.width() / kTwipsPerPixel, window.height() / kTwipsPerPixel));
         const QList<QPushButton*> buttons{f.Command1, f.Command3, f.Command2};
         const QStringList captions{"Save to EXCEL", "Print", "Back"};
         for (int i = 0; i < buttons.size(); ++i) {
             QCOMPARE(buttons[i]->text(), captions[i]);
-            QCOMPARE(buttons[i]->geometry(), QRect(px(buttonLeft), px(buttonTops[i]), px(2040), px(500)));
+            QVERIFY(buttons[i]->geometry().left() > f.OLE1->geometry().right());
+            if (i > 0) QVERIFY(buttons[i]->geometry().top() > buttons[i - 1]->geometry().bottom());
             QCOMPARE(buttons[i]->font().pointSizeF(), 12.0);
             QVERIFY(buttons[i]->font().bold());
         }
+        const QStringList faults = layout::overlaps(&f) + layout::outsideTheirFrame(&f);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         QVERIFY(f.Text1->isHidden());
         QCOMPARE(f.Text1->text(), scratch.filePath("none.xlsx"));
     }

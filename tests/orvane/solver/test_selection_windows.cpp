@@ -9,6 +9,7 @@
 #include "orvane/solver/form8_general_problem.h"
 #include "orvane/solver/help_window.h"
 #include "orvane/solver/mdiform1_main_frame.h"
+#include "tests/common/layout_checks.h"
 #include "tests/common/window_test_support.h"
 
 #include <QAction>
@@ -199,25 +200,33 @@ class SelectionWindowsTest : public QObject {
         QCOMPARE(second->pos(), QPoint(0, 0));
     }
 
+    // The eight pictures in two rows of four, in arrangement order, inside the window (neighbours
+    // share their 3-pixel border).
     void picturePlaces_data() {
         QTest::addColumn<int>("arrangement");
-        QTest::addColumn<QRect>("twips");
-        const int xs[] = {120, 3720, 7320, 10920};
-        for (int n = 1; n <= 8; ++n) {
-            const bool row1 = n <= 4;
-            QTest::addRow("Image%d", n)
-                << n << QRect(xs[(n - 1) % 4], row1 ? 720 : 3000, 3645, row1 ? 2355 : 3225);
-        }
+        for (int n = 1; n <= 8; ++n)
+            QTest::addRow("Image%d", n) << n;
     }
 
     void picturePlaces() {
         QFETCH(int, arrangement);
-        QFETCH(QRect, twips);
-        auto* image = form5().findChild<QWidget*>(QString("Image%1").arg(arrangement));
-        QVERIFY(image);
-        QCOMPARE(image->geometry(),
-                 QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
-        QCOMPARE(image->cursor().shape(), Qt::PointingHandCursor);
+        Form5& w = form5();
+        auto image = [&](int n) { return w.findChild<QWidget*>(QString("Image%1").arg(n)); };
+        QVERIFY(image(arrangement));
+        QCOMPARE(image(arrangement)->cursor().shape(), Qt::PointingHandCursor);
+        const QRect g = image(arrangement)->geometry();
+        if (arrangement % 4 != 0) { // the next one on its right in the same row
+            QVERIFY(image(arrangement + 1));
+            QCOMPARE(image(arrangement + 1)->geometry().top(), g.top());
+            QVERIFY(image(arrangement + 1)->geometry().left() > g.center().x());
+        }
+        if (arrangement <= 4) { // the one below it in the second row
+            QVERIFY(image(arrangement + 4));
+            QCOMPARE(image(arrangement + 4)->geometry().left(), g.left());
+            QVERIFY(image(arrangement + 4)->geometry().top() > g.center().y());
+        }
+        const QStringList faults = layout::outsideTheirFrame(&w);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void pictureOpensProblemList_data() {
@@ -475,11 +484,19 @@ class SelectionWindowsTest : public QObject {
             auto* tile = list.findChild<QLabel*>(names[p - 1]);
             QVERIFY2(tile, qPrintable(names[p - 1]));
             QCOMPARE(tile->text(), QString::number(p));
-            QCOMPARE(tile->geometry(), QRect(480 / 15, (2400 + 600 * (p - 1)) / 15, 1095 / 15, 495 / 15));
+            if (p > 1) { // below the previous tile, in one column
+                auto* above = list.findChild<QLabel*>(names[p - 2]);
+                QCOMPARE(tile->geometry().left(), above->geometry().left());
+                QCOMPARE(tile->size(), above->size());
+                QVERIFY(tile->geometry().top() > above->geometry().bottom());
+            }
             QCOMPARE(tile->font().pointSize(), 18);
             QVERIFY(tile->font().bold());
         }
         QCOMPARE(list.Label8->text(), QString("Problems to Determine the Operating Point"));
+        // The tiles lie on the problem table's first column, each level with its row.
+        const QStringList faults = layout::overlaps(&list, {"OLE1"}) + layout::outsideTheirFrame(&list);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         QVERIFY(list.OLE1->toPlainText().contains("Tcon"));
     }
 

@@ -37,6 +37,10 @@ struct PropertyCase {
 
 constexpr double kNotQuoted = std::numeric_limits<double>::quiet_NaN();
 
+void PrintTo(const PropertyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PropertyValues : public ::testing::TestWithParam<PropertyCase> {};
 
 TEST_P(PropertyValues, MatchReferenceValues) {
@@ -117,6 +121,10 @@ struct ImpossibleProperty {
     FluidPropertyValues yourData;
 };
 
+void PrintTo(const ImpossibleProperty& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PropertyFailures : public ::testing::TestWithParam<ImpossibleProperty> {};
 
 TEST_P(PropertyFailures, GiveNoValue) {
@@ -167,6 +175,10 @@ struct FlowCase {
     const char* M;
     const char* V;
 };
+
+void PrintTo(const FlowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FlowTexts : public ::testing::TestWithParam<FlowCase> {};
 
@@ -283,6 +295,10 @@ struct ImpossibleFlow {
     FluidIndex fluid;
     FluidPropertyValues yourData;
 };
+
+void PrintTo(const ImpossibleFlow& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FlowFailures : public ::testing::TestWithParam<ImpossibleFlow> {};
 

@@ -38,6 +38,10 @@ struct FlowTextCase {
     const char* M; // nullptr where no value is quoted
 };
 
+void PrintTo(const FlowTextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PhaseChangeTexts : public ::testing::TestWithParam<FlowTextCase> {};
 
 TEST_P(PhaseChangeTexts, MatchWindowExamples) {
@@ -223,6 +227,10 @@ struct ImpossibleFlow {
     double Q_kW;
     Enthalpies yourData;
 };
+
+void PrintTo(const ImpossibleFlow& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PhaseChangeFailures : public ::testing::TestWithParam<ImpossibleFlow> {};
 

@@ -35,8 +35,8 @@ struct RelationCase {
     double tolerance;
 };
 
-std::ostream& operator<<(std::ostream& os, const RelationCase& c) {
-    return os << c.name;
+void PrintTo(const RelationCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class RelationValues : public ::testing::TestWithParam<RelationCase> {};
@@ -149,6 +149,10 @@ struct BesselCase {
     double relativeTolerance;
 };
 
+void PrintTo(const BesselCase& c, std::ostream* os) {
+    *os << "I" << c.n << "(" << c.y << ")";
+}
+
 class BesselValues : public ::testing::TestWithParam<BesselCase> {};
 
 TEST_P(BesselValues, MatchReference) {
@@ -165,7 +169,12 @@ INSTANTIATE_TEST_SUITE_P(Values, BesselValues,
                                            BesselCase{3.0, 2, 2.2452124, 5e-8}, BesselCase{0.0, 0, 1.0, 0.0},
                                            BesselCase{0.0, 3, 0.0, 0.0}, BesselCase{0.0, 200, 0.0, 0.0},
                                            BesselCase{400.0, 200, 5.01882670809e150, 1e-11},
-                                           BesselCase{700.0, 5, 1.50250253219e302, 1e-11}));
+                                           BesselCase{700.0, 5, 1.50250253219e302, 1e-11}),
+                         // Named after order and argument: I200 at 400 gives "I200_At400".
+                         [](const ::testing::TestParamInfo<BesselCase>& p) {
+                             return "I" + std::to_string(p.param.n) + "_At" +
+                                    std::to_string(static_cast<long>(p.param.y));
+                         });
 
 TEST(BesselI, BeyondTheDoubleRangeOrDomainGivesNothing) {
     EXPECT_FALSE(BesselI(800.0, 0));

@@ -41,8 +41,8 @@ struct SolvedCase {
     Diagnostics diagnostics;
 };
 
-std::ostream& operator<<(std::ostream& os, const SolvedCase& c) {
-    return os << c.name;
+void PrintTo(const SolvedCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 std::string solvedName(const ::testing::TestParamInfo<SolvedCase>& c) {
@@ -379,8 +379,8 @@ struct FailureCase {
     std::string fieldToClear;
 };
 
-std::ostream& operator<<(std::ostream& os, const FailureCase& c) {
-    return os << c.name;
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 std::string failureName(const ::testing::TestParamInfo<FailureCase>& c) {
@@ -557,7 +557,15 @@ TEST_P(RoundTrip, EveryProblemRecoversTheOperatingPoint) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllArrangements, RoundTrip, ::testing::Range(1, 9));
+// Names each arrangement number after the arrangement it stands for.
+std::string arrangementName(const ::testing::TestParamInfo<int>& p) {
+    constexpr const char* kNames[] = {"ParallelFlow",       "CounterFlow",          "OneShellPass",
+                                      "TwoShellPasses",     "CrossFlowBothUnmixed", "CrossFlowBothMixed",
+                                      "CrossFlowColdMixed", "CrossFlowHotMixed"};
+    return kNames[p.param - 1];
+}
+
+INSTANTIATE_TEST_SUITE_P(AllArrangements, RoundTrip, ::testing::Range(1, 9), arrangementName);
 
 // Hostile inputs end in the message or in finite numbers on every label shown.
 TEST(SolveGeneralProblem, HostileInputsEndInNumbersOrTheMessage) {

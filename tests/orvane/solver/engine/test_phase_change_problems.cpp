@@ -45,6 +45,10 @@ struct CondenserCase {
     LabelTexts texts;
 };
 
+void PrintTo(const CondenserCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CondenserTestData : public ::testing::TestWithParam<CondenserCase> {};
 
 TEST_P(CondenserTestData, ShowsTheOperatingPoint) {
@@ -92,6 +96,10 @@ struct EvaporatorCase {
     // Wh, Th,in, Th,out, Th,ave, UA, Q, NTU, Omega, effectiveness, dTfluids, Teva
     LabelTexts texts;
 };
+
+void PrintTo(const EvaporatorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EvaporatorTestData : public ::testing::TestWithParam<EvaporatorCase> {};
 
@@ -148,6 +156,10 @@ struct ImpossibleCondenser {
     CondenserInputs in; // Tcon, Wc, Tc,in, Tc,out, UA
 };
 
+void PrintTo(const ImpossibleCondenser& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CondenserFailures : public ::testing::TestWithParam<ImpossibleCondenser> {};
 
 TEST_P(CondenserFailures, EndInTheMessage) {
@@ -185,6 +197,10 @@ struct ImpossibleEvaporator {
     int problem;
     EvaporatorInputs in; // Teva, Wh, Th,in, Th,out, UA
 };
+
+void PrintTo(const ImpossibleEvaporator& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EvaporatorFailures : public ::testing::TestWithParam<ImpossibleEvaporator> {};
 
@@ -234,6 +250,10 @@ struct OrderCase {
     std::optional<double> tcon; // condenser Tc,out only
     std::optional<std::string_view> message;
 };
+
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CondenserTcOutOrder : public ::testing::TestWithParam<OrderCase> {};
 
