@@ -174,6 +174,7 @@ void Form10::Command1_Click() {
     const auto G3typed = common::toNumber(Text19->text());
     const auto L3typed = common::toNumber(Text18->text());
     if (!tdb1 || !NTU1 || !L1 || !G1 || !twIn1 || !twb1 || !p || !hIn1 || !G3typed || !L3typed) {
+        disableNextProblem();
         common::showMessage(QStringLiteral("All fields require data"), QStringLiteral("Missing Data"),
                             common::MsgIcon::Exclamation);
         return;
@@ -183,6 +184,7 @@ void Form10::Command1_Click() {
     const double G3used = *common::toNumber(common::fmt(*G3typed, "###0.00"));
     const double L3used = *common::toNumber(common::fmt(*L3typed, "###0.00"));
     if (!NtuForFlowRates(*NTU1, *L1, *G1, L3used, G3used).valid) {
+        disableNextProblem();
         common::showMessage(QStringLiteral("There is no solution"));
         return;
     }

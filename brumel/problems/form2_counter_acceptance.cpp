@@ -192,6 +192,7 @@ void Form2::Command1_Click() {
     const auto G1 = common::toNumber(textOf(p1, "Text8"));
     const auto p = common::toNumber(pressureText);
     if (!NTU1 || !L1 || !G1 || !p) {
+        disableNextProblem();
         common::showMessage(kMissingData, QStringLiteral("Missing Data"), common::MsgIcon::Exclamation);
         return;
     }
@@ -201,6 +202,7 @@ void Form2::Command1_Click() {
     const double twInUsed = *rounded(Text11->text(), "##0.00");
     const double twbUsed = *rounded(Text14->text(), "##0.00");
     if (!(twbUsed < twInUsed) || !(LdUsed > 0)) {
+        disableNextProblem();
         common::showMessage(kNoSolution);
         return;
     }

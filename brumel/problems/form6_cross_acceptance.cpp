@@ -186,6 +186,7 @@ void Form6::Command1_Click() {
     const auto G1 = common::toNumber(G1Text);
     const auto p = common::toNumber(pText);
     if (!NTU1 || !L1 || !G1 || !p) {
+        disableNextProblem();
         common::showMessage(kMissingData, QStringLiteral("Missing Data"), common::MsgIcon::Exclamation);
         return;
     }
@@ -200,6 +201,7 @@ void Form6::Command1_Click() {
     const double tdb = *common::toNumber(tdbTyped);
     // The cell searches need the wet bulb below the water inlet, the deviation a design flow.
     if (!(twb < twIn) || !(Ld > 0)) {
+        disableNextProblem();
         common::showMessage(kNoSolution);
         return;
     }

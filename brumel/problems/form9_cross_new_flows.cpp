@@ -149,6 +149,7 @@ void Form9::Command1_Click() {
     const auto L3 = common::toNumber(Text18->text());
     const auto G3 = common::toNumber(Text19->text());
     if (!L3 || !G3) {
+        disableNextProblem();
         common::showMessage(kMissingData, QStringLiteral("Missing Data"), common::MsgIcon::Exclamation);
         return;
     }
@@ -163,12 +164,14 @@ void Form9::Command1_Click() {
     const auto tdb1 = common::toNumber(tdb1Text);
     const auto twIn1 = common::toNumber(textOf(p1, "Text3"));
     if (!NTU1 || !L1 || !G1 || !p || !tdb1 || !common::toNumber(RH1Text) || !twIn1) {
+        disableNextProblem();
         common::showMessage(kMissingData, QStringLiteral("Missing Data"), common::MsgIcon::Exclamation);
         return;
     }
     // Zero flows leave L/G and the scaled NTU undefined: refused before anything is written.
     const ScaledNtu scaled = NtuForFlowRates(*NTU1, *L1, *G1, *L3, *G3);
     if (!scaled.valid) {
+        disableNextProblem();
         common::showMessage(QStringLiteral("There is no solution"));
         return;
     }
