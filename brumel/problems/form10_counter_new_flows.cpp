@@ -27,9 +27,9 @@ ProblemWindowLayout problemLayout() {
             "lblHeading",
             "lblTower",
             {
-            {"Command1", "CALCULATE", 7800},
-            {"Command2", "BACK", 9800},
-            {"Command3", "GoTo Problem 4", 11800},
+                {"Command1", "CALCULATE", 7800},
+                {"Command2", "BACK", 9800},
+                {"Command3", "GoTo Problem 4", 11800},
             },
             "Command3"};
 }
@@ -57,7 +57,8 @@ void addRows(QGroupBox* frame, std::initializer_list<ResultRow> rows, int captio
              int labelWidth, int top, std::map<std::string, QLabel*>& out, bool withCaptions = true,
              int labelLeft = -1) {
     for (const ResultRow& row : rows) {
-        if (withCaptions) common::makeCaption(frame, row.caption, QRect(captionLeft, top, captionWidth, kRowHeight));
+        if (withCaptions)
+            common::makeCaption(frame, row.caption, QRect(captionLeft, top, captionWidth, kRowHeight));
         const int left = labelLeft >= 0 ? labelLeft : captionLeft + captionWidth + 4;
         out[row.name] = common::makeResultLabel(frame, row.name, QRect(left, top, labelWidth, kRowHeight));
         top += kRowPitch;
@@ -76,9 +77,9 @@ struct CopyRow {
     const char* problem1Control;
 };
 constexpr CopyRow kProblem1Copy[] = {
-    {"l1", "Text1"},  {"l3", "Text3"},   {"l4", "Text4"},   {"l8", "Text8"},   {"l5", "Text5"},   {"l6", "Text6"},
-    {"l7", "Text7"},  {"l2", "lbl2"},    {"l10", "lbl10"},  {"l11", "lbl11"},  {"l12", "lbl12"},  {"l9", "lbl9"},
-    {"l29", "lbl13"}, {"l30", "lbl14"},  {"l31", "lbl15"},  {"l32", "lbl16"},  {"l33", "lbl17"},
+    {"l1", "Text1"},  {"l3", "Text3"},  {"l4", "Text4"},  {"l8", "Text8"},  {"l5", "Text5"},  {"l6", "Text6"},
+    {"l7", "Text7"},  {"l2", "lbl2"},   {"l10", "lbl10"}, {"l11", "lbl11"}, {"l12", "lbl12"}, {"l9", "lbl9"},
+    {"l29", "lbl13"}, {"l30", "lbl14"}, {"l31", "lbl15"}, {"l32", "lbl16"}, {"l33", "lbl17"},
 };
 
 constexpr const char* kResultLabels[] = {"l20", "l21", "l22", "l23", "l13", "l14",
@@ -115,8 +116,8 @@ Form10::Form10(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
              {"l32", " RH,out  [%]"},
              {"l33", "x,out  [-]"}},
             8, 184, 100, 40, labels_);
-    addRows(air, {{"l24", ""}, {"l25", ""}, {"l26", ""}, {"l28", ""}, {"l27", ""}}, 0, 0, 100, 40, labels_, false,
-            310);
+    addRows(air, {{"l24", ""}, {"l25", ""}, {"l26", ""}, {"l28", ""}, {"l27", ""}}, 0, 0, 100, 40, labels_,
+            false, 310);
 
     InputFrame = buildInputFrame(*this, QRect(240, 1200, 5400, 1320));
     InputFrame->setGeometry(472, 58, 360, 88);

@@ -21,24 +21,27 @@ namespace brumel {
 namespace {
 
 ProblemWindowLayout problemLayout() {
-    return {"Form2",
-            TowerType::CounterFlow,
-            2,
-            "Problem 2: COMPARISON THE COOLING TOWER PERFORMANCE INDICATORS  WITH DESIGN DATA (ACCEPTANCE TEST)",
-            "lblHeading",
-            "lblTower",
-            {
+    return {
+        "Form2",
+        TowerType::CounterFlow,
+        2,
+        "Problem 2: COMPARISON THE COOLING TOWER PERFORMANCE INDICATORS  WITH DESIGN DATA (ACCEPTANCE TEST)",
+        "lblHeading",
+        "lblTower",
+        {
             {"Command1", "CALCULATE", 7800},
             {"Command2", "BACK", 9800},
             {"Command3", "GoTo Problem 3", 11800},
-            },
-            "Command3"};
+        },
+        "Command3"};
 }
 
 constexpr double cw = kWaterSpecificHeat_kJ_kgK;
 const QString kMissingData = QStringLiteral("All fields require data");
-const QString kWaterOrder = QStringLiteral("Outlet water temperature must be less then inlet water temperature");
-const QString kAirOrder = QStringLiteral("Ambient wet bulb temperature must be less then dry bulb temperature");
+const QString kWaterOrder =
+    QStringLiteral("Outlet water temperature must be less then inlet water temperature");
+const QString kAirOrder =
+    QStringLiteral("Ambient wet bulb temperature must be less then dry bulb temperature");
 const QString kNoSolution = QStringLiteral("There is no solution");
 const QString kDone = QStringLiteral("Calculation has successfuly complited");
 
@@ -63,8 +66,8 @@ void addRows(QGroupBox* frame, std::initializer_list<ResultRow> rows, int captio
              int labelWidth, int top, std::map<std::string, QLabel*>& out) {
     for (const ResultRow& row : rows) {
         common::makeCaption(frame, row.caption, QRect(captionLeft, top, captionWidth, kRowHeight));
-        out[row.name] =
-            common::makeResultLabel(frame, row.name, QRect(captionLeft + captionWidth + 4, top, labelWidth, kRowHeight));
+        out[row.name] = common::makeResultLabel(
+            frame, row.name, QRect(captionLeft + captionWidth + 4, top, labelWidth, kRowHeight));
         top += kRowPitch;
     }
 }
@@ -102,8 +105,8 @@ Form2::Form2(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
     Text16 = InputFrame->findChild<InputField*>("Text16");
 
     common::makeCaption(c, "DESIGN DATA USE FOR CALCULATION", QRect(16, 286, 360, 18), Qt::AlignCenter);
-    addRows(makeFrame(c, "To be Calculated", QRect(16, 306, 360, 54)), {{"l5", "Design heat capacity, Qd [kW]"}}, 8,
-            240, 96, kFrameRowTop, results_);
+    addRows(makeFrame(c, "To be Calculated", QRect(16, 306, 360, 54)),
+            {{"l5", "Design heat capacity, Qd [kW]"}}, 8, 240, 96, kFrameRowTop, results_);
     addRows(makeFrame(c, "Design Air and Water Inlet Data", QRect(16, 366, 360, 106)),
             {{"l25", "Ambient dry bulb temperature IN, [oC]"},
              {"l26", "Ambient wet bulb temp. IN, [oC]"},

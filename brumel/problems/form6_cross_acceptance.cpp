@@ -17,18 +17,19 @@ namespace brumel {
 namespace {
 
 ProblemWindowLayout problemLayout() {
-    return {"Form6",
-            TowerType::CrossFlow,
-            2,
-            "Problem 2: COMPARISON THE COOLING TOWER PERFORMANCE INDICATORS  WITH DESIGN DATA (ACCEPTANCE TEST)",
-            "lblHeading",
-            "lblTower",
-            {
+    return {
+        "Form6",
+        TowerType::CrossFlow,
+        2,
+        "Problem 2: COMPARISON THE COOLING TOWER PERFORMANCE INDICATORS  WITH DESIGN DATA (ACCEPTANCE TEST)",
+        "lblHeading",
+        "lblTower",
+        {
             {"Command1", "CALCULATE", 7800},
             {"Command2", "BACK", 9800},
             {"Command3", "GoTo Problem 3", 11800},
-            },
-            "Command3"};
+        },
+        "Command3"};
 }
 
 constexpr double cw = kWaterSpecificHeat_kJ_kgK;
@@ -54,8 +55,8 @@ void addRows(QGroupBox* frame, std::initializer_list<ResultRow> rows, int captio
              int labelWidth, int top, std::map<std::string, QLabel*>& out) {
     for (const ResultRow& row : rows) {
         common::makeCaption(frame, row.caption, QRect(captionLeft, top, captionWidth, kRowHeight));
-        out[row.name] =
-            common::makeResultLabel(frame, row.name, QRect(captionLeft + captionWidth + 4, top, labelWidth, kRowHeight));
+        out[row.name] = common::makeResultLabel(
+            frame, row.name, QRect(captionLeft + captionWidth + 4, top, labelWidth, kRowHeight));
         top += kRowPitch;
     }
 }
@@ -90,8 +91,8 @@ Form6::Form6(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
     Text19 = InputFrame->findChild<InputField*>("Text19");
 
     common::makeCaption(c, "DESIGN DATA USE FOR CALCULATION", QRect(16, 286, 360, 18), Qt::AlignCenter);
-    addRows(makeFrame(c, "To be Calculated", QRect(16, 306, 360, 54)), {{"l20", "Design heat capacity, Qd [kW]"}},
-            8, 240, 96, kFrameRowTop, labels_);
+    addRows(makeFrame(c, "To be Calculated", QRect(16, 306, 360, 54)),
+            {{"l20", "Design heat capacity, Qd [kW]"}}, 8, 240, 96, kFrameRowTop, labels_);
     addRows(makeFrame(c, "Design Air and Water Inlet Data", QRect(16, 366, 360, 106)),
             {{"l6", "Ambient dry bulb temperature IN, [oC]"},
              {"l9", "Ambient wet bulb temp. IN, [oC]"},
@@ -159,8 +160,9 @@ void Form6::Command1_Click() {
     }
     // 2. Water temperatures, compared as numbers; equal ones are refused.
     if (!(*common::toNumber(Text15->text()) < *common::toNumber(Text14->text()))) {
-        common::showMessage(QStringLiteral("Outlet water temperature must be less then inlet water temperature"),
-                            kApplicationTitle, common::MsgIcon::None);
+        common::showMessage(
+            QStringLiteral("Outlet water temperature must be less then inlet water temperature"),
+            kApplicationTitle, common::MsgIcon::None);
         Text14->clear();
         Text15->clear();
         focusField(Text14);
@@ -168,8 +170,9 @@ void Form6::Command1_Click() {
     }
     // 3. Air temperatures; equal ones pass.
     if (*common::toNumber(Text18->text()) > *common::toNumber(Text19->text())) {
-        common::showMessage(QStringLiteral("Ambient wet bulb temperature must be less then dry bulb temperature"),
-                            QStringLiteral("Error"), common::MsgIcon::Critical);
+        common::showMessage(
+            QStringLiteral("Ambient wet bulb temperature must be less then dry bulb temperature"),
+            QStringLiteral("Error"), common::MsgIcon::Critical);
         Text18->clear();
         Text19->clear();
         focusField(Text18);

@@ -22,9 +22,9 @@ ProblemWindowLayout problemLayout() {
             "lblHeading",
             "lblTower",
             {
-            {"Command1", "CALCULATE", 7800},
-            {"Command3", "BACK", 9800},
-            {"Command2", "GoTo Problem 4", 11800},
+                {"Command1", "CALCULATE", 7800},
+                {"Command3", "BACK", 9800},
+                {"Command2", "GoTo Problem 4", 11800},
             },
             "Command2"};
 }
@@ -53,7 +53,8 @@ void addRows(QGroupBox* frame, std::initializer_list<ResultRow> rows, int captio
              int labelWidth, int top, std::map<std::string, QLabel*>& out, bool withCaptions = true,
              int labelLeft = -1) {
     for (const ResultRow& row : rows) {
-        if (withCaptions) common::makeCaption(frame, row.caption, QRect(captionLeft, top, captionWidth, kRowHeight));
+        if (withCaptions)
+            common::makeCaption(frame, row.caption, QRect(captionLeft, top, captionWidth, kRowHeight));
         const int left = labelLeft >= 0 ? labelLeft : captionLeft + captionWidth + 4;
         out[row.name] = common::makeResultLabel(frame, row.name, QRect(left, top, labelWidth, kRowHeight));
         top += kRowPitch;
@@ -73,9 +74,10 @@ struct CopyRow {
     const char* pattern; // nullptr: the text as received
 };
 constexpr CopyRow kProblem1Copy[] = {
-    {"l2", "lbl2", "###0.00"}, {"l1", "Text1", "###0.00"}, {"l8", "Text8", "###0.00"}, {"l5", "Text5", "#0.000"},
-    {"l6", "Text6", "##0.00"}, {"l7", "Text7", "##0.0"},   {"l3", "Text3", "##0.00"},  {"l4", "Text4", nullptr},
-    {"l29", "lbl11", nullptr}, {"l30", "lbl12", nullptr},  {"l31", "lbl13", nullptr},  {"l32", "lbl14", nullptr},
+    {"l2", "lbl2", "###0.00"}, {"l1", "Text1", "###0.00"}, {"l8", "Text8", "###0.00"},
+    {"l5", "Text5", "#0.000"}, {"l6", "Text6", "##0.00"},  {"l7", "Text7", "##0.0"},
+    {"l3", "Text3", "##0.00"}, {"l4", "Text4", nullptr},   {"l29", "lbl11", nullptr},
+    {"l30", "lbl12", nullptr}, {"l31", "lbl13", nullptr},  {"l32", "lbl14", nullptr},
     {"l33", "lbl15", nullptr}, {"l10", "lbl10", nullptr},
 };
 
@@ -113,8 +115,8 @@ Form9::Form9(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
              {"l32", " RH,out  [%]"},
              {"l33", "x,out  [-]"}},
             8, 184, 100, 40, labels_);
-    addRows(air, {{"l24", ""}, {"l25", ""}, {"l26", ""}, {"l28", ""}, {"l27", ""}}, 0, 0, 100, 40, labels_, false,
-            310);
+    addRows(air, {{"l24", ""}, {"l25", ""}, {"l26", ""}, {"l28", ""}, {"l27", ""}}, 0, 0, 100, 40, labels_,
+            false, 310);
 
     InputFrame = buildInputFrame(*this, QRect(240, 1200, 5400, 1320));
     InputFrame->setGeometry(472, 58, 360, 88);

@@ -21,10 +21,9 @@ namespace {
 
 // Problem 1 as its calculation leaves the initial texts: fields rewritten, results shown.
 const QStringList kProblem1 = {
-    "Text1=100.00", "Text3=38.00",     "Text4=33.00", "Text8=90.00", "Text5=1.000",
-    "Text6=25.00",  "Text7=55.0",      "lbl2=30.58",  "lbl10=2095.00", "lbl11=53.18",
-    "lbl12=0.01102", "lbl9=18.60",     "lbl13=28.05", "lbl14=24.89", "lbl15=76.46",
-    "lbl16=77.9",   "lbl17=0.01891",
+    "Text1=100.00", "Text3=38.00", "Text4=33.00",   "Text8=90.00", "Text5=1.000",   "Text6=25.00",
+    "Text7=55.0",   "lbl2=30.58",  "lbl10=2095.00", "lbl11=53.18", "lbl12=0.01102", "lbl9=18.60",
+    "lbl13=28.05",  "lbl14=24.89", "lbl15=76.46",   "lbl16=77.9",  "lbl17=0.01891",
 };
 
 // Writes "name=text" pairs into Problem 1's controls; result labels are made where missing.
@@ -72,19 +71,20 @@ void compareLabels(const ProblemWindow& w, const QStringList& expected) {
 }
 
 const QStringList kForm2Initial = {
-    "l5=1131.30", "l25=27.00", "l26=21.00", "l27=34.00", "l17=27.00", "l18=21.00", "l19=61.35",
-    "l20=59.3",   "l21=0.01342", "l3=30.74", "l4=1365.19", "l1=20.7", "l2=30.58",  "l6=28.57",
-    "l7=24.91",   "l8=76.51",  "l9=74.8",   "l10=0.01872", "l22=0.251", "l23=3.3",  "l24=9.7",
+    "l5=1131.30", "l25=27.00",   "l26=21.00", "l27=34.00",   "l17=27.00", "l18=21.00", "l19=61.35",
+    "l20=59.3",   "l21=0.01342", "l3=30.74",  "l4=1365.19",  "l1=20.7",   "l2=30.58",  "l6=28.57",
+    "l7=24.91",   "l8=76.51",    "l9=74.8",   "l10=0.01872", "l22=0.251", "l23=3.3",   "l24=9.7",
 };
 
 const QStringList kForm10Blocks = {
-    "l1=100.00", "l3=38.00",   "l4=33.00", "l8=90.00",  "l5=1.000",  "l6=25.00",  "l7=55.0",  "l2=30.58",  "l10=2095.00",
-    "l11=53.18", "l12=0.01102", "l9=18.60", "l29=28.05", "l30=24.89", "l31=76.46", "l32=77.9", "l33=0.01891",
+    "l1=100.00", "l3=38.00",  "l4=33.00",    "l8=90.00",  "l5=1.000",    "l6=25.00",
+    "l7=55.0",   "l2=30.58",  "l10=2095.00", "l11=53.18", "l12=0.01102", "l9=18.60",
+    "l29=28.05", "l30=24.89", "l31=76.46",   "l32=77.9",  "l33=0.01891",
 };
 
 const QStringList kForm10Initial = {
-    "l20=0.95", "l21=35.82", "l23=32.51", "l22=2416.03", "l13=0.283", "l14=5.5",  "l15=13.9",
-    "l24=27.86", "l25=24.58", "l26=75.14", "l27=0.01847", "l28=77.0",
+    "l20=0.95", "l21=35.82", "l23=32.51", "l22=2416.03", "l13=0.283",   "l14=5.5",
+    "l15=13.9", "l24=27.86", "l25=24.58", "l26=75.14",   "l27=0.01847", "l28=77.0",
 };
 
 } // namespace
@@ -119,9 +119,9 @@ class Form2Form10Test : public QObject {
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("fieldsAfter");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("initial texts") << QStringList{"90", "80", "34", "31", "21", "27"}
-                                       << QStringList{"90.00", "80.00", "34.00", "31.00", "21.00", "27.00"}
-                                       << kForm2Initial;
+        QTest::newRow("initial texts")
+            << QStringList{"90", "80", "34", "31", "21", "27"}
+            << QStringList{"90.00", "80.00", "34.00", "31.00", "21.00", "27.00"} << kForm2Initial;
         QTest::newRow("three decimals: inlet rounded, outlet as typed")
             << QStringList{"90", "80", "34.126", "31.123", "21", "27"}
             << QStringList{"90.00", "80.00", "34.13", "31.12", "21.00", "27.00"}
@@ -165,38 +165,37 @@ class Form2Form10Test : public QObject {
         const QString water = "Outlet water temperature must be less then inlet water temperature";
         const QString air = "Ambient wet bulb temperature must be less then dry bulb temperature";
         const QString noSolution = "There is no solution";
-        QTest::newRow("empty air flow") << QStringList{"90", "", "34", "31", "21", "27"} << QStringList{} << missing
-                                        << "BRUMELA" << none << QStringList{"90", "", "34", "31", "21", "27"}
-                                        << "30.74";
+        QTest::newRow("empty air flow")
+            << QStringList{"90", "", "34", "31", "21", "27"} << QStringList{} << missing << "BRUMELA" << none
+            << QStringList{"90", "", "34", "31", "21", "27"} << "30.74";
         QTest::newRow("inlet 9 below outlet 31 as numbers")
             << QStringList{"90", "80", "9", "31", "21", "27"} << QStringList{} << water << "BRUMELA" << none
             << QStringList{"90", "80", "", "", "21", "27"} << "30.74";
-        QTest::newRow("equal water temperatures") << QStringList{"90", "80", "31", "31", "21", "27"} << QStringList{}
-                                                  << water << "BRUMELA" << none
-                                                  << QStringList{"90", "80", "", "", "21", "27"} << "30.74";
-        QTest::newRow("wet bulb above dry bulb") << QStringList{"90", "80", "34", "31", "28", "27"} << QStringList{}
-                                                 << air << "Error" << critical
-                                                 << QStringList{"90", "80", "34", "31", "", ""} << "30.74";
-        QTest::newRow("wet bulb equal to water inlet") << QStringList{"90", "80", "32", "31", "32", "33"}
-                                                       << QStringList{} << noSolution << "Error" << critical
-                                                       << QStringList{"90", "80", "32", "31", "32", "33"} << "30.74";
-        QTest::newRow("wet bulb above water inlet") << QStringList{"90", "80", "32", "31", "33", "33"}
-                                                    << QStringList{} << noSolution << "Error" << critical
-                                                    << QStringList{"90", "80", "32", "31", "33", "33"} << "30.74";
-        QTest::newRow("design water flow zero") << QStringList{"0", "80", "34", "31", "21", "27"} << QStringList{}
-                                                << noSolution << "Error" << critical
-                                                << QStringList{"0", "80", "34", "31", "21", "27"} << "30.74";
+        QTest::newRow("equal water temperatures")
+            << QStringList{"90", "80", "31", "31", "21", "27"} << QStringList{} << water << "BRUMELA" << none
+            << QStringList{"90", "80", "", "", "21", "27"} << "30.74";
+        QTest::newRow("wet bulb above dry bulb")
+            << QStringList{"90", "80", "34", "31", "28", "27"} << QStringList{} << air << "Error" << critical
+            << QStringList{"90", "80", "34", "31", "", ""} << "30.74";
+        QTest::newRow("wet bulb equal to water inlet")
+            << QStringList{"90", "80", "32", "31", "32", "33"} << QStringList{} << noSolution << "Error"
+            << critical << QStringList{"90", "80", "32", "31", "32", "33"} << "30.74";
+        QTest::newRow("wet bulb above water inlet")
+            << QStringList{"90", "80", "32", "31", "33", "33"} << QStringList{} << noSolution << "Error"
+            << critical << QStringList{"90", "80", "32", "31", "33", "33"} << "30.74";
+        QTest::newRow("design water flow zero")
+            << QStringList{"0", "80", "34", "31", "21", "27"} << QStringList{} << noSolution << "Error"
+            << critical << QStringList{"0", "80", "34", "31", "21", "27"} << "30.74";
         QTest::newRow("Problem 1 NTU without a number")
-            << QStringList{"90", "80", "34", "31", "21", "27"} << QStringList{"lbl2="} << missing << "Missing Data"
-            << exclamation << QStringList{"90", "80", "34", "31", "21", "27"} << "30.74";
+            << QStringList{"90", "80", "34", "31", "21", "27"} << QStringList{"lbl2="} << missing
+            << "Missing Data" << exclamation << QStringList{"90", "80", "34", "31", "21", "27"} << "30.74";
         QTest::newRow("wet bulb 8 below what dry air allows at 27")
-            << QStringList{"90", "80", "34", "31", "8", "27"} << QStringList{} << noSolution << "Error" << critical
-            << QStringList{"90.00", "80.00", "34.00", "31.00", "8.00", "27.00"} << "";
-        QTest::newRow("Problem 1 NTU out of reach") << QStringList{"90", "80", "34", "31", "28", "30"}
-                                                    << QStringList{"Text1=150.00", "Text8=50.00", "lbl2=67.41"}
-                                                    << noSolution << "Error" << critical
-                                                    << QStringList{"90.00", "80.00", "34.00", "31.00", "28.00", "30.00"}
-                                                    << "";
+            << QStringList{"90", "80", "34", "31", "8", "27"} << QStringList{} << noSolution << "Error"
+            << critical << QStringList{"90.00", "80.00", "34.00", "31.00", "8.00", "27.00"} << "";
+        QTest::newRow("Problem 1 NTU out of reach")
+            << QStringList{"90", "80", "34", "31", "28", "30"}
+            << QStringList{"Text1=150.00", "Text8=50.00", "lbl2=67.41"} << noSolution << "Error" << critical
+            << QStringList{"90.00", "80.00", "34.00", "31.00", "28.00", "30.00"} << "";
     }
 
     void form2Refuses() {
@@ -251,12 +250,12 @@ class Form2Form10Test : public QObject {
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("initial texts") << QStringList{"105", "110"} << QStringList{}
                                        << QStringList{"105.00", "110.00"} << kForm10Initial;
-        QTest::newRow("Problem 1's flows") << QStringList{"100", "90"} << QStringList{}
-                                           << QStringList{"100.00", "90.00"}
-                                           << QStringList{"l21=30.58", "l23=33.00", "l22=2094.86"};
-        QTest::newRow("three decimals used rounded") << QStringList{"105.126", "110.004"} << QStringList{}
-                                                     << QStringList{"105.13", "110.00"}
-                                                     << QStringList{"l20=0.96", "l21=35.83", "l22=2417.20"};
+        QTest::newRow("Problem 1's flows")
+            << QStringList{"100", "90"} << QStringList{} << QStringList{"100.00", "90.00"}
+            << QStringList{"l21=30.58", "l23=33.00", "l22=2094.86"};
+        QTest::newRow("three decimals used rounded")
+            << QStringList{"105.126", "110.004"} << QStringList{} << QStringList{"105.13", "110.00"}
+            << QStringList{"l20=0.96", "l21=35.83", "l22=2417.20"};
         // hin1 comes from Problem 1's own lbl11, not from the copy in l11.
         QTest::newRow("inlet enthalpy read live from Problem 1")
             << QStringList{"105", "110"} << QStringList{"lbl11=53.1840"} << QStringList{"105.00", "110.00"}
@@ -290,19 +289,21 @@ class Form2Form10Test : public QObject {
         QTest::addColumn<bool>("resultsKept");
         const QString noSolution = "There is no solution";
         const QString missing = "All fields require data";
-        QTest::newRow("NTU3 out of reach") << QStringList{"1", "200"} << QStringList{} << noSolution << "Error"
-                                           << QStringList{"1.00", "200.00"} << false;
-        QTest::newRow("root beyond a pole of the sum") << QStringList{"200", "50"} << QStringList{} << noSolution
-                                                       << "Error" << QStringList{"200.00", "50.00"} << false;
+        QTest::newRow("NTU3 out of reach") << QStringList{"1", "200"} << QStringList{} << noSolution
+                                           << "Error" << QStringList{"1.00", "200.00"} << false;
+        QTest::newRow("root beyond a pole of the sum")
+            << QStringList{"200", "50"} << QStringList{} << noSolution << "Error"
+            << QStringList{"200.00", "50.00"} << false;
         QTest::newRow("air flow zero") << QStringList{"105", "0"} << QStringList{} << noSolution << "Error"
                                        << QStringList{"105", "0"} << true;
-        QTest::newRow("water flow rounding to zero") << QStringList{"0.001", "110"} << QStringList{} << noSolution
-                                                     << "Error" << QStringList{"0.001", "110"} << true;
-        QTest::newRow("empty water flow") << QStringList{"", "110"} << QStringList{} << missing << "Missing Data"
-                                          << QStringList{"", "110"} << true;
-        QTest::newRow("Problem 1 block without a number") << QStringList{"105", "110"} << QStringList{"Text1="}
-                                                          << missing << "Missing Data"
-                                                          << QStringList{"105", "110"} << true;
+        QTest::newRow("water flow rounding to zero")
+            << QStringList{"0.001", "110"} << QStringList{} << noSolution << "Error"
+            << QStringList{"0.001", "110"} << true;
+        QTest::newRow("empty water flow") << QStringList{"", "110"} << QStringList{} << missing
+                                          << "Missing Data" << QStringList{"", "110"} << true;
+        QTest::newRow("Problem 1 block without a number")
+            << QStringList{"105", "110"} << QStringList{"Text1="} << missing << "Missing Data"
+            << QStringList{"105", "110"} << true;
     }
 
     void form10Refuses() {
@@ -334,11 +335,13 @@ class Form2Form10Test : public QObject {
         form2().Command1->click();
         form2().Command3->click();
         form10().Command1->click();
-        for (ProblemWindow* w : {static_cast<ProblemWindow*>(&form2()), static_cast<ProblemWindow*>(&form10())}) {
+        for (ProblemWindow* w :
+             {static_cast<ProblemWindow*>(&form2()), static_cast<ProblemWindow*>(&form10())}) {
             w->show();
             const QRect area(0, 0, 940, 620);
             QList<QWidget*> top;
-            for (QWidget* child : w->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            for (QWidget* child :
+                 w->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
                 if (child->objectName() == "lblTower") continue;
                 QVERIFY2(area.contains(child->geometry()), qPrintable(child->objectName()));
                 top << child;

@@ -19,9 +19,9 @@ namespace {
 
 // Problem 1 as its calculation leaves the initial texts: fields rewritten, results shown.
 const QStringList kProblem1 = {
-    "Text1=90.00",   "Text8=70.00",  "Text5=1.000", "Text6=28.00", "Text7=55.0",   "Text3=37.00",   "Text4=34.00",
-    "lbl2=17.97",    "lbl10=1131.30", "lbl11=29.68", "lbl12=25.26", "lbl13=78.00", "lbl14=70.6",
-    "lbl15=0.01885",
+    "Text1=90.00", "Text8=70.00", "Text5=1.000", "Text6=28.00",   "Text7=55.0",
+    "Text3=37.00", "Text4=34.00", "lbl2=17.97",  "lbl10=1131.30", "lbl11=29.68",
+    "lbl12=25.26", "lbl13=78.00", "lbl14=70.6",  "lbl15=0.01885",
 };
 
 // Writes "name=text" pairs into Problem 1's controls; result labels are made where missing.
@@ -68,21 +68,19 @@ void compareLabels(const ProblemWindow& w, const QStringList& expected) {
 }
 
 const QStringList kForm6Initial = {
-    "l20=1131.3", "l2=17.97",   "l25=61.35", "l26=70.6",  "l27=0.01423", "l4=31.69",    "l10=872.60",
-    "l28=-22.9",  "l22=73.81",  "l7=26.77",  "l21=24.26", "l23=81.7",    "l24=0.01840", "l11=0.178",
-    "l12=2.3",    "l13=10.7",   "l6=25.00",  "l3=34.00",  "l9=21.00",    "l50=25.00",   "l51=21.00",
-    "l1=90.00",   "l8=70.00",   "l5=1.000",
+    "l20=1131.3", "l2=17.97", "l25=61.35", "l26=70.6",  "l27=0.01423", "l4=31.69",  "l10=872.60", "l28=-22.9",
+    "l22=73.81",  "l7=26.77", "l21=24.26", "l23=81.7",  "l24=0.01840", "l11=0.178", "l12=2.3",    "l13=10.7",
+    "l6=25.00",   "l3=34.00", "l9=21.00",  "l50=25.00", "l51=21.00",   "l1=90.00",  "l8=70.00",   "l5=1.000",
 };
 
 const QStringList kForm9Blocks = {
-    "l2=17.97",  "l1=90.00",  "l8=70.00",  "l5=1.000", "l6=28.00",    "l7=55.0",   "l3=37.00",
-    "l4=34.00",  "l29=29.68", "l30=25.26", "l31=78.00", "l32=70.6",   "l33=0.01885", "l10=1131.30",
+    "l2=17.97", "l1=90.00",  "l8=70.00",  "l5=1.000",  "l6=28.00", "l7=55.0",     "l3=37.00",
+    "l4=34.00", "l29=29.68", "l30=25.26", "l31=78.00", "l32=70.6", "l33=0.01885", "l10=1131.30",
 };
 
 const QStringList kForm9Initial = {
-    "l9=21.13",  "l11=61.82", "l12=0.01320", "l20=1.40",  "l21=6.573",  "l23=34.16", "l22=416.44",
-    "l13=0.179", "l14=2.8",   "l15=13.0",    "l26=78.48", "l24=29.74",  "l25=25.37", "l28=71.0",
-    "l27=0.01901",
+    "l9=21.13", "l11=61.82", "l12=0.01320", "l20=1.40",  "l21=6.573", "l23=34.16", "l22=416.44",  "l13=0.179",
+    "l14=2.8",  "l15=13.0",  "l26=78.48",   "l24=29.74", "l25=25.37", "l28=71.0",  "l27=0.01901",
 };
 
 } // namespace
@@ -117,9 +115,9 @@ class Form6Form9Test : public QObject {
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("fieldsAfter");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("initial texts") << QStringList{"90", "80", "34", "31", "21", "25"}
-                                       << QStringList{"90.00", "80.00", "34.00", "31.00", "21.00", "25.00"}
-                                       << kForm6Initial;
+        QTest::newRow("initial texts")
+            << QStringList{"90", "80", "34", "31", "21", "25"}
+            << QStringList{"90.00", "80.00", "34.00", "31.00", "21.00", "25.00"} << kForm6Initial;
         QStringList outlet = kForm6Initial;
         outlet.replaceInStrings("l20=1131.3", "l20=1084.9167").replaceInStrings("l28=-22.9", "l28=-19.6");
         QTest::newRow("outlet typed with three decimals")
@@ -166,37 +164,36 @@ class Form6Form9Test : public QObject {
         const QString water = "Outlet water temperature must be less then inlet water temperature";
         const QString air = "Ambient wet bulb temperature must be less then dry bulb temperature";
         const QString noSolution = "There is no solution";
-        QTest::newRow("empty wet bulb") << QStringList{"90", "80", "34", "31", "", "25"} << QStringList{} << missing
-                                        << "BRUMELA" << none << QStringList{"90", "80", "34", "31", "", "25"}
-                                        << "31.69";
+        QTest::newRow("empty wet bulb")
+            << QStringList{"90", "80", "34", "31", "", "25"} << QStringList{} << missing << "BRUMELA" << none
+            << QStringList{"90", "80", "34", "31", "", "25"} << "31.69";
         QTest::newRow("inlet 9 below outlet 31 as numbers")
             << QStringList{"90", "80", "9", "31", "21", "25"} << QStringList{} << water << "BRUMELA" << none
             << QStringList{"90", "80", "", "", "21", "25"} << "31.69";
-        QTest::newRow("equal water temperatures") << QStringList{"90", "80", "31", "31", "21", "25"} << QStringList{}
-                                                  << water << "BRUMELA" << none
-                                                  << QStringList{"90", "80", "", "", "21", "25"} << "31.69";
-        QTest::newRow("wet bulb above dry bulb") << QStringList{"90", "80", "34", "31", "26", "25"} << QStringList{}
-                                                 << air << "Error" << critical
-                                                 << QStringList{"90", "80", "34", "31", "", ""} << "31.69";
-        QTest::newRow("wet bulb above water inlet") << QStringList{"90", "80", "32", "31", "33", "33"}
-                                                    << QStringList{} << noSolution << "Error" << critical
-                                                    << QStringList{"90", "80", "32", "31", "33", "33"} << "31.69";
-        QTest::newRow("wet bulb equal to water inlet") << QStringList{"90", "80", "32", "31", "32", "32"}
-                                                       << QStringList{} << noSolution << "Error" << critical
-                                                       << QStringList{"90", "80", "32", "31", "32", "32"} << "31.69";
-        QTest::newRow("design water flow zero") << QStringList{"0", "80", "34", "31", "21", "25"} << QStringList{}
-                                                << noSolution << "Error" << critical
-                                                << QStringList{"0", "80", "34", "31", "21", "25"} << "31.69";
+        QTest::newRow("equal water temperatures")
+            << QStringList{"90", "80", "31", "31", "21", "25"} << QStringList{} << water << "BRUMELA" << none
+            << QStringList{"90", "80", "", "", "21", "25"} << "31.69";
+        QTest::newRow("wet bulb above dry bulb")
+            << QStringList{"90", "80", "34", "31", "26", "25"} << QStringList{} << air << "Error" << critical
+            << QStringList{"90", "80", "34", "31", "", ""} << "31.69";
+        QTest::newRow("wet bulb above water inlet")
+            << QStringList{"90", "80", "32", "31", "33", "33"} << QStringList{} << noSolution << "Error"
+            << critical << QStringList{"90", "80", "32", "31", "33", "33"} << "31.69";
+        QTest::newRow("wet bulb equal to water inlet")
+            << QStringList{"90", "80", "32", "31", "32", "32"} << QStringList{} << noSolution << "Error"
+            << critical << QStringList{"90", "80", "32", "31", "32", "32"} << "31.69";
+        QTest::newRow("design water flow zero")
+            << QStringList{"0", "80", "34", "31", "21", "25"} << QStringList{} << noSolution << "Error"
+            << critical << QStringList{"0", "80", "34", "31", "21", "25"} << "31.69";
         QTest::newRow("Problem 1 NTU without a number")
-            << QStringList{"90", "80", "34", "31", "21", "25"} << QStringList{"lbl2="} << missing << "Missing Data"
-            << exclamation << QStringList{"90", "80", "34", "31", "21", "25"} << "31.69";
+            << QStringList{"90", "80", "34", "31", "21", "25"} << QStringList{"lbl2="} << missing
+            << "Missing Data" << exclamation << QStringList{"90", "80", "34", "31", "21", "25"} << "31.69";
         QTest::newRow("wet bulb 5 below what dry air allows at 25")
-            << QStringList{"90", "80", "34", "31", "5", "25"} << QStringList{} << noSolution << "Error" << critical
-            << QStringList{"90.00", "80.00", "34.00", "31.00", "5.00", "25.00"} << "";
-        QTest::newRow("grid without water flow") << QStringList{"90", "80", "34", "31", "21", "25"}
-                                                 << QStringList{"Text1=0.00"} << noSolution << "Error" << critical
-                                                 << QStringList{"90.00", "80.00", "34.00", "31.00", "21.00", "25.00"}
-                                                 << "";
+            << QStringList{"90", "80", "34", "31", "5", "25"} << QStringList{} << noSolution << "Error"
+            << critical << QStringList{"90.00", "80.00", "34.00", "31.00", "5.00", "25.00"} << "";
+        QTest::newRow("grid without water flow")
+            << QStringList{"90", "80", "34", "31", "21", "25"} << QStringList{"Text1=0.00"} << noSolution
+            << "Error" << critical << QStringList{"90.00", "80.00", "34.00", "31.00", "21.00", "25.00"} << "";
     }
 
     void form6Refuses() {
@@ -227,11 +224,12 @@ class Form6Form9Test : public QObject {
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("initial texts") << QStringList{"35", "25"} << kForm9Blocks + kForm9Initial;
-        QTest::newRow("Problem 1's flows") << QStringList{"90", "70"}
-                                           << QStringList{"l21=17.970", "l23=34.00", "l22=1132.50"};
-        QTest::newRow("both flows doubled") << QStringList{"180", "140"} << QStringList{"l21=35.940", "l22=2265.00"};
-        QTest::newRow("three decimals as typed") << QStringList{"35.126", "25.004"}
-                                                 << QStringList{"l20=1.40", "l21=6.580", "l22=417.00"};
+        QTest::newRow("Problem 1's flows")
+            << QStringList{"90", "70"} << QStringList{"l21=17.970", "l23=34.00", "l22=1132.50"};
+        QTest::newRow("both flows doubled")
+            << QStringList{"180", "140"} << QStringList{"l21=35.940", "l22=2265.00"};
+        QTest::newRow("three decimals as typed")
+            << QStringList{"35.126", "25.004"} << QStringList{"l20=1.40", "l21=6.580", "l22=417.00"};
     }
 
     void form9Calculates() {
@@ -270,18 +268,18 @@ class Form6Form9Test : public QObject {
         const QString missing = "All fields require data";
         const int exclamation = int(common::MsgIcon::Exclamation);
         const int critical = int(common::MsgIcon::Critical);
-        QTest::newRow("empty water flow") << QStringList{"", "25"} << QStringList{} << missing << "Missing Data"
-                                          << exclamation;
-        QTest::newRow("empty air flow") << QStringList{"35", ""} << QStringList{} << missing << "Missing Data"
-                                        << exclamation;
-        QTest::newRow("water flow zero") << QStringList{"0", "25"} << QStringList{} << noSolution << "Error"
-                                         << critical;
-        QTest::newRow("air flow zero") << QStringList{"35", "0"} << QStringList{} << noSolution << "Error"
-                                       << critical;
-        QTest::newRow("Problem 1 NTU without a number") << QStringList{"35", "25"} << QStringList{"lbl2="}
-                                                        << missing << "Missing Data" << exclamation;
-        QTest::newRow("Problem 1 water flow zero") << QStringList{"35", "25"} << QStringList{"Text1=0"}
-                                                   << noSolution << "Error" << critical;
+        QTest::newRow("empty water flow")
+            << QStringList{"", "25"} << QStringList{} << missing << "Missing Data" << exclamation;
+        QTest::newRow("empty air flow")
+            << QStringList{"35", ""} << QStringList{} << missing << "Missing Data" << exclamation;
+        QTest::newRow("water flow zero")
+            << QStringList{"0", "25"} << QStringList{} << noSolution << "Error" << critical;
+        QTest::newRow("air flow zero")
+            << QStringList{"35", "0"} << QStringList{} << noSolution << "Error" << critical;
+        QTest::newRow("Problem 1 NTU without a number")
+            << QStringList{"35", "25"} << QStringList{"lbl2="} << missing << "Missing Data" << exclamation;
+        QTest::newRow("Problem 1 water flow zero")
+            << QStringList{"35", "25"} << QStringList{"Text1=0"} << noSolution << "Error" << critical;
     }
 
     // Refusals change nothing: the blocks and results of the last calculation stay.
@@ -310,11 +308,13 @@ class Form6Form9Test : public QObject {
     void layoutFits() {
         form6().Command1->click();
         form9().Command1->click();
-        for (ProblemWindow* w : {static_cast<ProblemWindow*>(&form6()), static_cast<ProblemWindow*>(&form9())}) {
+        for (ProblemWindow* w :
+             {static_cast<ProblemWindow*>(&form6()), static_cast<ProblemWindow*>(&form9())}) {
             w->show();
             const QRect area(0, 0, 940, 620);
             QList<QWidget*> top;
-            for (QWidget* child : w->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            for (QWidget* child :
+                 w->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
                 const QString name = child->objectName();
                 if (w == &form6() && (name == "l1" || name == "l8" || name == "l5")) continue;
                 QVERIFY2(area.contains(child->geometry()), qPrintable(name));
