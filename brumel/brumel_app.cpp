@@ -42,7 +42,7 @@ common::SingleWindow<Form8> form8Slot([] { return createChild<Form8>(); });
 common::SingleWindow<Form6> form6Slot([] { return createChild<Form6>(); });
 common::SingleWindow<Form9> form9Slot([] { return createChild<Form9>(); });
 common::SingleWindow<Form4> form4Slot([] { return createChild<Form4>(); });
-std::unique_ptr<Form11> form11Slot;
+std::unique_ptr<Form11> form11Object;
 
 } // namespace
 
@@ -57,8 +57,8 @@ Form6& form6() { return form6Slot.get(); }
 Form9& form9() { return form9Slot.get(); }
 Form4& form4() { return form4Slot.get(); }
 Form11& form11() {
-    if (!form11Slot) form11Slot = std::make_unique<Form11>();
-    return *form11Slot;
+    if (!form11Object) form11Object = std::make_unique<Form11>();
+    return *form11Object;
 }
 
 frmMain* existingMainWindow() { return mainSlot.existing(); }
@@ -82,7 +82,7 @@ void discardAllWindows() {
     form6Slot.discard();
     form9Slot.discard();
     form4Slot.discard();
-    form11Slot.reset();
+    form11Object.reset();
     mainSlot.discard();
 }
 

@@ -31,7 +31,7 @@ Form8& form8();
 Form6& form6();
 Form9& form9();
 Form4& form4();
-// The hidden moist-air calculator: a plain object, created on first use, dropped by discardAllWindows().
+// The hidden moist-air calculator, created on first use and kept until discardAllWindows().
 Form11& form11();
 
 frmMain* existingMainWindow();
