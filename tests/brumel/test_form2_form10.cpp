@@ -330,6 +330,25 @@ class Form2Form10Test : public QObject {
         QVERIFY(!form10().Command3->isEnabled());
     }
 
+    // The whole chain through the real Problem 1: its calculation, GoTo Problem 2, Problem 2,
+    // GoTo Problem 3 and Problem 3 give the worked digits.
+    void realProblem1Chain() {
+        openWindow(form5(), OpenOrder::ShowMoveFocus);
+        form5().Command1->click();
+        QCOMPARE(seams->messageTexts(), QStringList{});
+        compareLabels(form5(), {"lbl2=30.58", "lbl10=2095.00", "lbl11=53.18"});
+        form5().Command2->click();
+        QCOMPARE(mainWindow().mdiArea()->activeSubWindow(), static_cast<QMdiSubWindow*>(&form2()));
+        form2().Command1->click();
+        compareLabels(form2(), kForm2Initial);
+        form2().Command3->click();
+        compareLabels(form10(), kForm10Blocks);
+        form10().Command1->click();
+        compareLabels(form10(), kForm10Initial);
+        QCOMPARE(seams->messageTexts(), QStringList{});
+        QVERIFY(form10().Command3->isEnabled());
+    }
+
     // Both windows after a calculation: everything inside 940 x 620 px, no frames overlapping.
     void layoutFits() {
         form2().Command1->click();

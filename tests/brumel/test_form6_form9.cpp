@@ -2,6 +2,7 @@
 // flow rates of Form9, with their refusals and Form9's refresh of Problem 1's blocks.
 #include "../common/window_test_support.h"
 #include "brumel/brumel_app.h"
+#include "brumel/navigation.h"
 #include "brumel/problems/form11_moist_air.h"
 #include "brumel/problems/form6_cross_acceptance.h"
 #include "brumel/problems/form8_cross_performance.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QMdiArea>
 #include <QtTest>
 #include <memory>
 
@@ -302,6 +304,25 @@ class Form6Form9Test : public QObject {
         compareLabels(form9(), kForm9Blocks + kForm9Initial);
         QCOMPARE((QStringList{form9().Text18->text(), form9().Text19->text()}), typed);
         QVERIFY(!form9().Command2->isEnabled());
+    }
+
+    // The whole chain through the real Problem 1: its calculation, GoTo Problem 2, Problem 2,
+    // GoTo Problem 3 and Problem 3 give the worked digits.
+    void realProblem1Chain() {
+        openWindow(form8(), OpenOrder::ShowMoveFocus);
+        form8().Command1->click();
+        QCOMPARE(seams->messageTexts(), QStringList{});
+        compareLabels(form8(), {"lbl2=17.97", "lbl10=1131.30"});
+        form8().Command3->click();
+        QCOMPARE(mainWindow().mdiArea()->activeSubWindow(), static_cast<QMdiSubWindow*>(&form6()));
+        form6().Command1->click();
+        compareLabels(form6(), kForm6Initial);
+        form6().Command3->click();
+        QCOMPARE(mainWindow().mdiArea()->activeSubWindow(), static_cast<QMdiSubWindow*>(&form9()));
+        form9().Command1->click();
+        compareLabels(form9(), kForm9Blocks + kForm9Initial);
+        QCOMPARE(seams->messageTexts(), QStringList{});
+        QVERIFY(form9().Command2->isEnabled());
     }
 
     // Both windows after a calculation: everything inside 940 x 620 px, no frames overlapping.
