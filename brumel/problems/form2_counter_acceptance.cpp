@@ -200,11 +200,13 @@ void Form2::Command1_Click() {
         return;
     }
     // Refusals from the values the calculation will use: the wet bulb must lie below the water
-    // inlet (the search interval), and a design flow of zero leaves the deviation undefined.
+    // inlet (the search interval), and a design heat capacity of zero (no design flow, or an
+    // inlet that rounds onto the typed outlet) leaves the deviation undefined.
     const double LdUsed = *rounded(Text13->text(), "###0.00");
     const double twInUsed = *rounded(Text11->text(), "##0.00");
     const double twbUsed = *rounded(Text14->text(), "##0.00");
-    if (!(twbUsed < twInUsed) || !(LdUsed > 0)) {
+    const double QdUsed = cw * LdUsed * (twInUsed - *common::toNumber(Text12->text()));
+    if (!(twbUsed < twInUsed) || !(LdUsed > 0) || QdUsed == 0) {
         disableNextProblem();
         common::showMessage(kNoSolution);
         return;

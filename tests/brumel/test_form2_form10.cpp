@@ -186,6 +186,9 @@ class Form2Form10Test : public QObject {
         QTest::newRow("design water flow zero")
             << QStringList{"0", "80", "34", "31", "21", "27"} << QStringList{} << noSolution << "Error"
             << critical << QStringList{"0", "80", "34", "31", "21", "27"} << "30.74";
+        QTest::newRow("inlet rounding onto the outlet: no design heat capacity")
+            << QStringList{"90", "80", "31.004", "31", "21", "27"} << QStringList{} << noSolution << "Error"
+            << critical << QStringList{"90", "80", "31.004", "31", "21", "27"} << "30.74";
         QTest::newRow("Problem 1 NTU without a number")
             << QStringList{"90", "80", "34", "31", "21", "27"} << QStringList{"lbl2="} << missing
             << "Missing Data" << exclamation << QStringList{"90", "80", "34", "31", "21", "27"} << "30.74";
