@@ -3,6 +3,7 @@
 #include "brumel/navigation.h"
 
 #include "brumel/problems/form10_counter_new_flows.h"
+#include "brumel/problems/form11_moist_air.h"
 #include "brumel/problems/form1_tower_type.h"
 #include "brumel/problems/form2_counter_acceptance.h"
 #include "brumel/problems/form3_counter_water_flow.h"
@@ -15,6 +16,7 @@
 #include "common/ui/modal.h"
 
 #include <QLabel>
+#include <memory>
 
 namespace brumel {
 
@@ -40,6 +42,7 @@ common::SingleWindow<Form8> form8Slot([] { return createChild<Form8>(); });
 common::SingleWindow<Form6> form6Slot([] { return createChild<Form6>(); });
 common::SingleWindow<Form9> form9Slot([] { return createChild<Form9>(); });
 common::SingleWindow<Form4> form4Slot([] { return createChild<Form4>(); });
+std::unique_ptr<Form11> form11Object;
 
 } // namespace
 
@@ -53,6 +56,10 @@ Form8& form8() { return form8Slot.get(); }
 Form6& form6() { return form6Slot.get(); }
 Form9& form9() { return form9Slot.get(); }
 Form4& form4() { return form4Slot.get(); }
+Form11& form11() {
+    if (!form11Object) form11Object = std::make_unique<Form11>();
+    return *form11Object;
+}
 
 frmMain* existingMainWindow() { return mainSlot.existing(); }
 Form1* existingForm1() { return form1Slot.existing(); }
@@ -75,6 +82,7 @@ void discardAllWindows() {
     form6Slot.discard();
     form9Slot.discard();
     form4Slot.discard();
+    form11Object.reset();
     mainSlot.discard();
 }
 

@@ -98,6 +98,10 @@ void connectNavigation(ProblemWindow& window) {
                              [to = row.to, order = row.order] { openWindow(to(), order); });
         }
     }
+    // Problem 2's "GoTo Problem 3" hands Problem 1's data to Problem 3 once it is open.
+    if (auto* problem2 = qobject_cast<Form2*>(&window)) {
+        QObject::connect(problem2->Command3, &QPushButton::clicked, [] { form10().copyProblem1Blocks(); });
+    }
 }
 
 } // namespace brumel

@@ -4,6 +4,10 @@
 #include "brumel/problems/input_fields.h"
 #include "brumel/problems/problem_window.h"
 
+#include <QLabel>
+#include <map>
+#include <string>
+
 namespace brumel {
 
 class Form2 : public ProblemWindow {
@@ -11,6 +15,12 @@ class Form2 : public ProblemWindow {
   public:
     explicit Form2(QWidget* parent = nullptr);
     void activated() override;
+    // "CALCULATE": Qd, the outlet water temperature at Problem 1's NTU, Qa and the air states.
+    void Command1_Click();
+
+    // A result label by its name ("l3").
+    QLabel* result(const char* name) const { return results_.at(name); }
+
     QPushButton* Command1 = nullptr; // "CALCULATE"
     QPushButton* Command2 = nullptr; // "BACK"
     QPushButton* Command3 = nullptr; // "GoTo Problem 3"
@@ -22,6 +32,13 @@ class Form2 : public ProblemWindow {
     InputField* Text12 = nullptr;
     InputField* Text14 = nullptr;
     InputField* Text16 = nullptr;
+
+  private:
+    void setResult(const char* name, const QString& text) { results_.at(name)->setText(text); }
+    // A failure after the calculation started: message, no stale results, no next problem.
+    void fail();
+
+    std::map<std::string, QLabel*> results_;
 };
 
 } // namespace brumel

@@ -1,6 +1,14 @@
 #include "brumel/problems/form5_counter_performance.h"
 
 #include "brumel/brumel_app.h"
+#include "brumel/problems/engine/tower_models.h"
+#include "brumel/problems/form11_moist_air.h"
+#include "brumel/problems/problem1_parts.h"
+#include "brumel/problems/regime_table.h"
+#include "brumel/problems/tower_sketch.h"
+#include "common/ui/leave_guard.h"
+#include "common/ui/locale_numbers.h"
+#include "common/ui/messages.h"
 
 namespace brumel {
 
@@ -21,10 +29,39 @@ ProblemWindowLayout problemLayout() {
             "Command2"};
 }
 
+const std::vector<ResultRow> kAirRows = {
+    {"lbl13", "Outlet (exhaust) dry bulb temp, [oC]", "##0.00", 0, 0},
+    {"lbl14", "Outlet (exhaust) wet bulb temp, [oC]", "##0.00", 0, 1},
+    {"lbl15", "Enthalpy of outlet air, [kJ/kg]", "###0.00", 0, 2},
+    {"lbl16", "Relative humidity OUT, [%]", "##0.0", 0, 3},
+    {"lbl17", "Absolut humidity OUT,  [-]", "0.00000", 0, 4},
+    {"lbl9", "Wet bulb temperature IN, [oC]", "###0.00", 0, 5},
+    {"lbl11", "Enthalpy of air. IN, [kJ/kg]", "###0.00", 0, 6},
+    {"lbl12", "Absolut humidity IN,  [-]", "0.00000", 0, 7},
+};
+
+const std::vector<ResultRow> kIndicatorRows = {
+    {"lbl2", "Number of transfer units (1), [kW/(kJ/kg)]", "##0.00", 0, 0},
+    {"lbl10", "Heat capacity, [kW]", "###0.00", 0, 1},
+    {"lbl18", "Cooling degree, [-]", "0.000", 0, 2},
+    {"lbl19", "Range, [oC]", "#0.0", 1, 0},
+    {"lbl20", "Approach, [oC]", "#0.0", 1, 1},
+};
+
+constexpr int kAirCaptionTwips = 3540;
+constexpr int kIndicatorCaptionTwips = 4200;
+constexpr int kIndicatorColumnTwips = 6720;
+
+const char* const kNote =
+    "The following data has to be measured to calculate the Number of Transfer Units (NTU) of existing cooling "
+    "tower ";
+
 } // namespace
 
 Form5::Form5(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
-    InputFrame = buildInputFrame(*this, QRect(240, 1200, 5400, 3420));
+    QWidget* area = client();
+    addCaptionLabel(area, "lblNote", kNote, problem1::kNoteTwips);
+    InputFrame = buildInputFrame(*this, problem1::kInputFrameTwips);
     Text1 = InputFrame->findChild<InputField*>("Text1");
     Text8 = InputFrame->findChild<InputField*>("Text8");
     Text3 = InputFrame->findChild<InputField*>("Text3");
@@ -32,13 +69,150 @@ Form5::Form5(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
     Text5 = InputFrame->findChild<InputField*>("Text5");
     Text6 = InputFrame->findChild<InputField*>("Text6");
     Text7 = InputFrame->findChild<InputField*>("Text7");
+
+    QGroupBox* air = buildResultFrame(area, "AirFrame", "AMBIENT AIR PARAMETERS", problem1::kAirFrameTwips, kAirRows,
+                                      kAirCaptionTwips, 0);
+    QGroupBox* indicators = buildResultFrame(area, "IndicatorFrame", "PERFORMANCE INDICATORS",
+                                             problem1::kIndicatorFrameTwips, kIndicatorRows,
+                                             kIndicatorCaptionTwips, kIndicatorColumnTwips);
+    lbl13 = air->findChild<QLabel*>("lbl13");
+    lbl14 = air->findChild<QLabel*>("lbl14");
+    lbl15 = air->findChild<QLabel*>("lbl15");
+    lbl16 = air->findChild<QLabel*>("lbl16");
+    lbl17 = air->findChild<QLabel*>("lbl17");
+    lbl9 = air->findChild<QLabel*>("lbl9");
+    lbl11 = air->findChild<QLabel*>("lbl11");
+    lbl12 = air->findChild<QLabel*>("lbl12");
+    lbl2 = indicators->findChild<QLabel*>("lbl2");
+    lbl10 = indicators->findChild<QLabel*>("lbl10");
+    lbl18 = indicators->findChild<QLabel*>("lbl18");
+    lbl19 = indicators->findChild<QLabel*>("lbl19");
+    lbl20 = indicators->findChild<QLabel*>("lbl20");
+
+    Image1 = new TowerSketch(TowerType::CounterFlow, area);
+    Image1->setGeometry(pixels(problem1::kImageTwips));
+
+    addCaptionLabel(area, "lblTable", kRegimeTableCaption, problem1::kTableCaptionTwips);
+    fgTable = new RegimeTable(area);
+    fgTable->setGeometry(pixels(problem1::kTableTwips));
+    fgTable->setSources({Text8, Text1, Text3, Text4, Text6, Text7, lbl2, lbl10, lbl18, lbl19, lbl20});
+
     Command1 = button("Command1");
     Command2 = button("Command2");
     Command3 = button("Command3");
+    connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
 }
 
 void Form5::activated() {
+    fgTable->writeHeader();
     setStatusText(kFlowRateHint);
+}
+
+void Form5::Command1_Click() {
+    if (!requireAllFields({Text1, Text8, Text3, Text4, Text5, Text6, Text7})) return;
+
+    const std::optional<double> twIn = common::toNumber(Text3->text());
+    const std::optional<double> twOut = common::toNumber(Text4->text());
+    if (twIn && twOut && *twOut > *twIn) {
+        common::showMessage(kWaterOrderMessage);
+        Text4->setText(QString());
+        Text3->setText(QString());
+        common::LeaveGuard::Suspend noCheck;
+        Text3->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!calculate()) {
+        refuseNoSolution(*this);
+        return;
+    }
+    fgTable->AppendRegimeRow();
+    setStatusText(QStringLiteral("Calculation has successfully complited"));
+    enableNextProblem();
+}
+
+bool Form5::calculate() {
+    // The values as typed; the fields then show them rounded.
+    const QString pTyped = Text5->text();
+    const QString tdbTyped = Text6->text();
+    const QString rhTyped = Text7->text();
+    const std::optional<double> L = common::toNumber(Text1->text());
+    const std::optional<double> twIn = common::toNumber(Text3->text());
+    const std::optional<double> twOut = common::toNumber(Text4->text());
+    const std::optional<double> p = common::toNumber(pTyped);
+    const std::optional<double> tdb = common::toNumber(tdbTyped);
+    const std::optional<double> RH = common::toNumber(rhTyped);
+    const std::optional<double> G = common::toNumber(Text8->text());
+    // A flow of zero has no tower characteristic: refused before anything changes.
+    if (!L || !twIn || !twOut || !p || !tdb || !RH || !G || !(*L > 0) || !(*G > 0)) return false;
+
+    Text1->setText(common::fmt(*L, "##0.00"));
+    Text3->setText(common::fmt(*twIn, "##0.00"));
+    Text4->setText(common::fmt(*twOut, "##0.00"));
+    Text5->setText(common::fmt(*p, "#0.000"));
+    Text6->setText(common::fmt(*tdb, "##0.00"));
+    Text7->setText(common::fmt(*RH, "##0.0"));
+    Text8->setText(common::fmt(*G, "###0.00"));
+
+    // Inlet air from dry bulb and relative humidity.
+    Form11& air = form11();
+    air.Text2 = pTyped;
+    air.Text3 = tdbTyped;
+    air.Text4 = rhTyped;
+    if (!air.Pesmor(AirStateOption::DryBulbRelativeHumidity)) {
+        emptyResults();
+        return false;
+    }
+    const std::optional<double> twbIn = common::toNumber(air.Text9);
+    const std::optional<double> hIn = common::toNumber(air.Text13);
+    const std::optional<double> xIn = common::toNumber(air.Text11);
+    // Water that is not warmer than the inlet wet bulb cannot be cooled by this air.
+    if (!twbIn || !hIn || !xIn || !(*twIn > *twbIn)) {
+        emptyResults();
+        return false;
+    }
+    lbl9->setText(common::fmt(*twbIn, "###0.00"));
+    lbl11->setText(common::fmt(*hIn, "###0.00"));
+    lbl12->setText(common::fmt(*xIn, "0.00000"));
+
+    const MerkelResult sum = MerkelSum({*L, *G, *twIn, *twOut, *p, *hIn, *tdb});
+    if (!sum.valid()) {
+        emptyResults();
+        return false;
+    }
+    const double Q_kW = (*twIn - *twOut) * (kWaterSpecificHeat_kJ_kgK * *L);
+    lbl2->setText(common::fmt(sum.NTU, "##0.00"));
+    lbl10->setText(common::fmt(Q_kW, "###0.00"));
+    lbl15->setText(common::fmt(sum.haOut_kJ_kg, "###0.00"));
+    lbl13->setText(common::fmt(sum.taOut_degC, "##0.00"));
+
+    // Outlet air from dry bulb and enthalpy, handed over unrounded.
+    air.Text2 = pTyped;
+    air.Text3 = common::plainText(sum.taOut_degC);
+    air.Text4 = common::plainText(sum.haOut_kJ_kg);
+    if (!air.Pesmor(AirStateOption::DryBulbEnthalpy)) {
+        emptyResults();
+        return false;
+    }
+    const std::optional<double> twbOut = common::toNumber(air.Text9);
+    const std::optional<double> rhOut = common::toNumber(air.Text15);
+    const std::optional<double> xOut = common::toNumber(air.Text11);
+    if (!twbOut || !rhOut || !xOut) {
+        emptyResults();
+        return false;
+    }
+    lbl17->setText(common::fmt(*xOut, "0.00000"));
+    lbl14->setText(common::fmt(*twbOut, "##0.00"));
+    lbl16->setText(common::fmt(*rhOut, "##0.0"));
+
+    lbl18->setText(common::fmt((*twIn - *twOut) / (*twIn - *twbIn), "0.000"));
+    lbl19->setText(common::fmt(*twIn - *twOut, "#0.0"));
+    lbl20->setText(common::fmt(*twOut - *twbIn, "#0.0"));
+    return true;
+}
+
+void Form5::emptyResults() {
+    for (QLabel* l : {lbl13, lbl14, lbl15, lbl16, lbl17, lbl9, lbl11, lbl12, lbl2, lbl10, lbl18, lbl19, lbl20})
+        l->setText(QString());
 }
 
 } // namespace brumel

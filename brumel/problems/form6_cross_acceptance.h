@@ -4,12 +4,21 @@
 #include "brumel/problems/input_fields.h"
 #include "brumel/problems/problem_window.h"
 
+#include <QLabel>
+#include <map>
+#include <string>
+
 namespace brumel {
 
 class Form6 : public ProblemWindow {
     Q_OBJECT
   public:
     explicit Form6(QWidget* parent = nullptr);
+    // "CALCULATE": Qd, one grid run at Problem 1's NTU and flows, Qa and the air states.
+    void Command1_Click();
+
+    // A label by its name ("l4"), results and the hidden carriers l1, l8, l5 alike.
+    QLabel* result(const char* name) const { return labels_.at(name); }
 
     QPushButton* Command1 = nullptr; // "CALCULATE"
     QPushButton* Command2 = nullptr; // "BACK"
@@ -22,6 +31,12 @@ class Form6 : public ProblemWindow {
     InputField* Text15 = nullptr;
     InputField* Text18 = nullptr;
     InputField* Text19 = nullptr;
+
+  private:
+    void setResult(const char* name, const QString& text) { labels_.at(name)->setText(text); }
+    void fail();
+
+    std::map<std::string, QLabel*> labels_;
 };
 
 } // namespace brumel

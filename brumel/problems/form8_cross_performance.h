@@ -4,13 +4,21 @@
 #include "brumel/problems/input_fields.h"
 #include "brumel/problems/problem_window.h"
 
+#include <QLabel>
+
 namespace brumel {
+
+class RegimeTable;
+class TowerSketch;
 
 class Form8 : public ProblemWindow {
     Q_OBJECT
   public:
     explicit Form8(QWidget* parent = nullptr);
     void activated() override;
+    // "CALCULATE": inlet air, NTU search on the cell grid, outlet air, indicators and a regime row.
+    void Command1_Click();
+
     QPushButton* Command1 = nullptr; // "CALCULATE"
     QPushButton* Command2 = nullptr; // "BACK"
     QPushButton* Command3 = nullptr; // "GoTo Problem 2"
@@ -23,6 +31,31 @@ class Form8 : public ProblemWindow {
     InputField* Text5 = nullptr;
     InputField* Text6 = nullptr;
     InputField* Text7 = nullptr;
+
+    TowerSketch* Image1 = nullptr;
+    RegimeTable* fgTable = nullptr;
+    QLabel* Label8 = nullptr; // wait label, shown only while a calculation runs
+
+    // "Air Parameters"
+    QLabel* lbl11 = nullptr; // ta,out "##0.00"
+    QLabel* lbl12 = nullptr; // twb,out "##0.00"
+    QLabel* lbl13 = nullptr; // h,out "###0.00"
+    QLabel* lbl14 = nullptr; // RH,out "##0.0"
+    QLabel* lbl15 = nullptr; // x,out "0.00000"
+    QLabel* lbl9 = nullptr;  // twb,in "###0.00"
+    QLabel* lbl19 = nullptr; // h,in "###0.00"
+    QLabel* lbl20 = nullptr; // x,in "0.00000"
+    // "Perfromance Indicators"
+    QLabel* lbl2 = nullptr;  // NTU "###0.00"
+    QLabel* lbl10 = nullptr; // Q "###0.00"
+    QLabel* lbl16 = nullptr; // cooling degree "0.000"
+    QLabel* lbl17 = nullptr; // range "#0.0"
+    QLabel* lbl18 = nullptr; // approach "#0.0"
+
+  private:
+    // Steps 4 to 14 after both checks; false when there is no solution (results emptied).
+    bool calculate();
+    void emptyResults();
 };
 
 } // namespace brumel

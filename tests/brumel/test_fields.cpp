@@ -261,10 +261,14 @@ class FieldsTest : public QObject {
         f->setText(text);
         f->setFocus();
         QVERIFY(f->hasFocus());
-        QPushButton* calculate = w.button("Command1");
+        // Leaving through "BACK", a button of the same window that calculates nothing.
+        QPushButton* back = nullptr;
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("BACK")) back = b;
+        QVERIFY(back);
         int clicks = 0;
-        connect(calculate, &QPushButton::clicked, this, [&clicks] { ++clicks; });
-        QTest::mouseClick(calculate, Qt::LeftButton);
+        connect(back, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+        QTest::mouseClick(back, Qt::LeftButton);
         QTRY_VERIFY(!common::LeaveGuard::instance().refusalPending());
         if (message.isEmpty()) {
             QVERIFY(seams->messages.isEmpty());

@@ -1,0 +1,64 @@
+// What the two Problem 1 windows share: their layout in twips, result frames built from a table
+// of labels, the completeness check and the "There is no solution" ending.
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+class QLineEdit;
+
+namespace brumel {
+
+class ProblemWindow;
+
+// Places in the 14100 x 9300 twips client, shared by Form5 and Form8.
+namespace problem1 {
+inline constexpr QRect kNoteTwips{240, 810, 13500, 270};
+inline constexpr QRect kInputFrameTwips{240, 1170, 5400, 3420};
+inline constexpr QRect kAirFrameTwips{5760, 1170, 4920, 3735};
+inline constexpr QRect kImageTwips{10860, 1260, 3000, 3645};
+inline constexpr QRect kIndicatorFrameTwips{240, 5010, 13620, 1680};
+inline constexpr QRect kTableCaptionTwips{240, 6750, 8000, 270};
+inline constexpr QRect kTableTwips{240, 7035, 13620, 1410};
+inline constexpr QRect kWaitLabelTwips{240, 8565, 7300, 405};
+} // namespace problem1
+
+// A place in twips as pixels.
+QRect pixels(const QRect& twips);
+
+// One result label: control name, caption on its left, display pattern, and its cell in the
+// frame (column 0 or 1, row from the top).
+struct ResultRow {
+    const char* name;
+    const char* caption;
+    const char* pattern;
+    int column;
+    int row;
+};
+
+// A frame of captioned result labels at `placeTwips`; each column is `columnPitchTwips` wide
+// with a caption of `captionWidthTwips`.
+QGroupBox* buildResultFrame(QWidget* parent, const QString& objectName, const QString& title,
+                            const QRect& placeTwips, const std::vector<ResultRow>& rows, int captionWidthTwips,
+                            int columnPitchTwips);
+
+// The caption above fgTable and the note under the heading.
+QLabel* addCaptionLabel(QWidget* parent, const QString& objectName, const QString& text, const QRect& placeTwips);
+
+inline const QString kAllFieldsMessage = QStringLiteral("All fields require data");
+inline const QString kMissingDataTitle = QStringLiteral("Missing Data");
+inline const QString kWaterOrderMessage =
+    QStringLiteral("Outlet water temperature must be less then inlet water temperature");
+inline const QString kNoSolutionMessage = QStringLiteral("There is no solution");
+inline const QString kRegimeTableCaption = QStringLiteral("Parametar specification for different regimes:");
+
+// Step 1 of both calculations: true when every field holds text, else the "Missing Data" box.
+bool requireAllFields(const std::vector<QLineEdit*>& fields);
+
+// The "There is no solution" box; the window's next-problem button stays disabled.
+void refuseNoSolution(ProblemWindow& window);
+
+} // namespace brumel

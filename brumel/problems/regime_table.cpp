@@ -1,0 +1,93 @@
+#include "brumel/problems/regime_table.h"
+
+#include "common/ui/window_kit.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace brumel {
+
+namespace {
+
+struct RegimeColumn {
+    const char* header;
+    int widthTwips;
+};
+
+constexpr std::array<RegimeColumn, kRegimeColumns> kColumns = {{
+    {" G[kg/s]", 900},
+    {" L[kg/s]", 900},
+    {" Tw,in [oC]", 1200},
+    {"Tw,out[oC]", 1130},
+    {" Ta,db[oC]", 1100},
+    {" RH [%] ", 910},
+    {"NTU[kW/(kJ/kg)]", 1650},
+    {" Q [kW]", 950},
+    {"Efficiency [%]", 1360},
+    {" Range[oC]", 1190},
+    {"Approach [oC]", 1510},
+}};
+
+constexpr int kFirstDataRow = 1;
+constexpr int kRowHeightPx = 20;
+
+QString displayedText(const QWidget* source) {
+    if (const auto* field = qobject_cast<const QLineEdit*>(source)) return field->text();
+    if (const auto* label = qobject_cast<const QLabel*>(source)) return label->text();
+    return QString();
+}
+
+} // namespace
+
+RegimeTable::RegimeTable(QWidget* parent) : QTableWidget(2, kRegimeColumns, parent) {
+    setObjectName("fgTable");
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(kRowHeightPx);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (int c = 0; c < kRegimeColumns; ++c)
+        setColumnWidth(c, common::twipsToPx(kColumns[c].widthTwips));
+    setCell(1, 0, QString());
+}
+
+void RegimeTable::writeHeader() {
+    for (int c = 0; c < kRegimeColumns; ++c) {
+        setColumnWidth(c, common::twipsToPx(kColumns[c].widthTwips));
+        setCell(0, c, QString::fromUtf8(kColumns[c].header));
+    }
+}
+
+void RegimeTable::AppendRegimeRow() {
+    if (regimeRow_ > kFirstDataRow) insertRow(rowCount());
+    for (int c = 0; c < kRegimeColumns; ++c)
+        setCell(regimeRow_, c, displayedText(sources_[c]));
+    scrollToItem(item(regimeRow_, 0));
+    ++regimeRow_;
+}
+
+QString RegimeTable::cellText(int row, int column) const {
+    const QTableWidgetItem* cell = item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+void RegimeTable::setCell(int row, int column, const QString& text) {
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        cell->setFlags(Qt::ItemIsEnabled);
+        // Row 0 and column 0 are fixed: drawn in the heading style.
+        if (row == 0 || column == 0) {
+            cell->setBackground(palette().button());
+            cell->setForeground(palette().buttonText());
+        }
+        setItem(row, column, cell);
+    }
+    cell->setText(text);
+}
+
+} // namespace brumel

@@ -1,0 +1,423 @@
+// Problem 1 of both tower types through the real windows: typed inputs against the displayed
+// texts, the refusals and failures with the state they leave, the regime table and the layout.
+#include "../common/window_test_support.h"
+#include "brumel/brumel_app.h"
+#include "brumel/navigation.h"
+#include "brumel/problems/form2_counter_acceptance.h"
+#include "brumel/problems/form5_counter_performance.h"
+#include "brumel/problems/form6_cross_acceptance.h"
+#include "brumel/problems/form11_moist_air.h"
+#include "brumel/problems/form8_cross_performance.h"
+#include "brumel/problems/regime_table.h"
+#include "brumel/problems/tower_sketch.h"
+#include "brumel/shell/frmmain_main_window.h"
+#include "common/ui/leave_guard.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QtTest>
+#include <memory>
+
+using namespace brumel;
+
+namespace {
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+ProblemWindow& problem1(const QString& window) {
+    if (window == "Form5") return form5();
+    return form8();
+}
+
+ProblemWindow& openProblem1Window(const QString& window) {
+    ProblemWindow& w = problem1(window);
+    openWindow(w, OpenOrder::ShowMoveFocus);
+    return w;
+}
+
+QString shownText(const QWidget* w) {
+    if (const auto* field = qobject_cast<const QLineEdit*>(w)) return field->text();
+    if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+    return QStringLiteral("<not a field or label>");
+}
+
+// The text of the control named `name` in `window`.
+QString textOf(const ProblemWindow& window, const QString& name) {
+    const QWidget* w = window.findChild<QWidget*>(name);
+    return w ? shownText(w) : QStringLiteral("<no %1>").arg(name);
+}
+
+// As the user types: a click empties the field, then the keys; leaving it runs its check.
+void typeInto(ProblemWindow& window, const QString& name, const QString& text) {
+    auto* field = window.findChild<QLineEdit*>(name);
+    QVERIFY2(field, qPrintable(name));
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClicks(field, text);
+    QCOMPARE(field->text(), text);
+}
+
+// "Text3=38.126" entries typed in order.
+void typeAll(ProblemWindow& window, const QStringList& typed) {
+    for (const QString& entry : typed) {
+        const QStringList parts = entry.split('=');
+        typeInto(window, parts.at(0), parts.at(1));
+        if (QTest::currentTestFailed()) return;
+    }
+}
+
+void clickCalculate(ProblemWindow& window) {
+    QTest::mouseClick(window.button("Command1"), Qt::LeftButton);
+    QTRY_VERIFY(!common::LeaveGuard::instance().refusalPending());
+}
+
+// "lbl2=30.58" entries against the window's controls.
+void compareTexts(const ProblemWindow& window, const QStringList& expected) {
+    for (const QString& entry : expected) {
+        const QStringList parts = entry.split('=');
+        QCOMPARE(textOf(window, parts.at(0)) + " in " + parts.at(0), parts.at(1) + " in " + parts.at(0));
+    }
+}
+
+RegimeTable* tableOf(const ProblemWindow& window) {
+    return window.findChild<RegimeTable*>("fgTable");
+}
+
+QStringList rowOf(const RegimeTable& table, int row) {
+    QStringList cells;
+    for (int c = 0; c < kRegimeColumns; ++c)
+        cells << table.cellText(row, c);
+    return cells;
+}
+
+const QStringList kForm5Results = {"lbl13", "lbl14", "lbl15", "lbl16", "lbl17", "lbl9", "lbl11",
+                                   "lbl12", "lbl2",  "lbl10", "lbl18", "lbl19", "lbl20"};
+const QStringList kForm8Results = {"lbl11", "lbl12", "lbl13", "lbl14", "lbl15", "lbl9", "lbl19",
+                                   "lbl20", "lbl2",  "lbl10", "lbl16", "lbl17", "lbl18"};
+
+const QStringList& resultLabels(const QString& window) {
+    return window == "Form5" ? kForm5Results : kForm8Results;
+}
+
+} // namespace
+
+class Problem1Test : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void init() {
+        seams = std::make_unique<RecordedSeams>();
+        frmMain& frame = mainWindow();
+        frame.load();
+        frame.show();
+        QApplication::setActiveWindow(&frame);
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+    }
+
+    void cleanup() {
+        {
+            common::LeaveGuard::Suspend noCheck;
+            if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+            discardAllWindows();
+        }
+        seams.reset();
+        flushDeletes();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void calculationsShowTheirTexts_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("regimeRow");
+
+        QTest::newRow("Form5 initial texts")
+            << "Form5" << QStringList()
+            << QStringList{"Text1=100.00", "Text8=90.00", "Text3=38.00", "Text4=33.00", "Text5=1.000",
+                           "Text6=25.00",  "Text7=55.0",  "lbl9=18.60",  "lbl11=53.18", "lbl12=0.01102",
+                           "lbl2=30.58",   "lbl10=2095.00", "lbl15=76.46", "lbl13=28.05", "lbl17=0.01891",
+                           "lbl14=24.89",  "lbl16=77.9",  "lbl18=0.258", "lbl19=5.0",   "lbl20=14.4"}
+            << QStringList{"90.00", "100.00", "38.00", "33.00", "25.00", "55.0",
+                           "30.58", "2095.00", "0.258", "5.0", "14.4"};
+        QTest::newRow("Form5 inlet typed with three decimals")
+            << "Form5" << QStringList{"Text3=38.126"}
+            << QStringList{"Text3=38.13", "lbl2=31.29", "lbl10=2147.79", "lbl18=0.263", "lbl19=5.1"}
+            << QStringList();
+        QTest::newRow("Form5 equal water temperatures")
+            << "Form5" << QStringList{"Text3=33", "Text4=33"}
+            << QStringList{"lbl2=0.00",   "lbl10=0.00",  "lbl18=0.000", "lbl19=0.0",
+                           "lbl15=53.18", "lbl13=25.00", "lbl14=18.60", "lbl16=55.0"}
+            << QStringList();
+        QTest::newRow("Form5 cold air, outlet above saturation")
+            << "Form5" << QStringList{"Text6=0", "Text7=30"}
+            << QStringList{"lbl9=-3.97", "lbl2=17.62", "lbl13=6.32", "lbl14=8.52", "lbl16=130.9"} << QStringList();
+
+        QTest::newRow("Form8 initial texts")
+            << "Form8" << QStringList()
+            << QStringList{"Text1=90.00",   "Text8=70.00",   "Text3=37.00", "Text4=34.00",  "Text5=1.000",
+                           "Text6=28.00",   "Text7=55.0",    "lbl9=21.13",  "lbl19=61.82",  "lbl20=0.01320",
+                           "lbl2=17.97",    "lbl10=1131.30", "lbl13=78.00", "lbl11=29.68", "lbl15=0.01885",
+                           "lbl14=70.6",    "lbl12=25.26",   "lbl16=0.189", "lbl17=3.0",    "lbl18=12.9"}
+            << QStringList{"70.00", "90.00", "37.00", "34.00", "28.00", "55.0",
+                           "17.97", "1131.30", "0.189", "3.0", "12.9"};
+        // NTU exactly 20.625: half away from zero.
+        QTest::newRow("Form8 inlet typed with three decimals")
+            << "Form8" << QStringList{"Text3=37.456"}
+            << QStringList{"Text3=37.46", "lbl2=20.63", "lbl10=1303.26", "lbl17=3.5"} << QStringList();
+        QTest::newRow("Form8 equal water temperatures")
+            << "Form8" << QStringList{"Text4=37"}
+            << QStringList{"lbl2=0.00", "lbl10=0.00", "lbl16=0.000", "lbl17=0.0"} << QStringList();
+        QTest::newRow("Form8 cold air, outlet above saturation")
+            << "Form8" << QStringList{"Text6=0", "Text7=60"}
+            << QStringList{"lbl9=-2.22", "lbl2=9.45", "lbl11=4.48", "lbl12=6.53", "lbl14=130.9"} << QStringList();
+    }
+    void calculationsShowTheirTexts() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, regimeRow);
+        ProblemWindow& w = openProblem1Window(window);
+        typeAll(w, typed);
+        if (QTest::currentTestFailed()) return;
+        clickCalculate(w);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(seams->messageTexts(), QStringList());
+        compareTexts(w, expected);
+        if (QTest::currentTestFailed()) return;
+        for (const QString& name : resultLabels(window))
+            QVERIFY2(!textOf(w, name).isEmpty(), qPrintable(name));
+        QVERIFY(w.nextProblemButton()->isEnabled());
+        QCOMPARE(statusText(), QString(window == "Form5" ? "Calculation has successfully complited"
+                                                          : "Calculation has successfuly complited"));
+        RegimeTable* table = tableOf(w);
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->RegimeRow(), 2);
+        if (!regimeRow.isEmpty()) QCOMPARE(rowOf(*table, 1), regimeRow);
+        // The calculator keeps the outlet state with the pressure as typed.
+        QCOMPARE(form11().Text2, QString("1"));
+        if (window == "Form8") {
+            QVERIFY(form8().Label8->isHidden());
+            QVERIFY(!QApplication::overrideCursor());
+        }
+        const QString grabDir = qEnvironmentVariable("BRUMEL_GRAB_DIR");
+        if (!grabDir.isEmpty() && typed.isEmpty())
+            QVERIFY(w.grab().save(QDir(grabDir).filePath(window + ".png")));
+    }
+
+    // Failing inputs after a successful calculation: refusals from the typed values keep the
+    // earlier results, failures of the calculation empty them; neither adds a regime row.
+    void failuresSayThereIsNoSolution_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<bool>("resultsKept");
+        QTest::addColumn<QStringList>("fields");
+
+        QTest::newRow("Form5 no air") << "Form5" << QStringList{"Text8=0"} << true << QStringList{"Text8=0"};
+        QTest::newRow("Form5 no water") << "Form5" << QStringList{"Text1=0"} << true << QStringList{"Text1=0"};
+        QTest::newRow("Form5 sum negative at G 20")
+            << "Form5" << QStringList{"Text1=200", "Text8=20"} << false << QStringList{"Text1=200.00", "Text8=20.00"};
+        QTest::newRow("Form5 sum negative at G 30")
+            << "Form5" << QStringList{"Text1=200", "Text8=30"} << false << QStringList{"Text8=30.00"};
+        QTest::newRow("Form5 sum with a step above saturation")
+            << "Form5" << QStringList{"Text1=200", "Text8=40"} << false << QStringList{"Text8=40.00"};
+        QTest::newRow("Form5 hot water into humid air")
+            << "Form5" << QStringList{"Text8=50", "Text3=45", "Text4=30", "Text6=30", "Text7=90"} << false
+            << QStringList{"Text3=45.00", "Text4=30.00"};
+        QTest::newRow("Form5 water at the inlet wet bulb")
+            << "Form5" << QStringList{"Text3=18.6", "Text4=18.6"} << false << QStringList{"Text3=18.60"};
+        QTest::newRow("Form5 water below the inlet wet bulb")
+            << "Form5" << QStringList{"Text3=18", "Text4=17"} << false << QStringList{"Text4=17.00"};
+
+        QTest::newRow("Form8 no water") << "Form8" << QStringList{"Text1=0"} << true << QStringList{"Text1=0"};
+        QTest::newRow("Form8 no air") << "Form8" << QStringList{"Text8=0"} << true << QStringList{"Text8=0"};
+        QTest::newRow("Form8 outlet beyond the step table")
+            << "Form8" << QStringList{"Text4=25"} << false << QStringList{"Text4=25.00"};
+        QTest::newRow("Form8 cell without a root")
+            << "Form8" << QStringList{"Text1=0.05", "Text4=36.99"} << false << QStringList{"Text1=0.05"};
+        QTest::newRow("Form8 water below the inlet wet bulb")
+            << "Form8" << QStringList{"Text3=20", "Text4=19"} << false << QStringList{"Text3=20.00"};
+    }
+    void failuresSayThereIsNoSolution() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, typed);
+        QFETCH(bool, resultsKept);
+        QFETCH(QStringList, fields);
+        ProblemWindow& w = openProblem1Window(window);
+        clickCalculate(w);
+        QVERIFY(w.nextProblemButton()->isEnabled());
+        const QString ntuBefore = textOf(w, "lbl2");
+        QVERIFY(!ntuBefore.isEmpty());
+        typeAll(w, typed);
+        if (QTest::currentTestFailed()) return;
+        setStatusText("before");
+        clickCalculate(w);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(seams->messageTexts(), QStringList({"There is no solution"}));
+        QCOMPARE(seams->messages.first().title, QString("Error"));
+        QCOMPARE(seams->messages.first().icon, common::MsgIcon::Critical);
+        compareTexts(w, fields);
+        if (QTest::currentTestFailed()) return;
+        for (const QString& name : resultLabels(window)) {
+            if (resultsKept) {
+                QVERIFY2(!textOf(w, name).isEmpty(), qPrintable(name));
+            } else {
+                QVERIFY2(textOf(w, name).isEmpty(), qPrintable(name));
+            }
+        }
+        if (resultsKept) QCOMPARE(textOf(w, "lbl2"), ntuBefore);
+        QVERIFY(!w.nextProblemButton()->isEnabled());
+        QCOMPARE(tableOf(w)->RegimeRow(), 2);
+        QCOMPARE(tableOf(w)->rowCount(), 2);
+        QCOMPARE(statusText(), QString("before"));
+        if (window == "Form8") {
+            QVERIFY(form8().Label8->isHidden());
+            QVERIFY(!QApplication::overrideCursor());
+        }
+    }
+
+    // The two refusals of the Part: a wrong water order empties both temperatures, and then the
+    // missing one is asked for.
+    void refusalsOfOrderAndMissingData_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Form5") << "Form5";
+        QTest::newRow("Form8") << "Form8";
+    }
+    void refusalsOfOrderAndMissingData() {
+        QFETCH(QString, window);
+        ProblemWindow& w = openProblem1Window(window);
+        auto* text3 = w.findChild<QLineEdit*>("Text3");
+        auto* text4 = w.findChild<QLineEdit*>("Text4");
+        typeAll(w, {"Text3=9.5", "Text4=10"});
+        if (QTest::currentTestFailed()) return;
+        clickCalculate(w);
+        QCOMPARE(seams->messageTexts(),
+                 QStringList({"Outlet water temperature must be less then inlet water temperature"}));
+        QCOMPARE(seams->messages.first().title, QString("Error"));
+        QCOMPARE(seams->messages.first().icon, common::MsgIcon::Critical);
+        QCOMPARE(text3->text(), QString());
+        QCOMPARE(text4->text(), QString());
+        QVERIFY(text3->hasFocus());
+        QCOMPARE(textOf(w, "Text1"), QString(window == "Form5" ? "100" : "90")); // not rewritten
+        QCOMPARE(textOf(w, "lbl2"), QString());
+        QVERIFY(!w.nextProblemButton()->isEnabled());
+
+        // An inlet temperature typed, the outlet still empty.
+        seams->messages.clear();
+        QTest::keyClicks(text3, "10");
+        clickCalculate(w);
+        QCOMPARE(seams->messageTexts(), QStringList({"All fields require data"}));
+        QCOMPARE(seams->messages.first().title, QString("Missing Data"));
+        QCOMPARE(seams->messages.first().icon, common::MsgIcon::Exclamation);
+        QCOMPARE(text3->text(), QString("10"));
+        QCOMPARE(tableOf(w)->RegimeRow(), 1);
+
+        // 10 with 9.5 passes the order check.
+        seams->messages.clear();
+        typeInto(w, "Text4", "9.5");
+        clickCalculate(w);
+        QVERIFY(!seams->messageTexts().contains("Outlet water temperature must be less then inlet water temperature"));
+        if (window == "Form8") QVERIFY(form8().Label8->isHidden());
+    }
+
+    // Three calculations, a visit to Problem 2 and back, two more: five regimes in rows 1 to 5.
+    void regimeTableKeepsEveryRegime_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Form5") << "Form5";
+        QTest::newRow("Form8") << "Form8";
+    }
+    void regimeTableKeepsEveryRegime() {
+        QFETCH(QString, window);
+        ProblemWindow& w = openProblem1Window(window);
+        RegimeTable* table = tableOf(w);
+        const QStringList header = {" G[kg/s]",        " L[kg/s]", " Tw,in [oC]",    "Tw,out[oC]",
+                                    " Ta,db[oC]",      " RH [%] ", "NTU[kW/(kJ/kg)]", " Q [kW]",
+                                    "Efficiency [%]", " Range[oC]", "Approach [oC]"};
+        QCOMPARE(rowOf(*table, 0), header);
+        QCOMPARE(table->columnWidth(6), 110); // 1650 twips
+
+        const QStringList flows = {"91", "92", "93", "94", "95"};
+        auto calculateWithAirFlow = [&](const QString& G) {
+            typeInto(w, "Text8", G);
+            clickCalculate(w);
+            QCOMPARE(seams->messageTexts(), QStringList());
+        };
+        for (int i = 0; i < 3; ++i) {
+            calculateWithAirFlow(flows.at(i));
+            if (QTest::currentTestFailed()) return;
+        }
+        // To Problem 2 and back: the window is activated again.
+        QTest::mouseClick(w.nextProblemButton(), Qt::LeftButton);
+        ProblemWindow& problem2 =
+            window == "Form5" ? static_cast<ProblemWindow&>(form2()) : static_cast<ProblemWindow&>(form6());
+        QCOMPARE(mainWindow().mdiArea()->activeSubWindow(), static_cast<QMdiSubWindow*>(&problem2));
+        QTest::mouseClick(problem2.button("Command2"), Qt::LeftButton); // "BACK"
+        QCOMPARE(mainWindow().mdiArea()->activeSubWindow(), static_cast<QMdiSubWindow*>(&w));
+        QCOMPARE(statusText(), QString("Recommended water mass flow rate is 0 - 200 [kg/s] with accuracy +/- 2%"));
+        QCOMPARE(rowOf(*table, 0), header);
+        for (int i = 3; i < 5; ++i) {
+            calculateWithAirFlow(flows.at(i));
+            if (QTest::currentTestFailed()) return;
+        }
+        QCOMPARE(table->rowCount(), 6);
+        QCOMPARE(table->RegimeRow(), 6);
+        for (int r = 1; r <= 5; ++r) {
+            QCOMPARE(table->cellText(r, 0), flows.at(r - 1) + ".00");
+            QCOMPARE(table->cellText(r, 1), textOf(w, "Text1"));
+            for (int c = 0; c < kRegimeColumns; ++c)
+                QVERIFY(!table->cellText(r, c).isEmpty());
+        }
+        // The last row copies the window's displayed texts, the cooling degree as the fraction shown.
+        const QString coolingDegree = window == "Form5" ? "lbl18" : "lbl16";
+        QCOMPARE(table->cellText(5, 6), textOf(w, "lbl2"));
+        QCOMPARE(table->cellText(5, 8), textOf(w, coolingDegree));
+    }
+
+    // Nothing overlaps and everything lies in the 940 x 620 px client.
+    void layoutFitsWithoutOverlaps_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Form5") << "Form5";
+        QTest::newRow("Form8") << "Form8";
+    }
+    void layoutFitsWithoutOverlaps() {
+        QFETCH(QString, window);
+        ProblemWindow& w = openProblem1Window(window);
+        const QRect client(0, 0, 940, 620);
+        QCOMPARE(w.client()->size(), client.size());
+        QList<QWidget*> parts;
+        for (QObject* o : w.client()->children()) {
+            if (auto* widget = qobject_cast<QWidget*>(o)) parts << widget;
+        }
+        QVERIFY(w.findChild<TowerSketch*>("Image1"));
+        QVERIFY(w.findChild<QLabel*>("Label8") || window == "Form5");
+        for (int i = 0; i < parts.size(); ++i) {
+            QVERIFY2(client.contains(parts[i]->geometry()), qPrintable(parts[i]->objectName()));
+            for (int j = i + 1; j < parts.size(); ++j) {
+                QVERIFY2(!parts[i]->geometry().intersects(parts[j]->geometry()),
+                         qPrintable(parts[i]->objectName() + " / " + parts[j]->objectName()));
+            }
+            // Inside each frame: every control in the frame, none over another.
+            if (auto* frame = qobject_cast<QGroupBox*>(parts[i])) {
+                const QList<QWidget*> inner = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+                for (int a = 0; a < inner.size(); ++a) {
+                    QVERIFY2(frame->contentsRect().contains(inner[a]->geometry()), qPrintable(inner[a]->objectName()));
+                    for (int b = a + 1; b < inner.size(); ++b)
+                        QVERIFY2(!inner[a]->geometry().intersects(inner[b]->geometry()),
+                                 qPrintable(inner[a]->objectName() + " / " + inner[b]->objectName()));
+                }
+            }
+        }
+        for (const QString& name : resultLabels(window))
+            QVERIFY2(w.findChild<QLabel*>(name), qPrintable(name));
+    }
+
+  private:
+    std::unique_ptr<RecordedSeams> seams;
+};
+
+WINDOW_TEST_MAIN(Problem1Test)
+#include "test_form5_form8.moc"
