@@ -262,6 +262,8 @@ class FieldsTest : public QObject {
         f->setFocus();
         QVERIFY(f->hasFocus());
         QPushButton* calculate = w.button("Command1");
+        // Only the check on leaving is under test: the click is counted, not calculated.
+        disconnect(calculate, &QPushButton::clicked, &w, nullptr);
         int clicks = 0;
         connect(calculate, &QPushButton::clicked, this, [&clicks] { ++clicks; });
         QTest::mouseClick(calculate, Qt::LeftButton);
