@@ -383,6 +383,79 @@ class Problem1Test : public QObject {
         QCOMPARE(table->cellText(5, 8), textOf(w, coolingDegree));
     }
 
+    // The comma locale: numbers read and written with its separator, also through the calculator.
+    void commaLocale_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Form5") << "Form5"
+                               << QStringList{"Text5=1,000", "lbl2=30,58", "lbl12=0,01102", "lbl17=0,01891",
+                                              "lbl16=77,9"};
+        QTest::newRow("Form8") << "Form8"
+                               << QStringList{"Text5=1,000", "lbl2=17,97", "lbl20=0,01320", "lbl15=0,01885",
+                                              "lbl14=70,6"};
+    }
+    void commaLocale() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, expected);
+        QLocale::setDefault(QLocale(QLocale::German));
+        ProblemWindow& w = openProblem1Window(window);
+        clickCalculate(w);
+        QCOMPARE(seams->messageTexts(), QStringList());
+        compareTexts(w, expected);
+    }
+
+    // Extreme values that the fields let through end in results without "nan" or "inf", or in
+    // the one message; never in a hang.
+    void extremeInputsEndInResultsOrTheMessage_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Form5") << "Form5";
+        QTest::newRow("Form8") << "Form8";
+    }
+    void extremeInputsEndInResultsOrTheMessage() {
+        QFETCH(QString, window);
+        ProblemWindow& w = openProblem1Window(window);
+        const QString hottest = window == "Form5" ? "80" : "70";
+        const QStringList flows = {"0.01", "200"};
+        const QList<QStringList> waters = {{"90", "0"}, {"60", "59.99"}, {"5", "5"}};
+        const QStringList dryBulbs = {"0", hottest};
+        const QStringList humidities = {"0", "100"};
+        int solved = 0;
+        for (const QString& L : flows)
+            for (const QString& G : flows)
+                for (const QStringList& water : waters)
+                    for (const QString& tdb : dryBulbs)
+                        for (const QString& RH : humidities) {
+                            const QStringList inputs = {"Text1=" + L,
+                                                        "Text8=" + G,
+                                                        "Text3=" + water.at(0),
+                                                        "Text4=" + water.at(1),
+                                                        "Text6=" + tdb,
+                                                        "Text7=" + RH,
+                                                        "Text5=0.9"};
+                            for (const QString& entry : inputs) {
+                                const QStringList parts = entry.split('=');
+                                w.findChild<QLineEdit*>(parts.at(0))->setText(parts.at(1));
+                            }
+                            seams->messages.clear();
+                            w.button("Command1")->click();
+                            const QString what = inputs.join(' ');
+                            for (const QString& name : resultLabels(window)) {
+                                const QString text = textOf(w, name).toLower();
+                                QVERIFY2(!text.contains("nan") && !text.contains("inf"), qPrintable(what));
+                            }
+                            if (seams->messages.isEmpty()) {
+                                ++solved;
+                                QVERIFY2(w.nextProblemButton()->isEnabled(), qPrintable(what));
+                            } else {
+                                QCOMPARE(seams->messageTexts(), QStringList({"There is no solution"}));
+                                QVERIFY2(!w.nextProblemButton()->isEnabled(), qPrintable(what));
+                            }
+                            if (window == "Form8") QVERIFY(form8().Label8->isHidden());
+                            QVERIFY(!QApplication::overrideCursor());
+                        }
+        QVERIFY(solved > 0);
+    }
+
     // Nothing overlaps and everything lies in the 940 x 620 px client.
     void layoutFitsWithoutOverlaps_data() {
         QTest::addColumn<QString>("window");
