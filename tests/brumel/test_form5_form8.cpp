@@ -172,7 +172,9 @@ class Problem1Test : public QObject {
             << QStringList{"Text3=37.46", "lbl2=20.63", "lbl10=1303.26", "lbl17=3.5"} << QStringList();
         QTest::newRow("Form8 equal water temperatures")
             << "Form8" << QStringList{"Text4=37"}
-            << QStringList{"lbl2=0.00", "lbl10=0.00", "lbl16=0.000", "lbl17=0.0"} << QStringList();
+            << QStringList{"lbl2=0.00",   "lbl10=0.00",  "lbl16=0.000", "lbl17=0.0",
+                           "lbl13=61.82", "lbl11=28.00", "lbl12=21.13", "lbl14=55.0"}
+            << QStringList();
         QTest::newRow("Form8 cold air, outlet above saturation")
             << "Form8" << QStringList{"Text6=0", "Text7=60"}
             << QStringList{"lbl9=-2.22", "lbl2=9.45", "lbl11=4.48", "lbl12=6.53", "lbl14=130.9"}
