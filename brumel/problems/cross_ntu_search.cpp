@@ -11,7 +11,8 @@ CrossNtuOutcome crossFlowNtu(double G_kg_s, double L_kg_s, double twIn_degC, dou
     const NtuSearchResult r =
         NtuSearch({G_kg_s, L_kg_s, twIn_degC, twOut_degC, p_bar, hIn_kJ_kg, twbIn_degC, taIn_degC});
     CrossNtuOutcome out;
-    out.found = r.found() && std::isfinite(r.NTU) && std::isfinite(r.hOut_kJ_kg) && std::isfinite(r.taOut_degC);
+    out.found =
+        r.found() && std::isfinite(r.NTU) && std::isfinite(r.hOut_kJ_kg) && std::isfinite(r.taOut_degC);
     out.NTU = r.NTU;
     out.hOut_kJ_kg = r.hOut_kJ_kg;
     out.taOut_degC = r.taOut_degC;

@@ -22,9 +22,9 @@ ProblemWindowLayout problemLayout() {
             "lblHeading",
             "lblTower",
             {
-            {"Command1", "CALCULATE", 7800},
-            {"Command2", "GoTo Problem 2", 9800},
-            {"Command3", "BACK", 11800},
+                {"Command1", "CALCULATE", 7800},
+                {"Command2", "GoTo Problem 2", 9800},
+                {"Command3", "BACK", 11800},
             },
             "Command2"};
 }
@@ -52,9 +52,9 @@ constexpr int kAirCaptionTwips = 3540;
 constexpr int kIndicatorCaptionTwips = 4200;
 constexpr int kIndicatorColumnTwips = 6720;
 
-const char* const kNote =
-    "The following data has to be measured to calculate the Number of Transfer Units (NTU) of existing cooling "
-    "tower ";
+const char* const kNote = "The following data has to be measured to calculate the Number of Transfer Units "
+                          "(NTU) of existing cooling "
+                          "tower ";
 
 } // namespace
 
@@ -70,11 +70,11 @@ Form5::Form5(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
     Text6 = InputFrame->findChild<InputField*>("Text6");
     Text7 = InputFrame->findChild<InputField*>("Text7");
 
-    QGroupBox* air = buildResultFrame(area, "AirFrame", "AMBIENT AIR PARAMETERS", problem1::kAirFrameTwips, kAirRows,
-                                      kAirCaptionTwips, 0);
-    QGroupBox* indicators = buildResultFrame(area, "IndicatorFrame", "PERFORMANCE INDICATORS",
-                                             problem1::kIndicatorFrameTwips, kIndicatorRows,
-                                             kIndicatorCaptionTwips, kIndicatorColumnTwips);
+    QGroupBox* air = buildResultFrame(area, "AirFrame", "AMBIENT AIR PARAMETERS", problem1::kAirFrameTwips,
+                                      kAirRows, kAirCaptionTwips, 0);
+    QGroupBox* indicators =
+        buildResultFrame(area, "IndicatorFrame", "PERFORMANCE INDICATORS", problem1::kIndicatorFrameTwips,
+                         kIndicatorRows, kIndicatorCaptionTwips, kIndicatorColumnTwips);
     lbl13 = air->findChild<QLabel*>("lbl13");
     lbl14 = air->findChild<QLabel*>("lbl14");
     lbl15 = air->findChild<QLabel*>("lbl15");
@@ -211,7 +211,8 @@ bool Form5::calculate() {
 }
 
 void Form5::emptyResults() {
-    for (QLabel* l : {lbl13, lbl14, lbl15, lbl16, lbl17, lbl9, lbl11, lbl12, lbl2, lbl10, lbl18, lbl19, lbl20})
+    for (QLabel* l :
+         {lbl13, lbl14, lbl15, lbl16, lbl17, lbl9, lbl11, lbl12, lbl2, lbl10, lbl18, lbl19, lbl20})
         l->setText(QString());
 }
 

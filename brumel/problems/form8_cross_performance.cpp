@@ -25,9 +25,9 @@ ProblemWindowLayout problemLayout() {
             "lblHeading",
             "lblTower",
             {
-            {"Command1", "CALCULATE", 7800},
-            {"Command2", "BACK", 9800},
-            {"Command3", "GoTo Problem 2", 11800},
+                {"Command1", "CALCULATE", 7800},
+                {"Command2", "BACK", 9800},
+                {"Command3", "GoTo Problem 2", 11800},
             },
             "Command3"};
 }
@@ -55,8 +55,9 @@ constexpr int kAirCaptionTwips = 3540;
 constexpr int kIndicatorCaptionTwips = 4200;
 constexpr int kIndicatorColumnTwips = 6720;
 
-const char* const kNote = "The following data has to be measured for calculation the Number of Transfer Units (NTU) "
-                          "of existing cooling tower ";
+const char* const kNote =
+    "The following data has to be measured for calculation the Number of Transfer Units (NTU) "
+    "of existing cooling tower ";
 const char* const kWaitText = "Please wait while calculation is in progress ...";
 
 // The wait notice of a running calculation: Label8 shown and painted with the hourglass pointer,
@@ -251,7 +252,8 @@ bool Form8::calculate() {
 }
 
 void Form8::emptyResults() {
-    for (QLabel* l : {lbl11, lbl12, lbl13, lbl14, lbl15, lbl9, lbl19, lbl20, lbl2, lbl10, lbl16, lbl17, lbl18})
+    for (QLabel* l :
+         {lbl11, lbl12, lbl13, lbl14, lbl15, lbl9, lbl19, lbl20, lbl2, lbl10, lbl16, lbl17, lbl18})
         l->setText(QString());
 }
 

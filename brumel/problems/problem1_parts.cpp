@@ -24,17 +24,18 @@ QRect pixels(const QRect& twips) {
 }
 
 QGroupBox* buildResultFrame(QWidget* parent, const QString& objectName, const QString& title,
-                            const QRect& placeTwips, const std::vector<ResultRow>& rows, int captionWidthTwips,
-                            int columnPitchTwips) {
+                            const QRect& placeTwips, const std::vector<ResultRow>& rows,
+                            int captionWidthTwips, int columnPitchTwips) {
     auto* frame = new QGroupBox(title, parent);
     frame->setObjectName(objectName);
     frame->setGeometry(pixels(placeTwips));
     for (const ResultRow& r : rows) {
         const int left = kLeftTwips + r.column * columnPitchTwips;
         const int top = kFirstRowTopTwips + r.row * kRowPitchTwips;
-        QLabel* caption = common::makeCaption(frame, QString::fromUtf8(r.caption),
-                                              common::twipsRect(left, top, captionWidthTwips, kRowHeightTwips),
-                                              Qt::AlignLeft | Qt::AlignVCenter);
+        QLabel* caption =
+            common::makeCaption(frame, QString::fromUtf8(r.caption),
+                                common::twipsRect(left, top, captionWidthTwips, kRowHeightTwips),
+                                Qt::AlignLeft | Qt::AlignVCenter);
         caption->setObjectName(QString(r.name) + "Caption");
         common::makeResultLabel(
             frame, r.name,
@@ -43,7 +44,8 @@ QGroupBox* buildResultFrame(QWidget* parent, const QString& objectName, const QS
     return frame;
 }
 
-QLabel* addCaptionLabel(QWidget* parent, const QString& objectName, const QString& text, const QRect& placeTwips) {
+QLabel* addCaptionLabel(QWidget* parent, const QString& objectName, const QString& text,
+                        const QRect& placeTwips) {
     QLabel* label = common::makeCaption(parent, text, pixels(placeTwips), Qt::AlignLeft | Qt::AlignVCenter);
     label->setObjectName(objectName);
     return label;

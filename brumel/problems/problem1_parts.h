@@ -20,9 +20,9 @@ inline constexpr QRect kNoteTwips{240, 810, 13500, 270};
 inline constexpr QRect kInputFrameTwips{240, 1170, 5400, 3420};
 inline constexpr QRect kAirFrameTwips{5760, 1170, 4920, 3735};
 inline constexpr QRect kImageTwips{10860, 1260, 3000, 3645};
-inline constexpr QRect kIndicatorFrameTwips{240, 5010, 13620, 1680};
-inline constexpr QRect kTableCaptionTwips{240, 6750, 8000, 270};
-inline constexpr QRect kTableTwips{240, 7035, 13620, 1410};
+inline constexpr QRect kIndicatorFrameTwips{240, 5010, 13620, 1620};
+inline constexpr QRect kTableCaptionTwips{240, 6660, 8000, 270};
+inline constexpr QRect kTableTwips{240, 6945, 13620, 1530}; // five rows of 20 px
 inline constexpr QRect kWaitLabelTwips{240, 8565, 7300, 405};
 } // namespace problem1
 
@@ -42,11 +42,12 @@ struct ResultRow {
 // A frame of captioned result labels at `placeTwips`; each column is `columnPitchTwips` wide
 // with a caption of `captionWidthTwips`.
 QGroupBox* buildResultFrame(QWidget* parent, const QString& objectName, const QString& title,
-                            const QRect& placeTwips, const std::vector<ResultRow>& rows, int captionWidthTwips,
-                            int columnPitchTwips);
+                            const QRect& placeTwips, const std::vector<ResultRow>& rows,
+                            int captionWidthTwips, int columnPitchTwips);
 
 // The caption above fgTable and the note under the heading.
-QLabel* addCaptionLabel(QWidget* parent, const QString& objectName, const QString& text, const QRect& placeTwips);
+QLabel* addCaptionLabel(QWidget* parent, const QString& objectName, const QString& text,
+                        const QRect& placeTwips);
 
 inline const QString kAllFieldsMessage = QStringLiteral("All fields require data");
 inline const QString kMissingDataTitle = QStringLiteral("Missing Data");

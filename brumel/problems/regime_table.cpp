@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 
 namespace brumel {
 
@@ -53,6 +54,44 @@ RegimeTable::RegimeTable(QWidget* parent) : QTableWidget(2, kRegimeColumns, pare
     for (int c = 0; c < kRegimeColumns; ++c)
         setColumnWidth(c, common::twipsToPx(kColumns[c].widthTwips));
     setCell(1, 0, QString());
+
+    headerRow_ = new QTableView(this);
+    headerRow_->setObjectName("fgTableHeaderRow");
+    headerRow_->setModel(model());
+    headerRow_->horizontalHeader()->hide();
+    headerRow_->verticalHeader()->hide();
+    headerRow_->verticalHeader()->setDefaultSectionSize(kRowHeightPx);
+    headerRow_->setFrameStyle(QFrame::NoFrame);
+    headerRow_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    headerRow_->setSelectionMode(QAbstractItemView::NoSelection);
+    headerRow_->setFocusPolicy(Qt::NoFocus);
+    headerRow_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    headerRow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int c = 0; c < kRegimeColumns; ++c)
+        headerRow_->setColumnWidth(c, columnWidth(c));
+    for (int r = 1; r < rowCount(); ++r)
+        headerRow_->setRowHidden(r, true);
+    connect(model(), &QAbstractItemModel::rowsInserted, headerRow_,
+            [this](const QModelIndex&, int first, int last) {
+                for (int r = first; r <= last; ++r)
+                    headerRow_->setRowHidden(r, r != 0);
+            });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, headerRow_,
+            [this](int column, int, int width) { headerRow_->setColumnWidth(column, width); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, headerRow_->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    viewport()->stackUnder(headerRow_);
+    placeHeaderRow();
+}
+
+void RegimeTable::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    placeHeaderRow();
+}
+
+void RegimeTable::placeHeaderRow() {
+    const QRect area = viewport()->geometry();
+    headerRow_->setGeometry(area.x(), area.y(), area.width(), rowHeight(0));
 }
 
 void RegimeTable::writeHeader() {
@@ -66,6 +105,7 @@ void RegimeTable::AppendRegimeRow() {
     if (regimeRow_ > kFirstDataRow) insertRow(rowCount());
     for (int c = 0; c < kRegimeColumns; ++c)
         setCell(regimeRow_, c, displayedText(sources_[c]));
+    updateGeometries(); // the scroll range includes the new row before scrolling to it
     scrollToItem(item(regimeRow_, 0));
     ++regimeRow_;
 }

@@ -2,6 +2,7 @@
 // flows, temperatures, humidity and indicators as the window displays them.
 #pragma once
 
+#include <QTableView>
 #include <QTableWidget>
 
 #include <array>
@@ -32,8 +33,15 @@ class RegimeTable : public QTableWidget {
     // The text of cell (row, column), empty when the cell holds nothing.
     QString cellText(int row, int column) const;
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void setCell(int row, int column, const QString& text);
+    void placeHeaderRow();
+
+    // Row 0 drawn once more over the top of the scrolled rows, so the header never scrolls away.
+    QTableView* headerRow_ = nullptr;
 
     RegimeSources sources_{};
     int regimeRow_ = 1;

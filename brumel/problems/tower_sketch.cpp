@@ -95,7 +95,8 @@ void TowerSketch::paintEvent(QPaintEvent*) {
         // Water: distributed above the fill, raining down into the basin.
         arrow(p, QPointF(2, casing.top() + casing.height() * 0.15),
               QPointF(casing.left() + 10, casing.top() + casing.height() * 0.15), kWater);
-        waterDrops(p, packing.left(), packing.right(), casing.top() + casing.height() * 0.17, packing.top() - 2, 4);
+        waterDrops(p, packing.left(), packing.right(), casing.top() + casing.height() * 0.17,
+                   packing.top() - 2, 4);
         waterDrops(p, packing.left(), packing.right(), packing.bottom() + 2, basin - 4, 4);
         // Air: enters at both sides below the fill, rises against the water, leaves through the fan.
         const double airY = casing.top() + casing.height() * 0.8;

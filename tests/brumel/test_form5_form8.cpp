@@ -3,10 +3,10 @@
 #include "../common/window_test_support.h"
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
+#include "brumel/problems/form11_moist_air.h"
 #include "brumel/problems/form2_counter_acceptance.h"
 #include "brumel/problems/form5_counter_performance.h"
 #include "brumel/problems/form6_cross_acceptance.h"
-#include "brumel/problems/form11_moist_air.h"
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/regime_table.h"
 #include "brumel/problems/tower_sketch.h"
@@ -138,12 +138,12 @@ class Problem1Test : public QObject {
 
         QTest::newRow("Form5 initial texts")
             << "Form5" << QStringList()
-            << QStringList{"Text1=100.00", "Text8=90.00", "Text3=38.00", "Text4=33.00", "Text5=1.000",
-                           "Text6=25.00",  "Text7=55.0",  "lbl9=18.60",  "lbl11=53.18", "lbl12=0.01102",
+            << QStringList{"Text1=100.00", "Text8=90.00",   "Text3=38.00", "Text4=33.00", "Text5=1.000",
+                           "Text6=25.00",  "Text7=55.0",    "lbl9=18.60",  "lbl11=53.18", "lbl12=0.01102",
                            "lbl2=30.58",   "lbl10=2095.00", "lbl15=76.46", "lbl13=28.05", "lbl17=0.01891",
-                           "lbl14=24.89",  "lbl16=77.9",  "lbl18=0.258", "lbl19=5.0",   "lbl20=14.4"}
-            << QStringList{"90.00", "100.00", "38.00", "33.00", "25.00", "55.0",
-                           "30.58", "2095.00", "0.258", "5.0", "14.4"};
+                           "lbl14=24.89",  "lbl16=77.9",    "lbl18=0.258", "lbl19=5.0",   "lbl20=14.4"}
+            << QStringList{"90.00", "100.00",  "38.00", "33.00", "25.00", "55.0",
+                           "30.58", "2095.00", "0.258", "5.0",   "14.4"};
         QTest::newRow("Form5 inlet typed with three decimals")
             << "Form5" << QStringList{"Text3=38.126"}
             << QStringList{"Text3=38.13", "lbl2=31.29", "lbl10=2147.79", "lbl18=0.263", "lbl19=5.1"}
@@ -155,26 +155,30 @@ class Problem1Test : public QObject {
             << QStringList();
         QTest::newRow("Form5 cold air, outlet above saturation")
             << "Form5" << QStringList{"Text6=0", "Text7=30"}
-            << QStringList{"lbl9=-3.97", "lbl2=17.62", "lbl13=6.32", "lbl14=8.52", "lbl16=130.9"} << QStringList();
+            << QStringList{"lbl9=-3.97", "lbl2=17.62", "lbl13=6.32", "lbl14=8.52", "lbl16=130.9"}
+            << QStringList();
 
         QTest::newRow("Form8 initial texts")
             << "Form8" << QStringList()
-            << QStringList{"Text1=90.00",   "Text8=70.00",   "Text3=37.00", "Text4=34.00",  "Text5=1.000",
-                           "Text6=28.00",   "Text7=55.0",    "lbl9=21.13",  "lbl19=61.82",  "lbl20=0.01320",
-                           "lbl2=17.97",    "lbl10=1131.30", "lbl13=78.00", "lbl11=29.68", "lbl15=0.01885",
-                           "lbl14=70.6",    "lbl12=25.26",   "lbl16=0.189", "lbl17=3.0",    "lbl18=12.9"}
-            << QStringList{"70.00", "90.00", "37.00", "34.00", "28.00", "55.0",
-                           "17.97", "1131.30", "0.189", "3.0", "12.9"};
+            << QStringList{"Text1=90.00", "Text8=70.00",   "Text3=37.00", "Text4=34.00", "Text5=1.000",
+                           "Text6=28.00", "Text7=55.0",    "lbl9=21.13",  "lbl19=61.82", "lbl20=0.01320",
+                           "lbl2=17.97",  "lbl10=1131.30", "lbl13=78.00", "lbl11=29.68", "lbl15=0.01885",
+                           "lbl14=70.6",  "lbl12=25.26",   "lbl16=0.189", "lbl17=3.0",   "lbl18=12.9"}
+            << QStringList{"70.00", "90.00",   "37.00", "34.00", "28.00", "55.0",
+                           "17.97", "1131.30", "0.189", "3.0",   "12.9"};
         // NTU exactly 20.625: half away from zero.
         QTest::newRow("Form8 inlet typed with three decimals")
             << "Form8" << QStringList{"Text3=37.456"}
             << QStringList{"Text3=37.46", "lbl2=20.63", "lbl10=1303.26", "lbl17=3.5"} << QStringList();
         QTest::newRow("Form8 equal water temperatures")
             << "Form8" << QStringList{"Text4=37"}
-            << QStringList{"lbl2=0.00", "lbl10=0.00", "lbl16=0.000", "lbl17=0.0"} << QStringList();
+            << QStringList{"lbl2=0.00",   "lbl10=0.00",  "lbl16=0.000", "lbl17=0.0",
+                           "lbl13=61.82", "lbl11=28.00", "lbl12=21.13", "lbl14=55.0"}
+            << QStringList();
         QTest::newRow("Form8 cold air, outlet above saturation")
             << "Form8" << QStringList{"Text6=0", "Text7=60"}
-            << QStringList{"lbl9=-2.22", "lbl2=9.45", "lbl11=4.48", "lbl12=6.53", "lbl14=130.9"} << QStringList();
+            << QStringList{"lbl9=-2.22", "lbl2=9.45", "lbl11=4.48", "lbl12=6.53", "lbl14=130.9"}
+            << QStringList();
     }
     void calculationsShowTheirTexts() {
         QFETCH(QString, window);
@@ -193,7 +197,7 @@ class Problem1Test : public QObject {
             QVERIFY2(!textOf(w, name).isEmpty(), qPrintable(name));
         QVERIFY(w.nextProblemButton()->isEnabled());
         QCOMPARE(statusText(), QString(window == "Form5" ? "Calculation has successfully complited"
-                                                          : "Calculation has successfuly complited"));
+                                                         : "Calculation has successfuly complited"));
         RegimeTable* table = tableOf(w);
         QCOMPARE(table->rowCount(), 2);
         QCOMPARE(table->RegimeRow(), 2);
@@ -218,9 +222,10 @@ class Problem1Test : public QObject {
         QTest::addColumn<QStringList>("fields");
 
         QTest::newRow("Form5 no air") << "Form5" << QStringList{"Text8=0"} << true << QStringList{"Text8=0"};
-        QTest::newRow("Form5 no water") << "Form5" << QStringList{"Text1=0"} << true << QStringList{"Text1=0"};
-        QTest::newRow("Form5 sum negative at G 20")
-            << "Form5" << QStringList{"Text1=200", "Text8=20"} << false << QStringList{"Text1=200.00", "Text8=20.00"};
+        QTest::newRow("Form5 no water")
+            << "Form5" << QStringList{"Text1=0"} << true << QStringList{"Text1=0"};
+        QTest::newRow("Form5 sum negative at G 20") << "Form5" << QStringList{"Text1=200", "Text8=20"}
+                                                    << false << QStringList{"Text1=200.00", "Text8=20.00"};
         QTest::newRow("Form5 sum negative at G 30")
             << "Form5" << QStringList{"Text1=200", "Text8=30"} << false << QStringList{"Text8=30.00"};
         QTest::newRow("Form5 sum with a step above saturation")
@@ -233,7 +238,8 @@ class Problem1Test : public QObject {
         QTest::newRow("Form5 water below the inlet wet bulb")
             << "Form5" << QStringList{"Text3=18", "Text4=17"} << false << QStringList{"Text4=17.00"};
 
-        QTest::newRow("Form8 no water") << "Form8" << QStringList{"Text1=0"} << true << QStringList{"Text1=0"};
+        QTest::newRow("Form8 no water")
+            << "Form8" << QStringList{"Text1=0"} << true << QStringList{"Text1=0"};
         QTest::newRow("Form8 no air") << "Form8" << QStringList{"Text8=0"} << true << QStringList{"Text8=0"};
         QTest::newRow("Form8 outlet beyond the step table")
             << "Form8" << QStringList{"Text4=25"} << false << QStringList{"Text4=25.00"};
@@ -320,7 +326,8 @@ class Problem1Test : public QObject {
         seams->messages.clear();
         typeInto(w, "Text4", "9.5");
         clickCalculate(w);
-        QVERIFY(!seams->messageTexts().contains("Outlet water temperature must be less then inlet water temperature"));
+        QVERIFY(!seams->messageTexts().contains(
+            "Outlet water temperature must be less then inlet water temperature"));
         if (window == "Form8") QVERIFY(form8().Label8->isHidden());
     }
 
@@ -334,8 +341,8 @@ class Problem1Test : public QObject {
         QFETCH(QString, window);
         ProblemWindow& w = openProblem1Window(window);
         RegimeTable* table = tableOf(w);
-        const QStringList header = {" G[kg/s]",        " L[kg/s]", " Tw,in [oC]",    "Tw,out[oC]",
-                                    " Ta,db[oC]",      " RH [%] ", "NTU[kW/(kJ/kg)]", " Q [kW]",
+        const QStringList header = {" G[kg/s]",       " L[kg/s]",   " Tw,in [oC]",     "Tw,out[oC]",
+                                    " Ta,db[oC]",     " RH [%] ",   "NTU[kW/(kJ/kg)]", " Q [kW]",
                                     "Efficiency [%]", " Range[oC]", "Approach [oC]"};
         QCOMPARE(rowOf(*table, 0), header);
         QCOMPARE(table->columnWidth(6), 110); // 1650 twips
@@ -357,7 +364,8 @@ class Problem1Test : public QObject {
         QCOMPARE(mainWindow().mdiArea()->activeSubWindow(), static_cast<QMdiSubWindow*>(&problem2));
         QTest::mouseClick(problem2.button("Command2"), Qt::LeftButton); // "BACK"
         QCOMPARE(mainWindow().mdiArea()->activeSubWindow(), static_cast<QMdiSubWindow*>(&w));
-        QCOMPARE(statusText(), QString("Recommended water mass flow rate is 0 - 200 [kg/s] with accuracy +/- 2%"));
+        QCOMPARE(statusText(),
+                 QString("Recommended water mass flow rate is 0 - 200 [kg/s] with accuracy +/- 2%"));
         QCOMPARE(rowOf(*table, 0), header);
         for (int i = 3; i < 5; ++i) {
             calculateWithAirFlow(flows.at(i));
@@ -375,6 +383,79 @@ class Problem1Test : public QObject {
         const QString coolingDegree = window == "Form5" ? "lbl18" : "lbl16";
         QCOMPARE(table->cellText(5, 6), textOf(w, "lbl2"));
         QCOMPARE(table->cellText(5, 8), textOf(w, coolingDegree));
+    }
+
+    // The comma locale: numbers read and written with its separator, also through the calculator.
+    void commaLocale_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Form5") << "Form5"
+                               << QStringList{"Text5=1,000", "lbl2=30,58", "lbl12=0,01102", "lbl17=0,01891",
+                                              "lbl16=77,9"};
+        QTest::newRow("Form8") << "Form8"
+                               << QStringList{"Text5=1,000", "lbl2=17,97", "lbl20=0,01320", "lbl15=0,01885",
+                                              "lbl14=70,6"};
+    }
+    void commaLocale() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, expected);
+        QLocale::setDefault(QLocale(QLocale::German));
+        ProblemWindow& w = openProblem1Window(window);
+        clickCalculate(w);
+        QCOMPARE(seams->messageTexts(), QStringList());
+        compareTexts(w, expected);
+    }
+
+    // Extreme values that the fields let through end in results without "nan" or "inf", or in
+    // the one message; never in a hang.
+    void extremeInputsEndInResultsOrTheMessage_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Form5") << "Form5";
+        QTest::newRow("Form8") << "Form8";
+    }
+    void extremeInputsEndInResultsOrTheMessage() {
+        QFETCH(QString, window);
+        ProblemWindow& w = openProblem1Window(window);
+        const QString hottest = window == "Form5" ? "80" : "70";
+        const QStringList flows = {"0.01", "200"};
+        const QList<QStringList> waters = {{"90", "0"}, {"60", "59.99"}, {"5", "5"}};
+        const QStringList dryBulbs = {"0", hottest};
+        const QStringList humidities = {"0", "100"};
+        int solved = 0;
+        for (const QString& L : flows)
+            for (const QString& G : flows)
+                for (const QStringList& water : waters)
+                    for (const QString& tdb : dryBulbs)
+                        for (const QString& RH : humidities) {
+                            const QStringList inputs = {"Text1=" + L,
+                                                        "Text8=" + G,
+                                                        "Text3=" + water.at(0),
+                                                        "Text4=" + water.at(1),
+                                                        "Text6=" + tdb,
+                                                        "Text7=" + RH,
+                                                        "Text5=0.9"};
+                            for (const QString& entry : inputs) {
+                                const QStringList parts = entry.split('=');
+                                w.findChild<QLineEdit*>(parts.at(0))->setText(parts.at(1));
+                            }
+                            seams->messages.clear();
+                            w.button("Command1")->click();
+                            const QString what = inputs.join(' ');
+                            for (const QString& name : resultLabels(window)) {
+                                const QString text = textOf(w, name).toLower();
+                                QVERIFY2(!text.contains("nan") && !text.contains("inf"), qPrintable(what));
+                            }
+                            if (seams->messages.isEmpty()) {
+                                ++solved;
+                                QVERIFY2(w.nextProblemButton()->isEnabled(), qPrintable(what));
+                            } else {
+                                QCOMPARE(seams->messageTexts(), QStringList({"There is no solution"}));
+                                QVERIFY2(!w.nextProblemButton()->isEnabled(), qPrintable(what));
+                            }
+                            if (window == "Form8") QVERIFY(form8().Label8->isHidden());
+                            QVERIFY(!QApplication::overrideCursor());
+                        }
+        QVERIFY(solved > 0);
     }
 
     // Nothing overlaps and everything lies in the 940 x 620 px client.
@@ -404,7 +485,8 @@ class Problem1Test : public QObject {
             if (auto* frame = qobject_cast<QGroupBox*>(parts[i])) {
                 const QList<QWidget*> inner = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
                 for (int a = 0; a < inner.size(); ++a) {
-                    QVERIFY2(frame->contentsRect().contains(inner[a]->geometry()), qPrintable(inner[a]->objectName()));
+                    QVERIFY2(frame->contentsRect().contains(inner[a]->geometry()),
+                             qPrintable(inner[a]->objectName()));
                     for (int b = a + 1; b < inner.size(); ++b)
                         QVERIFY2(!inner[a]->geometry().intersects(inner[b]->geometry()),
                                  qPrintable(inner[a]->objectName() + " / " + inner[b]->objectName()));
