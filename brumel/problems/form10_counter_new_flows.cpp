@@ -7,10 +7,7 @@
 #include "common/ui/messages.h"
 #include "common/ui/window_kit.h"
 
-// The engine's tower-type enumeration shares its name with the windows' one.
-#define TowerType EngineTowerType
 #include "brumel/problems/engine/tower_searches.h"
-#undef TowerType
 
 #include <QGroupBox>
 #include <optional>

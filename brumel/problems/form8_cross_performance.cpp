@@ -1,7 +1,7 @@
 #include "brumel/problems/form8_cross_performance.h"
 
 #include "brumel/brumel_app.h"
-#include "brumel/problems/cross_ntu_search.h"
+#include "brumel/problems/engine/tower_searches.h"
 #include "brumel/problems/engine/tower_models.h"
 #include "brumel/problems/form11_moist_air.h"
 #include "brumel/problems/problem1_parts.h"
@@ -11,6 +11,7 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 
+#include <cmath>
 #include <optional>
 
 namespace brumel {
@@ -215,8 +216,9 @@ bool Form8::calculate() {
     lbl20->setText(common::fmt(*xIn, "0.00000"));
     lbl19->setText(common::fmt(*hIn, "###0.00"));
 
-    const CrossNtuOutcome search = crossFlowNtu(*G, *L, *twIn, *twOut, *p, *hIn, *twbIn, *taIn);
-    if (!search.found) {
+    const NtuSearchResult search = NtuSearch({*G, *L, *twIn, *twOut, *p, *hIn, *twbIn, *taIn});
+    if (!search.found() || !std::isfinite(search.NTU) || !std::isfinite(search.hOut_kJ_kg) ||
+        !std::isfinite(search.taOut_degC)) {
         emptyResults();
         return false;
     }

@@ -3,6 +3,8 @@
 // WaterFlowForHeatCapacity (Problem 4 of both tower types). Units as in tower_models.h.
 #pragma once
 
+#include "brumel/problems/engine/tower_type.h"
+
 #include "brumel/problems/engine/tower_models.h"
 
 namespace brumel {
@@ -83,8 +85,6 @@ struct OutletSearchResult {
 OutletSearchResult OutletTemperatureForNtu(const OutletSearchInputs& in);
 
 // ---- WaterFlowForHeatCapacity: the water flow that rejects Q at Problem 3's L/G.
-
-enum class TowerType { CounterFlow, CrossFlow };
 
 inline constexpr double kWaterFlowCounterTolerance = 1e-5;   // on |sum - NTU|
 inline constexpr double kWaterFlowCrossTolerance_kW = 0.001; // on |Qc - Q|
