@@ -10,6 +10,10 @@ QString& overriddenFolder() {
     static QString folder;
     return folder;
 }
+QString& overriddenWorkingFolder() {
+    static QString folder;
+    return folder;
+}
 } // namespace
 
 QString programFolder() {
@@ -21,9 +25,15 @@ void setProgramFolder(const QString& folder) {
 }
 
 QString reportWorkingFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const QString folder = overriddenWorkingFolder().isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                               : overriddenWorkingFolder();
     QDir().mkpath(folder);
     return folder;
+}
+
+void setReportWorkingFolder(const QString& folder) {
+    overriddenWorkingFolder() = folder;
 }
 
 } // namespace common

@@ -10,7 +10,9 @@ namespace common {
 QString programFolder();
 void setProgramFolder(const QString& folder);
 
-// Per-user working folder for filled reports (created on demand).
+// Per-user working folder for filled reports (created on demand): the application's local data
+// folder unless a test set another.
 QString reportWorkingFolder();
+void setReportWorkingFolder(const QString& folder);
 
 } // namespace common

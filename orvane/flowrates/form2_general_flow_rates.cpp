@@ -186,13 +186,12 @@ const Form2::SideLayout Form2::kColdSide{
 // clang-format on
 
 Form2::Form2(QWidget* parent) : common::Dialog(parent) {
+    setObjectName("Form2");
     setWindowTitle("Volume and Mass Flow Rates Determination");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(common::twipsToPx(kWindowWidth), common::twipsToPx(kWindowHeight));
-    QFont windowFont = font();
-    windowFont.setPointSizeF(kWindowFontPt);
-    setFont(windowFont);
+    setFont(common::verdana(kWindowFontPt, false));
 
     buildSide(hot_, kHotSide);
     Frame1 = hot_.frame;
@@ -300,24 +299,17 @@ void Form2::buildSide(Side& side, const SideLayout& layout) {
     bold.setBold(true);
 
     auto caption = [&](const char* name, const QString& text, int top) {
-        auto* label = new QLabel(text, side.frame);
+        QLabel* label = common::makeCaption(
+            side.frame, text, twipsRect(kCaptionLeft, top, kCaptionRight - kCaptionLeft, kValueHeight));
         label->setObjectName(name);
         label->setFont(bold);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setGeometry(twipsRect(kCaptionLeft, top, kCaptionRight - kCaptionLeft, kValueHeight));
         return label;
     };
     auto value = [&](const char* name, int left, int top) {
-        auto* label = new QLabel(side.frame);
-        label->setObjectName(name);
+        QLabel* label =
+            common::makeResultLabel(side.frame, name, twipsRect(left, top, kValueWidth, kValueHeight),
+                                    {QFrame::Panel | QFrame::Sunken, kResultBackground});
         label->setFont(plain);
-        label->setAlignment(Qt::AlignCenter);
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setAutoFillBackground(true);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, kResultBackground);
-        label->setPalette(palette);
-        label->setGeometry(twipsRect(left, top, kValueWidth, kValueHeight));
         return label;
     };
     auto box = [&](const char* name, int left, int top) {
@@ -372,15 +364,11 @@ void Form2::buildSide(Side& side, const SideLayout& layout) {
 }
 
 void Form2::buildButtons() {
-    QFont buttonFont = font();
-    buttonFont.setPointSizeF(kButtonFontPt);
-    buttonFont.setBold(true);
+    const QFont buttonFont = common::fontWith(font(), kButtonFontPt, true);
     auto button = [&](const char* name, const char* text, int top) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
-        b->setFont(buttonFont);
+        QPushButton* b = common::makeButton(
+            this, name, text, twipsRect(kButtonLeft, top, kButtonWidth, kButtonHeight), buttonFont);
         b->setAutoDefault(false);
-        b->setGeometry(twipsRect(kButtonLeft, top, kButtonWidth, kButtonHeight));
         return b;
     };
     Command1 = button("Command1", "EXCEL", kExcelTop);

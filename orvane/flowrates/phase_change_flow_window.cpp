@@ -76,9 +76,7 @@ PhaseChangeFlowWindow::PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& t
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(common::twipsToPx(table.width), common::twipsToPx(table.height));
-    QFont windowFont = font();
-    windowFont.setPointSizeF(kWindowFontPt);
-    setFont(windowFont);
+    setFont(common::verdana(kWindowFontPt, false));
 
     buildSinglePhase();
     buildPhaseChange();
@@ -121,37 +119,26 @@ QGroupBox* PhaseChangeFlowWindow::buildFrame(const FrameSpec& spec) {
     auto* frame = new QGroupBox(text(spec.title), this);
     frame->setObjectName(text(spec.name));
     frame->setGeometry(pixels(spec.place));
-    QFont titleFont = font();
-    titleFont.setPointSizeF(kFrameFontPt);
-    titleFont.setBold(true);
-    frame->setFont(titleFont);
+    frame->setFont(common::fontWith(font(), kFrameFontPt, true));
     frame->setStyleSheet(QStringLiteral("QGroupBox#%1::title { color: %2; }")
                              .arg(frame->objectName(), QColor(spec.titleColour).name()));
     return frame;
 }
 
 QLabel* PhaseChangeFlowWindow::buildCaption(QWidget* frame, const FlowRowSpec& row) {
-    auto* label = new QLabel(text(row.captionText), frame);
+    QLabel* label = common::makeCaption(
+        frame, text(row.captionText),
+        pixels({kRowCaptionLeft, row.top, kRowCaptionRight - kRowCaptionLeft, kValueHeight}));
     label->setObjectName(text(row.caption));
-    QFont bold = font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(pixels({kRowCaptionLeft, row.top, kRowCaptionRight - kRowCaptionLeft, kValueHeight}));
+    label->setFont(common::fontWith(font(), font().pointSizeF(), true));
     return label;
 }
 
 QLabel* PhaseChangeFlowWindow::buildValue(QWidget* frame, const FlowRowSpec& row) {
-    auto* label = new QLabel(frame);
-    label->setObjectName(text(row.value));
+    QLabel* label = common::makeResultLabel(frame, text(row.value),
+                                            pixels({kValueLeft, row.top, kValueWidth, kValueHeight}),
+                                            {QFrame::Panel | QFrame::Sunken, kResultBackground});
     label->setFont(font());
-    label->setAlignment(Qt::AlignCenter);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, kResultBackground);
-    label->setPalette(palette);
-    label->setGeometry(pixels({kValueLeft, row.top, kValueWidth, kValueHeight}));
     return label;
 }
 
@@ -181,27 +168,18 @@ QComboBox* PhaseChangeFlowWindow::buildList(QWidget* frame, const ListSpec& spec
 }
 
 QPushButton* PhaseChangeFlowWindow::buildCalculation(QWidget* frame, const ButtonSpec& spec) {
-    auto* button = new QPushButton(text(spec.text), frame);
-    button->setObjectName(text(spec.name));
-    QFont bold = font();
-    bold.setBold(true);
-    button->setFont(bold);
+    QPushButton* button = common::makeButton(frame, text(spec.name), text(spec.text), pixels(spec.place),
+                                             common::fontWith(font(), font().pointSizeF(), true));
     button->setAutoDefault(false);
     button->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; }").arg(kCalculationBackground.name()));
-    button->setGeometry(pixels(spec.place));
     return button;
 }
 
 QPushButton* PhaseChangeFlowWindow::buildButton(const ButtonSpec& spec) {
-    auto* button = new QPushButton(text(spec.text), this);
-    button->setObjectName(text(spec.name));
-    QFont buttonFont = font();
-    buttonFont.setPointSizeF(kButtonFontPt);
-    buttonFont.setBold(true);
-    button->setFont(buttonFont);
+    QPushButton* button = common::makeButton(this, text(spec.name), text(spec.text), pixels(spec.place),
+                                             common::fontWith(font(), kButtonFontPt, true));
     button->setAutoDefault(false);
-    button->setGeometry(pixels(spec.place));
     return button;
 }
 

@@ -1,7 +1,7 @@
 #include "form6_condenser.h"
 
-#include "common/ui/modal.h"
 #include "common/ui/locale_numbers.h"
+#include "common/ui/modal.h"
 #include "orvane/flowrates/form3_condenser_flow_rates.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/engine/phase_change_problems.h"
@@ -120,6 +120,7 @@ const PhaseChangeWindowTable& table() {
 } // namespace
 
 Form6::Form6(QWidget* parent) : PhaseChangeWindow(table(), parent) {
+    setObjectName("Form6");
     Label1 = control<QLabel>("Label1");
     Label5 = control<QLabel>("Label5");
     Command3 = control<QPushButton>("Command3");

@@ -1,7 +1,7 @@
 #include "form7_evaporator.h"
 
-#include "common/ui/modal.h"
 #include "common/ui/locale_numbers.h"
+#include "common/ui/modal.h"
 #include "orvane/flowrates/form9_evaporator_flow_rates.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/engine/phase_change_problems.h"
@@ -123,6 +123,7 @@ const PhaseChangeWindowTable& table() {
 } // namespace
 
 Form7::Form7(QWidget* parent) : PhaseChangeWindow(table(), parent) {
+    setObjectName("Form7");
     Label5 = control<QLabel>("Label5");
     Label1 = control<QLabel>("Label1");
     Command2 = control<QPushButton>("Command2");

@@ -52,20 +52,7 @@ const QColor kProblemColour(0x00, 0x80, 0x00);
 const QString kUnknown = QStringLiteral("Unknown");
 
 QLabel* makeLabel(QWidget* parent, const QString& text, Qt::Alignment align, const QRect& place) {
-    auto* l = new QLabel(text, parent);
-    l->setAlignment(align | Qt::AlignVCenter);
-    l->setGeometry(place);
-    return l;
-}
-
-// A framed white box with centred text: results and the "Unknown" overlays.
-void styleBox(QLabel* l, QFrame::Shape shape, QFrame::Shadow shadow, const QColor& background) {
-    l->setFrameStyle(shape | shadow);
-    l->setAlignment(Qt::AlignCenter);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, background);
-    l->setPalette(p);
+    return common::makeCaption(parent, text, place, align | Qt::AlignVCenter);
 }
 
 void setTextColour(QWidget* w, const QColor& colour) {
@@ -149,11 +136,9 @@ void Form8::buildInputs() {
         field->setGeometry(place);
         this->*e.field = field;
 
-        auto* overlay = new QLabel(Frame1);
-        overlay->setObjectName(e.overlayName);
+        QLabel* overlay =
+            common::makeResultLabel(Frame1, e.overlayName, place, {QFrame::Box | QFrame::Plain, Qt::white});
         overlay->setFont(plain);
-        styleBox(overlay, QFrame::Box, QFrame::Plain, Qt::white);
-        overlay->setGeometry(place);
         overlay->hide();
         this->*e.overlay = overlay;
 
@@ -242,11 +227,9 @@ void Form8::buildOutputs() {
     for (const form8_fields::ResultRow& r : form8_fields::kResults) {
         const int x = kResultXPx[static_cast<int>(r.group)];
         const QRect place(x, kResultTopPx + r.row * kResultRowStepPx, kFieldWidthPx, kFieldHeightPx);
-        auto* label = new QLabel(Frame2);
-        label->setObjectName(r.labelName);
+        QLabel* label =
+            common::makeResultLabel(Frame2, r.labelName, place, {QFrame::Panel | QFrame::Sunken, Qt::white});
         label->setFont(plain);
-        styleBox(label, QFrame::Panel, QFrame::Sunken, Qt::white);
-        label->setGeometry(place);
         this->*r.label = label;
 
         QLabel* caption =
@@ -256,11 +239,10 @@ void Form8::buildOutputs() {
         caption->setFont(plain);
 
         if (r.second) {
-            auto* second = new QLabel(Frame2);
-            second->setObjectName(r.secondName);
+            QLabel* second = common::makeResultLabel(Frame2, r.secondName,
+                                                     place.translated(kFieldWidthPx + kSecondGapPx, 0),
+                                                     {QFrame::Panel | QFrame::Sunken, secondBackground});
             second->setFont(plain);
-            styleBox(second, QFrame::Panel, QFrame::Sunken, secondBackground);
-            second->setGeometry(place.translated(kFieldWidthPx + kSecondGapPx, 0));
             second->hide();
             this->*r.second = second;
         }

@@ -60,10 +60,7 @@ QFont withSize(QFont font, int pointSize, bool bold) {
 }
 
 QLabel* label(const QString& caption, QWidget* parent, const QRect& geometry, Qt::Alignment alignment) {
-    auto* l = new QLabel(caption, parent);
-    l->setGeometry(geometry);
-    l->setAlignment(alignment);
-    return l;
+    return common::makeCaption(parent, caption, geometry, alignment);
 }
 
 // Caption at the left of a value cell (an entry box or a result label) of one row.
@@ -152,13 +149,8 @@ void PhaseChangeWindow::buildOutputs() {
     for (const ResultSpec& spec : table_.results) {
         const int y = kOutputFirstRowY + spec.place.row * kOutputRowStep;
         label(text(spec.caption), Frame1, captionRect(spec.place, y), Qt::AlignRight | Qt::AlignVCenter);
-        auto* result = label(QString(), Frame1, valueRect(spec.place, y), Qt::AlignCenter);
-        result->setObjectName(text(spec.label));
-        result->setFrameStyle(QFrame::Box | QFrame::Plain);
-        result->setAutoFillBackground(true);
-        QPalette palette = result->palette();
-        palette.setColor(QPalette::Window, kResultBackground);
-        result->setPalette(palette);
+        common::makeResultLabel(Frame1, text(spec.label), valueRect(spec.place, y),
+                                {QFrame::Box | QFrame::Plain, kResultBackground});
     }
     Label13 = resultLabel("Label13");
     Label14 = resultLabel("Label14");

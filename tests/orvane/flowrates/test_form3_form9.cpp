@@ -5,11 +5,14 @@
 #include "common/ui/program_folder.h"
 #include "common/workbook/workbook.h"
 #include "orvane/flowrates/form13_excel_report.h"
+#include "orvane/flowrates/form2_general_flow_rates.h"
 #include "orvane/flowrates/form3_condenser_flow_rates.h"
 #include "orvane/flowrates/form9_evaporator_flow_rates.h"
 #include "orvane/orvane_app.h"
+#include "orvane/solver/form10_general_problems.h"
 #include "orvane/solver/form6_condenser.h"
 #include "orvane/solver/form7_evaporator.h"
+#include "orvane/solver/form8_general_problem.h"
 #include "tests/common/window_test_support.h"
 
 #include <QApplication>
@@ -17,6 +20,8 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QtTest>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -897,6 +902,37 @@ class TestForm3Form9 : public QObject {
     }
 
     // Inputs without a finite result: one message, that frame's results emptied, never "nan".
+    // Every window carries its name; with no cancel button, Escape closes none of them.
+    void escapeClosesNoWindow_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* name : {"Form10", "Form8", "Form6", "Form7", "Form2", "Form3", "Form9", "Form13"})
+            QTest::newRow(name) << QString(name);
+    }
+    void escapeClosesNoWindow() {
+        QFETCH(QString, window);
+        const std::map<QString, std::function<QDialog&()>> windows{
+            {"Form10", []() -> QDialog& { return form10(); }},
+            {"Form8", []() -> QDialog& { return form8(); }},
+            {"Form6", []() -> QDialog& { return form6(); }},
+            {"Form7", []() -> QDialog& { return form7(); }},
+            {"Form2", []() -> QDialog& { return form2(); }},
+            {"Form3", []() -> QDialog& { return form3(); }},
+            {"Form9", []() -> QDialog& { return form9(); }},
+            {"Form13", []() -> QDialog& { return form13(); }},
+        };
+        QDialog& w = windows.at(window)();
+        QCOMPARE(w.objectName(), window);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Escape);
+        QVERIFY(!w.isHidden());
+        w.hide();
+        discardForm10();
+        discardForm8();
+        discardForm2();
+    }
+
     void noFiniteResult_data() {
         QTest::addColumn<Mode>("mode");
         QTest::addColumn<bool>("phaseChange");
