@@ -3,6 +3,7 @@
 #include "brumel/navigation.h"
 
 #include "brumel/problems/form10_counter_new_flows.h"
+#include "brumel/problems/form11_moist_air.h"
 #include "brumel/problems/form1_tower_type.h"
 #include "brumel/problems/form2_counter_acceptance.h"
 #include "brumel/problems/form3_counter_water_flow.h"
@@ -12,15 +13,23 @@
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/form9_cross_new_flows.h"
 #include "brumel/shell/frmmain_main_window.h"
+#include "brumel/shell/report_session.h"
 #include "common/ui/modal.h"
 
 #include <QLabel>
+#include <memory>
 
 namespace brumel {
 
 namespace {
 
-common::SingleWindow<frmMain> mainSlot;
+// The main window carries the report session behind its "Excel" command.
+common::SingleWindow<frmMain> mainSlot([] {
+    auto* frame = new frmMain;
+    installReportSession(*frame);
+    return frame;
+});
+std::unique_ptr<Form11> form11Object;
 
 // A child window is created inside the main window's area, hidden until shown.
 template <class W> W* createChild() {
@@ -53,6 +62,10 @@ Form8& form8() { return form8Slot.get(); }
 Form6& form6() { return form6Slot.get(); }
 Form9& form9() { return form9Slot.get(); }
 Form4& form4() { return form4Slot.get(); }
+Form11& form11() {
+    if (!form11Object) form11Object = std::make_unique<Form11>();
+    return *form11Object;
+}
 
 frmMain* existingMainWindow() { return mainSlot.existing(); }
 Form1* existingForm1() { return form1Slot.existing(); }
@@ -75,6 +88,7 @@ void discardAllWindows() {
     form6Slot.discard();
     form9Slot.discard();
     form4Slot.discard();
+    form11Object.reset();
     mainSlot.discard();
 }
 

@@ -16,6 +16,7 @@ class Form8;
 class Form6;
 class Form9;
 class Form4;
+class Form11;
 
 // The activation hint of the windows that take a water flow rate.
 inline constexpr const char* kFlowRateHint = "Recommended water mass flow rate is 0 - 200 [kg/s] with accuracy +/- 2%";
@@ -30,6 +31,8 @@ Form8& form8();
 Form6& form6();
 Form9& form9();
 Form4& form4();
+// The hidden moist-air calculator (a plain object), created on first use.
+Form11& form11();
 
 frmMain* existingMainWindow();
 Form1* existingForm1();

@@ -2,6 +2,8 @@
 // its buttons, the next-problem button's enabling and an activation hook.
 #pragma once
 
+#include "brumel/problems/engine/tower_searches.h" // TowerType
+
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -9,8 +11,6 @@
 #include <vector>
 
 namespace brumel {
-
-enum class TowerType { CounterFlow, CrossFlow };
 
 // One button of a problem window: control name, caption and place in twips.
 struct ProblemButtonRow {
