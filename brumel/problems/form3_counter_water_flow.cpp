@@ -68,12 +68,16 @@ constexpr const char* kInletAir[] = {"l10", "l11", "l12", "l13", "l14"};
 constexpr const char* kOutletAir[] = {"l15", "l16", "l17", "l18", "l19"};
 
 const QString kMissingData = QStringLiteral("All fields require data");
-const QString kOrderMessage = QStringLiteral("Ambient wet bulb temperature must be less then dry bulb temperature");
+const QString kOrderMessage =
+    QStringLiteral("Ambient wet bulb temperature must be less then dry bulb temperature");
 const QString kNoSolution = QStringLiteral("There is no solution");
 
-int rowTop(int index) { return kFirstRowTwips + index * kRowPitchTwips; }
+int rowTop(int index) {
+    return kFirstRowTwips + index * kRowPitchTwips;
+}
 
-QGroupBox* frame(QWidget* parent, const char* name, const char* title, int left, int top, int width, int height) {
+QGroupBox* frame(QWidget* parent, const char* name, const char* title, int left, int top, int width,
+                 int height) {
     auto* box = new QGroupBox(QString::fromUtf8(title), parent);
     box->setObjectName(name);
     box->setGeometry(common::twipsRect(left, top, width, height));
@@ -93,7 +97,9 @@ void valueRows(QGroupBox* box, const ValueRow* rows, int count, const char* firs
     }
 }
 
-QLabel* labelOf(const QWidget& w, const char* name) { return w.findChild<QLabel*>(name); }
+QLabel* labelOf(const QWidget& w, const char* name) {
+    return w.findChild<QLabel*>(name);
+}
 
 void setLabel(const QWidget& w, const char* name, const QString& text) {
     if (QLabel* l = labelOf(w, name)) l->setText(text);
@@ -126,7 +132,9 @@ void emptyResults(const QWidget& w) {
         setLabel(w, name, QString());
 }
 
-void message(const QString& text, const QString& title, common::MsgIcon icon) { common::showMessage(text, title, icon); }
+void message(const QString& text, const QString& title, common::MsgIcon icon) {
+    common::showMessage(text, title, icon);
+}
 
 // The wait label and pointer of a running calculation, undone on every path.
 class CalculationWait {
@@ -182,9 +190,9 @@ ProblemWindowLayout problemLayout() {
             "Label19",
             "Label20",
             {
-            {"Command1", "CALCULATE", 7800},
-            {"Command2", "BACK", 9800},
-            {"Command3", "GoTo MENU", 11800},
+                {"Command1", "CALCULATE", 7800},
+                {"Command2", "BACK", 9800},
+                {"Command3", "GoTo MENU", 11800},
             },
             nullptr};
 }
@@ -193,11 +201,12 @@ ProblemWindowLayout problemLayout() {
 
 void buildWaterFlowFrames(ProblemWindow& window, QGroupBox* inputFrame, const WaterFlowWindowTable& table) {
     QWidget* client = window.client();
-    inputFrame->setGeometry(common::twipsRect(kLeftColumnTwips, kTopFramesTwips, kLeftWidthTwips, kInputHeightTwips));
+    inputFrame->setGeometry(
+        common::twipsRect(kLeftColumnTwips, kTopFramesTwips, kLeftWidthTwips, kInputHeightTwips));
 
     const int transferHeight = rowTop(std::size(kTransferRows)) + 60;
-    QGroupBox* transfer = frame(client, "TransferFrame", table.transferFrameTitle, kLeftColumnTwips, kTransferTopTwips,
-                                kLeftWidthTwips, transferHeight);
+    QGroupBox* transfer = frame(client, "TransferFrame", table.transferFrameTitle, kLeftColumnTwips,
+                                kTransferTopTwips, kLeftWidthTwips, transferHeight);
     valueRows(transfer, kTransferRows, std::size(kTransferRows), table.ntu3Label, 4320);
 
     const int indicatorHeight = rowTop(std::size(kIndicatorRows)) + 60;
@@ -207,22 +216,27 @@ void buildWaterFlowFrames(ProblemWindow& window, QGroupBox* inputFrame, const Wa
 
     // Air states: a header row, then one row per quantity with the inlet and outlet columns.
     const int airHeight = rowTop(6) + 60;
-    QGroupBox* air =
-        frame(client, "AirFrame", "AMBIENT AIR PARAMETERS", kRightColumnTwips, kAirTopTwips, kRightWidthTwips, airHeight);
+    QGroupBox* air = frame(client, "AirFrame", "AMBIENT AIR PARAMETERS", kRightColumnTwips, kAirTopTwips,
+                           kRightWidthTwips, airHeight);
     const int inletLeft = kCaptionLeftTwips + kAirColumnPitchTwips;
     const int outletLeft = inletLeft + kAirColumnPitchTwips;
-    common::makeCaption(air, table.inletColumn, common::twipsRect(inletLeft, rowTop(0), kValueWidthTwips, kRowHeightTwips),
+    common::makeCaption(air, table.inletColumn,
+                        common::twipsRect(inletLeft, rowTop(0), kValueWidthTwips, kRowHeightTwips),
                         Qt::AlignCenter);
     common::makeCaption(air, table.outletColumn,
-                        common::twipsRect(outletLeft, rowTop(0), kValueWidthTwips, kRowHeightTwips), Qt::AlignCenter);
+                        common::twipsRect(outletLeft, rowTop(0), kValueWidthTwips, kRowHeightTwips),
+                        Qt::AlignCenter);
     for (int i = 0; i < 5; ++i) {
-        common::makeCaption(air, QString::fromUtf8(table.airRows[i]),
-                            common::twipsRect(kCaptionLeftTwips, rowTop(i + 1), kAirCaptionWidthTwips, kRowHeightTwips),
-                            Qt::AlignLeft | Qt::AlignVCenter);
-        common::makeResultLabel(air, kInletAir[i],
-                                common::twipsRect(inletLeft, rowTop(i + 1), kValueWidthTwips, kRowHeightTwips));
-        common::makeResultLabel(air, kOutletAir[i],
-                                common::twipsRect(outletLeft, rowTop(i + 1), kValueWidthTwips, kRowHeightTwips));
+        common::makeCaption(
+            air, QString::fromUtf8(table.airRows[i]),
+            common::twipsRect(kCaptionLeftTwips, rowTop(i + 1), kAirCaptionWidthTwips, kRowHeightTwips),
+            Qt::AlignLeft | Qt::AlignVCenter);
+        common::makeResultLabel(
+            air, kInletAir[i],
+            common::twipsRect(inletLeft, rowTop(i + 1), kValueWidthTwips, kRowHeightTwips));
+        common::makeResultLabel(
+            air, kOutletAir[i],
+            common::twipsRect(outletLeft, rowTop(i + 1), kValueWidthTwips, kRowHeightTwips));
     }
 }
 
@@ -256,8 +270,10 @@ void calculateWaterFlow(ProblemWindow& window, const WaterFlowWindowTable& table
     CalculationWait wait(waitLabel);
 
     // The other windows' texts, taken now.
-    ProblemWindow& problem3 = counter ? static_cast<ProblemWindow&>(form10()) : static_cast<ProblemWindow&>(form9());
-    ProblemWindow& problem1 = counter ? static_cast<ProblemWindow&>(form5()) : static_cast<ProblemWindow&>(form8());
+    ProblemWindow& problem3 =
+        counter ? static_cast<ProblemWindow&>(form10()) : static_cast<ProblemWindow&>(form9());
+    ProblemWindow& problem1 =
+        counter ? static_cast<ProblemWindow&>(form5()) : static_cast<ProblemWindow&>(form8());
     const QString ntu3Text = shownText(problem3, "l21").value_or(QString());
     const QString pressureText = shownText(problem1, "Text5").value_or(QString());
     const std::optional<double> QTyped = common::toNumber(fieldQ->text());
@@ -384,6 +400,8 @@ Form3::Form3(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
 }
 
-void Form3::Command1_Click() { calculateWaterFlow(*this, kForm3Table, nullptr); }
+void Form3::Command1_Click() {
+    calculateWaterFlow(*this, kForm3Table, nullptr);
+}
 
 } // namespace brumel

@@ -21,21 +21,21 @@ struct WaterFlowWindowTable {
     bool twInAsTyped;              // otherwise twb is used as typed
     // Transferred data.
     const char* transferFrameTitle;
-    const char* ntu3Label;       // "l4" / "Label11"
-    const char* ntu3Pattern;     // nullptr: the caption unchanged
-    const char* l5Pattern;       // L(3)
-    bool pressureTextAsShown;    // the pressure goes on as Problem 1's text, otherwise as a number
-    bool airFlowFromRatio;       // G(3) = L(3) / (L(3)/G(3)), otherwise Problem 1's air flow text
+    const char* ntu3Label;    // "l4" / "Label11"
+    const char* ntu3Pattern;  // nullptr: the caption unchanged
+    const char* l5Pattern;    // L(3)
+    bool pressureTextAsShown; // the pressure goes on as Problem 1's text, otherwise as a number
+    bool airFlowFromRatio;    // G(3) = L(3) / (L(3)/G(3)), otherwise Problem 1's air flow text
     // Results.
-    const char* inletEnthalpyPattern; // l12
-    const char* flowPattern;          // l21, l22
-    const char* ratioPattern;         // l23
-    const char* twOutPattern;         // l24
-    const char* ntuPattern;           // l28
+    const char* inletEnthalpyPattern;  // l12
+    const char* flowPattern;           // l21, l22
+    const char* ratioPattern;          // l23
+    const char* twOutPattern;          // l24
+    const char* ntuPattern;            // l28
     const char* outletEnthalpyPattern; // l17
     const char* inletColumn;           // "Inlet air (4)"
     const char* outletColumn;
-    const char* airRows[5]; // tdb, twb, h, RH, x captions
+    const char* airRows[5];     // tdb, twb, h, RH, x captions
     const char* completionText; // status line after a success, or nullptr
 };
 

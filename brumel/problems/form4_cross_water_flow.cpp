@@ -42,9 +42,9 @@ ProblemWindowLayout problemLayout() {
             "Label19",
             "Label20",
             {
-            {"Command1", "CALCULATE", 7800},
-            {"Command3", "BACK", 9800},
-            {"Command4", "GoTo MENU", 11800},
+                {"Command1", "CALCULATE", 7800},
+                {"Command3", "BACK", 9800},
+                {"Command4", "GoTo MENU", 11800},
             },
             nullptr};
 }
@@ -71,6 +71,8 @@ Form4::Form4(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
 }
 
-void Form4::Command1_Click() { calculateWaterFlow(*this, kForm4Table, Label1); }
+void Form4::Command1_Click() {
+    calculateWaterFlow(*this, kForm4Table, Label1);
+}
 
 } // namespace brumel

@@ -18,7 +18,7 @@ class Form4 : public ProblemWindow {
     QPushButton* Command1 = nullptr; // "CALCULATE"
     QPushButton* Command3 = nullptr; // "BACK"
     QPushButton* Command4 = nullptr; // "GoTo MENU"
-    QLabel* Label1 = nullptr;        // "Please wait while calculation is in progress ...", shown while calculating
+    QLabel* Label1 = nullptr; // "Please wait while calculation is in progress ...", shown while calculating
 
     QGroupBox* InputFrame = nullptr;
     InputField* Text7 = nullptr;

@@ -71,6 +71,8 @@ constexpr std::array<ReportRow, kReportRows> kMap = {{
 
 } // namespace
 
-const std::array<ReportRow, kReportRows>& ReportColumnMap() { return kMap; }
+const std::array<ReportRow, kReportRows>& ReportColumnMap() {
+    return kMap;
+}
 
 } // namespace brumel

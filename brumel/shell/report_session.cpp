@@ -29,7 +29,9 @@ namespace {
 
 constexpr int kFlagRow = 3; // a column is taken when this row holds a text
 
-std::string cellOf(int column, int row) { return ExcelColumnLetter(column) + std::to_string(row); }
+std::string cellOf(int column, int row) {
+    return ExcelColumnLetter(column) + std::to_string(row);
+}
 
 bool failed(const std::string& cause) {
     common::showReportFailure(QString::fromStdString(cause));
@@ -44,10 +46,10 @@ QWidget* reportWindow(const char* name) {
         QWidget& (*open)();
     };
     static const Entry windows[] = {
-        {"Form5", [] () -> QWidget& { return form5(); }},  {"Form2", [] () -> QWidget& { return form2(); }},
-        {"Form10", [] () -> QWidget& { return form10(); }}, {"Form3", [] () -> QWidget& { return form3(); }},
-        {"Form8", [] () -> QWidget& { return form8(); }},  {"Form6", [] () -> QWidget& { return form6(); }},
-        {"Form9", [] () -> QWidget& { return form9(); }},  {"Form4", [] () -> QWidget& { return form4(); }},
+        {"Form5", []() -> QWidget& { return form5(); }},   {"Form2", []() -> QWidget& { return form2(); }},
+        {"Form10", []() -> QWidget& { return form10(); }}, {"Form3", []() -> QWidget& { return form3(); }},
+        {"Form8", []() -> QWidget& { return form8(); }},   {"Form6", []() -> QWidget& { return form6(); }},
+        {"Form9", []() -> QWidget& { return form9(); }},   {"Form4", []() -> QWidget& { return form4(); }},
     };
     for (const Entry& e : windows) {
         if (std::strcmp(e.name, name) == 0) return &e.open();
@@ -75,7 +77,8 @@ bool ReportSession::startFromTemplate() {
     if (!sheet) return failed(sheet.error());
     for (int column = 1; column <= kReportColumns; ++column) {
         for (const ReportRow& row : ReportColumnMap()) {
-            if (auto cleared = sheet->clear(cellOf(column, row.row)); !cleared) return failed(cleared.error());
+            if (auto cleared = sheet->clear(cellOf(column, row.row)); !cleared)
+                return failed(cleared.error());
         }
     }
     book_.emplace(std::move(*book));
@@ -121,7 +124,8 @@ void ReportSession::run() {
         const ReportSource& source = counter ? row.counter : row.cross;
         // A control missing from its window leaves the cell empty.
         const QString text = reportSourceText(source).value_or(QString());
-        if (auto written = sheet->setCellDisplayText(cellOf(column, row.row), text.toStdString(), seps); !written) {
+        if (auto written = sheet->setCellDisplayText(cellOf(column, row.row), text.toStdString(), seps);
+            !written) {
             failed(written.error());
             restoreAfterFailedSave();
             return;

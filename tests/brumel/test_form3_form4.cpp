@@ -21,7 +21,9 @@ using namespace brumel;
 
 namespace {
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // A result label of another window showing `text`, as that window's calculation leaves it
 // (created when that window does not have it yet).
@@ -94,7 +96,9 @@ void applyToProblem3(TowerType tower, const QStringList& pairs) {
 const char* const kResultLabels[] = {"l10", "l11", "l12", "l13", "l14", "l15", "l16", "l17", "l18",
                                      "l19", "l21", "l22", "l23", "l24", "l25", "l26", "l27", "l28"};
 
-void click(ProblemWindow& w) { QTest::mouseClick(w.button("Command1"), Qt::LeftButton); }
+void click(ProblemWindow& w) {
+    QTest::mouseClick(w.button("Command1"), Qt::LeftButton);
+}
 
 } // namespace
 
@@ -127,18 +131,24 @@ class Form3Form4Test : public QObject {
     // Frames, headings and the transferred-data captions of the twins.
     void windowsCarryTheirTexts() {
         QCOMPARE(form3().findChild<QLabel*>("Label19")->text(),
-                 QString("Problem 4: CALCULATION OF WATER FLOW RATE FOR DESIRED HEAT CAPACITY AND ( L / G = const. )"));
-        QCOMPARE(form4().findChild<QLabel*>("Label19")->text(),
-                 QString("Problem 4: CALCULATION OF WATER FLOW RATE FOR DESIRED HEAT CAPACITY AND (L/G = const.)"));
+                 QString("Problem 4: CALCULATION OF WATER FLOW RATE FOR DESIRED HEAT CAPACITY AND ( L / G = "
+                         "const. )"));
+        QCOMPARE(
+            form4().findChild<QLabel*>("Label19")->text(),
+            QString(
+                "Problem 4: CALCULATION OF WATER FLOW RATE FOR DESIRED HEAT CAPACITY AND (L/G = const.)"));
         QCOMPARE(form3().findChild<QLabel*>("Label20")->text(), QString("COUNTER FLOW"));
         QCOMPARE(form4().findChild<QLabel*>("Label20")->text(), QString("CROSS FLOW"));
-        QCOMPARE(form3().findChild<QGroupBox*>("TransferFrame")->title(), QString("DATA TRANSFERRED FROM Problem 3"));
-        QCOMPARE(form4().findChild<QGroupBox*>("TransferFrame")->title(), QString("Data Transfered from Problem 3"));
+        QCOMPARE(form3().findChild<QGroupBox*>("TransferFrame")->title(),
+                 QString("DATA TRANSFERRED FROM Problem 3"));
+        QCOMPARE(form4().findChild<QGroupBox*>("TransferFrame")->title(),
+                 QString("Data Transfered from Problem 3"));
         QVERIFY(form3().findChild<QLabel*>("l4"));
         QVERIFY(form4().findChild<QLabel*>("Label11"));
         QCOMPARE(form4().Label1->text(), QString("Please wait while calculation is in progress ..."));
         QVERIFY(form4().Label1->isHidden());
-        for (ProblemWindow* w : {static_cast<ProblemWindow*>(&form3()), static_cast<ProblemWindow*>(&form4())}) {
+        for (ProblemWindow* w :
+             {static_cast<ProblemWindow*>(&form3()), static_cast<ProblemWindow*>(&form4())}) {
             for (const char* name : kResultLabels)
                 QVERIFY2(w->findChild<QLabel*>(name) && w->findChild<QLabel*>(name)->text().isEmpty(), name);
         }
@@ -173,7 +183,8 @@ class Form3Form4Test : public QObject {
                 QVERIFY2(box->rect().contains(l->geometry()), qPrintable(box->title() + ": " + l->text()));
             for (int i = 0; i < labels.size(); ++i)
                 for (int j = i + 1; j < labels.size(); ++j)
-                    QVERIFY2(!labels[i]->geometry().intersects(labels[j]->geometry()), qPrintable(box->title()));
+                    QVERIFY2(!labels[i]->geometry().intersects(labels[j]->geometry()),
+                             qPrintable(box->title()));
         }
     }
 
@@ -183,29 +194,31 @@ class Form3Form4Test : public QObject {
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("Form3 initial chain")
             << "Form3" << QStringList{}
-            << QStringList{"l4=35.82",   "l5=105.00",   "l6=0.95",     "l7=38.00",    "l8=2416.03",   "l20=32.51",
-                           "l9=1.000",   "l10=30.0",    "l11=22.0",    "l12=64.9933", "l13=50.6",     "l14=0.01363",
-                           "l21=128.78", "l22=134.92",  "l23=0.955",   "l24=31.92",   "l28=43.93",    "l15=31.11",
-                           "l16=26.02",  "l17=81.30",   "l18=67.4",    "l19=0.01956", "l25=0.291",    "l26=4.1",
-                           "l27=9.9",    "Text1=2200.00", "Text29=36.00", "Text2=30.00", "Text3=22.00"};
+            << QStringList{"l4=35.82",      "l5=105.00",    "l6=0.95",     "l7=38.00",   "l8=2416.03",
+                           "l20=32.51",     "l9=1.000",     "l10=30.0",    "l11=22.0",   "l12=64.9933",
+                           "l13=50.6",      "l14=0.01363",  "l21=128.78",  "l22=134.92", "l23=0.955",
+                           "l24=31.92",     "l28=43.93",    "l15=31.11",   "l16=26.02",  "l17=81.30",
+                           "l18=67.4",      "l19=0.01956",  "l25=0.291",   "l26=4.1",    "l27=9.9",
+                           "Text1=2200.00", "Text29=36.00", "Text2=30.00", "Text3=22.00"};
         QTest::newRow("Form3 wet bulb as typed, dry bulb rounded")
             << "Form3" << QStringList{"Text3=22.456", "Text2=30.456"}
-            << QStringList{"Text3=22.46", "Text2=30.46", "l10=30.5",   "l11=22.5",  "l12=66.7079", "l21=131.96",
-                           "l22=138.25",  "l24=32.02",   "l28=45.02",  "l27=9.6"};
+            << QStringList{"Text3=22.46", "Text2=30.46", "l10=30.5",  "l11=22.5",  "l12=66.7079",
+                           "l21=131.96",  "l22=138.25",  "l24=32.02", "l28=45.02", "l27=9.6"};
         QTest::newRow("Form3 saturated inlet air")
             << "Form3" << QStringList{"Text2=22", "Text3=22"}
             << QStringList{"l13=100.0", "l15=25.34", "l16=26.02", "l18=105.4"};
         QTest::newRow("Form4 initial chain")
             << "Form4" << QStringList{}
-            << QStringList{"Label11=6.57", "l5=35.00",   "l6=1.40",     "l7=37.00",   "l8=416.44",   "l20=34.16",
-                           "l9=1.000",     "l10=28.0",   "l11=22.0",    "l12=64.99",  "l13=60.1",    "l14=0.01444",
-                           "l21=52.48",    "l22=37.49",  "l23=1.40",    "l24=32.7",   "l28=9.86",    "l17=78.33",
-                           "l15=29.35",    "l16=25.33",  "l18=73.0",    "l19=0.01912", "l25=0.175",  "l26=2.3",
-                           "l27=10.7",     "Text7=500.00", "Text4=35.00", "Text6=28.00", "Text5=22.00"};
+            << QStringList{"Label11=6.57", "l5=35.00",    "l6=1.40",     "l7=37.00",   "l8=416.44",
+                           "l20=34.16",    "l9=1.000",    "l10=28.0",    "l11=22.0",   "l12=64.99",
+                           "l13=60.1",     "l14=0.01444", "l21=52.48",   "l22=37.49",  "l23=1.40",
+                           "l24=32.7",     "l28=9.86",    "l17=78.33",   "l15=29.35",  "l16=25.33",
+                           "l18=73.0",     "l19=0.01912", "l25=0.175",   "l26=2.3",    "l27=10.7",
+                           "Text7=500.00", "Text4=35.00", "Text6=28.00", "Text5=22.00"};
         QTest::newRow("Form4 water inlet as typed, wet bulb rounded")
             << "Form4" << QStringList{"Text4=35.456", "Text5=22.456"}
-            << QStringList{"Text4=35.46", "Text5=22.46", "l11=22.5", "l12=66.72", "l21=51.56", "l22=36.83", "l24=33.1",
-                           "l28=9.68"};
+            << QStringList{"Text4=35.46", "Text5=22.46", "l11=22.5", "l12=66.72",
+                           "l21=51.56",   "l22=36.83",   "l24=33.1", "l28=9.68"};
         QTest::newRow("Form4 saturated inlet air")
             << "Form4" << QStringList{"Text6=22", "Text5=22"}
             << QStringList{"l13=100.0", "l15=24.73", "l16=25.33", "l18=104.8"};
@@ -224,7 +237,8 @@ class Form3Form4Test : public QObject {
         for (const QString& pair : expected)
             QCOMPARE(window + "." + pair.section('=', 0, 0) + "=" + textOf(w, pair.section('=', 0, 0)),
                      window + "." + pair);
-        QCOMPARE(statusText(), window == "Form4" ? QString("Calculation has successfully complited") : QString("before"));
+        QCOMPARE(statusText(),
+                 window == "Form4" ? QString("Calculation has successfully complited") : QString("before"));
         if (window == "Form4") QVERIFY(form4().Label1->isHidden());
         QVERIFY(!QApplication::overrideCursor());
         // A second run with unchanged inputs shows the same results (a typed third decimal is
@@ -255,31 +269,34 @@ class Form3Form4Test : public QObject {
             const QString twIn = counter ? "Text29" : "Text4";
             const QString tdb = counter ? "Text2" : "Text6";
             const QString twb = counter ? "Text3" : "Text5";
-            auto row = [w](const char* what) -> QTestData& { return QTest::newRow(qPrintable(QString(w) + " " + what)); };
-            row("empty heat capacity") << w << QStringList{Q + "="} << QStringList{} << missing << "Missing Data"
-                                       << exclamation;
+            auto row = [w](const char* what) -> QTestData& {
+                return QTest::newRow(qPrintable(QString(w) + " " + what));
+            };
+            row("empty heat capacity")
+                << w << QStringList{Q + "="} << QStringList{} << missing << "Missing Data" << exclamation;
             row("empty wet bulb") << w << QStringList{twb + "="} << QStringList{} << missing << "Missing Data"
                                   << exclamation;
-            row("wet bulb above dry bulb") << w << QStringList{twb + "=25", tdb + "=3"} << QStringList{} << order
-                                           << "Error" << critical;
-            row("water inlet equal to wet bulb")
-                << w << QStringList{twIn + "=22", twb + "=22", tdb + "=30"} << QStringList{} << none << "Error"
+            row("wet bulb above dry bulb")
+                << w << QStringList{twb + "=25", tdb + "=3"} << QStringList{} << order << "Error" << critical;
+            row("water inlet equal to wet bulb") << w << QStringList{twIn + "=22", twb + "=22", tdb + "=30"}
+                                                 << QStringList{} << none << "Error" << critical;
+            row("water inlet below wet bulb") << w << QStringList{twIn + "=20", twb + "=22", tdb + "=30"}
+                                              << QStringList{} << none << "Error" << critical;
+            row("heat capacity zero")
+                << w << QStringList{Q + "=0"} << QStringList{} << none << "Error" << critical;
+            row("characteristic zero")
+                << w << QStringList{} << QStringList{counter ? "l21=0.00" : "l21=0.000"} << none << "Error"
                 << critical;
-            row("water inlet below wet bulb")
-                << w << QStringList{twIn + "=20", twb + "=22", tdb + "=30"} << QStringList{} << none << "Error"
-                << critical;
-            row("heat capacity zero") << w << QStringList{Q + "=0"} << QStringList{} << none << "Error" << critical;
-            row("characteristic zero") << w << QStringList{} << QStringList{counter ? "l21=0.00" : "l21=0.000"} << none
-                                       << "Error" << critical;
-            row("water flow zero") << w << QStringList{} << QStringList{"Text18=0"} << none << "Error" << critical;
+            row("water flow zero") << w << QStringList{} << QStringList{"Text18=0"} << none << "Error"
+                                   << critical;
             row("characteristic not a number")
                 << w << QStringList{} << QStringList{"l21="} << missing << "Missing Data" << exclamation;
         }
         // The rounded wet bulb of Form4 meets the typed water inlet: 22.004 > 22.00 passes there,
         // while Form3 compares its rounded water inlet 22.00 with the typed wet bulb 22.004.
         QTest::newRow("Form3 rounded water inlet not above typed wet bulb")
-            << "Form3" << QStringList{"Text29=22.001", "Text3=22.004", "Text2=30"} << QStringList{} << none << "Error"
-            << critical;
+            << "Form3" << QStringList{"Text29=22.001", "Text3=22.004", "Text2=30"} << QStringList{} << none
+            << "Error" << critical;
     }
     void refusals() {
         QFETCH(QString, window);

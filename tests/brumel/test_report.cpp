@@ -2,6 +2,7 @@
 // the failures that keep the flag at "0", and every written cell read back from the saved file.
 #include "../common/window_test_support.h"
 #include "brumel/brumel_app.h"
+#include "brumel/problems/engine/report_columns.h"
 #include "brumel/problems/form10_counter_new_flows.h"
 #include "brumel/problems/form1_tower_type.h"
 #include "brumel/problems/form2_counter_acceptance.h"
@@ -12,7 +13,6 @@
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/form9_cross_new_flows.h"
 #include "brumel/problems/input_fields.h"
-#include "brumel/problems/engine/report_columns.h"
 #include "brumel/shell/frmmain_main_window.h"
 #include "brumel/shell/report_column_map.h"
 #include "brumel/shell/report_session.h"
@@ -39,7 +39,9 @@ using namespace brumel;
 
 namespace {
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // Sets a control of a problem window to `text`: a field's text, or a result label's caption
 // (the label is made when the window does not have it yet, as its calculation would show it).
@@ -63,16 +65,16 @@ using Column = std::map<int, QString>; // row -> expected text
 // The counter-flow chain as its four windows show it after calculating at their initial texts.
 const Column& counterChain() {
     static const Column c = {
-        {3, "100.00"},   {4, "90.00"},    {5, "38.00"},   {6, "33.00"},   {7, "1.000"},    {8, "25.00"},
-        {9, "55.0"},     {12, "30.58"},   {13, "2095.00"}, {14, "0.258"}, {15, "5.0"},     {16, "14.4"},
-        {19, "28.05"},   {20, "24.89"},   {21, "76.46"},  {22, "77.9"},   {23, "0.01891"}, {24, "18.60"},
-        {25, "53.18"},   {26, "0.01102"}, {30, "90.00"},  {31, "80.00"},  {32, "34.00"},   {33, "31.00"},
-        {34, "21.00"},   {35, "27.00"},   {37, "1131.30"}, {40, "27.00"}, {41, "21.00"},   {42, "34.00"},
-        {45, "30.74"},   {46, "1365.19"}, {47, "20.7"},   {48, "30.58"},  {49, "0.251"},   {50, "3.3"},
-        {51, "9.7"},     {55, "105.00"},  {56, "110.00"}, {59, "0.95"},   {60, "35.82"},   {61, "2416.03"},
-        {62, "32.51"},   {63, "0.283"},   {64, "5.5"},    {65, "13.9"},   {69, "2200.00"}, {70, "36.00"},
-        {71, "30.00"},   {72, "22.00"},   {75, "128.78"}, {76, "134.92"}, {77, "0.955"},   {78, "31.92"},
-        {79, "43.93"},   {80, "0.291"},   {81, "4.1"},    {82, "9.9"}};
+        {3, "100.00"}, {4, "90.00"},    {5, "38.00"},    {6, "33.00"},   {7, "1.000"},    {8, "25.00"},
+        {9, "55.0"},   {12, "30.58"},   {13, "2095.00"}, {14, "0.258"},  {15, "5.0"},     {16, "14.4"},
+        {19, "28.05"}, {20, "24.89"},   {21, "76.46"},   {22, "77.9"},   {23, "0.01891"}, {24, "18.60"},
+        {25, "53.18"}, {26, "0.01102"}, {30, "90.00"},   {31, "80.00"},  {32, "34.00"},   {33, "31.00"},
+        {34, "21.00"}, {35, "27.00"},   {37, "1131.30"}, {40, "27.00"},  {41, "21.00"},   {42, "34.00"},
+        {45, "30.74"}, {46, "1365.19"}, {47, "20.7"},    {48, "30.58"},  {49, "0.251"},   {50, "3.3"},
+        {51, "9.7"},   {55, "105.00"},  {56, "110.00"},  {59, "0.95"},   {60, "35.82"},   {61, "2416.03"},
+        {62, "32.51"}, {63, "0.283"},   {64, "5.5"},     {65, "13.9"},   {69, "2200.00"}, {70, "36.00"},
+        {71, "30.00"}, {72, "22.00"},   {75, "128.78"},  {76, "134.92"}, {77, "0.955"},   {78, "31.92"},
+        {79, "43.93"}, {80, "0.291"},   {81, "4.1"},     {82, "9.9"}};
     return c;
 }
 
@@ -86,7 +88,9 @@ void showCounterChain() {
     QTest::mouseClick(form3().Command1, Qt::LeftButton);
 }
 
-QAction* excel() { return mainWindow().excelButton; }
+QAction* excel() {
+    return mainWindow().excelButton;
+}
 
 } // namespace
 
@@ -162,7 +166,8 @@ class ReportTest : public QObject {
                 }
             }
         }
-        if (!unchecked.isEmpty()) qInfo("result labels not built on this branch: %s", qPrintable(unchecked.join(' ')));
+        if (!unchecked.isEmpty())
+            qInfo("result labels not built on this branch: %s", qPrintable(unchecked.join(' ')));
     }
 
     // Cross flow chosen, no window used yet: the initial texts, every result row empty.
@@ -178,14 +183,15 @@ class ReportTest : public QObject {
         QVERIFY(book.ok());
         auto sheet = book->worksheetNamed("Problem");
         QVERIFY(sheet.ok());
-        const Column expected = {{3, "90"},  {4, "70"},  {5, "37"},  {6, "34"},  {7, "1"},   {8, "28"},
-                                 {9, "55"},  {30, "90"}, {31, "80"}, {32, "34"}, {33, "31"}, {34, "21"},
-                                 {35, "25"}, {55, "35"}, {56, "25"}, {69, "500"}, {70, "35"}, {71, "28"},
-                                 {72, "22"}};
+        const Column expected = {{3, "90"},   {4, "70"},  {5, "37"},  {6, "34"},  {7, "1"},
+                                 {8, "28"},   {9, "55"},  {30, "90"}, {31, "80"}, {32, "34"},
+                                 {33, "31"},  {34, "21"}, {35, "25"}, {55, "35"}, {56, "25"},
+                                 {69, "500"}, {70, "35"}, {71, "28"}, {72, "22"}};
         for (const ReportRow& row : ReportColumnMap()) {
             const auto it = expected.find(row.row);
             const QString want = it == expected.end() ? QString() : it->second;
-            QCOMPARE(QString("B%1=").arg(row.row) + QString::fromStdString(sheet->cellText("B" + std::to_string(row.row))),
+            QCOMPARE(QString("B%1=").arg(row.row) +
+                         QString::fromStdString(sheet->cellText("B" + std::to_string(row.row))),
                      QString("B%1=").arg(row.row) + want);
             // Numbers are stored as numbers.
             if (!want.isEmpty()) QVERIFY(sheet->cell("B" + std::to_string(row.row))->number.has_value());
@@ -217,7 +223,8 @@ class ReportTest : public QObject {
         QVERIFY(book.ok());
         auto sheet = book->worksheetNamed("Problem");
         for (const auto& [row, text] : counterChain()) {
-            QCOMPARE(QString("C%1=").arg(row) + QString::fromStdString(sheet->cellText("C" + std::to_string(row))),
+            QCOMPARE(QString("C%1=").arg(row) +
+                         QString::fromStdString(sheet->cellText("C" + std::to_string(row))),
                      QString("C%1=").arg(row) + text);
         }
         QCOMPARE(sheet->cellText("B69"), std::string("500"));
@@ -322,9 +329,9 @@ class ReportTest : public QObject {
         QTemporaryDir profile;
         QTemporaryDir out;
         QProcess p;
-        p.start(office, {"-env:UserInstallation=file://" + profile.path(), "--headless", "--norestore", "--convert-to",
-                         "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true", "--outdir", out.path(),
-                         opened[0]});
+        p.start(office, {"-env:UserInstallation=file://" + profile.path(), "--headless", "--norestore",
+                         "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true",
+                         "--outdir", out.path(), opened[0]});
         QVERIFY(p.waitForFinished(300000));
         QFile csv(out.filePath("templete2 (1).csv"));
         QVERIFY2(csv.open(QIODevice::ReadOnly), "the spreadsheet program wrote no CSV");
