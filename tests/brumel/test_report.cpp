@@ -232,6 +232,20 @@ class ReportTest : public QObject {
         QVERIFY(qd && qd->number);
         QCOMPARE(*qd->number, 1131.3);
         QCOMPARE(qd->text, std::string("1131.30"));
+
+        // Cross flow selected again: its Problem 2 shows the design heat capacity with one decimal.
+        show("Form6", "l20", "1131.3");
+        form1().Option2->setChecked(true);
+        excel()->trigger();
+        QCOMPARE(opened.size(), 3);
+        auto third = common::Workbook::open(opened[2].toStdString());
+        auto crossSheet = third->worksheetNamed("Problem");
+        const std::optional<common::CellContent> crossQd = crossSheet->cell("D37");
+        QVERIFY(crossQd && crossQd->number);
+        QCOMPARE(*crossQd->number, 1131.3);
+        QCOMPARE(crossQd->text, std::string("1131.3"));
+        QCOMPARE(crossSheet->cellText("D69"), std::string("500"));
+        QCOMPARE(crossSheet->cellText("C69"), std::string("2200.00"));
     }
 
     // Columns B, C, ..., U and then U again; each report a new file.
