@@ -13,6 +13,7 @@
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/form9_cross_new_flows.h"
 #include "brumel/shell/frmmain_main_window.h"
+#include "brumel/shell/report_session.h"
 #include "common/ui/modal.h"
 
 #include <QLabel>
@@ -22,7 +23,13 @@ namespace brumel {
 
 namespace {
 
-common::SingleWindow<frmMain> mainSlot;
+// The main window carries the report session behind its "Excel" command.
+common::SingleWindow<frmMain> mainSlot([] {
+    auto* frame = new frmMain;
+    installReportSession(*frame);
+    return frame;
+});
+std::unique_ptr<Form11> form11Object;
 
 // A child window is created inside the main window's area, hidden until shown.
 template <class W> W* createChild() {
@@ -42,7 +49,6 @@ common::SingleWindow<Form8> form8Slot([] { return createChild<Form8>(); });
 common::SingleWindow<Form6> form6Slot([] { return createChild<Form6>(); });
 common::SingleWindow<Form9> form9Slot([] { return createChild<Form9>(); });
 common::SingleWindow<Form4> form4Slot([] { return createChild<Form4>(); });
-std::unique_ptr<Form11> form11Object;
 
 } // namespace
 

@@ -1,8 +1,10 @@
-// Cross-flow Problem 4: water flow rate for a desired heat capacity.
+// Cross-flow Problem 4: water flow rate for a desired heat capacity (the twin of Form3).
 #pragma once
 
 #include "brumel/problems/input_fields.h"
 #include "brumel/problems/problem_window.h"
+
+#include <QLabel>
 
 namespace brumel {
 
@@ -11,9 +13,12 @@ class Form4 : public ProblemWindow {
   public:
     explicit Form4(QWidget* parent = nullptr);
 
+    void Command1_Click();
+
     QPushButton* Command1 = nullptr; // "CALCULATE"
     QPushButton* Command3 = nullptr; // "BACK"
     QPushButton* Command4 = nullptr; // "GoTo MENU"
+    QLabel* Label1 = nullptr; // "Please wait while calculation is in progress ...", shown while calculating
 
     QGroupBox* InputFrame = nullptr;
     InputField* Text7 = nullptr;

@@ -1,0 +1,389 @@
+// Problem 4 of both tower types through the real windows: the worked chains give their digits,
+// and the inputs that cannot have a solution are refused or fail with one message.
+#include "../common/window_test_support.h"
+#include "brumel/brumel_app.h"
+#include "brumel/navigation.h"
+#include "brumel/problems/form10_counter_new_flows.h"
+#include "brumel/problems/form3_counter_water_flow.h"
+#include "brumel/problems/form4_cross_water_flow.h"
+#include "brumel/problems/form5_counter_performance.h"
+#include "brumel/problems/form8_cross_performance.h"
+#include "brumel/problems/form9_cross_new_flows.h"
+#include "brumel/shell/frmmain_main_window.h"
+#include "common/ui/leave_guard.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+#include <memory>
+
+using namespace brumel;
+
+namespace {
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A result label of another window showing `text`, as that window's calculation leaves it
+// (created when that window does not have it yet).
+void showLabel(ProblemWindow& window, const char* name, const QString& text) {
+    auto* label = window.findChild<QLabel*>(name);
+    if (!label) {
+        label = new QLabel(window.client());
+        label->setObjectName(name);
+    }
+    label->setText(text);
+}
+
+// Problems 1 and 3 of a chain as calculated at their initial texts.
+void showChainResults(TowerType tower) {
+    common::LeaveGuard::Suspend noCheck;
+    if (tower == TowerType::CounterFlow) {
+        showLabel(form10(), "l21", "35.82");
+        showLabel(form10(), "l3", "38.00");
+        showLabel(form10(), "l22", "2416.03");
+        showLabel(form10(), "l23", "32.51");
+        form10().Text18->setText("105");
+        form10().Text19->setText("110");
+        form5().findChild<QLineEdit*>("Text5")->setText("1.000");
+    } else {
+        showLabel(form9(), "l21", "6.573");
+        showLabel(form9(), "l3", "37.00");
+        showLabel(form9(), "l22", "416.44");
+        showLabel(form9(), "l23", "34.16");
+        form9().Text18->setText("35");
+        form9().Text19->setText("25");
+        form8().findChild<QLineEdit*>("Text5")->setText("1.000");
+    }
+}
+
+ProblemWindow& problem4(const QString& name) {
+    return name == "Form3" ? static_cast<ProblemWindow&>(form3()) : static_cast<ProblemWindow&>(form4());
+}
+
+QString textOf(const ProblemWindow& w, const QString& name) {
+    if (auto* edit = w.findChild<QLineEdit*>(name)) return edit->text();
+    if (auto* label = w.findChild<QLabel*>(name)) return label->text();
+    return "<missing " + name + ">";
+}
+
+// "name=text" pairs.
+void apply(ProblemWindow& w, const QStringList& pairs) {
+    common::LeaveGuard::Suspend noCheck;
+    for (const QString& pair : pairs) {
+        const QString name = pair.section('=', 0, 0);
+        const QString text = pair.section('=', 1);
+        if (auto* edit = w.findChild<QLineEdit*>(name)) edit->setText(text);
+    }
+}
+
+void applyToProblem3(TowerType tower, const QStringList& pairs) {
+    common::LeaveGuard::Suspend noCheck;
+    ProblemWindow& p3 = tower == TowerType::CounterFlow ? static_cast<ProblemWindow&>(form10())
+                                                        : static_cast<ProblemWindow&>(form9());
+    for (const QString& pair : pairs) {
+        const QByteArray name = pair.section('=', 0, 0).toLatin1();
+        const QString text = pair.section('=', 1);
+        if (auto* edit = p3.findChild<QLineEdit*>(name)) {
+            edit->setText(text);
+        } else {
+            showLabel(p3, name.constData(), text);
+        }
+    }
+}
+
+const char* const kResultLabels[] = {"l10", "l11", "l12", "l13", "l14", "l15", "l16", "l17", "l18",
+                                     "l19", "l21", "l22", "l23", "l24", "l25", "l26", "l27", "l28"};
+
+void click(ProblemWindow& w) {
+    QTest::mouseClick(w.button("Command1"), Qt::LeftButton);
+}
+
+} // namespace
+
+class Form3Form4Test : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void init() {
+        seams = std::make_unique<RecordedSeams>();
+        frmMain& frame = mainWindow();
+        frame.load();
+        frame.show();
+        QApplication::setActiveWindow(&frame);
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+    }
+
+    void cleanup() {
+        {
+            common::LeaveGuard::Suspend noCheck;
+            if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+            discardAllWindows();
+        }
+        seams.reset();
+        flushDeletes();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // Frames, headings and the transferred-data captions of the twins.
+    void windowsCarryTheirTexts() {
+        QCOMPARE(form3().findChild<QLabel*>("Label19")->text(),
+                 QString("Problem 4: CALCULATION OF WATER FLOW RATE FOR DESIRED HEAT CAPACITY AND ( L / G = "
+                         "const. )"));
+        QCOMPARE(
+            form4().findChild<QLabel*>("Label19")->text(),
+            QString(
+                "Problem 4: CALCULATION OF WATER FLOW RATE FOR DESIRED HEAT CAPACITY AND (L/G = const.)"));
+        QCOMPARE(form3().findChild<QLabel*>("Label20")->text(), QString("COUNTER FLOW"));
+        QCOMPARE(form4().findChild<QLabel*>("Label20")->text(), QString("CROSS FLOW"));
+        QCOMPARE(form3().findChild<QGroupBox*>("TransferFrame")->title(),
+                 QString("DATA TRANSFERRED FROM Problem 3"));
+        QCOMPARE(form4().findChild<QGroupBox*>("TransferFrame")->title(),
+                 QString("Data Transfered from Problem 3"));
+        QVERIFY(form3().findChild<QLabel*>("l4"));
+        QVERIFY(form4().findChild<QLabel*>("Label11"));
+        QCOMPARE(form4().Label1->text(), QString("Please wait while calculation is in progress ..."));
+        QVERIFY(form4().Label1->isHidden());
+        for (ProblemWindow* w :
+             {static_cast<ProblemWindow*>(&form3()), static_cast<ProblemWindow*>(&form4())}) {
+            for (const char* name : kResultLabels)
+                QVERIFY2(w->findChild<QLabel*>(name) && w->findChild<QLabel*>(name)->text().isEmpty(), name);
+        }
+    }
+
+    // Nothing overlaps and everything lies inside the 940 x 620 client area.
+    void layoutFitsWithoutOverlap_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Form3") << "Form3";
+        QTest::newRow("Form4") << "Form4";
+    }
+    void layoutFitsWithoutOverlap() {
+        QFETCH(QString, window);
+        ProblemWindow& w = problem4(window);
+        openWindow(w, OpenOrder::ShowMoveFocus);
+        const QRect area(0, 0, 940, 620);
+        QList<QWidget*> placed;
+        for (QWidget* child : w.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(area.contains(child->geometry()), qPrintable(child->objectName()));
+            placed << child;
+        }
+        for (int i = 0; i < placed.size(); ++i) {
+            for (int j = i + 1; j < placed.size(); ++j) {
+                QVERIFY2(!placed[i]->geometry().intersects(placed[j]->geometry()),
+                         qPrintable(placed[i]->objectName() + " / " + placed[j]->objectName()));
+            }
+        }
+        // Inside each frame: captions and values on their rows without overlap.
+        for (QGroupBox* box : w.client()->findChildren<QGroupBox*>()) {
+            const QList<QLabel*> labels = box->findChildren<QLabel*>();
+            for (QLabel* l : labels)
+                QVERIFY2(box->rect().contains(l->geometry()), qPrintable(box->title() + ": " + l->text()));
+            for (int i = 0; i < labels.size(); ++i)
+                for (int j = i + 1; j < labels.size(); ++j)
+                    QVERIFY2(!labels[i]->geometry().intersects(labels[j]->geometry()),
+                             qPrintable(box->title()));
+        }
+    }
+
+    void workedValues_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Form3 initial chain")
+            << "Form3" << QStringList{}
+            << QStringList{"l4=35.82",      "l5=105.00",    "l6=0.95",     "l7=38.00",   "l8=2416.03",
+                           "l20=32.51",     "l9=1.000",     "l10=30.0",    "l11=22.0",   "l12=64.9933",
+                           "l13=50.6",      "l14=0.01363",  "l21=128.78",  "l22=134.92", "l23=0.955",
+                           "l24=31.92",     "l28=43.93",    "l15=31.11",   "l16=26.02",  "l17=81.30",
+                           "l18=67.4",      "l19=0.01956",  "l25=0.291",   "l26=4.1",    "l27=9.9",
+                           "Text1=2200.00", "Text29=36.00", "Text2=30.00", "Text3=22.00"};
+        QTest::newRow("Form3 wet bulb as typed, dry bulb rounded")
+            << "Form3" << QStringList{"Text3=22.456", "Text2=30.456"}
+            << QStringList{"Text3=22.46", "Text2=30.46", "l10=30.5",  "l11=22.5",  "l12=66.7079",
+                           "l21=131.96",  "l22=138.25",  "l24=32.02", "l28=45.02", "l27=9.6"};
+        QTest::newRow("Form3 saturated inlet air")
+            << "Form3" << QStringList{"Text2=22", "Text3=22"}
+            << QStringList{"l13=100.0", "l15=25.34", "l16=26.02", "l18=105.4"};
+        QTest::newRow("Form4 initial chain")
+            << "Form4" << QStringList{}
+            << QStringList{"Label11=6.57", "l5=35.00",    "l6=1.40",     "l7=37.00",   "l8=416.44",
+                           "l20=34.16",    "l9=1.000",    "l10=28.0",    "l11=22.0",   "l12=64.99",
+                           "l13=60.1",     "l14=0.01444", "l21=52.48",   "l22=37.49",  "l23=1.40",
+                           "l24=32.7",     "l28=9.86",    "l17=78.33",   "l15=29.35",  "l16=25.33",
+                           "l18=73.0",     "l19=0.01912", "l25=0.175",   "l26=2.3",    "l27=10.7",
+                           "Text7=500.00", "Text4=35.00", "Text6=28.00", "Text5=22.00"};
+        QTest::newRow("Form4 water inlet as typed, wet bulb rounded")
+            << "Form4" << QStringList{"Text4=35.456", "Text5=22.456"}
+            << QStringList{"Text4=35.46", "Text5=22.46", "l11=22.5", "l12=66.72",
+                           "l21=51.56",   "l22=36.83",   "l24=33.1", "l28=9.68"};
+        QTest::newRow("Form4 saturated inlet air")
+            << "Form4" << QStringList{"Text6=22", "Text5=22"}
+            << QStringList{"l13=100.0", "l15=24.73", "l16=25.33", "l18=104.8"};
+    }
+    void workedValues() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, expected);
+        ProblemWindow& w = problem4(window);
+        showChainResults(w.tower());
+        openWindow(w, OpenOrder::ShowMoveFocus);
+        apply(w, inputs);
+        setStatusText("before");
+        click(w);
+        QCOMPARE(seams->messageTexts(), QStringList());
+        for (const QString& pair : expected)
+            QCOMPARE(window + "." + pair.section('=', 0, 0) + "=" + textOf(w, pair.section('=', 0, 0)),
+                     window + "." + pair);
+        QCOMPARE(statusText(),
+                 window == "Form4" ? QString("Calculation has successfully complited") : QString("before"));
+        if (window == "Form4") QVERIFY(form4().Label1->isHidden());
+        QVERIFY(!QApplication::overrideCursor());
+        // A second run with unchanged inputs shows the same results (a typed third decimal is
+        // gone after the first run's redisplay).
+        if (inputs.isEmpty()) {
+            const QString l21 = textOf(w, "l21");
+            click(w);
+            QCOMPARE(textOf(w, "l21"), l21);
+        }
+    }
+
+    // Refusals change nothing; the order message empties the temperatures and moves the focus.
+    void refusals_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("problem3");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        const int critical = int(common::MsgIcon::Critical);
+        const int exclamation = int(common::MsgIcon::Exclamation);
+        const QString missing = "All fields require data";
+        const QString order = "Ambient wet bulb temperature must be less then dry bulb temperature";
+        const QString none = "There is no solution";
+        for (const char* w : {"Form3", "Form4"}) {
+            const bool counter = QString(w) == "Form3";
+            const QString Q = counter ? "Text1" : "Text7";
+            const QString twIn = counter ? "Text29" : "Text4";
+            const QString tdb = counter ? "Text2" : "Text6";
+            const QString twb = counter ? "Text3" : "Text5";
+            auto row = [w](const char* what) -> QTestData& {
+                return QTest::newRow(qPrintable(QString(w) + " " + what));
+            };
+            row("empty heat capacity")
+                << w << QStringList{Q + "="} << QStringList{} << missing << "Missing Data" << exclamation;
+            row("empty wet bulb") << w << QStringList{twb + "="} << QStringList{} << missing << "Missing Data"
+                                  << exclamation;
+            row("wet bulb above dry bulb")
+                << w << QStringList{twb + "=25", tdb + "=3"} << QStringList{} << order << "Error" << critical;
+            row("water inlet equal to wet bulb") << w << QStringList{twIn + "=22", twb + "=22", tdb + "=30"}
+                                                 << QStringList{} << none << "Error" << critical;
+            row("water inlet below wet bulb") << w << QStringList{twIn + "=20", twb + "=22", tdb + "=30"}
+                                              << QStringList{} << none << "Error" << critical;
+            row("heat capacity zero")
+                << w << QStringList{Q + "=0"} << QStringList{} << none << "Error" << critical;
+            row("characteristic zero")
+                << w << QStringList{} << QStringList{counter ? "l21=0.00" : "l21=0.000"} << none << "Error"
+                << critical;
+            row("water flow zero") << w << QStringList{} << QStringList{"Text18=0"} << none << "Error"
+                                   << critical;
+            row("characteristic not a number")
+                << w << QStringList{} << QStringList{"l21="} << missing << "Missing Data" << exclamation;
+        }
+        // The rounded wet bulb of Form4 meets the typed water inlet: 22.004 > 22.00 passes there,
+        // while Form3 compares its rounded water inlet 22.00 with the typed wet bulb 22.004.
+        QTest::newRow("Form3 rounded water inlet not above typed wet bulb")
+            << "Form3" << QStringList{"Text29=22.001", "Text3=22.004", "Text2=30"} << QStringList{} << none
+            << "Error" << critical;
+    }
+    void refusals() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, problem3);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        ProblemWindow& w = problem4(window);
+        showChainResults(w.tower());
+        applyToProblem3(w.tower(), problem3);
+        openWindow(w, OpenOrder::ShowMoveFocus);
+        apply(w, inputs);
+        QStringList fieldsBefore;
+        for (auto* edit : w.findChildren<QLineEdit*>())
+            fieldsBefore << edit->objectName() + "=" + edit->text();
+        setStatusText("before");
+        click(w);
+        QCOMPARE(seams->messages.size(), 1);
+        QCOMPARE(seams->messages[0].text, message);
+        QCOMPARE(seams->messages[0].title, title);
+        QCOMPARE(int(seams->messages[0].icon), icon);
+        for (const char* name : kResultLabels)
+            QVERIFY2(textOf(w, name).isEmpty(), name);
+        QVERIFY(textOf(w, window == "Form3" ? "l4" : "Label11").isEmpty());
+        QCOMPARE(statusText(), QString("before"));
+        QVERIFY(!QApplication::overrideCursor());
+        if (window == "Form4") QVERIFY(form4().Label1->isHidden());
+        const bool counter = window == "Form3";
+        if (message.startsWith("Ambient")) {
+            QCOMPARE(textOf(w, counter ? "Text2" : "Text6"), QString());
+            QCOMPARE(textOf(w, counter ? "Text3" : "Text5"), QString());
+            QTRY_COMPARE(QApplication::focusWidget(), w.findChild<QWidget*>(counter ? "Text2" : "Text5"));
+        } else {
+            QStringList fieldsAfter;
+            for (auto* edit : w.findChildren<QLineEdit*>())
+                fieldsAfter << edit->objectName() + "=" + edit->text();
+            QCOMPARE(fieldsAfter, fieldsBefore);
+        }
+    }
+
+    // A failure after the inputs were rewritten empties the results of the earlier run; the
+    // transferred data stay.
+    void laterFailureEmptiesResults_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Form3") << "Form3";
+        QTest::newRow("Form4") << "Form4";
+    }
+    void laterFailureEmptiesResults() {
+        QFETCH(QString, window);
+        ProblemWindow& w = problem4(window);
+        const bool counter = window == "Form3";
+        showChainResults(w.tower());
+        openWindow(w, OpenOrder::ShowMoveFocus);
+        click(w);
+        QVERIFY(!textOf(w, "l21").isEmpty());
+        // A wet bulb of 0 at a dry bulb of 70 would need negative humidity: the air state fails.
+        apply(w, {QString(counter ? "Text2" : "Text6") + "=70", QString(counter ? "Text3" : "Text5") + "=0"});
+        setStatusText("before");
+        click(w);
+        QCOMPARE(seams->messageTexts(), QStringList{"There is no solution"});
+        QCOMPARE(int(seams->messages[0].icon), int(common::MsgIcon::Critical));
+        for (const char* name : kResultLabels)
+            QVERIFY2(textOf(w, name).isEmpty(), name);
+        QVERIFY(!textOf(w, counter ? "l4" : "Label11").isEmpty());
+        QCOMPARE(textOf(w, counter ? "Text2" : "Text6"), QString("70.00"));
+        QCOMPARE(statusText(), QString("before"));
+        QVERIFY(!QApplication::overrideCursor());
+        if (!counter) QVERIFY(form4().Label1->isHidden());
+    }
+
+    // Pictures of both windows after a calculation, for a look at the layout.
+    void grabAfterCalculation() {
+        const QString dir = qEnvironmentVariable("BRUMEL_GRAB_DIR");
+        if (dir.isEmpty()) QSKIP("BRUMEL_GRAB_DIR not set");
+        for (const char* name : {"Form3", "Form4"}) {
+            ProblemWindow& w = problem4(name);
+            showChainResults(w.tower());
+            openWindow(w, OpenOrder::ShowMoveFocus);
+            click(w);
+            QVERIFY(w.grab().save(dir + "/" + name + ".png"));
+        }
+    }
+
+  private:
+    std::unique_ptr<RecordedSeams> seams;
+};
+
+WINDOW_TEST_MAIN(Form3Form4Test)
+#include "test_form3_form4.moc"
