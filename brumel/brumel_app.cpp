@@ -52,31 +52,71 @@ common::SingleWindow<Form4> form4Slot([] { return createChild<Form4>(); });
 
 } // namespace
 
-frmMain& mainWindow() { return mainSlot.get(); }
-Form1& form1() { return form1Slot.get(); }
-Form5& form5() { return form5Slot.get(); }
-Form2& form2() { return form2Slot.get(); }
-Form10& form10() { return form10Slot.get(); }
-Form3& form3() { return form3Slot.get(); }
-Form8& form8() { return form8Slot.get(); }
-Form6& form6() { return form6Slot.get(); }
-Form9& form9() { return form9Slot.get(); }
-Form4& form4() { return form4Slot.get(); }
+frmMain& mainWindow() {
+    return mainSlot.get();
+}
+Form1& form1() {
+    return form1Slot.get();
+}
+Form5& form5() {
+    return form5Slot.get();
+}
+Form2& form2() {
+    return form2Slot.get();
+}
+Form10& form10() {
+    return form10Slot.get();
+}
+Form3& form3() {
+    return form3Slot.get();
+}
+Form8& form8() {
+    return form8Slot.get();
+}
+Form6& form6() {
+    return form6Slot.get();
+}
+Form9& form9() {
+    return form9Slot.get();
+}
+Form4& form4() {
+    return form4Slot.get();
+}
 Form11& form11() {
     if (!form11Object) form11Object = std::make_unique<Form11>();
     return *form11Object;
 }
 
-frmMain* existingMainWindow() { return mainSlot.existing(); }
-Form1* existingForm1() { return form1Slot.existing(); }
-Form5* existingForm5() { return form5Slot.existing(); }
-Form2* existingForm2() { return form2Slot.existing(); }
-Form10* existingForm10() { return form10Slot.existing(); }
-Form3* existingForm3() { return form3Slot.existing(); }
-Form8* existingForm8() { return form8Slot.existing(); }
-Form6* existingForm6() { return form6Slot.existing(); }
-Form9* existingForm9() { return form9Slot.existing(); }
-Form4* existingForm4() { return form4Slot.existing(); }
+frmMain* existingMainWindow() {
+    return mainSlot.existing();
+}
+Form1* existingForm1() {
+    return form1Slot.existing();
+}
+Form5* existingForm5() {
+    return form5Slot.existing();
+}
+Form2* existingForm2() {
+    return form2Slot.existing();
+}
+Form10* existingForm10() {
+    return form10Slot.existing();
+}
+Form3* existingForm3() {
+    return form3Slot.existing();
+}
+Form8* existingForm8() {
+    return form8Slot.existing();
+}
+Form6* existingForm6() {
+    return form6Slot.existing();
+}
+Form9* existingForm9() {
+    return form9Slot.existing();
+}
+Form4* existingForm4() {
+    return form4Slot.existing();
+}
 
 void discardAllWindows() {
     form1Slot.discard();
@@ -92,8 +132,12 @@ void discardAllWindows() {
     mainSlot.discard();
 }
 
-void setStatusText(const QString& text) { mainWindow().lblstatus->setText(text); }
+void setStatusText(const QString& text) {
+    mainWindow().lblstatus->setText(text);
+}
 
-QString statusText() { return existingMainWindow() ? existingMainWindow()->lblstatus->text() : QString(); }
+QString statusText() {
+    return existingMainWindow() ? existingMainWindow()->lblstatus->text() : QString();
+}
 
 } // namespace brumel

@@ -19,7 +19,8 @@ class Form4;
 class Form11;
 
 // The activation hint of the windows that take a water flow rate.
-inline constexpr const char* kFlowRateHint = "Recommended water mass flow rate is 0 - 200 [kg/s] with accuracy +/- 2%";
+inline constexpr const char* kFlowRateHint =
+    "Recommended water mass flow rate is 0 - 200 [kg/s] with accuracy +/- 2%";
 
 frmMain& mainWindow();
 Form1& form1();

@@ -15,8 +15,8 @@ class Form1 : public QMdiSubWindow {
     explicit Form1(QWidget* parent = nullptr);
 
     QLabel* lblTitle = nullptr;
-    QLabel* lblProblems = nullptr; // "Problems to be solved with software:"
-    QGroupBox* Frame1 = nullptr;   // "Cooling Tower Type Selection"
+    QLabel* lblProblems = nullptr;   // "Problems to be solved with software:"
+    QGroupBox* Frame1 = nullptr;     // "Cooling Tower Type Selection"
     QRadioButton* Option1 = nullptr; // "  Counter Flow"
     QRadioButton* Option2 = nullptr; // "  Cross Flow"
     QPushButton* Command1 = nullptr; // "CALCULATE"

@@ -1,8 +1,8 @@
 #include "brumel/problems/form8_cross_performance.h"
 
 #include "brumel/brumel_app.h"
-#include "brumel/problems/engine/tower_searches.h"
 #include "brumel/problems/engine/tower_models.h"
+#include "brumel/problems/engine/tower_searches.h"
 #include "brumel/problems/form11_moist_air.h"
 #include "brumel/problems/problem1_parts.h"
 #include "brumel/problems/regime_table.h"

@@ -26,9 +26,11 @@ constexpr const char* kTemp70 = "Invalid entries, number must be less than 70 oC
 constexpr const char* kTemp35 = "Invalid entries, number must be less than 35 oC";
 constexpr const char* kHumidity100 = "Invalid entries, number must be less than 100 %";
 
-constexpr const char* kWaterFlowHint = "Recommended water mass flow rate is 0 - 200[kg/s] with accuracy +/-2%";
+constexpr const char* kWaterFlowHint =
+    "Recommended water mass flow rate is 0 - 200[kg/s] with accuracy +/-2%";
 constexpr const char* kAirFlowHint = "Recommended air mass flow rate is 0 - 200[kg/s] with accuracy +/-2%";
-constexpr const char* kWaterInHint = "Recommended inlet water temperature is 30 - 60[oC] with accuracy +/-0.05[oC]";
+constexpr const char* kWaterInHint =
+    "Recommended inlet water temperature is 30 - 60[oC] with accuracy +/-0.05[oC]";
 constexpr const char* kWaterOut50Hint =
     "Recommended outlet water temperature is 30 - 50[oC] with accuracy +/-0.05[oC]";
 constexpr const char* kDryBulbHint =
@@ -49,18 +51,20 @@ const std::vector<InputFieldRow> kFields = {
      "Ambient air pressure is in range 0.9 - 1.15 [bar] with accuracy +/-1%", K::PressureRange, 0, nullptr},
     {"Form5", "Text6", "Ambient dry bulb temp. IN, [oC]", "25", kDryBulbHint, K::UpperBound, 80, kTemp80},
     {"Form5", "Text7", "Ambient air relative humidity IN, [%]", "55",
-     "Recommended range of ambient air relative humidity is 0 - 100[%] with accuracy +/-0.05", K::UpperBound, 100,
-     kHumidity100},
+     "Recommended range of ambient air relative humidity is 0 - 100[%] with accuracy +/-0.05", K::UpperBound,
+     100, kHumidity100},
     // Counter flow, Problem 2
     {"Form2", "Text13", "Water mass flow rate, [kg/s]", "90", kWaterFlowHint, K::UpperBound, 200, kFlow200},
     {"Form2", "Text15", "Air mass flow rate, [kg/s]", "80", kAirFlowHint, K::UpperBound, 200, kFlow200},
     {"Form2", "Text11", " Water temperature IN, [oC]", "34", kWaterInHint, K::UpperBound, 90, kTemp90},
     {"Form2", "Text12", "Water temperature OUT, [oC]", "31",
-     "Recommended outlet water temperature is 30 - 60[oC] with accuracy +/-0.05 [oC]", K::UpperBound, 80, kTemp80},
+     "Recommended outlet water temperature is 30 - 60[oC] with accuracy +/-0.05 [oC]", K::UpperBound, 80,
+     kTemp80},
     {"Form2", "Text14", "Ambient wet bulb temp. IN, [oC]", "21", kWetBulbHint, K::UpperBound, 35, kTemp35},
     {"Form2", "Text16", "Ambient dry bulb temp. IN, [oC]", "27", kDryBulbHint, K::UpperBound, 70, kTemp70},
     // Counter flow, Problem 3
-    {"Form10", "Text18", "Water mass flow rate (3), [kg/s]", "105", kWaterFlowHint, K::UpperBound, 200, kFlow200},
+    {"Form10", "Text18", "Water mass flow rate (3), [kg/s]", "105", kWaterFlowHint, K::UpperBound, 200,
+     kFlow200},
     {"Form10", "Text19", "Air mass flow rate (3), [kg/s]", "110", kAirFlowHint, K::UpperBound, 200,
      "Invalid entries, number must be less than 200 kg/s "},
     // Counter flow, Problem 4
@@ -78,21 +82,22 @@ const std::vector<InputFieldRow> kFields = {
      "Ambient air pressure is in range 0.8 - 1.1[bar] with accuracy +/-1%", K::PressureRange, 0, nullptr},
     {"Form8", "Text6", "Ambient dry bulb temp. IN, [oC]", "28", kDryBulbHint, K::UpperBound, 70, kTemp70},
     {"Form8", "Text7", "Amb. air relative humidity IN, [%]", "55",
-     "Recommended range of ambient air relative humidity is 0 - 100[%] with accuracy +/- 0.05", K::UpperBound, 100,
-     kHumidity100},
+     "Recommended range of ambient air relative humidity is 0 - 100[%] with accuracy +/- 0.05", K::UpperBound,
+     100, kHumidity100},
     // Cross flow, Problem 2
     {"Form6", "Text16", "Water mass flow rate, [kg/s]", "90", kWaterFlowHint, K::UpperBound, 200, kFlow200},
     {"Form6", "Text17", "Air mass flow rate, [kg/s]", "80", kAirFlowHint, K::UpperBound, 200, kFlow200},
     {"Form6", "Text14", " Water temperature IN, [oC]", "34", kWaterInHint, K::UpperBound, 90, kTemp90},
     {"Form6", "Text15", "Water temperature OUT, [oC]", "31", kWaterOut50Hint, K::UpperBound, 80, kTemp80},
     {"Form6", "Text18", "Ambient wet bulb temp. IN, [oC]", "21",
-     "Recommended ambient inlet wet bulb temperature is 10 - 35[oC] with accuracy +/-0.05[oC]", K::UpperBound, 70,
-     kTemp70},
+     "Recommended ambient inlet wet bulb temperature is 10 - 35[oC] with accuracy +/-0.05[oC]", K::UpperBound,
+     70, kTemp70},
     {"Form6", "Text19", "Ambient dry bulb temp. IN, [oC]", "25",
-     "Recommended ambient inlet dry bulb temperature is 10 - 40[oC] with accuracy +/-0.05[oC]", K::UpperBound, 35,
-     kTemp35},
+     "Recommended ambient inlet dry bulb temperature is 10 - 40[oC] with accuracy +/-0.05[oC]", K::UpperBound,
+     35, kTemp35},
     // Cross flow, Problem 3
-    {"Form9", "Text18", "Water mass flow rate (3), [kg/s]", "35", kWaterFlowHint, K::UpperBound, 200, kFlow200},
+    {"Form9", "Text18", "Water mass flow rate (3), [kg/s]", "35", kWaterFlowHint, K::UpperBound, 200,
+     kFlow200},
     {"Form9", "Text19", "Air mass flow rate (3), [kg/s]", "25", kAirFlowHint, K::UpperBound, 200, kFlow200},
     // Cross flow, Problem 4
     {"Form4", "Text7", "Heat capacity (4), [kW]", "500", kHeatCapacityHint, K::HeatCapacity, 0, nullptr},
@@ -153,7 +158,9 @@ constexpr int kFirstRowTopTwips = 360;
 
 } // namespace
 
-const std::vector<InputFieldRow>& inputFieldTable() { return kFields; }
+const std::vector<InputFieldRow>& inputFieldTable() {
+    return kFields;
+}
 
 const char* inputFrameTitle(const char* window) {
     for (const FrameTitleRow& row : kFrameTitles) {
@@ -192,7 +199,8 @@ QGroupBox* buildInputFrame(ProblemWindow& window, const QRect& placeTwips) {
     const char* name = window.layout().windowName;
     auto* frame = new QGroupBox(inputFrameTitle(name), window.client());
     frame->setObjectName(QString(name) + "InputFrame");
-    frame->setGeometry(common::twipsRect(placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height()));
+    frame->setGeometry(
+        common::twipsRect(placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height()));
     int top = kFirstRowTopTwips;
     for (const InputFieldRow& row : kFields) {
         if (std::strcmp(row.window, name) != 0) continue;
@@ -201,8 +209,8 @@ QGroupBox* buildInputFrame(ProblemWindow& window, const QRect& placeTwips) {
         caption->setGeometry(common::twipsRect(kCaptionLeftTwips, top, kCaptionWidthTwips, kRowHeightTwips));
         auto* field = new InputField(row, window, frame);
         field->setAlignment(Qt::AlignCenter);
-        field->setGeometry(common::twipsRect(kCaptionLeftTwips + kCaptionWidthTwips + 60, top, kFieldWidthTwips,
-                                             kRowHeightTwips));
+        field->setGeometry(common::twipsRect(kCaptionLeftTwips + kCaptionWidthTwips + 60, top,
+                                             kFieldWidthTwips, kRowHeightTwips));
         top += kRowPitchTwips;
     }
     return frame;

@@ -38,8 +38,10 @@ const char* inputFrameTitle(const char* window);
 
 inline const QString kBrumelNumbersOnlyMessage = QStringLiteral("Invalid entries, please enter numbers only");
 inline const QString kPressureHighMessage = QStringLiteral("Invalid entries, number must be less 1.15 bar");
-inline const QString kPressureLowMessage = QStringLiteral("Invalid entries, number must be greather than 0.9 bar");
-inline const QString kHeatCapacityMessage = QStringLiteral("Invalid entries, number must be less than you entered");
+inline const QString kPressureLowMessage =
+    QStringLiteral("Invalid entries, number must be greather than 0.9 bar");
+inline const QString kHeatCapacityMessage =
+    QStringLiteral("Invalid entries, number must be less than you entered");
 inline constexpr double kPressureMax_bar = 1.15;
 inline constexpr double kPressureMin_bar = 0.9;
 // Problem 4 may ask at most this multiple of Problem 1's heat capacity.

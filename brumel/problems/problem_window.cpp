@@ -38,9 +38,10 @@ ProblemWindow::ProblemWindow(const ProblemWindowLayout& layout, QWidget* parent)
     heading->setFont(headingFont);
     heading->setWordWrap(true);
     heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    heading->setGeometry(common::twipsRect(kHeadingLeftTwips, kHeadingTopTwips, kHeadingWidthTwips,
-                                           kHeadingHeightTwips * 2));
-    auto* tower = new QLabel(layout_.tower == TowerType::CounterFlow ? "COUNTER FLOW" : "CROSS FLOW", client_);
+    heading->setGeometry(
+        common::twipsRect(kHeadingLeftTwips, kHeadingTopTwips, kHeadingWidthTwips, kHeadingHeightTwips * 2));
+    auto* tower =
+        new QLabel(layout_.tower == TowerType::CounterFlow ? "COUNTER FLOW" : "CROSS FLOW", client_);
     tower->setObjectName(layout_.towerHeadingName);
     tower->setFont(headingFont);
     tower->setGeometry(common::twipsRect(kTowerHeadingLeftTwips, kHeadingTopTwips, kTowerHeadingWidthTwips,
@@ -49,7 +50,8 @@ ProblemWindow::ProblemWindow(const ProblemWindowLayout& layout, QWidget* parent)
     for (const ProblemButtonRow& row : layout_.buttons) {
         auto* b = new QPushButton(row.caption, client_);
         b->setObjectName(row.name);
-        b->setGeometry(common::twipsRect(row.leftTwips, kButtonTopTwips, kButtonWidthTwips, kButtonHeightTwips));
+        b->setGeometry(
+            common::twipsRect(row.leftTwips, kButtonTopTwips, kButtonWidthTwips, kButtonHeightTwips));
         buttons_.push_back(b);
     }
     if (QPushButton* next = nextProblemButton()) next->setEnabled(false);

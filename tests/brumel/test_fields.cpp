@@ -117,11 +117,16 @@ class FieldsTest : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("beeps");
         QTest::addColumn<int>("caretAfter");
-        QTest::newRow("letter into empty") << "" << 0 << "a" << "" << 1 << 0;
-        QTest::newRow("letter between 1 and 20") << "120" << 1 << "a" << "1" << 3 << 1;
-        QTest::newRow("minus into empty") << "" << 0 << "-" << "" << 1 << 0;
-        QTest::newRow("minus before 5") << "5" << 0 << "-" << "0" << 0 << 1;
-        QTest::newRow("digits stay") << "1" << 1 << "2.5" << "12.5" << 0 << 4;
+        QTest::newRow("letter into empty") << "" << 0 << "a"
+                                           << "" << 1 << 0;
+        QTest::newRow("letter between 1 and 20") << "120" << 1 << "a"
+                                                 << "1" << 3 << 1;
+        QTest::newRow("minus into empty") << "" << 0 << "-"
+                                          << "" << 1 << 0;
+        QTest::newRow("minus before 5") << "5" << 0 << "-"
+                                        << "0" << 0 << 1;
+        QTest::newRow("digits stay") << "1" << 1 << "2.5"
+                                     << "12.5" << 0 << 4;
     }
     void typingFilter() {
         QFETCH(QString, start);
@@ -147,8 +152,10 @@ class FieldsTest : public QObject {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("abc") << "abc" << "" << 3;
-        QTest::newRow("-5") << "-5" << "0" << 0;
+        QTest::newRow("abc") << "abc"
+                             << "" << 3;
+        QTest::newRow("-5") << "-5"
+                            << "0" << 0;
     }
     void pastes() {
         QFETCH(QString, pasted);
@@ -166,14 +173,22 @@ class FieldsTest : public QObject {
     void changesDisableTheNextProblemButton_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("field");
-        QTest::newRow("Form5") << "Form5" << "Text7";
-        QTest::newRow("Form2") << "Form2" << "Text16";
-        QTest::newRow("Form10") << "Form10" << "Text19";
-        QTest::newRow("Form8") << "Form8" << "Text5";
-        QTest::newRow("Form6") << "Form6" << "Text18";
-        QTest::newRow("Form9") << "Form9" << "Text18";
-        QTest::newRow("Form3") << "Form3" << "Text29";
-        QTest::newRow("Form4") << "Form4" << "Text4";
+        QTest::newRow("Form5") << "Form5"
+                               << "Text7";
+        QTest::newRow("Form2") << "Form2"
+                               << "Text16";
+        QTest::newRow("Form10") << "Form10"
+                                << "Text19";
+        QTest::newRow("Form8") << "Form8"
+                               << "Text5";
+        QTest::newRow("Form6") << "Form6"
+                               << "Text18";
+        QTest::newRow("Form9") << "Form9"
+                               << "Text18";
+        QTest::newRow("Form3") << "Form3"
+                               << "Text29";
+        QTest::newRow("Form4") << "Form4"
+                               << "Text4";
     }
     void changesDisableTheNextProblemButton() {
         QFETCH(QString, window);
@@ -220,34 +235,84 @@ class FieldsTest : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         const QString numbers = "Invalid entries, please enter numbers only";
-        QTest::newRow("flow 0 passes") << "Form5" << "Text1" << "0" << "";
-        QTest::newRow("flow 200 passes") << "Form5" << "Text1" << "200" << "";
-        QTest::newRow("flow 200.5 fails") << "Form5" << "Text1" << "200.5"
+        QTest::newRow("flow 0 passes") << "Form5"
+                                       << "Text1"
+                                       << "0"
+                                       << "";
+        QTest::newRow("flow 200 passes") << "Form5"
+                                         << "Text1"
+                                         << "200"
+                                         << "";
+        QTest::newRow("flow 200.5 fails") << "Form5"
+                                          << "Text1"
+                                          << "200.5"
                                           << "Invalid entries, number must be less than 200 kg/s";
-        QTest::newRow("empty fails") << "Form5" << "Text3" << "" << numbers;
-        QTest::newRow("pressure 0.9 passes") << "Form5" << "Text5" << "0.9" << "";
-        QTest::newRow("pressure 1.15 passes") << "Form5" << "Text5" << "1.15" << "";
-        QTest::newRow("pressure 0.89 fails") << "Form5" << "Text5" << "0.89"
+        QTest::newRow("empty fails") << "Form5"
+                                     << "Text3"
+                                     << "" << numbers;
+        QTest::newRow("pressure 0.9 passes") << "Form5"
+                                             << "Text5"
+                                             << "0.9"
+                                             << "";
+        QTest::newRow("pressure 1.15 passes") << "Form5"
+                                              << "Text5"
+                                              << "1.15"
+                                              << "";
+        QTest::newRow("pressure 0.89 fails") << "Form5"
+                                             << "Text5"
+                                             << "0.89"
                                              << "Invalid entries, number must be greather than 0.9 bar";
-        QTest::newRow("pressure 1.16 fails") << "Form5" << "Text5" << "1.16"
+        QTest::newRow("pressure 1.16 fails") << "Form5"
+                                             << "Text5"
+                                             << "1.16"
                                              << "Invalid entries, number must be less 1.15 bar";
-        QTest::newRow("cross pressure 0.85 fails") << "Form8" << "Text5" << "0.85"
+        QTest::newRow("cross pressure 0.85 fails") << "Form8"
+                                                   << "Text5"
+                                                   << "0.85"
                                                    << "Invalid entries, number must be greather than 0.9 bar";
-        QTest::newRow("cross pressure 1.12 passes") << "Form8" << "Text5" << "1.12" << "";
-        QTest::newRow("dry bulb 75 fails in Form8") << "Form8" << "Text6" << "75"
+        QTest::newRow("cross pressure 1.12 passes") << "Form8"
+                                                    << "Text5"
+                                                    << "1.12"
+                                                    << "";
+        QTest::newRow("dry bulb 75 fails in Form8") << "Form8"
+                                                    << "Text6"
+                                                    << "75"
                                                     << "Invalid entries, number must be less than 70 oC";
-        QTest::newRow("dry bulb 75 passes in Form5") << "Form5" << "Text6" << "75" << "";
-        QTest::newRow("Form6 dry bulb 36 fails") << "Form6" << "Text19" << "36"
+        QTest::newRow("dry bulb 75 passes in Form5") << "Form5"
+                                                     << "Text6"
+                                                     << "75"
+                                                     << "";
+        QTest::newRow("Form6 dry bulb 36 fails") << "Form6"
+                                                 << "Text19"
+                                                 << "36"
                                                  << "Invalid entries, number must be less than 35 oC";
-        QTest::newRow("Form6 wet bulb 50 passes") << "Form6" << "Text18" << "50" << "";
-        QTest::newRow("Form2 wet bulb 36 fails") << "Form2" << "Text14" << "36"
+        QTest::newRow("Form6 wet bulb 50 passes") << "Form6"
+                                                  << "Text18"
+                                                  << "50"
+                                                  << "";
+        QTest::newRow("Form2 wet bulb 36 fails") << "Form2"
+                                                 << "Text14"
+                                                 << "36"
                                                  << "Invalid entries, number must be less than 35 oC";
-        QTest::newRow("Form2 dry bulb 70 passes") << "Form2" << "Text16" << "70" << "";
-        QTest::newRow("Form3 dry bulb 71 fails") << "Form3" << "Text2" << "71" << "Invalid entries, number must be less";
-        QTest::newRow("Form10 air 201 fails") << "Form10" << "Text19" << "201"
+        QTest::newRow("Form2 dry bulb 70 passes") << "Form2"
+                                                  << "Text16"
+                                                  << "70"
+                                                  << "";
+        QTest::newRow("Form3 dry bulb 71 fails") << "Form3"
+                                                 << "Text2"
+                                                 << "71"
+                                                 << "Invalid entries, number must be less";
+        QTest::newRow("Form10 air 201 fails") << "Form10"
+                                              << "Text19"
+                                              << "201"
                                               << "Invalid entries, number must be less than 200 kg/s ";
-        QTest::newRow("humidity 100 passes") << "Form8" << "Text7" << "100" << "";
-        QTest::newRow("humidity 100.1 fails") << "Form5" << "Text7" << "100.1"
+        QTest::newRow("humidity 100 passes") << "Form8"
+                                             << "Text7"
+                                             << "100"
+                                             << "";
+        QTest::newRow("humidity 100.1 fails") << "Form5"
+                                              << "Text7"
+                                              << "100.1"
                                               << "Invalid entries, number must be less than 100 %";
     }
     void checksOnLeaving() {
@@ -292,11 +357,31 @@ class FieldsTest : public QObject {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("passes");
-        QTest::newRow("counter twice passes") << "Form5" << "Form3" << "Text1" << "2095.00" << "4190" << true;
-        QTest::newRow("counter one more fails") << "Form5" << "Form3" << "Text1" << "2095.00" << "4191" << false;
-        QTest::newRow("cross twice passes") << "Form8" << "Form4" << "Text7" << "1131.30" << "2262.6" << true;
-        QTest::newRow("cross one more fails") << "Form8" << "Form4" << "Text7" << "1131.30" << "2263.6" << false;
-        QTest::newRow("no number shown: no limit") << "Form5" << "Form3" << "Text1" << "" << "99999" << true;
+        QTest::newRow("counter twice passes") << "Form5"
+                                              << "Form3"
+                                              << "Text1"
+                                              << "2095.00"
+                                              << "4190" << true;
+        QTest::newRow("counter one more fails") << "Form5"
+                                                << "Form3"
+                                                << "Text1"
+                                                << "2095.00"
+                                                << "4191" << false;
+        QTest::newRow("cross twice passes") << "Form8"
+                                            << "Form4"
+                                            << "Text7"
+                                            << "1131.30"
+                                            << "2262.6" << true;
+        QTest::newRow("cross one more fails") << "Form8"
+                                              << "Form4"
+                                              << "Text7"
+                                              << "1131.30"
+                                              << "2263.6" << false;
+        QTest::newRow("no number shown: no limit") << "Form5"
+                                                   << "Form3"
+                                                   << "Text1"
+                                                   << ""
+                                                   << "99999" << true;
     }
     void heatCapacityCheck() {
         QFETCH(QString, problem1);
@@ -315,7 +400,8 @@ class FieldsTest : public QObject {
             QVERIFY(seams->messages.isEmpty());
             QCOMPARE(f->text(), text);
         } else {
-            QCOMPARE(seams->messageTexts(), QStringList({"Invalid entries, number must be less than you entered"}));
+            QCOMPARE(seams->messageTexts(),
+                     QStringList({"Invalid entries, number must be less than you entered"}));
             QCOMPARE(f->text(), QString());
         }
     }

@@ -45,10 +45,10 @@ QPushButton* buttonOf(const QString& window, const QString& button) {
 // Every problem window of both chains, created by name.
 const QList<std::function<QMdiSubWindow&()>>& allProblemWindows() {
     static const QList<std::function<QMdiSubWindow&()>> all = {
-        [] () -> QMdiSubWindow& { return form5(); }, [] () -> QMdiSubWindow& { return form2(); },
-        [] () -> QMdiSubWindow& { return form10(); }, [] () -> QMdiSubWindow& { return form3(); },
-        [] () -> QMdiSubWindow& { return form8(); }, [] () -> QMdiSubWindow& { return form6(); },
-        [] () -> QMdiSubWindow& { return form9(); }, [] () -> QMdiSubWindow& { return form4(); }};
+        []() -> QMdiSubWindow& { return form5(); },  []() -> QMdiSubWindow& { return form2(); },
+        []() -> QMdiSubWindow& { return form10(); }, []() -> QMdiSubWindow& { return form3(); },
+        []() -> QMdiSubWindow& { return form8(); },  []() -> QMdiSubWindow& { return form6(); },
+        []() -> QMdiSubWindow& { return form9(); },  []() -> QMdiSubWindow& { return form4(); }};
     return all;
 }
 
@@ -139,22 +139,70 @@ class ShellTest : public QObject {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("opens");
-        QTest::newRow("Form5 BACK") << "Form5" << "Command3" << "BACK" << "Form1";
-        QTest::newRow("Form5 GoTo Problem 2") << "Form5" << "Command2" << "GoTo Problem 2" << "Form2";
-        QTest::newRow("Form2 BACK") << "Form2" << "Command2" << "BACK" << "Form5";
-        QTest::newRow("Form2 GoTo Problem 3") << "Form2" << "Command3" << "GoTo Problem 3" << "Form10";
-        QTest::newRow("Form10 BACK") << "Form10" << "Command2" << "BACK" << "Form2";
-        QTest::newRow("Form10 GoTo Problem 4") << "Form10" << "Command3" << "GoTo Problem 4" << "Form3";
-        QTest::newRow("Form3 BACK") << "Form3" << "Command2" << "BACK" << "Form10";
-        QTest::newRow("Form3 GoTo MENU") << "Form3" << "Command3" << "GoTo MENU" << "Form1";
-        QTest::newRow("Form8 BACK") << "Form8" << "Command2" << "BACK" << "Form1";
-        QTest::newRow("Form8 GoTo Problem 2") << "Form8" << "Command3" << "GoTo Problem 2" << "Form6";
-        QTest::newRow("Form6 BACK") << "Form6" << "Command2" << "BACK" << "Form8";
-        QTest::newRow("Form6 GoTo Problem 3") << "Form6" << "Command3" << "GoTo Problem 3" << "Form9";
-        QTest::newRow("Form9 BACK") << "Form9" << "Command3" << "BACK" << "Form6";
-        QTest::newRow("Form9 GoTo Problem 4") << "Form9" << "Command2" << "GoTo Problem 4" << "Form4";
-        QTest::newRow("Form4 BACK") << "Form4" << "Command3" << "BACK" << "Form9";
-        QTest::newRow("Form4 GoTo MENU") << "Form4" << "Command4" << "GoTo MENU" << "Form1";
+        QTest::newRow("Form5 BACK") << "Form5"
+                                    << "Command3"
+                                    << "BACK"
+                                    << "Form1";
+        QTest::newRow("Form5 GoTo Problem 2") << "Form5"
+                                              << "Command2"
+                                              << "GoTo Problem 2"
+                                              << "Form2";
+        QTest::newRow("Form2 BACK") << "Form2"
+                                    << "Command2"
+                                    << "BACK"
+                                    << "Form5";
+        QTest::newRow("Form2 GoTo Problem 3") << "Form2"
+                                              << "Command3"
+                                              << "GoTo Problem 3"
+                                              << "Form10";
+        QTest::newRow("Form10 BACK") << "Form10"
+                                     << "Command2"
+                                     << "BACK"
+                                     << "Form2";
+        QTest::newRow("Form10 GoTo Problem 4") << "Form10"
+                                               << "Command3"
+                                               << "GoTo Problem 4"
+                                               << "Form3";
+        QTest::newRow("Form3 BACK") << "Form3"
+                                    << "Command2"
+                                    << "BACK"
+                                    << "Form10";
+        QTest::newRow("Form3 GoTo MENU") << "Form3"
+                                         << "Command3"
+                                         << "GoTo MENU"
+                                         << "Form1";
+        QTest::newRow("Form8 BACK") << "Form8"
+                                    << "Command2"
+                                    << "BACK"
+                                    << "Form1";
+        QTest::newRow("Form8 GoTo Problem 2") << "Form8"
+                                              << "Command3"
+                                              << "GoTo Problem 2"
+                                              << "Form6";
+        QTest::newRow("Form6 BACK") << "Form6"
+                                    << "Command2"
+                                    << "BACK"
+                                    << "Form8";
+        QTest::newRow("Form6 GoTo Problem 3") << "Form6"
+                                              << "Command3"
+                                              << "GoTo Problem 3"
+                                              << "Form9";
+        QTest::newRow("Form9 BACK") << "Form9"
+                                    << "Command3"
+                                    << "BACK"
+                                    << "Form6";
+        QTest::newRow("Form9 GoTo Problem 4") << "Form9"
+                                              << "Command2"
+                                              << "GoTo Problem 4"
+                                              << "Form4";
+        QTest::newRow("Form4 BACK") << "Form4"
+                                    << "Command3"
+                                    << "BACK"
+                                    << "Form9";
+        QTest::newRow("Form4 GoTo MENU") << "Form4"
+                                         << "Command4"
+                                         << "GoTo MENU"
+                                         << "Form1";
     }
     void navigationButtons() {
         QFETCH(QString, window);
@@ -184,12 +232,18 @@ class ShellTest : public QObject {
     void nextProblemButtonsStartDisabled_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
-        QTest::newRow("Form5") << "Form5" << "Command2";
-        QTest::newRow("Form2") << "Form2" << "Command3";
-        QTest::newRow("Form10") << "Form10" << "Command3";
-        QTest::newRow("Form8") << "Form8" << "Command3";
-        QTest::newRow("Form6") << "Form6" << "Command3";
-        QTest::newRow("Form9") << "Form9" << "Command2";
+        QTest::newRow("Form5") << "Form5"
+                               << "Command2";
+        QTest::newRow("Form2") << "Form2"
+                               << "Command3";
+        QTest::newRow("Form10") << "Form10"
+                                << "Command3";
+        QTest::newRow("Form8") << "Form8"
+                               << "Command3";
+        QTest::newRow("Form6") << "Form6"
+                               << "Command3";
+        QTest::newRow("Form9") << "Form9"
+                               << "Command2";
     }
     void nextProblemButtonsStartDisabled() {
         QFETCH(QString, window);

@@ -12,8 +12,8 @@
 #include "orvane/solver/form10_general_problems.h"
 #include "orvane/solver/form6_condenser.h"
 #include "orvane/solver/form7_evaporator.h"
-#include "tests/common/layout_checks.h"
 #include "orvane/solver/form8_general_problem.h"
+#include "tests/common/layout_checks.h"
 #include "tests/common/window_test_support.h"
 
 #include <QApplication>
