@@ -10,8 +10,9 @@
 #include "orvane/flowrates/engine/fluid_properties.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form8_general_problem.h"
+#include "orvane/list_click.h"
+#include "orvane/window_lookup.h"
 
-#include <QTimer>
 #include <QVBoxLayout>
 #include <iterator>
 #include <optional>
@@ -96,12 +97,10 @@ QString fromView(std::string_view text) {
 // when the window or the label is missing, or the caption is blank (no result there).
 std::optional<double> form8Value(const char* labelName) {
     if (!labelName) return std::nullopt;
-    Form8* f8 = existingForm8();
-    if (!f8) return std::nullopt;
     // The label of the problem window itself, not a namesake of a window it owns.
-    for (const QLabel* label : f8->findChildren<QLabel*>(QString::fromLatin1(labelName)))
-        if (label->window() == f8) return common::toNumber(label->text());
-    return std::nullopt;
+    const auto* label = orvane::OwnChild<QLabel>(existingForm8(), QString::fromLatin1(labelName));
+    if (!label) return std::nullopt;
+    return common::toNumber(label->text());
 }
 
 } // namespace
@@ -260,23 +259,8 @@ Form2::Form2(QWidget* parent) : common::Dialog(parent) {
     listClicked(hot_);
     Combo2->setCurrentIndex(0);
     listClicked(cold_);
-    connectList(hot_);
-    connectList(cold_);
-}
-
-// A list's handling runs when its selection changes (also when set by the program) and when the
-// user picks the entry already shown; a changed pick runs it once.
-void Form2::connectList(Side& side) {
-    // A user's changed pick emits `activated` right after the change, in the same call.
-    connect(side.list, &QComboBox::currentIndexChanged, this, [this, &side] {
-        side.changeHandled = true;
-        QTimer::singleShot(0, this, [&side] { side.changeHandled = false; });
-        listClicked(side);
-    });
-    connect(side.list, &QComboBox::activated, this, [this, &side] {
-        if (std::exchange(side.changeHandled, false)) return;
-        listClicked(side);
-    });
+    for (Side* side : {&hot_, &cold_})
+        orvane::ConnectListClick(side->list, this, [this, side] { listClicked(*side); });
 }
 
 void Form2::setVisible(bool visible) {

@@ -112,15 +112,11 @@ class Form2 : public common::Dialog {
         std::array<Column, 2> columns;
         common::NumericField* yourRho = nullptr;
         common::NumericField* yourCp = nullptr;
-        // Set while a changed selection has run the list's handling, so the pick that follows
-        // it (QComboBox::activated) does not run it again.
-        bool changeHandled = false;
     };
 
     void buildSide(Side& side, const SideLayout& layout);
     void buildButtons();
     void listClicked(Side& side);
-    void connectList(Side& side);
     void calculate(Side& side);
     bool inputsComplete(const Side& side);
     // Hides the side's results as a list click does (the "Your Data" boxes stay as they are).

@@ -3,6 +3,7 @@
 #include "common/ui/locale_numbers.h"
 #include "orvane/flowrates/form2_general_flow_rates.h"
 #include "orvane/orvane_app.h"
+#include "orvane/window_lookup.h"
 #include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/form8_general_problem.h"
 
@@ -14,26 +15,16 @@
 namespace orvane {
 namespace {
 
-// True when `control` belongs to `form` itself, not to a window that `form` owns (Form2, shown
-// over Form8, has labels of the same names).
-bool ownControl(const QWidget* control, const QWidget* form) {
-    for (const QWidget* w = control->parentWidget(); w && w != form; w = w->parentWidget())
-        if (w->isWindow()) return false;
-    return true;
-}
-
 // Text of a label or box of `window`, as displayed; empty when the window or control is absent.
 QString textOf(QWidget* window, const char* name) {
-    if (!window) return {};
-    for (const QLabel* label : window->findChildren<QLabel*>(name))
-        if (ownControl(label, window)) return label->text();
-    for (const QLineEdit* box : window->findChildren<QLineEdit*>(name))
-        if (ownControl(box, window)) return box->text();
+    // Form2, shown over Form8, has labels of the same names.
+    if (auto* label = OwnChild<QLabel>(window, name)) return label->text();
+    if (auto* box = OwnChild<QLineEdit>(window, name)) return box->text();
     return {};
 }
 
 int listIndex(QWidget* window, const char* name) {
-    auto* combo = window ? window->findChild<QComboBox*>(name) : nullptr;
+    auto* combo = OwnChild<QComboBox>(window, name);
     return combo ? combo->currentIndex() : -1;
 }
 

@@ -4,6 +4,8 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "orvane/flowrates/engine/flow_rates.h"
+#include "orvane/list_click.h"
+#include "orvane/window_lookup.h"
 
 #include <QFontMetrics>
 #include <QSignalBlocker>
@@ -109,10 +111,8 @@ PhaseChangeFlowWindow::PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& t
     phaseChangeListClicked();
     single_.list->setCurrentIndex(0);
     singlePhaseListClicked();
-    connect(phase_.list, &QComboBox::currentIndexChanged, this,
-            &PhaseChangeFlowWindow::phaseChangeListClicked);
-    connect(single_.list, &QComboBox::currentIndexChanged, this,
-            &PhaseChangeFlowWindow::singlePhaseListClicked);
+    ConnectListClick(phase_.list, this, [this] { phaseChangeListClicked(); });
+    ConnectListClick(single_.list, this, [this] { singlePhaseListClicked(); });
 }
 
 QGroupBox* PhaseChangeFlowWindow::buildFrame(const FrameLayout& spec) {
@@ -310,7 +310,8 @@ bool PhaseChangeFlowWindow::phaseChangeInputsComplete() {
 std::optional<double> PhaseChangeFlowWindow::result(std::string_view label) const {
     QWidget* window = table_.resultsWindow ? table_.resultsWindow() : nullptr;
     if (!window) return std::nullopt;
-    const auto* shown = window->findChild<QLabel*>(text(label));
+    // That window owns this one while it is shown; both have labels of the same names.
+    const auto* shown = OwnChild<QLabel>(window, text(label));
     if (!shown) return std::nullopt;
     return common::toNumber(shown->text());
 }

@@ -3,6 +3,7 @@
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form6_condenser.h"
 #include "orvane/solver/form7_evaporator.h"
+#include "orvane/window_lookup.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -87,14 +88,14 @@ constexpr std::array<Cell, 22> kEvaporatorCells = {{
 
 // Text of a label or box of `window`, as displayed; empty when the window or control is absent.
 QString textOf(QWidget* window, const char* name) {
-    if (!window) return {};
-    if (auto* label = window->findChild<QLabel*>(name)) return label->text();
-    if (auto* box = window->findChild<QLineEdit*>(name)) return box->text();
+    // The results window owns this window while it is shown, and both have labels of the same names.
+    if (auto* label = OwnChild<QLabel>(window, name)) return label->text();
+    if (auto* box = OwnChild<QLineEdit>(window, name)) return box->text();
     return {};
 }
 
 int listIndex(QWidget& window, const char* name) {
-    auto* combo = window.findChild<QComboBox*>(name);
+    auto* combo = OwnChild<QComboBox>(&window, name);
     return combo ? combo->currentIndex() : -1;
 }
 

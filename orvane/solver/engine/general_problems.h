@@ -32,14 +32,15 @@ std::optional<StepResult> SolveCapacityScanProblem(FlowArrangement arrangement, 
 
 // Problems 18 and 20: up to two operating points from a table of trial capacity rates. The points
 // are complete (mean temperatures, dTfluids and LMTD included); a column without a finite solution
-// is absent.
+// is absent. Without a result, *noSignChange tells whether the scan ran and found no sign change at
+// all (the givens were usable but there is no solution) rather than refusing the givens.
 struct TwoSolutionResult {
     std::optional<OperatingPoint> first;
     std::optional<OperatingPoint> second;
     int k1 = 0, k2 = 0;
 };
 std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrangement, int problem,
-                                                         const Givens& g);
+                                                         const Givens& g, bool* noSignChange = nullptr);
 
 // Which fluid has the smaller capacity rate, Omega and Wmin for two capacity rates [kW/K] ordered by
 // the Omega rule (Wh not smaller than Wc: the cold fluid is the Wmin side). Nothing unless both > 0.

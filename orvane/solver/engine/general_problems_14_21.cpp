@@ -187,7 +187,8 @@ std::optional<StepResult> SolveCapacityScanProblem(FlowArrangement arrangement, 
 }
 
 std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrangement, int problem,
-                                                         const Givens& g) {
+                                                         const Givens& g, bool* noSignChange) {
+    if (noSignChange) *noSignChange = false;
     if (problem != 18 && problem != 20) return std::nullopt;
     const bool p18 = problem == 18;
     const double wg = p18 ? g.wh : g.wc;
@@ -238,7 +239,10 @@ std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrange
         if (table[static_cast<std::size_t>(i)].residual < 0.0 &&
             table[static_cast<std::size_t>(i) + 1].residual > 0.0)
             out.k2 = i;
-    if (out.k1 == 0 && out.k2 == 0) return std::nullopt;
+    if (out.k1 == 0 && out.k2 == 0) {
+        if (noSignChange) *noSignChange = true;
+        return std::nullopt;
+    }
 
     // The solution between entries s and s + 1: the means of the two entries, none recomputed.
     const auto solutionAt = [&](int s) -> std::optional<OperatingPoint> {

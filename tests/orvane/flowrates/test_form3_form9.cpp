@@ -13,9 +13,11 @@
 #include "orvane/solver/form6_condenser.h"
 #include "orvane/solver/form7_evaporator.h"
 #include "orvane/solver/form8_general_problem.h"
+#include "orvane/window_lookup.h"
 #include "tests/common/window_test_support.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLocale>
 #include <QStandardPaths>
@@ -149,7 +151,8 @@ void setResults(Mode mode, const QStringList& entries) {
     QDialog& results = resultsWindow(mode);
     for (const QString& entry : entries) {
         const QString name = entry.section('=', 0, 0);
-        auto* label = results.findChild<QLabel*>(name);
+        // Not the namesake in the flow-rate window that the results window owns while it is shown.
+        auto* label = orvane::OwnChild<QLabel>(&results, name);
         QVERIFY2(label, qPrintable(name));
         label->setText(entry.section('=', 1));
     }
@@ -182,10 +185,14 @@ void choose(QWidget& window, const char* list, int index) {
     combo->setCurrentIndex(index);
 }
 
-// The flow-rate window over a calculated operating point, shown and active.
+// The flow-rate window over a calculated operating point, shown and active. Its opener is open and
+// owns it, as "Next" leaves them.
 QDialog& open(Mode mode) {
-    setResults(mode, mode == Mode::Condenser ? kCondenserResults : kEvaporatorResults);
+    QDialog& opener = resultsWindow(mode);
+    opener.show();
     QDialog& window = mode == Mode::Condenser ? static_cast<QDialog&>(form3()) : form9();
+    window.setParent(&opener, window.windowFlags() | Qt::Dialog);
+    setResults(mode, mode == Mode::Condenser ? kCondenserResults : kEvaporatorResults);
     window.show();
     QApplication::setActiveWindow(&window);
     if (!QTest::qWaitForWindowActive(&window)) qWarning("flow-rate window not active");
@@ -203,6 +210,16 @@ QStringList listTexts(QWidget& window, const char* list) {
 QString focusName() {
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString();
+}
+
+// Opens the list's drop-down and clicks an entry with the mouse, as a user picks one.
+void pickWithMouse(QComboBox* list, int index) {
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect item = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    QTRY_VERIFY(!view->isVisible());
 }
 
 const QString kInputAll = QStringLiteral("Please input all values!");
@@ -665,6 +682,70 @@ class TestForm3Form9 : public QObject {
         choose(w, n.pcList, 0);
         QVERIFY(!shown(w, n.hvBox) && !shown(w, n.hv));
         QCOMPARE(seams.messageTexts(), QStringList());
+    }
+
+    // Picking the entry already shown runs the list's Click handling, as a changed pick does.
+    void reChoosingTheSameFluid_data() {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<bool>("phaseChange");
+        QTest::addColumn<int>("fluid");
+        for (Mode mode : {Mode::Condenser, Mode::Evaporator}) {
+            const char* m = mode == Mode::Condenser ? "condenser" : "evaporator";
+            QTest::addRow("%s, single-phase, first entry", m) << mode << false << 0;
+            QTest::addRow("%s, single-phase, Your Data", m) << mode << false << kYourDataFluid;
+            QTest::addRow("%s, phase change, first entry", m) << mode << true << 0;
+            QTest::addRow("%s, phase change, Your Data", m) << mode << true << kYourDataPhaseChange;
+        }
+    }
+    void reChoosingTheSameFluid() {
+        QFETCH(Mode, mode);
+        QFETCH(bool, phaseChange);
+        QFETCH(int, fluid);
+        const Names& n = names(mode);
+        RecordedSeams seams;
+        QDialog& w = open(mode);
+        const bool yourData = fluid == (phaseChange ? kYourDataPhaseChange : kYourDataFluid);
+        auto* list = child<QComboBox>(w, phaseChange ? n.pcList : n.spList);
+        QVERIFY(list);
+        list->setCurrentIndex(fluid);
+        enter(w, {QString(n.pressure) + "=1"});
+        if (yourData)
+            enter(w, phaseChange ? QStringList{QString(n.hvBox) + "=2500", QString(n.hlBox) + "=400"}
+                                 : QStringList{QString(n.rhoBox) + "=1000", QString(n.cpBox) + "=4180"});
+        click(w, phaseChange ? n.pcCalculation : n.spCalculation);
+        const char* result = phaseChange ? n.pcM : n.M;
+        QVERIFY(shown(w, result));
+        const QString before = textOf(w, result);
+        QCoreApplication::processEvents(); // the user's next pick comes from a later event
+
+        pickWithMouse(list, fluid);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(list->currentIndex(), fluid);
+        QVERIFY(!shown(w, result));
+        QCOMPARE(textOf(w, result), before); // hidden, not emptied
+        const char* firstBox = phaseChange ? n.hvBox : n.rhoBox;
+        const char* secondBox = phaseChange ? n.hlBox : n.cpBox;
+        QCOMPARE(shown(w, firstBox), yourData);
+        if (yourData) {
+            QVERIFY(textOf(w, firstBox).isEmpty() && textOf(w, secondBox).isEmpty());
+            QTRY_COMPARE(focusName(), QString(firstBox));
+        }
+        QCOMPARE(seams.messageTexts(), QStringList());
+    }
+
+    // A window's own control, not the namesake in a window it owns, whatever the order of children.
+    void lookupStaysInTheOpenerWindow() {
+        QDialog opener;
+        auto* owned = new QDialog(&opener);
+        owned->setWindowFlags(Qt::Dialog);
+        (new QLabel("owned", owned))->setObjectName("Label23");
+        auto* frame = new QWidget(&opener);
+        (new QLabel("own", frame))->setObjectName("Label23");
+        QCOMPARE(opener.findChild<QLabel*>("Label23")->text(), QString("owned")); // the fault
+        auto* own = orvane::OwnChild<QLabel>(&opener, "Label23");
+        QVERIFY(own);
+        QCOMPARE(own->text(), QString("own"));
+        QVERIFY(!orvane::OwnChild<QLabel>(&opener, "Label99"));
     }
 
     void completenessCheck_data() {
