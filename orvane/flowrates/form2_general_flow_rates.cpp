@@ -299,6 +299,7 @@ void Form2::buildSide(Side& side, const SideLayout& layout) {
     auto box = [&](const char* name, int left, int top) {
         auto* field = new common::NumericField(name, side.frame);
         field->setFont(plain);
+        field->setAlignment(Qt::AlignCenter); // as in the other windows
         field->setGeometry(twipsRect(left, top, kValueWidth, kValueHeight));
         common::watchPositiveOnly(field);
         return field;

@@ -24,7 +24,6 @@ class Form11 : public QMdiSubWindow {
     orvane::ProblemTile* tile(int problem) const;
 
     QLabel* Label8 = nullptr;     // heading
-    QLabel* modeNote = nullptr;   // what the mode's two fluids do
     QTextBrowser* OLE1 = nullptr; // table of the five problems
     QLineEdit* Text1 = nullptr;   // PhaseChangeMode "1" condenser, "2" evaporator (hidden)
 

@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <algorithm>
 
 namespace {
 common::SingleWindow<Form8>& slot() {
@@ -40,6 +41,7 @@ constexpr int kResultXPx[] = {common::twipsToPx(1800), common::twipsToPx(5880), 
 constexpr int kResultTopPx = 24;
 constexpr int kResultRowStepPx = 28;
 constexpr int kSecondGapPx = 4;
+constexpr int kResultPaddingPx = 6; // sunken panel lines and a little air
 
 constexpr int kButtonXPx = common::twipsToPx(12360);
 constexpr int kButtonWidthPx = 120;
@@ -224,28 +226,46 @@ void Form8::buildOutputs() {
     const QFont plain = regular(font());
     const QColor secondBackground(0xFF, 0xFB, 0xE8);
 
+    // A result label holds ten characters uncut (the duty of a large exchanger); it grows to the
+    // right of its column, where only its second-solution neighbour lies.
+    const QFontMetrics metrics(plain);
+    const int resultWidthPx =
+        std::max(kFieldWidthPx, metrics.horizontalAdvance(QStringLiteral("8888888888")) + kResultPaddingPx);
     for (const form8_fields::ResultRow& r : form8_fields::kResults) {
         const int x = kResultXPx[static_cast<int>(r.group)];
-        const QRect place(x, kResultTopPx + r.row * kResultRowStepPx, kFieldWidthPx, kFieldHeightPx);
+        const QRect place(x, kResultTopPx + r.row * kResultRowStepPx, resultWidthPx, kFieldHeightPx);
         QLabel* label =
             common::makeResultLabel(Frame2, r.labelName, place, {QFrame::Panel | QFrame::Sunken, Qt::white});
         label->setFont(plain);
         this->*r.label = label;
 
+        // As wide as its text, so the grown results of the column to the left keep clear of it.
+        const int captionWidth =
+            std::min(kCaptionWidthPx, metrics.horizontalAdvance(QString::fromUtf8(r.caption)) + kResultPaddingPx);
         QLabel* caption =
             makeLabel(Frame2, r.caption, Qt::AlignRight,
-                      QRect(x - kCaptionGapPx - kCaptionWidthPx, place.y(), kCaptionWidthPx, kFieldHeightPx));
+                      QRect(x - kCaptionGapPx - captionWidth, place.y(), captionWidth, kFieldHeightPx));
         caption->setObjectName(QString("%1Caption").arg(r.labelName));
         caption->setFont(plain);
 
         if (r.second) {
             QLabel* second = common::makeResultLabel(Frame2, r.secondName,
-                                                     place.translated(kFieldWidthPx + kSecondGapPx, 0),
+                                                     place.translated(resultWidthPx + kSecondGapPx, 0),
                                                      {QFrame::Panel | QFrame::Sunken, secondBackground});
             second->setFont(plain);
             second->hide();
             this->*r.second = second;
         }
+    }
+    // A second-solution label ends before the caption to its right and inside the frame.
+    for (const form8_fields::ResultRow& r : form8_fields::kResults) {
+        if (!r.second) continue;
+        QLabel* second = this->*r.second;
+        int right = Frame2->width() - kSecondGapPx;
+        for (const QLabel* other : Frame2->findChildren<QLabel*>())
+            if (other->y() == second->y() && other->x() > second->x())
+                right = std::min(right, other->x() - kSecondGapPx);
+        second->resize(std::min(second->width(), right - second->x()), second->height());
     }
 }
 

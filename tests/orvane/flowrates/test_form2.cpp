@@ -218,6 +218,9 @@ class TestForm2 : public QObject {
         for (const auto& [box, label] : {std::pair{w.Text30, w.Label4}, std::pair{w.Text31, w.Label5},
                                          std::pair{w.Text5, w.Label11}, std::pair{w.Text4, w.Label6}})
             QCOMPARE(box->geometry(), label->geometry());
+        // Entry boxes centred, as in the other windows.
+        for (QLineEdit* box : w.findChildren<common::NumericField*>())
+            QVERIFY2(box->alignment() & Qt::AlignHCenter, qPrintable(box->objectName()));
         for (QPushButton* b : {w.Command1, w.Command6, w.Command5, w.Command7, w.Command4}) {
             QCOMPARE(b->font().pointSizeF(), 12.0);
             QVERIFY(b->font().bold());

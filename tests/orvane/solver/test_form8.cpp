@@ -671,6 +671,34 @@ class TestForm8 : public QObject {
     }
 
     // Pictures of the window for a look at the layout: ORVANE_GRAB_DIR=/some/folder.
+    // Ten characters (Q of a large exchanger) fit the first solution's labels and the second
+    // solution's Q uncut; no label or caption overlaps another, and all stay inside the output frame.
+    void tenCharacterResultsFitUncut() {
+        Form8& w = openProblem("2", "18");
+        const QString tenChars = QStringLiteral("8888888888");
+        QList<QLabel*> results = w.firstResultColumn() << w.Label35;
+        for (QLabel* l : w.secondResultColumn())
+            l->setText(tenChars);
+        for (QLabel* l : results) {
+            l->setText(tenChars);
+            const int room = l->contentsRect().width() - 2 * l->margin() - l->indent();
+            QVERIFY2(l->fontMetrics().horizontalAdvance(tenChars) <= room, qPrintable(l->objectName()));
+        }
+        const QList<QLabel*> all = w.Frame2->findChildren<QLabel*>();
+        for (QLabel* a : all) {
+            QVERIFY2(w.Frame2->rect().contains(a->geometry()), qPrintable(a->objectName()));
+            for (QLabel* b : all)
+                if (a != b)
+                    QVERIFY2(!a->geometry().intersects(b->geometry()),
+                             qPrintable(a->objectName() + " / " + b->objectName()));
+        }
+        const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR");
+        if (!dir.isEmpty()) {
+            w.show();
+            QVERIFY(w.grab().save(dir + "/form8_ten_characters.png"));
+        }
+    }
+
     void grabForInspection() {
         const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR");
         if (dir.isEmpty()) QSKIP("ORVANE_GRAB_DIR not set");

@@ -481,6 +481,8 @@ class SelectionWindowsTest : public QObject {
         }
         QCOMPARE(list.Label8->text(), QString("Problems to Determine the Operating Point"));
         QVERIFY(list.OLE1->toPlainText().contains("Tcon"));
+        // Its labels are the heading and the tiles; no note besides them.
+        QCOMPARE(list.findChildren<QLabel*>().size(), 1 + names.size());
     }
 
     void helpOpensAtSoftwareDescription_data() {
