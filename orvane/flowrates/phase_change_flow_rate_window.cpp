@@ -9,7 +9,10 @@
 
 #include <QFontMetrics>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <vector>
@@ -183,6 +186,31 @@ QPushButton* PhaseChangeFlowWindow::buildButton(const ButtonRow& spec) {
     return button;
 }
 
+// The list as wide as its longest entry. Where it would then reach a control to its right, it
+// moves left, no further than the end of its caption's text.
+void fitListToEntries(QComboBox* list, QLabel* caption) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    int longest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        longest = std::max(longest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    const int needed = list->width() + std::max(0, longest - field.width());
+    if (needed == list->width()) return;
+    int right = list->parentWidget()->contentsRect().right() + 1;
+    for (const QWidget* other : list->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool sameBand = other->y() < list->geometry().bottom() && list->y() < other->geometry().bottom();
+        if (other != list && other != caption && sameBand && other->x() >= list->x())
+            right = std::min(right, other->x() - common::twipsToPx(kListCaptionGap));
+    }
+    const int captionTextEnd = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+    const int left = std::max(captionTextEnd + common::twipsToPx(kListCaptionGap),
+                              std::min(list->x(), right - needed));
+    list->setGeometry(left, list->y(), needed, list->height());
+    caption->resize(std::max(0, left - common::twipsToPx(kListCaptionGap) - caption->x()), caption->height());
+}
+
 void PhaseChangeFlowWindow::buildSinglePhase() {
     const SinglePhaseFrameLayout& spec = table_.single;
     QGroupBox* frame = buildFrame(spec.frame);
@@ -196,6 +224,7 @@ void PhaseChangeFlowWindow::buildSinglePhase() {
         single_.list->addItem(text(fluid));
     auto* calculation = buildCalculation(frame, spec.calculation);
     connect(calculation, &QPushButton::clicked, this, &PhaseChangeFlowWindow::calculateSinglePhase);
+    fitListToEntries(single_.list, control<QLabel>(spec.list.caption));
 
     single_.rhoCaption = buildCaption(frame, spec.rho);
     single_.cpCaption = buildCaption(frame, spec.cp);
@@ -219,6 +248,7 @@ void PhaseChangeFlowWindow::buildPhaseChange() {
         phase_.list->addItem(text(fluid));
     auto* calculation = buildCalculation(frame, spec.calculation);
     connect(calculation, &QPushButton::clicked, this, &PhaseChangeFlowWindow::calculatePhaseChange);
+    fitListToEntries(phase_.list, control<QLabel>(spec.list.caption));
 
     phase_.hvCaption = buildCaption(frame, spec.hv);
     phase_.hlCaption = buildCaption(frame, spec.hl);

@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QtTest>
@@ -348,7 +350,7 @@ class TestForm3Form9 : public QObject {
                                            "Label20|Mean Pressure [bar] =|0|480|0|0",
                                            "Text2|-|4560|480|1320|300",
                                            "Label6|Hot fluid:|840|1020|0|0",
-                                           "Combo3|-|2040|960|2175|0",
+                                           "Combo3|-|0|960|0|0", // widened to its longest entry (listsFitTheirLongestEntry)
                                            "Command4|Calculation|4320|840|1680|500",
                                            "Label17|Density, ro [kg/m3] =|0|1440|0|0",
                                            "Label4|-|4560|1440|1320|300",
@@ -731,6 +733,30 @@ class TestForm3Form9 : public QObject {
             QTRY_COMPARE(focusName(), QString(firstBox));
         }
         QCOMPARE(seams.messageTexts(), QStringList());
+    }
+
+    // Hot-fluid lists hold their longest entry uncut; a list overlaps nothing in its frame.
+    void listsFitTheirLongestEntry_data() { addModeRows(); }
+    void listsFitTheirLongestEntry() {
+        QFETCH(Mode, mode);
+        const Names& n = names(mode);
+        QDialog& w = open(mode);
+        for (const char* name : {n.spList, n.pcList}) {
+            auto* list = child<QComboBox>(w, name);
+            QVERIFY(list);
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            const QRect field =
+                list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            for (int i = 0; i < list->count(); ++i)
+                QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <= field.width(),
+                         qPrintable(list->itemText(i)));
+            for (QWidget* other : list->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (other != list && !other->isHidden())
+                    QVERIFY2(!other->geometry().intersects(list->geometry()), qPrintable(other->objectName()));
+        }
+        const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR");
+        if (!dir.isEmpty()) QVERIFY(w.grab().save(dir + "/" + w.objectName() + ".png"));
     }
 
     // A window's own control, not the namesake in a window it owns, whatever the order of children.
