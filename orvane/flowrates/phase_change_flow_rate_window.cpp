@@ -123,8 +123,14 @@ QGroupBox* PhaseChangeFlowWindow::buildFrame(const FrameLayout& spec) {
     frame->setObjectName(text(spec.name));
     frame->setGeometry(pixels(spec.place));
     frame->setFont(common::fontWith(font(), kFrameFontPt, true));
-    frame->setStyleSheet(QStringLiteral("QGroupBox#%1::title { color: %2; }")
-                             .arg(frame->objectName(), QColor(spec.titleColour).name()));
+    // The frame line runs through the middle of the caption, so the controls at the top of the
+    // frame stand below it; the caption covers the line where they cross.
+    const int lineY = QFontMetrics(frame->font()).height() / 2;
+    frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: 1px solid #a0a0a0; margin-top: %3px; }"
+                                        "QGroupBox#%1::title { color: %2; subcontrol-origin: margin;"
+                                        " left: 6px; padding: 0px 2px; }")
+                             .arg(frame->objectName(), QColor(spec.titleColour).name())
+                             .arg(lineY));
     return frame;
 }
 

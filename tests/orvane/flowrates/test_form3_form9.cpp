@@ -21,6 +21,8 @@
 #include <QComboBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QGroupBox>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QtTest>
@@ -757,6 +759,30 @@ class TestForm3Form9 : public QObject {
         }
         const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR");
         if (!dir.isEmpty()) QVERIFY(w.grab().save(dir + "/" + w.objectName() + ".png"));
+    }
+
+    // Every control of a frame stands inside the frame's line, below its caption's top half.
+    void frameChildrenInsideTheLine_data() { addModeRows(); }
+    void frameChildrenInsideTheLine() {
+        QFETCH(Mode, mode);
+        QDialog& w = open(mode);
+        for (QGroupBox* frame : w.findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+            if (frame->title().isEmpty()) continue; // the wait notice
+            QStyleOptionGroupBox option;
+            option.initFrom(frame);
+            option.text = frame->title();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            option.lineWidth = 1;
+            const QRect line =
+                frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, frame);
+            const QRect caption =
+                frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+            for (QWidget* c : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(c->geometry().top() > line.top(), qPrintable(c->objectName()));
+                QVERIFY2(!c->geometry().intersects(caption), qPrintable(c->objectName()));
+                QVERIFY2(frame->rect().contains(c->geometry()), qPrintable(c->objectName()));
+            }
+        }
     }
 
     // A window's own control, not the namesake in a window it owns, whatever the order of children.
