@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QtTest>
 #include <map>
 #include <memory>
@@ -47,6 +49,8 @@ struct Report {
     int viewRows = 0;
     QString saveMessage;
     bool printed = false;
+    bool scrolls = false;
+    bool viewTakesFocus = false;
 };
 
 std::map<std::string, QString> readCells(const QString& path) {
@@ -93,6 +97,8 @@ class TestReports : public QObject {
                 report.cells = readCells(report.path);
                 report.windowSize = f13->size();
                 report.viewRows = f13->OLE1->rowCount();
+                report.scrolls = f13->OLE1->verticalScrollBar()->maximum() > 0;
+                report.viewTakesFocus = f13->OLE1->focusPolicy() != Qt::NoFocus;
                 if (const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR"); !dir.isEmpty())
                     f13->grab().save(dir + "/form13_problem" + problem + ".png");
                 const QString copy = scratch.filePath("Tesk9_Report.xlsx");
@@ -170,6 +176,8 @@ class TestReports : public QObject {
         QCOMPARE(c.at("B30"), QString("0.6300"));
         QCOMPARE(r.windowSize, QSize(8835 / 15, 10170 / 15));
         QVERIFY(r.viewRows >= 32);
+        QVERIFY(!r.scrolls);         // the whole report in view
+        QVERIFY(!r.viewTakesFocus);  // no focus frame in A1
         QCOMPARE(r.saveMessage, QString("Report successfuly saved fo file!"));
         QVERIFY(r.printed);
         QVERIFY(existingForm13() == nullptr); // discarded after the display
@@ -456,7 +464,16 @@ class TestReports : public QObject {
         const QStringList captions{"Save to EXCEL", "Print", "Back"};
         for (int i = 0; i < buttons.size(); ++i) {
             QCOMPARE(buttons[i]->text(), captions[i]);
-            QCOMPARE(buttons[i]->geometry(), QRect(px(buttonLeft), px(buttonTops[i]), px(2040), px(500)));
+            // The column keeps its right edge, top and height; it widens to the left so the
+            // caption has room on both sides, and stays clear of the view.
+            const QRect spec(px(buttonLeft), px(buttonTops[i]), px(2040), px(500));
+            const QRect g = buttons[i]->geometry();
+            QCOMPARE(g.right(), spec.right());
+            QCOMPARE(g.top(), spec.top());
+            QCOMPARE(g.height(), spec.height());
+            QVERIFY(g.width() >= spec.width());
+            QVERIFY(buttons[i]->fontMetrics().horizontalAdvance(buttons[i]->text()) + 12 <= g.width());
+            QVERIFY(g.left() > f.OLE1->geometry().right());
             QCOMPARE(buttons[i]->font().pointSizeF(), 12.0);
             QVERIFY(buttons[i]->font().bold());
         }
