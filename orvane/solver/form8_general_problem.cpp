@@ -7,6 +7,7 @@
 #include "common/ui/window_kit.h"
 #include "orvane/flowrates/form2_general_flow_rates.h"
 #include "orvane/orvane_app.h"
+#include "orvane/solver/engine/arrangement_test_data.h"
 #include "orvane/solver/engine/general_solver.h"
 #include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/form8_fields.h"
@@ -366,16 +367,16 @@ void Form8::Command2_Click() {
 void Form8::Command3_Click() {
     const std::optional<double> arrangement = common::toNumber(Label9->text());
     if (!arrangement) return;
-    for (std::size_t i = 0; i < form8_fields::kTestData.size(); ++i) {
+    for (std::size_t i = 0; i < orvane::kArrangementTestData.size(); ++i) {
         if (*arrangement != static_cast<double>(i + 1)) continue;
-        const form8_fields::TestPoint& t = form8_fields::kTestData[i];
-        Text1->setText(common::plainText(t.whKwPerK));
-        Text3->setText(common::plainText(t.thInC));
-        Text4->setText(common::plainText(t.thOutC));
-        Text7->setText(common::plainText(t.uaKwPerK));
-        Text2->setText(common::plainText(t.wcKwPerK));
-        Text5->setText(common::plainText(t.tcInC));
-        Text6->setText(common::plainText(t.tcOutC));
+        const orvane::ArrangementTestPoint& t = orvane::kArrangementTestData[i];
+        Text1->setText(common::plainText(t.wh));
+        Text3->setText(common::plainText(t.thIn));
+        Text4->setText(common::plainText(t.thOut));
+        Text7->setText(common::plainText(t.ua));
+        Text2->setText(common::plainText(t.wc));
+        Text5->setText(common::plainText(t.tcIn));
+        Text6->setText(common::plainText(t.tcOut));
         return;
     }
 }

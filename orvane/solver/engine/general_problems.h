@@ -14,6 +14,19 @@ struct Givens {
     double ua = 0;                                   // kW/K
 };
 
+// An operating point holding the seven given quantities as they are (the sought ones 0).
+inline OperatingPoint GivenPoint(const Givens& g) {
+    OperatingPoint p;
+    p.wh = g.wh;
+    p.wc = g.wc;
+    p.thIn = g.thIn;
+    p.thOut = g.thOut;
+    p.tcIn = g.tcIn;
+    p.tcOut = g.tcOut;
+    p.ua = g.ua;
+    return p;
+}
+
 // What a problem step leaves for the common tail: the seven quantities, Q, NTU, Omega and the
 // effectiveness (mean temperatures, dTfluids and LMTD are the tail's).
 struct StepResult {

@@ -88,14 +88,7 @@ class CapacityScan {
 
     // The operating point of the last trial: the sought rate, its temperature by the energy balance.
     std::optional<OperatingPoint> finish(const Trial& t) const {
-        OperatingPoint p;
-        p.wh = g_.wh;
-        p.wc = g_.wc;
-        p.thIn = g_.thIn;
-        p.thOut = g_.thOut;
-        p.tcIn = g_.tcIn;
-        p.tcOut = g_.tcOut;
-        p.ua = g_.ua;
+        OperatingPoint p = GivenPoint(g_);
         p.q = t.q;
         p.ntu = t.ntu;
         p.omega = t.omega;
@@ -248,14 +241,7 @@ std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrange
     const auto solutionAt = [&](int s) -> std::optional<OperatingPoint> {
         const Entry& a = table[static_cast<std::size_t>(s)];
         const Entry& b = table[static_cast<std::size_t>(s) + 1];
-        OperatingPoint p;
-        p.wh = g.wh;
-        p.wc = g.wc;
-        p.thIn = g.thIn;
-        p.thOut = g.thOut;
-        p.tcIn = g.tcIn;
-        p.tcOut = g.tcOut;
-        p.ua = g.ua;
+        OperatingPoint p = GivenPoint(g);
         const double w = (a.w + b.w) / 2.0;
         const double t = (a.t + b.t) / 2.0;
         p.effectiveness = (a.eps + b.eps) / 2.0;

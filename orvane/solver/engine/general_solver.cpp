@@ -181,14 +181,7 @@ void writeTwoColumns(LabelWriter& out, const TwoColumnRows& rows, const GeneralS
 
 // The givens of a problem with the mean temperatures of the fluid whose temperatures are both given.
 OperatingPoint givenPoint(const Givens& g) {
-    OperatingPoint p;
-    p.wh = g.wh;
-    p.wc = g.wc;
-    p.thIn = g.thIn;
-    p.thOut = g.thOut;
-    p.tcIn = g.tcIn;
-    p.tcOut = g.tcOut;
-    p.ua = g.ua;
+    OperatingPoint p = detail::GivenPoint(g);
     p.thAve = MeanTemperature(g.thIn, g.thOut);
     p.tcAve = MeanTemperature(g.tcIn, g.tcOut);
     return p;
