@@ -2,6 +2,7 @@
 
 #include "common/ui/locale_numbers.h"
 #include "orvane/flowrates/form2_general_flow_rates.h"
+#include "orvane/flowrates/engine/fluid_properties.h"
 #include "orvane/orvane_app.h"
 #include "orvane/window_lookup.h"
 #include "orvane/solver/form5_flow_arrangement.h"
@@ -58,10 +59,15 @@ struct TwoColumnRow {
 } // namespace
 
 std::optional<QString> FluidFormula(int fluidIndex) {
-    static const std::array<const char*, 11> formulas = {"H2O", "H2",  "N2",      "O2",     "CO", "CO2",
-                                                         "SO2", "Air", "R717(l)", "R22(l)", "-"};
-    if (fluidIndex < 0 || fluidIndex > 10) return std::nullopt;
-    return QString(formulas[static_cast<std::size_t>(fluidIndex)]);
+    using flowrates::FluidIndex;
+    if (fluidIndex < 0 || fluidIndex >= flowrates::kFluidCount) return std::nullopt;
+    const auto fluid = static_cast<FluidIndex>(fluidIndex);
+    if (fluid == FluidIndex::YourData) return QStringLiteral("-");
+    const std::string_view formula = flowrates::kFluidFormulas[static_cast<std::size_t>(fluidIndex)];
+    QString text = QString::fromLatin1(formula.data(), static_cast<qsizetype>(formula.size()));
+    // The general report marks the two liquids.
+    if (fluid == FluidIndex::AmmoniaLiquid || fluid == FluidIndex::R22Liquid) text += QStringLiteral("(l)");
+    return text;
 }
 
 ReportJob GeneralReportJob() {

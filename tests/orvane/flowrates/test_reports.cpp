@@ -8,6 +8,8 @@
 #include "common/workbook/workbook.h"
 #include "orvane/flowrates/form13_excel_report.h"
 #include "orvane/flowrates/form2_general_flow_rates.h"
+#include "orvane/flowrates/general_report.h"
+#include "orvane/flowrates/phase_change_reports.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/form8_general_problem.h"
@@ -437,6 +439,25 @@ class TestReports : public QObject {
     }
 
     // The report window in its design size and enlarged for two solutions; places in twips.
+    // Each report's text for every single-phase fluid, by list index.
+    void fluidTextsOfEachReport() {
+        const QStringList general = {"H2O", "H2",  "N2",      "O2",     "CO", "CO2",
+                                     "SO2", "Air", "R717(l)", "R22(l)", "-"};
+        const QStringList condenser = {"H2O", "H2", "N2", "O2", "CO", "CO2", "SO2", "Air", "R717", "R22", "Your Data"};
+        const QStringList evaporator = {"Water", "H2",  "N2",   "O2",  "CO",       "CO2",
+                                        "SO2",   "Air", "R717", "R22", "Your Data"};
+        for (int i = 0; i < 11; ++i) {
+            QCOMPARE(orvane::FluidFormula(i).value_or("?"), general[i]);
+            QCOMPARE(orvane::CondenserColdFormula(i).value_or("?"), condenser[i]);
+            QCOMPARE(orvane::EvaporatorHotFormula(i).value_or("?"), evaporator[i]);
+        }
+        for (int i : {-1, 11}) {
+            QVERIFY(!orvane::FluidFormula(i));
+            QVERIFY(!orvane::CondenserColdFormula(i));
+            QVERIFY(!orvane::EvaporatorHotFormula(i));
+        }
+    }
+
     void reportWindowLayout_data() {
         QTest::addColumn<bool>("twoSolutions");
         QTest::addColumn<QSize>("window");
