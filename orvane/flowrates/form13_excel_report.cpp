@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <algorithm>
 
+namespace orvane {
+
 namespace {
 common::SingleWindow<Form13>& slot() {
     static common::SingleWindow<Form13> s;
@@ -74,3 +76,5 @@ Form13::Form13(QWidget* parent)
     OLE1->verticalHeader()->setDefaultSectionSize(rowHeight);
     OLE1->setFocusPolicy(Qt::NoFocus);
 }
+
+} // namespace orvane

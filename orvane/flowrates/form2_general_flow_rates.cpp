@@ -19,6 +19,8 @@
 #include <optional>
 #include <utility>
 
+namespace orvane {
+
 namespace {
 common::SingleWindow<Form2>& slot() {
     static common::SingleWindow<Form2> s;
@@ -527,3 +529,5 @@ void Form2::closeWindow() {
     back();
     if (Form8* f8 = existingForm8()) f8->Text8->setText("1");
 }
+
+} // namespace orvane

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <array>
 
+namespace orvane {
+
 class Form2 : public common::Dialog {
     Q_OBJECT
   public:
@@ -132,3 +134,5 @@ class Form2 : public common::Dialog {
     Side hot_;
     Side cold_;
 };
+
+} // namespace orvane

@@ -7,6 +7,8 @@
 #include "orvane/solver/form7_evaporator.h"
 #include "orvane/solver/mdiform1_main_frame.h"
 
+namespace orvane {
+
 namespace {
 common::SingleWindow<Form11>& slot() {
     static common::SingleWindow<Form11> s;
@@ -153,3 +155,5 @@ void Form11::tileClick(int problem) {
         common::runModal(condenser, &mdiForm1());
     }
 }
+
+} // namespace orvane

@@ -10,6 +10,8 @@
 #include <QTextBrowser>
 #include <array>
 
+namespace orvane {
+
 class Form11 : public QMdiSubWindow {
     Q_OBJECT
   public:
@@ -40,3 +42,5 @@ class Form11 : public QMdiSubWindow {
 
     std::array<orvane::ProblemTile*, kProblemCount> tiles_{};
 };
+
+} // namespace orvane

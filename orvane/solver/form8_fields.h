@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace orvane {
+
 namespace form8_fields {
 
 enum class LeaveCheckKind { NumbersOnly, PositiveOnly, BelowPartner, AbovePartner };
@@ -108,3 +110,5 @@ inline const std::array<ResultRow, 15> kResults{{
 }};
 
 } // namespace form8_fields
+
+} // namespace orvane

@@ -16,6 +16,8 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+namespace orvane {
+
 namespace {
 common::SingleWindow<Form8>& slot() {
     static common::SingleWindow<Form8> s;
@@ -477,3 +479,5 @@ bool Form8::calculate() {
     showResults(orvane::GeneralFailureTexts(*problem));
     return false;
 }
+
+} // namespace orvane

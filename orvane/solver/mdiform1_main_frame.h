@@ -11,6 +11,9 @@ class QMdiSubWindow;
 class QMenu;
 class QStatusBar;
 
+namespace orvane {
+
+
 enum class PhaseChangeMode { Condenser = 1, Evaporator = 2 };
 
 class MDIForm1 : public QMainWindow {
@@ -51,3 +54,5 @@ class MDIForm1 : public QMainWindow {
     QMdiArea* area_ = nullptr;
     QObject* helpKey_ = nullptr;
 };
+
+} // namespace orvane

@@ -15,6 +15,8 @@
 #include <QtTest>
 #include <memory>
 
+using namespace orvane;
+
 namespace {
 
 constexpr int kYourData = 10;
@@ -357,7 +359,7 @@ class TestForm2 : public QObject {
             QTest::mouseClick(w.Command4, Qt::LeftButton);
         };
         QTest::mouseClick(f8.findChild<QPushButton*>("Command5"), Qt::LeftButton); // "Next"
-        QCOMPARE(seams->modalWindows, QStringList{"Form2"});
+        QCOMPARE(seams->modalWindows, QStringList{"orvane::Form2"});
         QCOMPARE(hot, QStringList({"954.0", "4223.3", "7.1035E-01", "7.4461E-04"}));
         QCOMPARE(cold, QStringList({"999.1", "4181.0", "8.3712E-01", "8.3791E-04"}));
         QCOMPARE(f8.Text8->text(), QString("1"));
@@ -486,7 +488,7 @@ class TestForm2 : public QObject {
             d.hide();
         };
         common::runModal(form2(), &owner);
-        QCOMPARE(seams->modalWindows, QStringList{"Form2"});
+        QCOMPARE(seams->modalWindows, QStringList{"orvane::Form2"});
         QVERIFY2((centre - screenCentre).manhattanLength() <= 8, // window frame
                  qPrintable(QString("window centre %1,%2, screen %3,%4")
                                 .arg(centre.x())
@@ -702,7 +704,7 @@ class TestForm2 : public QObject {
         };
         form2().Text6->setText("0");
         common::runModal(form2(), &f8);
-        QCOMPARE(seams->modalWindows, QStringList{"Form2"});
+        QCOMPARE(seams->modalWindows, QStringList{"orvane::Form2"});
         QCOMPARE(f8.Text8->text(), closeFlag);
         QVERIFY(existingForm2() == nullptr);
         QVERIFY(existingForm8() == &f8);

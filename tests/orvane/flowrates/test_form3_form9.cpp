@@ -29,6 +29,8 @@
 #include <functional>
 #include <map>
 
+using namespace orvane;
+
 namespace {
 
 enum class Mode { Condenser, Evaporator };
@@ -939,7 +941,7 @@ class TestForm3Form9 : public QObject {
         click(w, n.excel);
 
         QCOMPARE(seams.messageTexts(), QStringList());
-        QCOMPARE(seams.modalWindows, QStringList{"Form13"});
+        QCOMPARE(seams.modalWindows, QStringList{"orvane::Form13"});
         // The report window stays loaded, hidden, for the next report.
         QVERIFY(existingForm13() != nullptr);
         QVERIFY(existingForm13()->isHidden());

@@ -31,6 +31,8 @@
 #include <map>
 #include <memory>
 
+using namespace orvane;
+
 namespace {
 
 QPushButton* button(QWidget& w, const char* name) {
@@ -271,7 +273,7 @@ class TestReports : public QObject {
         QTest::mouseClick(w.Command1, Qt::LeftButton);
         QCOMPARE(seams->messageTexts(),
                  QStringList({"Please input all values!", "Please input all values!"}));
-        QVERIFY(!seams->modalWindows.contains("Form13"));
+        QVERIFY(!seams->modalWindows.contains("orvane::Form13"));
         // The hot side is checked last: the focus ends in its pressure box.
         QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString("Text24"));
     }
@@ -282,7 +284,7 @@ class TestReports : public QObject {
         QVERIFY(r.path.isEmpty());
         QCOMPARE(seams->messages.size(), 1);
         QVERIFY(seams->messages[0].text.startsWith("The report could not be written."));
-        QVERIFY(!seams->modalWindows.contains("Form13"));
+        QVERIFY(!seams->modalWindows.contains("orvane::Form13"));
         QVERIFY(existingForm2() == nullptr || existingForm2()->Frame3->isHidden());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }

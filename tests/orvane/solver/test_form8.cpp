@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QtTest>
 
+using namespace orvane;
+
 namespace {
 
 // Deletes what discard left for the event loop, so the next use creates a fresh window.
@@ -385,7 +387,7 @@ class TestForm8 : public QObject {
         };
         QTest::mouseClick(w.Command5, Qt::LeftButton); // every field empty: message, then Form2 all the same
         QCOMPARE(seams.messageTexts(), QStringList{"Please input all values!"});
-        QCOMPARE(seams.modalWindows, QList<QString>{"Form2"});
+        QCOMPARE(seams.modalWindows, QList<QString>{"orvane::Form2"});
         QCOMPARE(seenFlag, flag);
         QCOMPARE(seenProblem, twoSolutionProblem);
         // Returned without "Close": the flow-rate window is discarded, this one stays.

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <memory>
 
+using namespace orvane;
+
 namespace {
 
 QString sourceHelpFolder() {
@@ -235,7 +237,7 @@ class SelectionWindowsTest : public QObject {
         };
         QTest::mouseClick(form5().findChild<QWidget*>(QString("Image%1").arg(arrangement)), Qt::LeftButton);
 
-        QCOMPARE(seams->modalWindows, QList<QString>{"Form10"});
+        QCOMPARE(seams->modalWindows, QList<QString>{"orvane::Form10"});
         QCOMPARE(listArrangement, QString::number(arrangement));
         QCOMPARE(form5().Text1->text(), QString::number(arrangement));
         QVERIFY(existingForm10());
@@ -280,7 +282,7 @@ class SelectionWindowsTest : public QObject {
         };
         QTest::mouseClick(form5().findChild<QWidget*>(QString("Image%1").arg(arrangement)), Qt::LeftButton);
 
-        QCOMPARE(seams->modalWindows, (QList<QString>{"Form10", "Form8"}));
+        QCOMPARE(seams->modalWindows, (QList<QString>{"orvane::Form10", "orvane::Form8"}));
         QCOMPARE(shownArrangement, QString::number(arrangement));
         QCOMPARE(shownProblem, problem);
         QCOMPARE(owner, static_cast<QWidget*>(existingForm10()));
@@ -323,7 +325,7 @@ class SelectionWindowsTest : public QObject {
             }
         };
         QTest::mouseClick(form5().Image6, Qt::LeftButton);
-        QCOMPARE(seams->modalWindows, (QList<QString>{"Form10", "Form8", "Form8"}));
+        QCOMPARE(seams->modalWindows, (QList<QString>{"orvane::Form10", "orvane::Form8", "orvane::Form8"}));
         QCOMPARE(fresh, (QList<bool>{true, true}));
         QVERIFY(!existingForm10()->isHidden());
     }
@@ -461,7 +463,7 @@ class SelectionWindowsTest : public QObject {
             if (auto* e = qobject_cast<Form7*>(&d)) problem = e->Label7->text();
         };
         QTest::mouseClick(list->findChild<QLabel*>("Label5"), Qt::LeftButton); // tile "4"
-        QCOMPARE(seams->modalWindows, QList<QString>{window});
+        QCOMPARE(seams->modalWindows, QList<QString>{"orvane::" + window});
         QCOMPARE(problem, QString("4"));
         QCOMPARE(owner, static_cast<QWidget*>(&frame));
         QVERIFY(!list->isHidden());
