@@ -27,7 +27,8 @@ constexpr int kButtonPaddingPx = 6;
 QRect buttonPlace(int top) {
     const QRect spec = twipsRect(6600, top, 2040, 500);
     const QFontMetrics metrics(common::verdana(kButtonPointSize, true));
-    const int width = std::max(spec.width(), metrics.horizontalAdvance("Save to EXCEL") + 2 * kButtonPaddingPx);
+    const int width =
+        std::max(spec.width(), metrics.horizontalAdvance("Save to EXCEL") + 2 * kButtonPaddingPx);
     return QRect(spec.right() + 1 - width, spec.top(), width, spec.height());
 }
 

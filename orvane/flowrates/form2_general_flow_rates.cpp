@@ -7,11 +7,11 @@
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
 #include "orvane/flowrates/engine/flow_rates.h"
-#include "orvane/flowrates/engine/general_flow_columns.h"
 #include "orvane/flowrates/engine/fluid_properties.h"
+#include "orvane/flowrates/engine/general_flow_columns.h"
+#include "orvane/list_click.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form8_general_problem.h"
-#include "orvane/list_click.h"
 #include "orvane/window_lookup.h"
 
 #include <QVBoxLayout>

@@ -1,12 +1,12 @@
 #include "general_report.h"
 
 #include "common/ui/locale_numbers.h"
-#include "orvane/flowrates/form2_general_flow_rates.h"
 #include "orvane/flowrates/engine/fluid_properties.h"
+#include "orvane/flowrates/form2_general_flow_rates.h"
 #include "orvane/orvane_app.h"
-#include "orvane/window_lookup.h"
 #include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/form8_general_problem.h"
+#include "orvane/window_lookup.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -206,13 +206,14 @@ void fitListToEntries(QComboBox* list, QLabel* caption) {
     if (needed == list->width()) return;
     int right = list->parentWidget()->contentsRect().right() + 1;
     for (const QWidget* other : list->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const bool sameBand = other->y() < list->geometry().bottom() && list->y() < other->geometry().bottom();
+        const bool sameBand =
+            other->y() < list->geometry().bottom() && list->y() < other->geometry().bottom();
         if (other != list && other != caption && sameBand && other->x() >= list->x())
             right = std::min(right, other->x() - common::twipsToPx(kListCaptionGap));
     }
     const int captionTextEnd = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
-    const int left = std::max(captionTextEnd + common::twipsToPx(kListCaptionGap),
-                              std::min(list->x(), right - needed));
+    const int left =
+        std::max(captionTextEnd + common::twipsToPx(kListCaptionGap), std::min(list->x(), right - needed));
     list->setGeometry(left, list->y(), needed, list->height());
     caption->resize(std::max(0, left - common::twipsToPx(kListCaptionGap) - caption->x()), caption->height());
 }

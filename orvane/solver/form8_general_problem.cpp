@@ -243,8 +243,8 @@ void Form8::buildOutputs() {
         this->*r.label = label;
 
         // As wide as its text, so the grown results of the column to the left keep clear of it.
-        const int captionWidth =
-            std::min(kCaptionWidthPx, metrics.horizontalAdvance(QString::fromUtf8(r.caption)) + kResultPaddingPx);
+        const int captionWidth = std::min(
+            kCaptionWidthPx, metrics.horizontalAdvance(QString::fromUtf8(r.caption)) + kResultPaddingPx);
         QLabel* caption =
             makeLabel(Frame2, r.caption, Qt::AlignRight,
                       QRect(x - kCaptionGapPx - captionWidth, place.y(), captionWidth, kFieldHeightPx));

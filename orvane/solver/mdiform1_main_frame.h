@@ -13,7 +13,6 @@ class QStatusBar;
 
 namespace orvane {
 
-
 enum class PhaseChangeMode { Condenser = 1, Evaporator = 2 };
 
 class MDIForm1 : public QMainWindow {

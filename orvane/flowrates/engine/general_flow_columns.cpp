@@ -30,7 +30,8 @@ GeneralSideTexts GeneralSideFlowTexts(const GeneralSideInputs& in, const common:
         if (!properties1) return failure(noSolution);
     }
     if (has2) {
-        properties2 = in.sharesProperties ? properties1 : FluidProperties(*T2, in.p_bar, in.fluid, in.yourData);
+        properties2 =
+            in.sharesProperties ? properties1 : FluidProperties(*T2, in.p_bar, in.fluid, in.yourData);
         if (!properties2) return failure(noSolution);
     }
 

@@ -29,9 +29,9 @@ struct GeneralColumnTexts {
 
 struct GeneralSideTexts {
     bool ok = false;
-    std::string message; // the failure message otherwise
-    bool has1 = false;   // the first column has a solution
-    bool has2 = false;   // the second column has a solution
+    std::string message;      // the failure message otherwise
+    bool has1 = false;        // the first column has a solution
+    bool has2 = false;        // the second column has a solution
     bool properties1 = false; // the first column shows properties (also for a shared second)
     GeneralColumnTexts first, second;
 };

@@ -16,15 +16,15 @@
 #include "orvane/window_lookup.h"
 #include "tests/common/window_test_support.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
-#include <QStyle>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionGroupBox>
 #include <QGroupBox>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QtTest>
 #include <functional>
 #include <map>
@@ -348,47 +348,47 @@ class TestForm3Form9 : public QObject {
                                           "Command4|Close|6480|5520|1800|500",
                                           "Frame3||6360|2400|2055|1815",
                                           "Label68|Please wait while report is been created ...|0|0|0|0"};
-        QTest::newRow("evaporator") << Mode::Evaporator << QSize(8520, 6645)
-                                    << QStringList{
-                                           "Frame2|HOT FLUID|120|120|6135|3015",
-                                           "Label20|Mean Pressure [bar] =|0|480|0|0",
-                                           "Text2|-|4560|480|1320|300",
-                                           "Label6|Hot fluid:|840|1020|0|0",
-                                           "Combo3|-|0|960|0|0", // widened to its longest entry (listsFitTheirLongestEntry)
-                                           "Command4|Calculation|4320|840|1680|500",
-                                           "Label17|Density, ro [kg/m3] =|0|1440|0|0",
-                                           "Label4|-|4560|1440|1320|300",
-                                           "Text30|-|4560|1440|1320|300",
-                                           "Label10|Specific Heat, cp [J/kgK] =|0|1800|0|0",
-                                           "Label5|-|4560|1800|1320|300",
-                                           "Text31|-|4560|1800|1320|300",
-                                           "Label19|Mass flow rate, Mh  [kg/s] =|0|2160|0|0",
-                                           "Label2|-|4560|2160|1320|300",
-                                           "Label18|Volume flow rate, Vh [m3/s] =|0|2520|0|0",
-                                           "Label3|-|4560|2520|1320|300",
-                                           "Frame4|EVAPORATING FLUID|120|3480|6135|2895",
-                                           "Label26|Evaporating Fluid:|120|525|0|0",
-                                           "Combo4|-|2280|480|1935|0",
-                                           "Command5|Calculation|4440|360|1560|500",
-                                           "Label29|Enthalpy (vapor), hv [kJ/kg]  =|0|960|0|0",
-                                           "Label22|-|4560|960|1320|300",
-                                           "Text4|-|4560|960|1320|300",
-                                           "Label30|Enthalpy (liquid), hl  [kJ/kg] =|0|1320|0|0",
-                                           "Label21|-|4560|1320|1320|300",
-                                           "Text3|-|4560|1320|1320|300",
-                                           "Label27|Condensing Pressure [bar] =|0|1680|0|0",
-                                           "Label25|-|4560|1680|1320|300",
-                                           "Label31|Condensing Temperature [oC] =|0|2040|0|0",
-                                           "Label24|-|4560|2040|1320|300",
-                                           "Label28|Mass flow rate, Mh  [kg/s] =|0|2400|0|0",
-                                           "Label23|-|4560|2400|1320|300",
-                                           "Command1|EXCEL|6480|360|1800|500",
-                                           "Command6|Clear|6480|960|1800|500",
-                                           "Command3|Test data|6480|1560|1800|500",
-                                           "Command7|Back|6480|5280|1800|500",
-                                           "Command2|Close|6480|5880|1800|500",
-                                           "Frame1||6360|2760|2055|1815",
-                                           "Label68|Please wait while report is been created ...|0|0|0|0"};
+        QTest::newRow("evaporator")
+            << Mode::Evaporator << QSize(8520, 6645)
+            << QStringList{"Frame2|HOT FLUID|120|120|6135|3015",
+                           "Label20|Mean Pressure [bar] =|0|480|0|0",
+                           "Text2|-|4560|480|1320|300",
+                           "Label6|Hot fluid:|840|1020|0|0",
+                           "Combo3|-|0|960|0|0", // widened to its longest entry (listsFitTheirLongestEntry)
+                           "Command4|Calculation|4320|840|1680|500",
+                           "Label17|Density, ro [kg/m3] =|0|1440|0|0",
+                           "Label4|-|4560|1440|1320|300",
+                           "Text30|-|4560|1440|1320|300",
+                           "Label10|Specific Heat, cp [J/kgK] =|0|1800|0|0",
+                           "Label5|-|4560|1800|1320|300",
+                           "Text31|-|4560|1800|1320|300",
+                           "Label19|Mass flow rate, Mh  [kg/s] =|0|2160|0|0",
+                           "Label2|-|4560|2160|1320|300",
+                           "Label18|Volume flow rate, Vh [m3/s] =|0|2520|0|0",
+                           "Label3|-|4560|2520|1320|300",
+                           "Frame4|EVAPORATING FLUID|120|3480|6135|2895",
+                           "Label26|Evaporating Fluid:|120|525|0|0",
+                           "Combo4|-|2280|480|1935|0",
+                           "Command5|Calculation|4440|360|1560|500",
+                           "Label29|Enthalpy (vapor), hv [kJ/kg]  =|0|960|0|0",
+                           "Label22|-|4560|960|1320|300",
+                           "Text4|-|4560|960|1320|300",
+                           "Label30|Enthalpy (liquid), hl  [kJ/kg] =|0|1320|0|0",
+                           "Label21|-|4560|1320|1320|300",
+                           "Text3|-|4560|1320|1320|300",
+                           "Label27|Condensing Pressure [bar] =|0|1680|0|0",
+                           "Label25|-|4560|1680|1320|300",
+                           "Label31|Condensing Temperature [oC] =|0|2040|0|0",
+                           "Label24|-|4560|2040|1320|300",
+                           "Label28|Mass flow rate, Mh  [kg/s] =|0|2400|0|0",
+                           "Label23|-|4560|2400|1320|300",
+                           "Command1|EXCEL|6480|360|1800|500",
+                           "Command6|Clear|6480|960|1800|500",
+                           "Command3|Test data|6480|1560|1800|500",
+                           "Command7|Back|6480|5280|1800|500",
+                           "Command2|Close|6480|5880|1800|500",
+                           "Frame1||6360|2760|2055|1815",
+                           "Label68|Please wait while report is been created ...|0|0|0|0"};
     }
     void controlsInTheirPlaces() {
         QFETCH(Mode, mode);
@@ -750,14 +750,15 @@ class TestForm3Form9 : public QObject {
             QVERIFY(list);
             QStyleOptionComboBox option;
             option.initFrom(list);
-            const QRect field =
-                list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, list);
             for (int i = 0; i < list->count(); ++i)
                 QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <= field.width(),
                          qPrintable(list->itemText(i)));
             for (QWidget* other : list->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (other != list && !other->isHidden())
-                    QVERIFY2(!other->geometry().intersects(list->geometry()), qPrintable(other->objectName()));
+                    QVERIFY2(!other->geometry().intersects(list->geometry()),
+                             qPrintable(other->objectName()));
         }
         const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR");
         if (!dir.isEmpty()) QVERIFY(w.grab().save(dir + "/" + w.objectName() + ".png"));

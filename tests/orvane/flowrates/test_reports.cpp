@@ -19,14 +19,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
-#include <QHeaderView>
-#include <QScrollBar>
 #include <QtTest>
 #include <map>
 #include <memory>
@@ -180,8 +180,8 @@ class TestReports : public QObject {
         QCOMPARE(c.at("B30"), QString("0.6300"));
         QCOMPARE(r.windowSize, QSize(8835 / 15, 10170 / 15));
         QVERIFY(r.viewRows >= 32);
-        QVERIFY(!r.scrolls);         // the whole report in view
-        QVERIFY(!r.viewTakesFocus);  // no focus frame in A1
+        QVERIFY(!r.scrolls);        // the whole report in view
+        QVERIFY(!r.viewTakesFocus); // no focus frame in A1
         QCOMPARE(r.saveMessage, QString("Report successfuly saved fo file!"));
         QVERIFY(r.printed);
         QVERIFY(existingForm13() == nullptr); // discarded after the display
@@ -445,7 +445,8 @@ class TestReports : public QObject {
     void fluidTextsOfEachReport() {
         const QStringList general = {"H2O", "H2",  "N2",      "O2",     "CO", "CO2",
                                      "SO2", "Air", "R717(l)", "R22(l)", "-"};
-        const QStringList condenser = {"H2O", "H2", "N2", "O2", "CO", "CO2", "SO2", "Air", "R717", "R22", "Your Data"};
+        const QStringList condenser = {"H2O", "H2",  "N2",   "O2",  "CO",       "CO2",
+                                       "SO2", "Air", "R717", "R22", "Your Data"};
         const QStringList evaporator = {"Water", "H2",  "N2",   "O2",  "CO",       "CO2",
                                         "SO2",   "Air", "R717", "R22", "Your Data"};
         for (int i = 0; i < 11; ++i) {

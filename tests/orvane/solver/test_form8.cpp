@@ -519,9 +519,9 @@ class TestForm8 : public QObject {
         QTest::newRow("problem 6, zero Wh") << "2"
                                             << "6" << QStringList{"Text1=0"} << "";
         QTest::newRow("problem 18, UA = 0 refused, Wh kept") << "2"
-                                                            << "18" << QStringList{"Text7=0"} << "";
+                                                             << "18" << QStringList{"Text7=0"} << "";
         QTest::newRow("problem 20, UA = 0 refused, Wc kept") << "2"
-                                                            << "20" << QStringList{"Text7=0"} << "";
+                                                             << "20" << QStringList{"Text7=0"} << "";
     }
     void noSolutionEmptiesTheResults() {
         QFETCH(QString, arrangement);

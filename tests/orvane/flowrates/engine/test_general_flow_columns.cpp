@@ -34,7 +34,8 @@ TEST_P(GeneralColumns, GiveTheShownTexts) {
     EXPECT_EQ(t.has1, c.expected.has1);
     EXPECT_EQ(t.has2, c.expected.has2);
     EXPECT_EQ(t.properties1, c.expected.properties1);
-    for (auto [got, want] : {std::pair{&t.first, &c.expected.first}, std::pair{&t.second, &c.expected.second}}) {
+    for (auto [got, want] :
+         {std::pair{&t.first, &c.expected.first}, std::pair{&t.second, &c.expected.second}}) {
         EXPECT_EQ(got->rho, want->rho);
         EXPECT_EQ(got->cp, want->cp);
         EXPECT_EQ(got->M, want->M);

@@ -476,8 +476,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {kNone, 3.5, 50.0, 42.0, kNone, 54.4, 4.57},
                     kNoSolution,
                     "Text2"},
-        FailureCase{
-            "P20_ZeroWc", kCounter, 20, {kNone, 0.0, 88.0, 42.0, kNone, 54.4, 4.57}, kNoSolution, ""},
+        FailureCase{"P20_ZeroWc", kCounter, 20, {kNone, 0.0, 88.0, 42.0, kNone, 54.4, 4.57}, kNoSolution, ""},
         FailureCase{"P20_ZeroUA",
                     FlowArrangement::CrossFlowBothUnmixed,
                     20,
