@@ -1,6 +1,7 @@
 // Timings of Orvane's general solver: every problem on every arrangement, solved from that
 // arrangement's test data, and the cross-flow relation whose Bessel series dominates them.
 // Run: build/bench/orvane_solver_bench [--benchmark_filter=GeneralProblem/arrangement:5]
+#include "orvane/solver/engine/arrangement_test_data.h"
 #include "orvane/solver/engine/general_solver.h"
 
 #include <benchmark/benchmark.h>
@@ -12,24 +13,12 @@ namespace {
 using orvane::FlowArrangement;
 using orvane::GeneralInputs;
 
-// Test data per arrangement: Wh, Wc [kW/K], Th,in, Th,out, Tc,in, Tc,out [degC], UA [kW/K].
-// All seven are given; each problem reads only its five givens.
-constexpr std::array<std::array<double, 7>, 8> kTestData = {{
-    {3, 3.5, 106, 60, 15, 54.4, 4.5},
-    {3, 3.5, 88, 42, 15, 54.4, 4.57},
-    {3, 3.5, 96, 50, 15, 54.4, 4.89},
-    {3, 3.5, 88, 42, 15, 54.4, 5.02},
-    {3, 3.5, 92, 46, 15, 54.4, 4.72},
-    {3, 3.5, 92, 46, 15, 54.4, 4.72},
-    {3, 3.5, 106, 60, 15, 54.4, 3.26},
-    {3, 3.5, 106, 60, 15, 54.4, 3.24},
-}};
-
 void BM_GeneralProblem(benchmark::State& state) {
     const auto arrangement = static_cast<FlowArrangement>(state.range(0));
     const int problem = static_cast<int>(state.range(1));
-    const auto& d = kTestData[static_cast<std::size_t>(state.range(0) - 1)];
-    const GeneralInputs inputs{d[0], d[1], d[2], d[3], d[4], d[5], d[6]};
+    // All seven given; each problem reads only its five givens.
+    const auto& d = orvane::kArrangementTestData[static_cast<std::size_t>(state.range(0) - 1)];
+    const GeneralInputs inputs{d.wh, d.wc, d.thIn, d.thOut, d.tcIn, d.tcOut, d.ua};
     bool solved = false;
     for (auto _ : state) {
         const auto outcome = orvane::SolveGeneralProblem(arrangement, problem, inputs);

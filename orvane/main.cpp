@@ -8,7 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("Orvane");
     // The frame first, then the flow-arrangement window at the top left of it.
-    MDIForm1& frame = mdiForm1();
+    orvane::MDIForm1& frame = orvane::mdiForm1();
     frame.show();
     frame.openGeneral();
     return app.exec();

@@ -1,6 +1,8 @@
 // Orvane's single-instance windows, addressed by name: created on first use, fresh after discard.
 #pragma once
 
+namespace orvane {
+
 class MDIForm1;
 class Form5;
 class Form10;
@@ -46,3 +48,5 @@ void discardForm2();
 void discardForm3();
 void discardForm9();
 void discardForm13();
+
+} // namespace orvane

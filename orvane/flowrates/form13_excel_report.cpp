@@ -3,6 +3,12 @@
 #include "common/ui/modal.h"
 #include "orvane/orvane_app.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <algorithm>
+
+namespace orvane {
+
 namespace {
 common::SingleWindow<Form13>& slot() {
     static common::SingleWindow<Form13> s;
@@ -15,6 +21,20 @@ using common::twipsRect;
 constexpr QSize kTwoSolutionGrowthPx(116, 23);
 constexpr double kButtonPointSize = 12;
 
+// The button column keeps its right edge; it widens to the left where "Save to EXCEL" would
+// otherwise touch its edges.
+constexpr int kButtonPaddingPx = 6;
+QRect buttonPlace(int top) {
+    const QRect spec = twipsRect(6600, top, 2040, 500);
+    const QFontMetrics metrics(common::verdana(kButtonPointSize, true));
+    const int width =
+        std::max(spec.width(), metrics.horizontalAdvance("Save to EXCEL") + 2 * kButtonPaddingPx);
+    return QRect(spec.right() + 1 - width, spec.top(), width, spec.height());
+}
+
+// Rows of the single-solution report, shown without scrolling.
+constexpr int kSingleSolutionRows = 32;
+
 common::ReportWindowLayout reportLayout() {
     return {
         .objectName = "Form13",
@@ -22,9 +42,9 @@ common::ReportWindowLayout reportLayout() {
         .size = QSize(common::twipsToPx(8835), common::twipsToPx(10170)),
         .viewName = "OLE1",
         .view = twipsRect(120, 120, 6315, 9855),
-        .save = {"Command1", "Save to EXCEL", twipsRect(6600, 8040, 2040, 500)},
-        .print = {"Command3", "Print", twipsRect(6600, 8760, 2040, 500)},
-        .back = {"Command2", "Back", twipsRect(6600, 9480, 2040, 500)},
+        .save = {"Command1", "Save to EXCEL", buttonPlace(8040)},
+        .print = {"Command3", "Print", buttonPlace(8760)},
+        .back = {"Command2", "Back", buttonPlace(9480)},
         .pathName = "Text1",
         .buttonFont = common::verdana(kButtonPointSize, true),
         .enlargement = kTwoSolutionGrowthPx,
@@ -46,4 +66,16 @@ void discardForm13() {
 Form13::Form13(QWidget* parent)
     : common::ReportWindow(reportLayout(),
                            {"Save to file", "Tesk9_Report.xlsx", "Report successfuly saved fo file!"},
-                           parent) {}
+                           parent) {
+    // Rows as high as lets the single-solution report fit the view; no cell shows a focus frame.
+    // The header is not polished yet: its height from its font and section margins.
+    const int header = std::max(OLE1->horizontalHeader()->sizeHint().height(),
+                                OLE1->horizontalHeader()->fontMetrics().height() + 8);
+    const int room = OLE1->height() - 2 * OLE1->frameWidth() - header;
+    const int rowHeight = std::min(OLE1->verticalHeader()->defaultSectionSize(), room / kSingleSolutionRows);
+    OLE1->verticalHeader()->setMinimumSectionSize(rowHeight);
+    OLE1->verticalHeader()->setDefaultSectionSize(rowHeight);
+    OLE1->setFocusPolicy(Qt::NoFocus);
+}
+
+} // namespace orvane

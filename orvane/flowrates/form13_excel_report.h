@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+namespace orvane {
+
 class Form13 : public common::ReportWindow {
     Q_OBJECT
   public:
@@ -18,3 +20,5 @@ class Form13 : public common::ReportWindow {
     QPushButton* Command2 = backButton;  // "Back"
     QLineEdit* Text1 = pathBox;          // ReportWorkbookPath (hidden)
 };
+
+} // namespace orvane

@@ -8,14 +8,18 @@
 #include "common/ui/modal.h"
 #include "orvane/flowrates/engine/flow_rates.h"
 #include "orvane/flowrates/engine/fluid_properties.h"
+#include "orvane/flowrates/engine/general_flow_columns.h"
+#include "orvane/list_click.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form8_general_problem.h"
+#include "orvane/window_lookup.h"
 
-#include <QTimer>
 #include <QVBoxLayout>
 #include <iterator>
 #include <optional>
 #include <utility>
+
+namespace orvane {
 
 namespace {
 common::SingleWindow<Form2>& slot() {
@@ -88,20 +92,14 @@ constexpr int kYourDataIndex = static_cast<int>(FluidIndex::YourData);
 constexpr double kProblem18 = 18.0;
 constexpr double kProblem20 = 20.0;
 
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A result read from the general problem window: its label's caption as displayed; nothing
 // when the window or the label is missing, or the caption is blank (no result there).
 std::optional<double> form8Value(const char* labelName) {
     if (!labelName) return std::nullopt;
-    Form8* f8 = existingForm8();
-    if (!f8) return std::nullopt;
     // The label of the problem window itself, not a namesake of a window it owns.
-    for (const QLabel* label : f8->findChildren<QLabel*>(QString::fromLatin1(labelName)))
-        if (label->window() == f8) return common::toNumber(label->text());
-    return std::nullopt;
+    const auto* label = orvane::OwnChild<QLabel>(existingForm8(), QString::fromLatin1(labelName));
+    if (!label) return std::nullopt;
+    return common::toNumber(label->text());
 }
 
 } // namespace
@@ -260,23 +258,8 @@ Form2::Form2(QWidget* parent) : common::Dialog(parent) {
     listClicked(hot_);
     Combo2->setCurrentIndex(0);
     listClicked(cold_);
-    connectList(hot_);
-    connectList(cold_);
-}
-
-// A list's handling runs when its selection changes (also when set by the program) and when the
-// user picks the entry already shown; a changed pick runs it once.
-void Form2::connectList(Side& side) {
-    // A user's changed pick emits `activated` right after the change, in the same call.
-    connect(side.list, &QComboBox::currentIndexChanged, this, [this, &side] {
-        side.changeHandled = true;
-        QTimer::singleShot(0, this, [&side] { side.changeHandled = false; });
-        listClicked(side);
-    });
-    connect(side.list, &QComboBox::activated, this, [this, &side] {
-        if (std::exchange(side.changeHandled, false)) return;
-        listClicked(side);
-    });
+    for (Side* side : {&hot_, &cold_})
+        orvane::ConnectListClick(side->list, this, [this, side] { listClicked(*side); });
 }
 
 void Form2::setVisible(bool visible) {
@@ -315,6 +298,7 @@ void Form2::buildSide(Side& side, const SideLayout& layout) {
     auto box = [&](const char* name, int left, int top) {
         auto* field = new common::NumericField(name, side.frame);
         field->setFont(plain);
+        field->setAlignment(Qt::AlignCenter); // as in the other windows
         field->setGeometry(twipsRect(left, top, kValueWidth, kValueHeight));
         common::watchPositiveOnly(field);
         return field;
@@ -460,7 +444,6 @@ void Form2::failSide(Side& side, const QString& message) {
 
 void Form2::calculate(Side& side) {
     if (!inputsComplete(side)) return;
-    const QString noSolution = fromView(kNoSolutionMessage);
 
     const double problem = existingForm8() ? common::toNumberOr0(existingForm8()->Label1->text()) : 0.0;
     const double p_bar = common::toNumberOr0(side.pressure->text());
@@ -474,82 +457,53 @@ void Form2::calculate(Side& side) {
 
     // A column has a solution when the general problem window shows its temperature and its
     // capacity rate; a blank caption there means that solution was not found.
-    const bool twoColumns = sources.twoColumns;
-    const bool sharesProperties = twoColumns && sources.second.temperature == nullptr;
-    const auto T1_degC = form8Value(sources.first.temperature);
-    const auto W1_kW_K = form8Value(sources.first.capacity);
-    const auto T2_degC =
-        sharesProperties ? T1_degC : form8Value(twoColumns ? sources.second.temperature : nullptr);
-    const auto W2_kW_K = form8Value(twoColumns ? sources.second.capacity : nullptr);
-    const bool has1 = T1_degC && W1_kW_K;
-    const bool has2 = twoColumns && T2_degC && W2_kW_K;
-    if (!has1 && !has2) return failSide(side, noSolution);
+    GeneralSideInputs in;
+    in.fluid = fluid;
+    in.p_bar = p_bar;
+    in.yourData = yourData;
+    in.twoColumns = sources.twoColumns;
+    in.sharesProperties = sources.twoColumns && sources.second.temperature == nullptr;
+    in.T1_degC = form8Value(sources.first.temperature);
+    in.W1_kW_K = form8Value(sources.first.capacity);
+    if (in.twoColumns) {
+        in.T2_degC = form8Value(sources.second.temperature);
+        in.W2_kW_K = form8Value(sources.second.capacity);
+    }
+    const GeneralSideTexts texts = GeneralSideFlowTexts(in, common::localeSeparators());
+    if (!texts.ok) return failSide(side, QString::fromStdString(texts.message));
 
-    std::optional<FluidPropertyValues> properties1;
-    std::optional<FluidPropertyValues> properties2;
-    if (has1 || (has2 && sharesProperties)) {
-        properties1 = FluidProperties(T1_degC.value_or(0.0), p_bar, fluid, yourData);
-        if (!properties1) return failSide(side, noSolution);
-    }
-    if (has2) {
-        properties2 =
-            sharesProperties ? properties1 : FluidProperties(T2_degC.value_or(0.0), p_bar, fluid, yourData);
-        if (!properties2) return failSide(side, noSolution);
-    }
-    std::optional<SinglePhaseFlow> flow1;
-    std::optional<SinglePhaseFlow> flow2;
-    if (has1) {
-        const auto result = SinglePhaseFlowRates(*W1_kW_K, *properties1);
-        if (!result.ok()) return failSide(side, QString::fromStdString(result.message));
-        flow1 = result.flow;
-    }
-    if (has2) {
-        const auto result = SinglePhaseFlowRates(*W2_kW_K, *properties2);
-        if (!result.ok()) return failSide(side, QString::fromStdString(result.message));
-        flow2 = result.flow;
-    }
-
-    auto property = [](const std::optional<FluidPropertyValues>& values,
-                       double FluidPropertyValues::*member) {
-        return values ? common::fmt(values.value().*member, kGeneralPropertyPattern.data()) : QString();
-    };
-    auto flowText = [](const std::optional<SinglePhaseFlow>& flow, double SinglePhaseFlow::*member) {
-        return flow ? common::fmt(flow.value().*member, kFlowRatePattern.data()) : QString();
-    };
-
+    auto q = [](const std::string& t) { return QString::fromStdString(t); };
     Column& first = side.columns[0];
     Column& second = side.columns[1];
-    const QString rho1 = property(properties1, &FluidPropertyValues::rho_kg_m3);
-    const QString cp1 = property(properties1, &FluidPropertyValues::cp_J_kgK);
-    if (!twoColumns) {
-        side.yourRho->setText(rho1);
-        side.yourCp->setText(cp1);
+    if (!in.twoColumns) {
+        side.yourRho->setText(q(texts.first.rho));
+        side.yourCp->setText(q(texts.first.cp));
     }
-    first.rho->setText(rho1);
-    first.cp->setText(cp1);
-    first.M->setText(flowText(flow1, &SinglePhaseFlow::M_kg_s));
-    first.V->setText(flowText(flow1, &SinglePhaseFlow::V_m3_s));
-    if (twoColumns) {
-        if (!sharesProperties) {
-            second.rho->setText(property(properties2, &FluidPropertyValues::rho_kg_m3));
-            second.cp->setText(property(properties2, &FluidPropertyValues::cp_J_kgK));
+    first.rho->setText(q(texts.first.rho));
+    first.cp->setText(q(texts.first.cp));
+    first.M->setText(q(texts.first.M));
+    first.V->setText(q(texts.first.V));
+    if (in.twoColumns) {
+        if (!in.sharesProperties) {
+            second.rho->setText(q(texts.second.rho));
+            second.cp->setText(q(texts.second.cp));
         }
-        second.M->setText(flowText(flow2, &SinglePhaseFlow::M_kg_s));
-        second.V->setText(flowText(flow2, &SinglePhaseFlow::V_m3_s));
+        second.M->setText(q(texts.second.M));
+        second.V->setText(q(texts.second.V));
         // The fluid with one mean temperature shows its properties once, in the first column.
-        second.rho->setVisible(has2 && !sharesProperties);
-        second.cp->setVisible(has2 && !sharesProperties);
-        second.M->setVisible(has2);
-        second.V->setVisible(has2);
+        second.rho->setVisible(texts.has2 && !in.sharesProperties);
+        second.cp->setVisible(texts.has2 && !in.sharesProperties);
+        second.M->setVisible(texts.has2);
+        second.V->setVisible(texts.has2);
     }
-    first.M->setVisible(has1);
-    first.V->setVisible(has1);
+    first.M->setVisible(texts.has1);
+    first.V->setVisible(texts.has1);
     for (QLabel* c : {side.mCaption, side.vCaption, side.rhoCaption, side.cpCaption})
         c->show();
     side.yourRho->setVisible(yourDataChosen);
     side.yourCp->setVisible(yourDataChosen);
-    first.rho->setVisible(!yourDataChosen && properties1.has_value());
-    first.cp->setVisible(!yourDataChosen && properties1.has_value());
+    first.rho->setVisible(!yourDataChosen && texts.properties1);
+    first.cp->setVisible(!yourDataChosen && texts.properties1);
 }
 
 void Form2::testData() {
@@ -575,3 +529,5 @@ void Form2::closeWindow() {
     back();
     if (Form8* f8 = existingForm8()) f8->Text8->setText("1");
 }
+
+} // namespace orvane

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <array>
 
+namespace orvane {
+
 class Form2 : public common::Dialog {
     Q_OBJECT
   public:
@@ -112,15 +114,11 @@ class Form2 : public common::Dialog {
         std::array<Column, 2> columns;
         common::NumericField* yourRho = nullptr;
         common::NumericField* yourCp = nullptr;
-        // Set while a changed selection has run the list's handling, so the pick that follows
-        // it (QComboBox::activated) does not run it again.
-        bool changeHandled = false;
     };
 
     void buildSide(Side& side, const SideLayout& layout);
     void buildButtons();
     void listClicked(Side& side);
-    void connectList(Side& side);
     void calculate(Side& side);
     bool inputsComplete(const Side& side);
     // Hides the side's results as a list click does (the "Your Data" boxes stay as they are).
@@ -136,3 +134,5 @@ class Form2 : public common::Dialog {
     Side hot_;
     Side cold_;
 };
+
+} // namespace orvane

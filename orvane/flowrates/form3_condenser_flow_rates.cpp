@@ -6,6 +6,8 @@
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form6_condenser.h"
 
+namespace orvane {
+
 namespace {
 common::SingleWindow<Form3>& slot() {
     static common::SingleWindow<Form3> s;
@@ -126,3 +128,5 @@ Form3::Form3(QWidget* parent) : PhaseChangeFlowWindow(kTable, parent) {
     Frame3 = control<QGroupBox>("Frame3");
     Label68 = control<QLabel>("Label68");
 }
+
+} // namespace orvane

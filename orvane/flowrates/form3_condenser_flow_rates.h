@@ -4,6 +4,8 @@
 
 #include "orvane/flowrates/phase_change_flow_rate_window.h"
 
+namespace orvane {
+
 class Form3 : public orvane::PhaseChangeFlowWindow {
     Q_OBJECT
   public:
@@ -59,3 +61,5 @@ class Form3 : public orvane::PhaseChangeFlowWindow {
     QLabel* Label68 = nullptr;
     // Text8, the CloseFlag ("1" after Close, hidden), is PhaseChangeFlowWindow's.
 };
+
+} // namespace orvane

@@ -5,6 +5,8 @@
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form7_evaporator.h"
 
+namespace orvane {
+
 namespace {
 common::SingleWindow<Form9>& slot() {
     static common::SingleWindow<Form9> s;
@@ -125,3 +127,5 @@ Form9::Form9(QWidget* parent) : PhaseChangeFlowWindow(kTable, parent) {
     Frame1 = control<QGroupBox>("Frame1");
     Label68 = control<QLabel>("Label68");
 }
+
+} // namespace orvane

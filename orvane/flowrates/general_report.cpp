@@ -1,10 +1,12 @@
 #include "general_report.h"
 
 #include "common/ui/locale_numbers.h"
+#include "orvane/flowrates/engine/fluid_properties.h"
 #include "orvane/flowrates/form2_general_flow_rates.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/form8_general_problem.h"
+#include "orvane/window_lookup.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,26 +16,16 @@
 namespace orvane {
 namespace {
 
-// True when `control` belongs to `form` itself, not to a window that `form` owns (Form2, shown
-// over Form8, has labels of the same names).
-bool ownControl(const QWidget* control, const QWidget* form) {
-    for (const QWidget* w = control->parentWidget(); w && w != form; w = w->parentWidget())
-        if (w->isWindow()) return false;
-    return true;
-}
-
 // Text of a label or box of `window`, as displayed; empty when the window or control is absent.
 QString textOf(QWidget* window, const char* name) {
-    if (!window) return {};
-    for (const QLabel* label : window->findChildren<QLabel*>(name))
-        if (ownControl(label, window)) return label->text();
-    for (const QLineEdit* box : window->findChildren<QLineEdit*>(name))
-        if (ownControl(box, window)) return box->text();
+    // Form2, shown over Form8, has labels of the same names.
+    if (auto* label = OwnChild<QLabel>(window, name)) return label->text();
+    if (auto* box = OwnChild<QLineEdit>(window, name)) return box->text();
     return {};
 }
 
 int listIndex(QWidget* window, const char* name) {
-    auto* combo = window ? window->findChild<QComboBox*>(name) : nullptr;
+    auto* combo = OwnChild<QComboBox>(window, name);
     return combo ? combo->currentIndex() : -1;
 }
 
@@ -67,10 +59,15 @@ struct TwoColumnRow {
 } // namespace
 
 std::optional<QString> FluidFormula(int fluidIndex) {
-    static const std::array<const char*, 11> formulas = {"H2O", "H2",  "N2",      "O2",     "CO", "CO2",
-                                                         "SO2", "Air", "R717(l)", "R22(l)", "-"};
-    if (fluidIndex < 0 || fluidIndex > 10) return std::nullopt;
-    return QString(formulas[static_cast<std::size_t>(fluidIndex)]);
+    using flowrates::FluidIndex;
+    if (fluidIndex < 0 || fluidIndex >= flowrates::kFluidCount) return std::nullopt;
+    const auto fluid = static_cast<FluidIndex>(fluidIndex);
+    if (fluid == FluidIndex::YourData) return QStringLiteral("-");
+    const std::string_view formula = flowrates::kFluidFormulas[static_cast<std::size_t>(fluidIndex)];
+    QString text = QString::fromLatin1(formula.data(), static_cast<qsizetype>(formula.size()));
+    // The general report marks the two liquids.
+    if (fluid == FluidIndex::AmmoniaLiquid || fluid == FluidIndex::R22Liquid) text += QStringLiteral("(l)");
+    return text;
 }
 
 ReportJob GeneralReportJob() {

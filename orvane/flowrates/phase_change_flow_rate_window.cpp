@@ -4,10 +4,15 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "orvane/flowrates/engine/flow_rates.h"
+#include "orvane/list_click.h"
+#include "orvane/window_lookup.h"
 
 #include <QFontMetrics>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <vector>
@@ -109,10 +114,8 @@ PhaseChangeFlowWindow::PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& t
     phaseChangeListClicked();
     single_.list->setCurrentIndex(0);
     singlePhaseListClicked();
-    connect(phase_.list, &QComboBox::currentIndexChanged, this,
-            &PhaseChangeFlowWindow::phaseChangeListClicked);
-    connect(single_.list, &QComboBox::currentIndexChanged, this,
-            &PhaseChangeFlowWindow::singlePhaseListClicked);
+    ConnectListClick(phase_.list, this, [this] { phaseChangeListClicked(); });
+    ConnectListClick(single_.list, this, [this] { singlePhaseListClicked(); });
 }
 
 QGroupBox* PhaseChangeFlowWindow::buildFrame(const FrameLayout& spec) {
@@ -120,8 +123,14 @@ QGroupBox* PhaseChangeFlowWindow::buildFrame(const FrameLayout& spec) {
     frame->setObjectName(text(spec.name));
     frame->setGeometry(pixels(spec.place));
     frame->setFont(common::fontWith(font(), kFrameFontPt, true));
-    frame->setStyleSheet(QStringLiteral("QGroupBox#%1::title { color: %2; }")
-                             .arg(frame->objectName(), QColor(spec.titleColour).name()));
+    // The frame line runs through the middle of the caption, so the controls at the top of the
+    // frame stand below it; the caption covers the line where they cross.
+    const int lineY = QFontMetrics(frame->font()).height() / 2;
+    frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: 1px solid #a0a0a0; margin-top: %3px; }"
+                                        "QGroupBox#%1::title { color: %2; subcontrol-origin: margin;"
+                                        " left: 6px; padding: 0px 2px; }")
+                             .arg(frame->objectName(), QColor(spec.titleColour).name())
+                             .arg(lineY));
     return frame;
 }
 
@@ -183,6 +192,32 @@ QPushButton* PhaseChangeFlowWindow::buildButton(const ButtonRow& spec) {
     return button;
 }
 
+// The list as wide as its longest entry. Where it would then reach a control to its right, it
+// moves left, no further than the end of its caption's text.
+void fitListToEntries(QComboBox* list, QLabel* caption) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    int longest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        longest = std::max(longest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    const int needed = list->width() + std::max(0, longest - field.width());
+    if (needed == list->width()) return;
+    int right = list->parentWidget()->contentsRect().right() + 1;
+    for (const QWidget* other : list->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool sameBand =
+            other->y() < list->geometry().bottom() && list->y() < other->geometry().bottom();
+        if (other != list && other != caption && sameBand && other->x() >= list->x())
+            right = std::min(right, other->x() - common::twipsToPx(kListCaptionGap));
+    }
+    const int captionTextEnd = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+    const int left =
+        std::max(captionTextEnd + common::twipsToPx(kListCaptionGap), std::min(list->x(), right - needed));
+    list->setGeometry(left, list->y(), needed, list->height());
+    caption->resize(std::max(0, left - common::twipsToPx(kListCaptionGap) - caption->x()), caption->height());
+}
+
 void PhaseChangeFlowWindow::buildSinglePhase() {
     const SinglePhaseFrameLayout& spec = table_.single;
     QGroupBox* frame = buildFrame(spec.frame);
@@ -196,6 +231,7 @@ void PhaseChangeFlowWindow::buildSinglePhase() {
         single_.list->addItem(text(fluid));
     auto* calculation = buildCalculation(frame, spec.calculation);
     connect(calculation, &QPushButton::clicked, this, &PhaseChangeFlowWindow::calculateSinglePhase);
+    fitListToEntries(single_.list, control<QLabel>(spec.list.caption));
 
     single_.rhoCaption = buildCaption(frame, spec.rho);
     single_.cpCaption = buildCaption(frame, spec.cp);
@@ -219,6 +255,7 @@ void PhaseChangeFlowWindow::buildPhaseChange() {
         phase_.list->addItem(text(fluid));
     auto* calculation = buildCalculation(frame, spec.calculation);
     connect(calculation, &QPushButton::clicked, this, &PhaseChangeFlowWindow::calculatePhaseChange);
+    fitListToEntries(phase_.list, control<QLabel>(spec.list.caption));
 
     phase_.hvCaption = buildCaption(frame, spec.hv);
     phase_.hlCaption = buildCaption(frame, spec.hl);
@@ -310,7 +347,8 @@ bool PhaseChangeFlowWindow::phaseChangeInputsComplete() {
 std::optional<double> PhaseChangeFlowWindow::result(std::string_view label) const {
     QWidget* window = table_.resultsWindow ? table_.resultsWindow() : nullptr;
     if (!window) return std::nullopt;
-    const auto* shown = window->findChild<QLabel*>(text(label));
+    // That window owns this one while it is shown; both have labels of the same names.
+    const auto* shown = OwnChild<QLabel>(window, text(label));
     if (!shown) return std::nullopt;
     return common::toNumber(shown->text());
 }

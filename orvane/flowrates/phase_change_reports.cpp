@@ -1,8 +1,10 @@
 #include "phase_change_reports.h"
 
+#include "orvane/flowrates/engine/fluid_properties.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form6_condenser.h"
 #include "orvane/solver/form7_evaporator.h"
+#include "orvane/window_lookup.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,10 +43,16 @@ constexpr std::array<const char*, 7> kCondenserNames = {"Steam", "R717",  "R11",
                                                         "R22",   "R134a", "Your Data"};
 constexpr std::array<const char*, 7> kEvaporatorNames = {"Water", "R717",  "R11",      "R12",
                                                          "R22",   "R134a", "Your Data"};
-constexpr std::array<const char*, 11> kCondenserFormulas = {"H2O", "H2",  "N2",   "O2",  "CO",       "CO2",
-                                                            "SO2", "Air", "R717", "R22", "Your Data"};
-constexpr std::array<const char*, 11> kEvaporatorFormulas = {"Water", "H2",  "N2",   "O2",  "CO",       "CO2",
-                                                             "SO2",   "Air", "R717", "R22", "Your Data"};
+// The single-phase fluid's formula; the evaporator report writes water by name.
+std::optional<QString> formula(int fluidIndex, const char* water) {
+    using flowrates::FluidIndex;
+    if (fluidIndex < 0 || fluidIndex >= flowrates::kFluidCount) return std::nullopt;
+    const auto fluid = static_cast<FluidIndex>(fluidIndex);
+    if (fluid == FluidIndex::YourData) return QStringLiteral("Your Data");
+    if (fluid == FluidIndex::Water) return QString::fromLatin1(water);
+    const std::string_view f = flowrates::kFluidFormulas[static_cast<std::size_t>(fluidIndex)];
+    return QString::fromLatin1(f.data(), static_cast<qsizetype>(f.size()));
+}
 
 template <std::size_t N> std::optional<QString> entry(const std::array<const char*, N>& names, int index) {
     if (index < 0 || index >= static_cast<int>(N)) return std::nullopt;
@@ -87,14 +95,14 @@ constexpr std::array<Cell, 22> kEvaporatorCells = {{
 
 // Text of a label or box of `window`, as displayed; empty when the window or control is absent.
 QString textOf(QWidget* window, const char* name) {
-    if (!window) return {};
-    if (auto* label = window->findChild<QLabel*>(name)) return label->text();
-    if (auto* box = window->findChild<QLineEdit*>(name)) return box->text();
+    // The results window owns this window while it is shown, and both have labels of the same names.
+    if (auto* label = OwnChild<QLabel>(window, name)) return label->text();
+    if (auto* box = OwnChild<QLineEdit>(window, name)) return box->text();
     return {};
 }
 
 int listIndex(QWidget& window, const char* name) {
-    auto* combo = window.findChild<QComboBox*>(name);
+    auto* combo = OwnChild<QComboBox>(&window, name);
     return combo ? combo->currentIndex() : -1;
 }
 
@@ -132,10 +140,10 @@ std::optional<QString> EvaporatorFluidName(int phaseChangeFluid) {
     return entry(kEvaporatorNames, phaseChangeFluid);
 }
 std::optional<QString> CondenserColdFormula(int fluidIndex) {
-    return entry(kCondenserFormulas, fluidIndex);
+    return formula(fluidIndex, "H2O");
 }
 std::optional<QString> EvaporatorHotFormula(int fluidIndex) {
-    return entry(kEvaporatorFormulas, fluidIndex);
+    return formula(fluidIndex, "Water");
 }
 
 ReportJob CondenserReportJob(QWidget& form3) {

@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+namespace orvane {
+
 namespace {
 common::SingleWindow<Form10>& slot() {
     static common::SingleWindow<Form10> s;
@@ -154,3 +156,5 @@ void Form10::tileClick(int problem) {
         discardForm8();
     }
 }
+
+} // namespace orvane

@@ -12,6 +12,8 @@
 #include <QTextBrowser>
 #include <array>
 
+namespace orvane {
+
 class Form10 : public common::Dialog {
     Q_OBJECT
   public:
@@ -58,3 +60,5 @@ class Form10 : public common::Dialog {
     std::array<orvane::ProblemTile*, kProblemCount> tiles_{};
     bool placed_ = false;
 };
+
+} // namespace orvane

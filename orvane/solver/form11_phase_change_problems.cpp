@@ -7,6 +7,8 @@
 #include "orvane/solver/form7_evaporator.h"
 #include "orvane/solver/mdiform1_main_frame.h"
 
+namespace orvane {
+
 namespace {
 common::SingleWindow<Form11>& slot() {
     static common::SingleWindow<Form11> s;
@@ -38,15 +40,6 @@ constexpr PhaseChangeRow kEvaporator[Form11::kProblemCount] = {
     {"Teva  [oC]", "UA, Wh, Th,in, Th,out"},   {"Th,in  [oC]", "UA, Teva, Wh, Th,out"},
     {"Th,out  [oC]", "UA, Teva, Wh, Th,in"},
 };
-
-const char* const kCondenserNote =
-    "Condenser: the condensing fluid stays at the condensing temperature Tcon; the cold fluid (Wc) "
-    "is heated from Tc,in to Tc,out. Omega = 0.";
-const char* const kEvaporatorNote =
-    "Evaporator: the evaporating fluid stays at the evaporating temperature Teva; the hot fluid (Wh) "
-    "is cooled from Th,in to Th,out. Omega = 0.";
-const char* const kEitherNote =
-    "Condenser or evaporator: one fluid changes phase at constant temperature. Omega = 0.";
 
 orvane::ProblemTable problemTable(const QString& mode) {
     orvane::ProblemTable t;
@@ -101,11 +94,6 @@ Form11::Form11(QWidget* parent) : QMdiSubWindow(parent) {
     heading.setBold(true);
     Label8->setFont(heading);
 
-    modeNote = new QLabel(client);
-    modeNote->setObjectName("ModeNote");
-    modeNote->setWordWrap(true);
-    modeNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
     OLE1 = new QTextBrowser(client);
     OLE1->setObjectName("OLE1");
 
@@ -136,7 +124,6 @@ Form11::Form11(QWidget* parent) : QMdiSubWindow(parent) {
     const int width = OLE1->geometry().right() + 1 + common::twipsToPx(kTileXTwips);
     const int height = tiles_.back()->geometry().bottom() + 1 + common::twipsToPx(kTileXTwips);
     Label8->setGeometry(kMarginPx, kMarginPx, width - 2 * kMarginPx, 24);
-    modeNote->setGeometry(kMarginPx, kMarginPx + 32, width - 2 * kMarginPx, 44);
     client->setFixedSize(width, height);
     setWidget(client);
     mdiForm1().addChild(this);
@@ -150,7 +137,6 @@ orvane::ProblemTile* Form11::tile(int problem) const {
 
 void Form11::showMode() {
     const QString mode = Text1->text();
-    modeNote->setText(mode == "1" ? kCondenserNote : mode == "2" ? kEvaporatorNote : kEitherNote);
     QList<QWidget*> column;
     for (auto* t : tiles_)
         column << t;
@@ -169,3 +155,5 @@ void Form11::tileClick(int problem) {
         common::runModal(condenser, &mdiForm1());
     }
 }
+
+} // namespace orvane

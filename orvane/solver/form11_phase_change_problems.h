@@ -10,6 +10,8 @@
 #include <QTextBrowser>
 #include <array>
 
+namespace orvane {
+
 class Form11 : public QMdiSubWindow {
     Q_OBJECT
   public:
@@ -24,7 +26,6 @@ class Form11 : public QMdiSubWindow {
     orvane::ProblemTile* tile(int problem) const;
 
     QLabel* Label8 = nullptr;     // heading
-    QLabel* modeNote = nullptr;   // what the mode's two fluids do
     QTextBrowser* OLE1 = nullptr; // table of the five problems
     QLineEdit* Text1 = nullptr;   // PhaseChangeMode "1" condenser, "2" evaporator (hidden)
 
@@ -41,3 +42,5 @@ class Form11 : public QMdiSubWindow {
 
     std::array<orvane::ProblemTile*, kProblemCount> tiles_{};
 };
+
+} // namespace orvane

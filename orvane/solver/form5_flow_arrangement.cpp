@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace orvane {
+
 namespace {
 common::SingleWindow<Form5>& slot() {
     static common::SingleWindow<Form5> s;
@@ -89,3 +91,5 @@ void Form5::pictureClick(int arrangement) {
     list.Text1->setText(n);
     common::runModal(list, &mdiForm1());
 }
+
+} // namespace orvane

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
+namespace orvane {
+
 class Form5 : public QMdiSubWindow {
     Q_OBJECT
   public:
@@ -28,3 +30,5 @@ class Form5 : public QMdiSubWindow {
     orvane::ArrangementPicture* Image8 = nullptr;
     QLineEdit* Text1 = nullptr; // FlowArrangement "1".."8" (hidden)
 };
+
+} // namespace orvane

@@ -6,6 +6,8 @@
 #include "orvane/orvane_app.h"
 #include "orvane/solver/engine/phase_change_problems.h"
 
+namespace orvane {
+
 namespace {
 common::SingleWindow<Form6>& slot() {
     static common::SingleWindow<Form6> s;
@@ -129,3 +131,5 @@ Form6::Form6(QWidget* parent) : PhaseChangeWindow(table(), parent) {
 void Form6::Command3_Click() {
     next();
 }
+
+} // namespace orvane

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace orvane {
+
 // Label7 (PhaseChangeProblem "1".."5", a change prepares the window), the boxes Text2 (Wc),
 // Text3 (Tcon), Text5 (Tc,in), Text6 (Tc,out), Text7 (UA), their overlays Label10, Label8,
 // Label11, Label12, Label9, and the CondenserResults Label13 .. Label23 are PhaseChangeWindow's.
@@ -22,3 +24,5 @@ class Form6 : public orvane::PhaseChangeWindow {
   public slots:
     void Command3_Click(); // "Next": the Calculation, then the condenser flow-rate window
 };
+
+} // namespace orvane

@@ -6,6 +6,8 @@
 #include "orvane/orvane_app.h"
 #include "orvane/solver/engine/phase_change_problems.h"
 
+namespace orvane {
+
 namespace {
 common::SingleWindow<Form7>& slot() {
     static common::SingleWindow<Form7> s;
@@ -132,3 +134,5 @@ Form7::Form7(QWidget* parent) : PhaseChangeWindow(table(), parent) {
 void Form7::Command2_Click() {
     next();
 }
+
+} // namespace orvane

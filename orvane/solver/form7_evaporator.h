@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace orvane {
+
 // Label7 (PhaseChangeProblem "1".."5", a change prepares the window), the boxes Text2 (Wh),
 // Text3 (Teva), Text5 (Th,in), Text6 (Th,out), Text7 (UA), their overlays Label8, Label12,
 // Label9, Label10, Label11, and the EvaporatorResults Label13 .. Label23 are PhaseChangeWindow's.
@@ -22,3 +24,5 @@ class Form7 : public orvane::PhaseChangeWindow {
   public slots:
     void Command2_Click(); // "Next": the Calculation, then the evaporator flow-rate window
 };
+
+} // namespace orvane

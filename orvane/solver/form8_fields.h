@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace orvane {
+
 namespace form8_fields {
 
 enum class LeaveCheckKind { NumbersOnly, PositiveOnly, BelowPartner, AbovePartner };
@@ -75,28 +77,6 @@ inline const std::array<Sought, 21> kSought{{
     {&Form8::Text1, &Form8::Text6}, // 21: Wh, Tc,out
 }};
 
-// One operating point per flow arrangement 1 to 8 (hot side 138 kW, cold side 137.9 kW).
-struct TestPoint {
-    double whKwPerK;
-    double thInC;
-    double thOutC;
-    double uaKwPerK;
-    double wcKwPerK;
-    double tcInC;
-    double tcOutC;
-};
-
-inline constexpr std::array<TestPoint, 8> kTestData{{
-    {3, 106, 60, 4.5, 3.5, 15, 54.4},
-    {3, 88, 42, 4.57, 3.5, 15, 54.4},
-    {3, 96, 50, 4.89, 3.5, 15, 54.4},
-    {3, 88, 42, 5.02, 3.5, 15, 54.4},
-    {3, 92, 46, 4.72, 3.5, 15, 54.4},
-    {3, 92, 46, 4.72, 3.5, 15, 54.4},
-    {3, 106, 60, 3.26, 3.5, 15, 54.4},
-    {3, 106, 60, 3.24, 3.5, 15, 54.4},
-}};
-
 // "OUTPUT DATA": three groups (hot, exchanger, cold); the second-solution partner stands to the
 // right of its first-solution label.
 enum class ResultGroup { Hot, Exchanger, Cold };
@@ -130,3 +110,5 @@ inline const std::array<ResultRow, 15> kResults{{
 }};
 
 } // namespace form8_fields
+
+} // namespace orvane

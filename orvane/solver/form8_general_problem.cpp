@@ -7,12 +7,16 @@
 #include "common/ui/window_kit.h"
 #include "orvane/flowrates/form2_general_flow_rates.h"
 #include "orvane/orvane_app.h"
+#include "orvane/solver/engine/arrangement_test_data.h"
 #include "orvane/solver/engine/general_solver.h"
 #include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/form8_fields.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <algorithm>
+
+namespace orvane {
 
 namespace {
 common::SingleWindow<Form8>& slot() {
@@ -40,6 +44,7 @@ constexpr int kResultXPx[] = {common::twipsToPx(1800), common::twipsToPx(5880), 
 constexpr int kResultTopPx = 24;
 constexpr int kResultRowStepPx = 28;
 constexpr int kSecondGapPx = 4;
+constexpr int kResultPaddingPx = 6; // sunken panel lines and a little air
 
 constexpr int kButtonXPx = common::twipsToPx(12360);
 constexpr int kButtonWidthPx = 120;
@@ -224,28 +229,46 @@ void Form8::buildOutputs() {
     const QFont plain = regular(font());
     const QColor secondBackground(0xFF, 0xFB, 0xE8);
 
+    // A result label holds ten characters uncut (the duty of a large exchanger); it grows to the
+    // right of its column, where only its second-solution neighbour lies.
+    const QFontMetrics metrics(plain);
+    const int resultWidthPx =
+        std::max(kFieldWidthPx, metrics.horizontalAdvance(QStringLiteral("8888888888")) + kResultPaddingPx);
     for (const form8_fields::ResultRow& r : form8_fields::kResults) {
         const int x = kResultXPx[static_cast<int>(r.group)];
-        const QRect place(x, kResultTopPx + r.row * kResultRowStepPx, kFieldWidthPx, kFieldHeightPx);
+        const QRect place(x, kResultTopPx + r.row * kResultRowStepPx, resultWidthPx, kFieldHeightPx);
         QLabel* label =
             common::makeResultLabel(Frame2, r.labelName, place, {QFrame::Panel | QFrame::Sunken, Qt::white});
         label->setFont(plain);
         this->*r.label = label;
 
+        // As wide as its text, so the grown results of the column to the left keep clear of it.
+        const int captionWidth = std::min(
+            kCaptionWidthPx, metrics.horizontalAdvance(QString::fromUtf8(r.caption)) + kResultPaddingPx);
         QLabel* caption =
             makeLabel(Frame2, r.caption, Qt::AlignRight,
-                      QRect(x - kCaptionGapPx - kCaptionWidthPx, place.y(), kCaptionWidthPx, kFieldHeightPx));
+                      QRect(x - kCaptionGapPx - captionWidth, place.y(), captionWidth, kFieldHeightPx));
         caption->setObjectName(QString("%1Caption").arg(r.labelName));
         caption->setFont(plain);
 
         if (r.second) {
             QLabel* second = common::makeResultLabel(Frame2, r.secondName,
-                                                     place.translated(kFieldWidthPx + kSecondGapPx, 0),
+                                                     place.translated(resultWidthPx + kSecondGapPx, 0),
                                                      {QFrame::Panel | QFrame::Sunken, secondBackground});
             second->setFont(plain);
             second->hide();
             this->*r.second = second;
         }
+    }
+    // A second-solution label ends before the caption to its right and inside the frame.
+    for (const form8_fields::ResultRow& r : form8_fields::kResults) {
+        if (!r.second) continue;
+        QLabel* second = this->*r.second;
+        int right = Frame2->width() - kSecondGapPx;
+        for (const QLabel* other : Frame2->findChildren<QLabel*>())
+            if (other->y() == second->y() && other->x() > second->x())
+                right = std::min(right, other->x() - kSecondGapPx);
+        second->resize(std::min(second->width(), right - second->x()), second->height());
     }
 }
 
@@ -346,16 +369,16 @@ void Form8::Command2_Click() {
 void Form8::Command3_Click() {
     const std::optional<double> arrangement = common::toNumber(Label9->text());
     if (!arrangement) return;
-    for (std::size_t i = 0; i < form8_fields::kTestData.size(); ++i) {
+    for (std::size_t i = 0; i < orvane::kArrangementTestData.size(); ++i) {
         if (*arrangement != static_cast<double>(i + 1)) continue;
-        const form8_fields::TestPoint& t = form8_fields::kTestData[i];
-        Text1->setText(common::plainText(t.whKwPerK));
-        Text3->setText(common::plainText(t.thInC));
-        Text4->setText(common::plainText(t.thOutC));
-        Text7->setText(common::plainText(t.uaKwPerK));
-        Text2->setText(common::plainText(t.wcKwPerK));
-        Text5->setText(common::plainText(t.tcInC));
-        Text6->setText(common::plainText(t.tcOutC));
+        const orvane::ArrangementTestPoint& t = orvane::kArrangementTestData[i];
+        Text1->setText(common::plainText(t.wh));
+        Text3->setText(common::plainText(t.thIn));
+        Text4->setText(common::plainText(t.thOut));
+        Text7->setText(common::plainText(t.ua));
+        Text2->setText(common::plainText(t.wc));
+        Text5->setText(common::plainText(t.tcIn));
+        Text6->setText(common::plainText(t.tcOut));
         return;
     }
 }
@@ -456,3 +479,5 @@ bool Form8::calculate() {
     showResults(orvane::GeneralFailureTexts(*problem));
     return false;
 }
+
+} // namespace orvane

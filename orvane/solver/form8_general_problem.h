@@ -16,6 +16,8 @@
 #include <map>
 #include <string>
 
+namespace orvane {
+
 class Form8 : public common::Dialog {
     Q_OBJECT
   public:
@@ -118,3 +120,5 @@ class Form8 : public common::Dialog {
     // Hides the window and releases it (next use creates it afresh).
     void discardSelf();
 };
+
+} // namespace orvane

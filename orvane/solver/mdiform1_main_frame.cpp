@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace orvane {
+
 namespace {
 
 common::SingleWindow<MDIForm1>& slot() {
@@ -263,3 +265,5 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::exit(0);
 }
+
+} // namespace orvane

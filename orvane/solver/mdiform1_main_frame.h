@@ -11,6 +11,8 @@ class QMdiSubWindow;
 class QMenu;
 class QStatusBar;
 
+namespace orvane {
+
 enum class PhaseChangeMode { Condenser = 1, Evaporator = 2 };
 
 class MDIForm1 : public QMainWindow {
@@ -51,3 +53,5 @@ class MDIForm1 : public QMainWindow {
     QMdiArea* area_ = nullptr;
     QObject* helpKey_ = nullptr;
 };
+
+} // namespace orvane

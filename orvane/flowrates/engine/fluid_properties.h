@@ -2,6 +2,7 @@
 // values).
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -26,6 +27,11 @@ enum class FluidIndex : int {
 };
 
 inline constexpr int kFluidCount = 11;
+
+// Chemical formula of each built-in fluid by FluidIndex, as the reports write it ("Your Data" has
+// none: each report writes its own text there).
+inline constexpr std::array<std::string_view, kFluidCount> kFluidFormulas = {
+    "H2O", "H2", "N2", "O2", "CO", "CO2", "SO2", "Air", "R717", "R22", ""};
 
 struct FluidPropertyValues {
     double rho_kg_m3 = 0.0; // density

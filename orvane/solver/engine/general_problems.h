@@ -14,6 +14,19 @@ struct Givens {
     double ua = 0;                                   // kW/K
 };
 
+// An operating point holding the seven given quantities as they are (the sought ones 0).
+inline OperatingPoint GivenPoint(const Givens& g) {
+    OperatingPoint p;
+    p.wh = g.wh;
+    p.wc = g.wc;
+    p.thIn = g.thIn;
+    p.thOut = g.thOut;
+    p.tcIn = g.tcIn;
+    p.tcOut = g.tcOut;
+    p.ua = g.ua;
+    return p;
+}
+
 // What a problem step leaves for the common tail: the seven quantities, Q, NTU, Omega and the
 // effectiveness (mean temperatures, dTfluids and LMTD are the tail's).
 struct StepResult {
@@ -32,14 +45,15 @@ std::optional<StepResult> SolveCapacityScanProblem(FlowArrangement arrangement, 
 
 // Problems 18 and 20: up to two operating points from a table of trial capacity rates. The points
 // are complete (mean temperatures, dTfluids and LMTD included); a column without a finite solution
-// is absent.
+// is absent. Without a result, *noSignChange tells whether the scan ran and found no sign change at
+// all (the givens were usable but there is no solution) rather than refusing the givens.
 struct TwoSolutionResult {
     std::optional<OperatingPoint> first;
     std::optional<OperatingPoint> second;
     int k1 = 0, k2 = 0;
 };
 std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrangement, int problem,
-                                                         const Givens& g);
+                                                         const Givens& g, bool* noSignChange = nullptr);
 
 // Which fluid has the smaller capacity rate, Omega and Wmin for two capacity rates [kW/K] ordered by
 // the Omega rule (Wh not smaller than Wc: the cold fluid is the Wmin side). Nothing unless both > 0.

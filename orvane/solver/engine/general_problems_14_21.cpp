@@ -88,14 +88,7 @@ class CapacityScan {
 
     // The operating point of the last trial: the sought rate, its temperature by the energy balance.
     std::optional<OperatingPoint> finish(const Trial& t) const {
-        OperatingPoint p;
-        p.wh = g_.wh;
-        p.wc = g_.wc;
-        p.thIn = g_.thIn;
-        p.thOut = g_.thOut;
-        p.tcIn = g_.tcIn;
-        p.tcOut = g_.tcOut;
-        p.ua = g_.ua;
+        OperatingPoint p = GivenPoint(g_);
         p.q = t.q;
         p.ntu = t.ntu;
         p.omega = t.omega;
@@ -187,7 +180,8 @@ std::optional<StepResult> SolveCapacityScanProblem(FlowArrangement arrangement, 
 }
 
 std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrangement, int problem,
-                                                         const Givens& g) {
+                                                         const Givens& g, bool* noSignChange) {
+    if (noSignChange) *noSignChange = false;
     if (problem != 18 && problem != 20) return std::nullopt;
     const bool p18 = problem == 18;
     const double wg = p18 ? g.wh : g.wc;
@@ -238,20 +232,16 @@ std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrange
         if (table[static_cast<std::size_t>(i)].residual < 0.0 &&
             table[static_cast<std::size_t>(i) + 1].residual > 0.0)
             out.k2 = i;
-    if (out.k1 == 0 && out.k2 == 0) return std::nullopt;
+    if (out.k1 == 0 && out.k2 == 0) {
+        if (noSignChange) *noSignChange = true;
+        return std::nullopt;
+    }
 
     // The solution between entries s and s + 1: the means of the two entries, none recomputed.
     const auto solutionAt = [&](int s) -> std::optional<OperatingPoint> {
         const Entry& a = table[static_cast<std::size_t>(s)];
         const Entry& b = table[static_cast<std::size_t>(s) + 1];
-        OperatingPoint p;
-        p.wh = g.wh;
-        p.wc = g.wc;
-        p.thIn = g.thIn;
-        p.thOut = g.thOut;
-        p.tcIn = g.tcIn;
-        p.tcOut = g.tcOut;
-        p.ua = g.ua;
+        OperatingPoint p = GivenPoint(g);
         const double w = (a.w + b.w) / 2.0;
         const double t = (a.t + b.t) / 2.0;
         p.effectiveness = (a.eps + b.eps) / 2.0;

@@ -113,14 +113,8 @@ bool AllFinite(std::initializer_list<double> values) {
 
 std::optional<StepResult> SolveNtuSearchProblem(FlowArrangement arrangement, int problem, const Givens& g) {
     StepResult out;
+    out.point = GivenPoint(g);
     OperatingPoint& p = out.point;
-    p.wh = g.wh;
-    p.wc = g.wc;
-    p.thIn = g.thIn;
-    p.thOut = g.thOut;
-    p.tcIn = g.tcIn;
-    p.tcOut = g.tcOut;
-    p.ua = g.ua;
 
     double wmin = 0.0;
     double target = 0.0;
@@ -215,14 +209,8 @@ std::optional<StepResult> SolveClosedFormProblem(FlowArrangement arrangement, in
     const auto order = OrderGivenRates(g.wh, g.wc);
     if (!order || !(g.ua > 0.0)) return std::nullopt;
     StepResult out;
+    out.point = GivenPoint(g);
     OperatingPoint& p = out.point;
-    p.wh = g.wh;
-    p.wc = g.wc;
-    p.thIn = g.thIn;
-    p.thOut = g.thOut;
-    p.tcIn = g.tcIn;
-    p.tcOut = g.tcOut;
-    p.ua = g.ua;
     p.omega = order->omega;
     const double wmin = order->wmin;
     p.ntu = g.ua / wmin;

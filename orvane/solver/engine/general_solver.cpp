@@ -43,12 +43,17 @@ constexpr const char* kNtu = "#0.00";
 constexpr const char* kRatio = "0.0000";   // Omega, effectiveness
 constexpr const char* kOmegaTwo = "#0.00"; // Omega of problems 18 and 20
 
-// No solution: problems 18 and 20 then empty and focus the box of their given capacity rate.
-GeneralOutcome failure(int problem) {
+GeneralOutcome failure() {
     GeneralOutcome o;
     o.message = kNoSolutionMessage;
-    if (problem == 18) o.fieldToClear = "Text1";
-    if (problem == 20) o.fieldToClear = "Text2";
+    return o;
+}
+
+// The scan of problems 18 and 20 found no solution at all: the box of the given capacity rate is
+// emptied and focused. Refused givens and non-finite points leave the boxes alone.
+GeneralOutcome noSolutionAtAll(int problem) {
+    GeneralOutcome o = failure();
+    o.fieldToClear = problem == 18 ? "Text1" : "Text2";
     return o;
 }
 
@@ -176,14 +181,7 @@ void writeTwoColumns(LabelWriter& out, const TwoColumnRows& rows, const GeneralS
 
 // The givens of a problem with the mean temperatures of the fluid whose temperatures are both given.
 OperatingPoint givenPoint(const Givens& g) {
-    OperatingPoint p;
-    p.wh = g.wh;
-    p.wc = g.wc;
-    p.thIn = g.thIn;
-    p.thOut = g.thOut;
-    p.tcIn = g.tcIn;
-    p.tcOut = g.tcOut;
-    p.ua = g.ua;
+    OperatingPoint p = detail::GivenPoint(g);
     p.thAve = MeanTemperature(g.thIn, g.thOut);
     p.tcAve = MeanTemperature(g.tcIn, g.tcOut);
     return p;
@@ -210,7 +208,7 @@ std::optional<int> GeneralProblemFromNumber(float number) {
 }
 
 GeneralOutcome SolveGeneralProblem(FlowArrangement arrangement, int problem, const GeneralInputs& inputs) {
-    if (problem < kFirstGeneralProblem || problem > kLastGeneralProblem) return failure(problem);
+    if (problem < kFirstGeneralProblem || problem > kLastGeneralProblem) return failure();
 
     // Only the five givens are read; the sought ones stay absent.
     GeneralInputs givens;
@@ -231,7 +229,7 @@ GeneralOutcome SolveGeneralProblem(FlowArrangement arrangement, int problem, con
     for (const Field& f : fields) {
         if (isSought(problem, f.quantity)) continue;
         if (!f.read) return incomplete();
-        if (!std::isfinite(*f.read)) return failure(problem);
+        if (!std::isfinite(*f.read)) return failure();
         f.given = f.read;
     }
     const Givens g = givensOf(givens);
@@ -242,8 +240,9 @@ GeneralOutcome SolveGeneralProblem(FlowArrangement arrangement, int problem, con
     s.givens = givens;
 
     if (isTwoSolutionProblem(problem)) {
-        const auto r = detail::SolveTwoSolutionProblem(arrangement, problem, g);
-        if (!r) return failure(problem);
+        bool noSignChange = false;
+        const auto r = detail::SolveTwoSolutionProblem(arrangement, problem, g, &noSignChange);
+        if (!r) return noSignChange ? noSolutionAtAll(problem) : failure();
         s.first = r->first;
         s.second = r->second;
         s.diagnostics.k1 = r->k1;
@@ -256,7 +255,7 @@ GeneralOutcome SolveGeneralProblem(FlowArrangement arrangement, int problem, con
             step = detail::SolveClosedFormProblem(arrangement, problem, g);
         else
             step = detail::SolveCapacityScanProblem(arrangement, problem, g);
-        if (!step || !completeTail(step->point)) return failure(problem);
+        if (!step || !completeTail(step->point)) return failure();
         s.first = step->point;
         s.diagnostics = step->diagnostics;
     }

@@ -16,6 +16,8 @@
 #include <QtTest>
 #include <memory>
 
+using namespace orvane;
+
 namespace {
 
 constexpr int kYourData = 10;
@@ -206,6 +208,9 @@ class TestForm2 : public QObject {
         w.Frame3->show();
         faults << layout::overlaps(&w) << layout::outsideTheirFrame(&w);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        // Entry boxes centred, as in the other windows.
+        for (QLineEdit* box : w.findChildren<common::NumericField*>())
+            QVERIFY2(box->alignment() & Qt::AlignHCenter, qPrintable(box->objectName()));
         for (QPushButton* b : {w.Command1, w.Command6, w.Command5, w.Command7, w.Command4}) {
             QCOMPARE(b->font().pointSizeF(), 12.0);
             QVERIFY(b->font().bold());
@@ -342,7 +347,7 @@ class TestForm2 : public QObject {
             QTest::mouseClick(w.Command4, Qt::LeftButton);
         };
         QTest::mouseClick(f8.findChild<QPushButton*>("Command5"), Qt::LeftButton); // "Next"
-        QCOMPARE(seams->modalWindows, QStringList{"Form2"});
+        QCOMPARE(seams->modalWindows, QStringList{"orvane::Form2"});
         QCOMPARE(hot, QStringList({"954.0", "4223.3", "7.1035E-01", "7.4461E-04"}));
         QCOMPARE(cold, QStringList({"999.1", "4181.0", "8.3712E-01", "8.3791E-04"}));
         QCOMPARE(f8.Text8->text(), QString("1"));
@@ -471,7 +476,7 @@ class TestForm2 : public QObject {
             d.hide();
         };
         common::runModal(form2(), &owner);
-        QCOMPARE(seams->modalWindows, QStringList{"Form2"});
+        QCOMPARE(seams->modalWindows, QStringList{"orvane::Form2"});
         QVERIFY2((centre - screenCentre).manhattanLength() <= 8, // window frame
                  qPrintable(QString("window centre %1,%2, screen %3,%4")
                                 .arg(centre.x())
@@ -687,7 +692,7 @@ class TestForm2 : public QObject {
         };
         form2().Text6->setText("0");
         common::runModal(form2(), &f8);
-        QCOMPARE(seams->modalWindows, QStringList{"Form2"});
+        QCOMPARE(seams->modalWindows, QStringList{"orvane::Form2"});
         QCOMPARE(f8.Text8->text(), closeFlag);
         QVERIFY(existingForm2() == nullptr);
         QVERIFY(existingForm8() == &f8);

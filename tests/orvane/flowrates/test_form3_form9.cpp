@@ -14,15 +14,23 @@
 #include "orvane/solver/form7_evaporator.h"
 #include "orvane/solver/form8_general_problem.h"
 #include "tests/common/layout_checks.h"
+#include "orvane/window_lookup.h"
 #include "tests/common/window_test_support.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QtTest>
 #include <functional>
 #include <map>
+
+using namespace orvane;
 
 namespace {
 
@@ -150,7 +158,8 @@ void setResults(Mode mode, const QStringList& entries) {
     QDialog& results = resultsWindow(mode);
     for (const QString& entry : entries) {
         const QString name = entry.section('=', 0, 0);
-        auto* label = results.findChild<QLabel*>(name);
+        // Not the namesake in the flow-rate window that the results window owns while it is shown.
+        auto* label = orvane::OwnChild<QLabel>(&results, name);
         QVERIFY2(label, qPrintable(name));
         label->setText(entry.section('=', 1));
     }
@@ -183,10 +192,14 @@ void choose(QWidget& window, const char* list, int index) {
     combo->setCurrentIndex(index);
 }
 
-// The flow-rate window over a calculated operating point, shown and active.
+// The flow-rate window over a calculated operating point, shown and active. Its opener is open and
+// owns it, as "Next" leaves them.
 QDialog& open(Mode mode) {
-    setResults(mode, mode == Mode::Condenser ? kCondenserResults : kEvaporatorResults);
+    QDialog& opener = resultsWindow(mode);
+    opener.show();
     QDialog& window = mode == Mode::Condenser ? static_cast<QDialog&>(form3()) : form9();
+    window.setParent(&opener, window.windowFlags() | Qt::Dialog);
+    setResults(mode, mode == Mode::Condenser ? kCondenserResults : kEvaporatorResults);
     window.show();
     QApplication::setActiveWindow(&window);
     if (!QTest::qWaitForWindowActive(&window)) qWarning("flow-rate window not active");
@@ -204,6 +217,16 @@ QStringList listTexts(QWidget& window, const char* list) {
 QString focusName() {
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString();
+}
+
+// Opens the list's drop-down and clicks an entry with the mouse, as a user picks one.
+void pickWithMouse(QComboBox* list, int index) {
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect item = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    QTRY_VERIFY(!view->isVisible());
 }
 
 const QString kInputAll = QStringLiteral("Please input all values!");
@@ -674,6 +697,119 @@ class TestForm3Form9 : public QObject {
         QCOMPARE(seams.messageTexts(), QStringList());
     }
 
+    // Picking the entry already shown runs the list's Click handling, as a changed pick does.
+    void reChoosingTheSameFluid_data() {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<bool>("phaseChange");
+        QTest::addColumn<int>("fluid");
+        for (Mode mode : {Mode::Condenser, Mode::Evaporator}) {
+            const char* m = mode == Mode::Condenser ? "condenser" : "evaporator";
+            QTest::addRow("%s, single-phase, first entry", m) << mode << false << 0;
+            QTest::addRow("%s, single-phase, Your Data", m) << mode << false << kYourDataFluid;
+            QTest::addRow("%s, phase change, first entry", m) << mode << true << 0;
+            QTest::addRow("%s, phase change, Your Data", m) << mode << true << kYourDataPhaseChange;
+        }
+    }
+    void reChoosingTheSameFluid() {
+        QFETCH(Mode, mode);
+        QFETCH(bool, phaseChange);
+        QFETCH(int, fluid);
+        const Names& n = names(mode);
+        RecordedSeams seams;
+        QDialog& w = open(mode);
+        const bool yourData = fluid == (phaseChange ? kYourDataPhaseChange : kYourDataFluid);
+        auto* list = child<QComboBox>(w, phaseChange ? n.pcList : n.spList);
+        QVERIFY(list);
+        list->setCurrentIndex(fluid);
+        enter(w, {QString(n.pressure) + "=1"});
+        if (yourData)
+            enter(w, phaseChange ? QStringList{QString(n.hvBox) + "=2500", QString(n.hlBox) + "=400"}
+                                 : QStringList{QString(n.rhoBox) + "=1000", QString(n.cpBox) + "=4180"});
+        click(w, phaseChange ? n.pcCalculation : n.spCalculation);
+        const char* result = phaseChange ? n.pcM : n.M;
+        QVERIFY(shown(w, result));
+        const QString before = textOf(w, result);
+        QCoreApplication::processEvents(); // the user's next pick comes from a later event
+
+        pickWithMouse(list, fluid);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(list->currentIndex(), fluid);
+        QVERIFY(!shown(w, result));
+        QCOMPARE(textOf(w, result), before); // hidden, not emptied
+        const char* firstBox = phaseChange ? n.hvBox : n.rhoBox;
+        const char* secondBox = phaseChange ? n.hlBox : n.cpBox;
+        QCOMPARE(shown(w, firstBox), yourData);
+        if (yourData) {
+            QVERIFY(textOf(w, firstBox).isEmpty() && textOf(w, secondBox).isEmpty());
+            QTRY_COMPARE(focusName(), QString(firstBox));
+        }
+        QCOMPARE(seams.messageTexts(), QStringList());
+    }
+
+    // Hot-fluid lists hold their longest entry uncut; a list overlaps nothing in its frame.
+    void listsFitTheirLongestEntry_data() { addModeRows(); }
+    void listsFitTheirLongestEntry() {
+        QFETCH(Mode, mode);
+        const Names& n = names(mode);
+        QDialog& w = open(mode);
+        for (const char* name : {n.spList, n.pcList}) {
+            auto* list = child<QComboBox>(w, name);
+            QVERIFY(list);
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, list);
+            for (int i = 0; i < list->count(); ++i)
+                QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <= field.width(),
+                         qPrintable(list->itemText(i)));
+            for (QWidget* other : list->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (other != list && !other->isHidden())
+                    QVERIFY2(!other->geometry().intersects(list->geometry()),
+                             qPrintable(other->objectName()));
+        }
+        const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR");
+        if (!dir.isEmpty()) QVERIFY(w.grab().save(dir + "/" + w.objectName() + ".png"));
+    }
+
+    // Every control of a frame stands inside the frame's line, below its caption's top half.
+    void frameChildrenInsideTheLine_data() { addModeRows(); }
+    void frameChildrenInsideTheLine() {
+        QFETCH(Mode, mode);
+        QDialog& w = open(mode);
+        for (QGroupBox* frame : w.findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+            if (frame->title().isEmpty()) continue; // the wait notice
+            QStyleOptionGroupBox option;
+            option.initFrom(frame);
+            option.text = frame->title();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            option.lineWidth = 1;
+            const QRect line =
+                frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, frame);
+            const QRect caption =
+                frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+            for (QWidget* c : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(c->geometry().top() > line.top(), qPrintable(c->objectName()));
+                QVERIFY2(!c->geometry().intersects(caption), qPrintable(c->objectName()));
+                QVERIFY2(frame->rect().contains(c->geometry()), qPrintable(c->objectName()));
+            }
+        }
+    }
+
+    // A window's own control, not the namesake in a window it owns, whatever the order of children.
+    void lookupStaysInTheOpenerWindow() {
+        QDialog opener;
+        auto* owned = new QDialog(&opener);
+        owned->setWindowFlags(Qt::Dialog);
+        (new QLabel("owned", owned))->setObjectName("Label23");
+        auto* frame = new QWidget(&opener);
+        (new QLabel("own", frame))->setObjectName("Label23");
+        QCOMPARE(opener.findChild<QLabel*>("Label23")->text(), QString("owned")); // the fault
+        auto* own = orvane::OwnChild<QLabel>(&opener, "Label23");
+        QVERIFY(own);
+        QCOMPARE(own->text(), QString("own"));
+        QVERIFY(!orvane::OwnChild<QLabel>(&opener, "Label99"));
+    }
+
     void completenessCheck_data() {
         QTest::addColumn<Mode>("mode");
         QTest::addColumn<bool>("phaseChange");
@@ -813,7 +949,7 @@ class TestForm3Form9 : public QObject {
         click(w, n.excel);
 
         QCOMPARE(seams.messageTexts(), QStringList());
-        QCOMPARE(seams.modalWindows, QStringList{"Form13"});
+        QCOMPARE(seams.modalWindows, QStringList{"orvane::Form13"});
         // The report window stays loaded, hidden, for the next report.
         QVERIFY(existingForm13() != nullptr);
         QVERIFY(existingForm13()->isHidden());

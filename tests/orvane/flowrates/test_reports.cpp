@@ -8,6 +8,8 @@
 #include "common/workbook/workbook.h"
 #include "orvane/flowrates/form13_excel_report.h"
 #include "orvane/flowrates/form2_general_flow_rates.h"
+#include "orvane/flowrates/general_report.h"
+#include "orvane/flowrates/phase_change_reports.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/form8_general_problem.h"
@@ -18,8 +20,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -27,6 +31,8 @@
 #include <QtTest>
 #include <map>
 #include <memory>
+
+using namespace orvane;
 
 namespace {
 
@@ -48,6 +54,8 @@ struct Report {
     int viewRows = 0;
     QString saveMessage;
     bool printed = false;
+    bool scrolls = false;
+    bool viewTakesFocus = false;
 };
 
 std::map<std::string, QString> readCells(const QString& path) {
@@ -94,6 +102,8 @@ class TestReports : public QObject {
                 report.cells = readCells(report.path);
                 report.windowSize = f13->size();
                 report.viewRows = f13->OLE1->rowCount();
+                report.scrolls = f13->OLE1->verticalScrollBar()->maximum() > 0;
+                report.viewTakesFocus = f13->OLE1->focusPolicy() != Qt::NoFocus;
                 if (const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR"); !dir.isEmpty())
                     f13->grab().save(dir + "/form13_problem" + problem + ".png");
                 const QString copy = scratch.filePath("Tesk9_Report.xlsx");
@@ -171,6 +181,8 @@ class TestReports : public QObject {
         QCOMPARE(c.at("B30"), QString("0.6300"));
         QCOMPARE(r.windowSize, QSize(8835 / 15, 10170 / 15));
         QVERIFY(r.viewRows >= 32);
+        QVERIFY(!r.scrolls);        // the whole report in view
+        QVERIFY(!r.viewTakesFocus); // no focus frame in A1
         QCOMPARE(r.saveMessage, QString("Report successfuly saved fo file!"));
         QVERIFY(r.printed);
         QVERIFY(existingForm13() == nullptr); // discarded after the display
@@ -262,7 +274,7 @@ class TestReports : public QObject {
         QTest::mouseClick(w.Command1, Qt::LeftButton);
         QCOMPARE(seams->messageTexts(),
                  QStringList({"Please input all values!", "Please input all values!"}));
-        QVERIFY(!seams->modalWindows.contains("Form13"));
+        QVERIFY(!seams->modalWindows.contains("orvane::Form13"));
         // The hot side is checked last: the focus ends in its pressure box.
         QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString("Text24"));
     }
@@ -273,7 +285,7 @@ class TestReports : public QObject {
         QVERIFY(r.path.isEmpty());
         QCOMPARE(seams->messages.size(), 1);
         QVERIFY(seams->messages[0].text.startsWith("The report could not be written."));
-        QVERIFY(!seams->modalWindows.contains("Form13"));
+        QVERIFY(!seams->modalWindows.contains("orvane::Form13"));
         QVERIFY(existingForm2() == nullptr || existingForm2()->Frame3->isHidden());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
@@ -429,6 +441,26 @@ class TestReports : public QObject {
         QCOMPARE(*chosen, scratch.filePath("copy of the report.xlsx"));
     }
 
+    // Each report's text for every single-phase fluid, by list index.
+    void fluidTextsOfEachReport() {
+        const QStringList general = {"H2O", "H2",  "N2",      "O2",     "CO", "CO2",
+                                     "SO2", "Air", "R717(l)", "R22(l)", "-"};
+        const QStringList condenser = {"H2O", "H2",  "N2",   "O2",  "CO",       "CO2",
+                                       "SO2", "Air", "R717", "R22", "Your Data"};
+        const QStringList evaporator = {"Water", "H2",  "N2",   "O2",  "CO",       "CO2",
+                                        "SO2",   "Air", "R717", "R22", "Your Data"};
+        for (int i = 0; i < 11; ++i) {
+            QCOMPARE(orvane::FluidFormula(i).value_or("?"), general[i]);
+            QCOMPARE(orvane::CondenserColdFormula(i).value_or("?"), condenser[i]);
+            QCOMPARE(orvane::EvaporatorHotFormula(i).value_or("?"), evaporator[i]);
+        }
+        for (int i : {-1, 11}) {
+            QVERIFY(!orvane::FluidFormula(i));
+            QVERIFY(!orvane::CondenserColdFormula(i));
+            QVERIFY(!orvane::EvaporatorHotFormula(i));
+        }
+    }
+
     // The report window in its design size and enlarged for two solutions (twips): the sheet
     // view and, on its right, the three buttons one below the other, none covering another.
     void reportWindowLayout_data() {
@@ -451,6 +483,8 @@ class TestReports : public QObject {
             QCOMPARE(buttons[i]->text(), captions[i]);
             QVERIFY(buttons[i]->geometry().left() > f.OLE1->geometry().right());
             if (i > 0) QVERIFY(buttons[i]->geometry().top() > buttons[i - 1]->geometry().bottom());
+            QVERIFY(buttons[i]->fontMetrics().horizontalAdvance(buttons[i]->text()) + 12 <=
+                    buttons[i]->geometry().width());
             QCOMPARE(buttons[i]->font().pointSizeF(), 12.0);
             QVERIFY(buttons[i]->font().bold());
         }

@@ -14,6 +14,8 @@
 #include <QtTest>
 #include <memory>
 
+using namespace orvane;
+
 using orvane::PhaseChangeWindow;
 
 namespace {
@@ -655,7 +657,7 @@ class TestForm6Form7 : public QObject {
         };
         QTest::mouseClick(nextButton(w), Qt::LeftButton);
         const QString flowRates = which == kCondenser ? "Form3" : "Form9";
-        QCOMPARE(seams->modalWindows, QList<QString>{flowRates});
+        QCOMPARE(seams->modalWindows, QList<QString>{"orvane::" + flowRates});
         QCOMPARE(seenResult, which == kCondenser ? QString("39.65") : QString("36.75"));
         QCOMPARE(owner, w);
         QCOMPARE(flagOnEntry, QString());
@@ -681,7 +683,7 @@ class TestForm6Form7 : public QObject {
         PhaseChangeWindow* w = open(kEvaporator, "2");
         QTest::mouseClick(nextButton(w), Qt::LeftButton);
         QCOMPARE(seams->messageTexts(), QStringList{"Please input all values!"});
-        QCOMPARE(seams->modalWindows, QList<QString>{"Form9"});
+        QCOMPARE(seams->modalWindows, QList<QString>{"orvane::Form9"});
         QCOMPARE(resultTexts(w), QStringList(11, QString()));
     }
 

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QtTest>
 
+using namespace orvane;
+
 namespace {
 
 // Deletes what discard left for the event loop, so the next use creates a fresh window.
@@ -385,7 +387,7 @@ class TestForm8 : public QObject {
         };
         QTest::mouseClick(w.Command5, Qt::LeftButton); // every field empty: message, then Form2 all the same
         QCOMPARE(seams.messageTexts(), QStringList{"Please input all values!"});
-        QCOMPARE(seams.modalWindows, QList<QString>{"Form2"});
+        QCOMPARE(seams.modalWindows, QList<QString>{"orvane::Form2"});
         QCOMPARE(seenFlag, flag);
         QCOMPARE(seenProblem, twoSolutionProblem);
         // Returned without "Close": the flow-rate window is discarded, this one stays.
@@ -516,6 +518,10 @@ class TestForm8 : public QObject {
                                                         << "20" << QStringList{"Text3=50"} << "Text2";
         QTest::newRow("problem 6, zero Wh") << "2"
                                             << "6" << QStringList{"Text1=0"} << "";
+        QTest::newRow("problem 18, UA = 0 refused, Wh kept") << "2"
+                                                             << "18" << QStringList{"Text7=0"} << "";
+        QTest::newRow("problem 20, UA = 0 refused, Wc kept") << "2"
+                                                             << "20" << QStringList{"Text7=0"} << "";
     }
     void noSolutionEmptiesTheResults() {
         QFETCH(QString, arrangement);
@@ -667,6 +673,34 @@ class TestForm8 : public QObject {
     }
 
     // Pictures of the window for a look at the layout: ORVANE_GRAB_DIR=/some/folder.
+    // Ten characters (Q of a large exchanger) fit the first solution's labels and the second
+    // solution's Q uncut; no label or caption overlaps another, and all stay inside the output frame.
+    void tenCharacterResultsFitUncut() {
+        Form8& w = openProblem("2", "18");
+        const QString tenChars = QStringLiteral("8888888888");
+        QList<QLabel*> results = w.firstResultColumn() << w.Label35;
+        for (QLabel* l : w.secondResultColumn())
+            l->setText(tenChars);
+        for (QLabel* l : results) {
+            l->setText(tenChars);
+            const int room = l->contentsRect().width() - 2 * l->margin() - l->indent();
+            QVERIFY2(l->fontMetrics().horizontalAdvance(tenChars) <= room, qPrintable(l->objectName()));
+        }
+        const QList<QLabel*> all = w.Frame2->findChildren<QLabel*>();
+        for (QLabel* a : all) {
+            QVERIFY2(w.Frame2->rect().contains(a->geometry()), qPrintable(a->objectName()));
+            for (QLabel* b : all)
+                if (a != b)
+                    QVERIFY2(!a->geometry().intersects(b->geometry()),
+                             qPrintable(a->objectName() + " / " + b->objectName()));
+        }
+        const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR");
+        if (!dir.isEmpty()) {
+            w.show();
+            QVERIFY(w.grab().save(dir + "/form8_ten_characters.png"));
+        }
+    }
+
     void grabForInspection() {
         const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR");
         if (dir.isEmpty()) QSKIP("ORVANE_GRAB_DIR not set");

@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <memory>
 
+using namespace orvane;
+
 namespace {
 
 QString sourceHelpFolder() {
@@ -244,7 +246,7 @@ class SelectionWindowsTest : public QObject {
         };
         QTest::mouseClick(form5().findChild<QWidget*>(QString("Image%1").arg(arrangement)), Qt::LeftButton);
 
-        QCOMPARE(seams->modalWindows, QList<QString>{"Form10"});
+        QCOMPARE(seams->modalWindows, QList<QString>{"orvane::Form10"});
         QCOMPARE(listArrangement, QString::number(arrangement));
         QCOMPARE(form5().Text1->text(), QString::number(arrangement));
         QVERIFY(existingForm10());
@@ -289,7 +291,7 @@ class SelectionWindowsTest : public QObject {
         };
         QTest::mouseClick(form5().findChild<QWidget*>(QString("Image%1").arg(arrangement)), Qt::LeftButton);
 
-        QCOMPARE(seams->modalWindows, (QList<QString>{"Form10", "Form8"}));
+        QCOMPARE(seams->modalWindows, (QList<QString>{"orvane::Form10", "orvane::Form8"}));
         QCOMPARE(shownArrangement, QString::number(arrangement));
         QCOMPARE(shownProblem, problem);
         QCOMPARE(owner, static_cast<QWidget*>(existingForm10()));
@@ -332,7 +334,7 @@ class SelectionWindowsTest : public QObject {
             }
         };
         QTest::mouseClick(form5().Image6, Qt::LeftButton);
-        QCOMPARE(seams->modalWindows, (QList<QString>{"Form10", "Form8", "Form8"}));
+        QCOMPARE(seams->modalWindows, (QList<QString>{"orvane::Form10", "orvane::Form8", "orvane::Form8"}));
         QCOMPARE(fresh, (QList<bool>{true, true}));
         QVERIFY(!existingForm10()->isHidden());
     }
@@ -470,7 +472,7 @@ class SelectionWindowsTest : public QObject {
             if (auto* e = qobject_cast<Form7*>(&d)) problem = e->Label7->text();
         };
         QTest::mouseClick(list->findChild<QLabel*>("Label5"), Qt::LeftButton); // tile "4"
-        QCOMPARE(seams->modalWindows, QList<QString>{window});
+        QCOMPARE(seams->modalWindows, QList<QString>{"orvane::" + window});
         QCOMPARE(problem, QString("4"));
         QCOMPARE(owner, static_cast<QWidget*>(&frame));
         QVERIFY(!list->isHidden());
@@ -498,6 +500,8 @@ class SelectionWindowsTest : public QObject {
         const QStringList faults = layout::overlaps(&list, {"OLE1"}) + layout::outsideTheirFrame(&list);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         QVERIFY(list.OLE1->toPlainText().contains("Tcon"));
+        // Its labels are the heading and the tiles; no note besides them.
+        QCOMPARE(list.findChildren<QLabel*>().size(), 1 + names.size());
     }
 
     void helpOpensAtSoftwareDescription_data() {
