@@ -97,13 +97,6 @@ constexpr std::array<ResultRowSpec, 5> kResultRows{{
     {"Label16", "Heat Loss (tins4) [W]", "Label25", "Label30"},
 }};
 
-// A literal with a point, written with the locale's decimal separator.
-QString localeLiteral(const char* literal) {
-    QString t = QString::fromLatin1(literal);
-    t.replace(QLatin1Char('.'), QString::fromStdString(common::localeSeparators().decimal));
-    return t;
-}
-
 // A box's number; a text that is not one reads as NaN, which the calculation refuses.
 double number(const QLineEdit* box) {
     return common::toNumber(box->text()).value_or(std::numeric_limits<double>::quiet_NaN());
@@ -569,7 +562,7 @@ void Form2::Command3_Click() {
     for (std::size_t i = 0; i < kThicknessBoxes.size(); ++i)
         values[kInputBoxes.size() + i] = kThicknessBoxes[i].testData;
     for (int i = 0; i < boxes_.size(); ++i)
-        boxes_[i]->setText(localeLiteral(values[static_cast<std::size_t>(i)]));
+        boxes_[i]->setText(common::withLocaleDecimal(values[static_cast<std::size_t>(i)]));
 }
 
 void Form2::Command4_Click() {

@@ -94,12 +94,6 @@ QString arrayName(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
 }
 
-QString localeLiteral(const char* literal) {
-    QString t = QString::fromLatin1(literal);
-    t.replace(QLatin1Char('.'), QString::fromStdString(common::localeSeparators().decimal));
-    return t;
-}
-
 // A box's number; a text that is not one reads as NaN, which the calculation refuses.
 double number(const QLineEdit* box) {
     return common::toNumber(box->text()).value_or(std::numeric_limits<double>::quiet_NaN());
@@ -348,12 +342,12 @@ void Form4::Command3_Click() {
 void Form4::Command4_Click() {
     Command3_Click();
     for (std::size_t i = 0; i < kInputs.size(); ++i)
-        boxes_[static_cast<int>(i)]->setText(localeLiteral(kInputs[i].testData));
+        boxes_[static_cast<int>(i)]->setText(common::withLocaleDecimal(kInputs[i].testData));
     for (const TestRow& t : kTestRows) {
         const PipeRow& r = row(t.index);
-        r.Text3->setText(localeLiteral(t.length));
-        r.Text4->setText(localeLiteral(t.valves));
-        r.Text5->setText(localeLiteral(t.flanges));
+        r.Text3->setText(common::withLocaleDecimal(t.length));
+        r.Text4->setText(common::withLocaleDecimal(t.valves));
+        r.Text5->setText(common::withLocaleDecimal(t.flanges));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/ui/locale_numbers.h"
 #include "common/ui/modal.h"
+#include "common/ui/program_banner.h"
 #include "lisket/form3_single_pipe.h"
 #include "lisket/lisket_app.h"
 #include "lisket/navigation.h"
@@ -11,7 +12,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace lisket {
 namespace {
@@ -91,60 +92,24 @@ void drawVessel(QPainter& p, const QRectF& r) {
 }
 
 // The banner across the top of the frame: two pictures and the program's title lines.
-class Banner : public QWidget {
-  public:
-    explicit Banner(QWidget* parent) : QWidget(parent) {
-        setObjectName("Frame1");
-        setFixedHeight(kBannerHeightPx);
-        setAccessibleName(kProgramName);
-        setAccessibleDescription(
-            QStringList{kProgramFamily, kProgramName, kProgramPurpose, kProgramVersion, kProgramAuthors}.join(
-                '\n'));
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        QLinearGradient sky(0, 0, width(), 0);
-        sky.setColorAt(0.0, QColor(40, 52, 36));
-        sky.setColorAt(1.0, QColor(96, 120, 84));
-        p.fillRect(rect(), sky);
-        p.fillRect(QRect(0, height() - 3, width(), 3), QColor(246, 206, 72));
-
-        const int side = height() - 20;
-        const QRectF pipe(12, 8, side, side);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 40));
-        p.drawRoundedRect(pipe, 10, 10);
-        drawPipeSection(p, pipe);
-        const QRectF vessel(width() - side - 12, 8, side, side);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 40));
-        p.drawRoundedRect(vessel, 10, 10);
-        drawVessel(p, vessel);
-
-        const double left = pipe.right() + 20;
-        QFont f = font();
-        f.setPointSizeF(9);
-        p.setFont(f);
-        p.setPen(QColor(222, 232, 210));
-        p.drawText(QPointF(left, 26), kProgramFamily);
-        f.setPointSizeF(22);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QPointF(left, 58), kProgramName);
-        f.setPointSizeF(10);
-        f.setBold(false);
-        p.setFont(f);
-        p.drawText(QPointF(left, 79), kProgramPurpose);
-        f.setPointSizeF(8.5);
-        p.setFont(f);
-        p.setPen(QColor(222, 232, 210));
-        p.drawText(QPointF(left, 96), kProgramVersion + QStringLiteral("   \u00b7   ") + kProgramAuthors);
-    }
-};
+common::ProgramBanner* makeBanner(QWidget* parent) {
+    common::BannerSpec spec;
+    spec.objectName = QStringLiteral("Frame1");
+    spec.heightPx = kBannerHeightPx;
+    spec.family = kProgramFamily;
+    spec.title = kProgramName;
+    spec.purpose = kProgramPurpose;
+    spec.version = kProgramVersion;
+    spec.credits = kProgramAuthors;
+    spec.skyLeft = QColor(40, 52, 36);
+    spec.skyRight = QColor(96, 120, 84);
+    spec.stripe = QColor(246, 206, 72);
+    spec.dimText = QColor(222, 232, 210);
+    spec.leftPicture = drawPipeSection;
+    spec.rightPicture = drawVessel;
+    spec.picturePlate = true;
+    return new common::ProgramBanner(std::move(spec), parent);
+}
 
 // F1 anywhere in the program opens the help of the active child window.
 class HelpKey : public QObject {
@@ -215,7 +180,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    Frame1 = new Banner(client);
+    Frame1 = makeBanner(client);
     area_ = new QMdiArea(client);
     area_->setObjectName("MDIClient");
     area_->setBackground(QApplication::palette().color(QPalette::Button));

@@ -2,10 +2,10 @@
 
 #include "pesmor/pesmor_app.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <utility>
 
 namespace pesmor {
 namespace {
@@ -60,45 +60,24 @@ void drawLogo(QPainter& p, const QRectF& r) {
 
 } // namespace
 
-Banner::Banner(QWidget* parent) : QWidget(parent) {
-    setObjectName("Banner");
-    setFixedHeight(kHeight);
-    setAccessibleName(kProgramTitle);
-    setAccessibleDescription(QStringList{kFamily, kProgramTitle, kPurpose, kVersion, kCredits}.join('\n'));
-}
-
-void Banner::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    QLinearGradient sky(0, 0, width(), 0);
-    sky.setColorAt(0.0, QColor(18, 66, 88));
-    sky.setColorAt(1.0, QColor(60, 130, 150));
-    p.fillRect(rect(), sky);
-    p.fillRect(QRect(0, height() - 3, width(), 3), QColor(28, 76, 200));
-
-    const int logoSide = height() - 20;
-    const QRectF logo(12, 9, logoSide, logoSide);
-    drawLogo(p, logo);
-
-    const double textLeft = logo.right() + 16;
-    QFont f = font();
-    f.setPointSizeF(8.5);
-    p.setFont(f);
-    p.setPen(QColor(200, 228, 236));
-    p.drawText(QPointF(textLeft, 23), kFamily);
-    f.setPointSizeF(20);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QPointF(textLeft, 51), kProgramTitle);
-    f.setPointSizeF(9.5);
-    f.setBold(false);
-    p.setFont(f);
-    p.drawText(QPointF(textLeft, 69), kPurpose);
-    f.setPointSizeF(8);
-    p.setFont(f);
-    p.setPen(QColor(200, 228, 236));
-    p.drawText(QPointF(textLeft, 84), kVersion + QStringLiteral("   \u00b7   ") + kCredits);
+common::ProgramBanner* makeBanner(QWidget* parent) {
+    common::BannerSpec spec;
+    spec.objectName = QStringLiteral("Banner");
+    spec.heightPx = kBannerHeightPx;
+    spec.family = kFamily;
+    spec.title = kProgramTitle;
+    spec.purpose = kPurpose;
+    spec.version = kVersion;
+    spec.credits = kCredits;
+    spec.skyLeft = QColor(18, 66, 88);
+    spec.skyRight = QColor(60, 130, 150);
+    spec.stripe = QColor(28, 76, 200);
+    spec.dimText = QColor(200, 228, 236);
+    spec.leftPicture = drawLogo;
+    spec.pictureTop = 9;
+    spec.textGap = 16;
+    spec.lines = {{{8.5, 23}, {20, 51}, {9.5, 69}, {8, 84}}};
+    return new common::ProgramBanner(std::move(spec), parent);
 }
 
 } // namespace pesmor

@@ -2,17 +2,12 @@
 // purpose, version and credits. It takes part in no behaviour.
 #pragma once
 
-#include <QWidget>
+#include "common/ui/program_banner.h"
 
 namespace pesmor {
 
-class Banner : public QWidget {
-  public:
-    static constexpr int kHeight = 90; // px
-    explicit Banner(QWidget* parent);
+inline constexpr int kBannerHeightPx = 90;
 
-  protected:
-    void paintEvent(QPaintEvent*) override;
-};
+common::ProgramBanner* makeBanner(QWidget* parent);
 
 } // namespace pesmor

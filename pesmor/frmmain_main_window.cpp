@@ -139,9 +139,9 @@ void frmMain::buildControls() {
     client->setObjectName("client");
     setCentralWidget(client);
 
-    auto* banner = new Banner(client);
-    banner->setGeometry(0, 0, kWindowSize.width(), Banner::kHeight);
-    const int top = Banner::kHeight + 10;
+    auto* banner = makeBanner(client);
+    banner->setGeometry(0, 0, kWindowSize.width(), kBannerHeightPx);
+    const int top = kBannerHeightPx + 10;
 
     // Selection option
     Label11 = caption("Label11", "Selection option", client);

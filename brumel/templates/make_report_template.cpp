@@ -2,17 +2,16 @@
 // worksheet "Problem" with a title in row 1, report-column heads "1".."20" over B..U in row 2,
 // the quantity and unit of each report row in column A, section headings in rows that reports
 // never write, and bordered empty report cells B3:U82.
-#include <xlsxwriter.h>
+#include "common/workbook/template_writer.h"
 
-#include <cstdio>
-#include <ctime>
 #include <string>
 
 namespace {
 
-constexpr std::time_t kTemplateDate = 1704067200; // 2024-01-01 00:00 UTC: reproducible files
-constexpr double kCaptionWidth = 58.0;            // characters
-constexpr double kValueWidth = 10.0;              // characters
+using namespace common::templates;
+
+constexpr double kCaptionWidth = 58.0; // characters
+constexpr double kValueWidth = 10.0;   // characters
 constexpr int kFirstReportRow = 3;
 constexpr int kLastReportRow = 82;
 constexpr int kReportColumns = 20; // B..U
@@ -101,36 +100,18 @@ constexpr TemplateRow kRows[] = {
 };
 
 bool writeTemplate(const std::string& folder) {
-    const std::string path = folder + "/templete2.xlsx";
-    lxw_workbook* book = workbook_new(path.c_str());
+    lxw_workbook* book = newTemplateBook(folder, "templete2.xlsx", "Brumel: cooling tower report", "Brumel");
     if (book == nullptr) return false;
-
-    lxw_doc_properties props{};
-    props.title = const_cast<char*>("Brumel: cooling tower report");
-    props.company = const_cast<char*>("Brumel");
-    props.created = kTemplateDate;
-    workbook_set_properties(book, &props);
 
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Problem");
 
-    lxw_format* title = workbook_add_format(book);
-    format_set_bold(title);
-    format_set_font_size(title, 13);
-    lxw_format* section = workbook_add_format(book);
-    format_set_bold(section);
-    format_set_font_size(section, 12);
-    lxw_format* heading = workbook_add_format(book);
-    format_set_bold(heading);
+    lxw_format* title = boldFormat(book, 13);
+    lxw_format* section = boldFormat(book, 12);
+    lxw_format* heading = boldFormat(book);
     format_set_italic(heading);
-    lxw_format* columnHead = workbook_add_format(book);
-    format_set_bold(columnHead);
-    format_set_align(columnHead, LXW_ALIGN_CENTER);
-    format_set_border(columnHead, LXW_BORDER_THIN);
-    lxw_format* caption = workbook_add_format(book);
-    format_set_border(caption, LXW_BORDER_THIN);
-    lxw_format* value = workbook_add_format(book);
-    format_set_border(value, LXW_BORDER_THIN);
-    format_set_align(value, LXW_ALIGN_RIGHT);
+    lxw_format* columnHead = columnHeadFormat(book);
+    lxw_format* caption = captionFormat(book);
+    lxw_format* value = valueFormat(book);
 
     worksheet_set_column(sheet, 0, 0, kCaptionWidth, nullptr);
     worksheet_set_column(sheet, 1, kReportColumns, kValueWidth, nullptr);
@@ -155,13 +136,5 @@ bool writeTemplate(const std::string& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 2;
-    }
-    if (!writeTemplate(argv[1])) {
-        std::fprintf(stderr, "cannot write %s/templete2.xlsx\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return runTemplateWriter(argc, argv, "templete2.xlsx", writeTemplate);
 }

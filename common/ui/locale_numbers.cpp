@@ -29,6 +29,10 @@ QString plainText(double value) {
     return QString::fromStdString(formatPlain(value, localeSeparators()));
 }
 
+QString withLocaleDecimal(QString text) {
+    return text.replace(QLatin1Char('.'), QString::fromStdString(localeSeparators().decimal));
+}
+
 QString decimalNote(const QString& base) {
     const QString onePointFive = QLocale().toString(1.5);
     return base + (onePointFive.indexOf('.') == 1 ? " ." : " ,");

@@ -20,6 +20,10 @@ double toNumberOr0(const QString& text);
 QString fmt(double value, const char* pattern);
 QString plainText(double value);
 
+// `text`, written with a point, with the current locale's decimal separator in its place (test
+// data and literals shown in boxes).
+QString withLocaleDecimal(QString text);
+
 // Status-bar note: base + " ." when the locale writes 1.5 with a point, else " ,".
 QString decimalNote(const QString& base);
 

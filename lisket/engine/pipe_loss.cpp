@@ -1,32 +1,19 @@
 // Outside coefficient of a horizontal pipe and the pipe surface-temperature iteration.
 #include "lisket/engine/pipe_loss.h"
 
+#include "lisket/engine/value_checks.h"
 #include "properties/dry_air.h"
 
 #include <cmath>
 
 namespace lisket {
 
+using detail::allFinite;
+using detail::allPositive;
 using properties::CP;
 using properties::LAM;
 using properties::MI;
 using properties::RO;
-
-namespace {
-
-bool allFinite(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!std::isfinite(v)) return false;
-    return true;
-}
-
-bool allPositive(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!(v > 0)) return false;
-    return true;
-}
-
-} // namespace
 
 HTChpParts HTChpDetail(double Tm, double Tamb, double Dcar_mm, double e, double WC) {
     HTChpParts p;

@@ -2,31 +2,21 @@
 #include "lisket/engine/vessel_loss.h"
 
 #include "lisket/engine/pipe_loss.h"
+#include "lisket/engine/value_checks.h"
 #include "properties/dry_air.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace lisket {
 
+using detail::allFinite;
+using detail::allPositive;
 using properties::CP;
 using properties::LAM;
 using properties::MI;
 using properties::RO;
 
 namespace {
-
-bool allFinite(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!std::isfinite(v)) return false;
-    return true;
-}
-
-bool allPositive(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!(v > 0)) return false;
-    return true;
-}
 
 // Which temperature a face correlation takes for beta.
 enum class BetaAt { Film, Surface };

@@ -1,19 +1,17 @@
 // Writes Lisket's heat-loss diagram template "Template.xlsx" into the folder given as the only
 // argument: the chart sheet "Chart1" first and active, then the worksheet "Sheet1" with the
 // fixed captions of the data block B4:H22 (19 diameters) that the chart plots.
-#include <xlsxwriter.h>
+#include "common/workbook/template_writer.h"
 
-#include <cstdint>
-#include <cstdio>
-#include <ctime>
 #include <string>
 
 namespace {
 
-constexpr std::time_t kTemplateDate = 1704067200; // 2024-01-01 00:00 UTC: reproducible files
-constexpr int kFirstDataRow = 4;                  // rows as the cell addresses count
-constexpr int kLastDataRow = 22;                  // 19 diameters
-constexpr double kLineWidth = 3.0;                // pt
+using namespace common::templates;
+
+constexpr int kFirstDataRow = 4;   // rows as the cell addresses count
+constexpr int kLastDataRow = 22;   // 19 diameters
+constexpr double kLineWidth = 3.0; // pt
 
 struct Series {
     const char* name;
@@ -55,15 +53,8 @@ void writeCaptions(lxw_worksheet* sheet) {
 }
 
 bool writeTemplate(const std::string& folder) {
-    const std::string path = folder + "/Template.xlsx";
-    lxw_workbook* book = workbook_new(path.c_str());
+    lxw_workbook* book = newTemplateBook(folder, "Template.xlsx", "Lisket: pipe heat loss diagram", "Lisket");
     if (book == nullptr) return false;
-
-    lxw_doc_properties props{};
-    props.title = const_cast<char*>("Lisket: pipe heat loss diagram");
-    props.company = const_cast<char*>("Lisket");
-    props.created = kTemplateDate;
-    workbook_set_properties(book, &props);
 
     lxw_chartsheet* chartSheet = workbook_add_chartsheet(book, "Chart1");
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
@@ -96,13 +87,5 @@ bool writeTemplate(const std::string& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 2;
-    }
-    if (!writeTemplate(argv[1])) {
-        std::fprintf(stderr, "cannot write %s/Template.xlsx\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return runTemplateWriter(argc, argv, "Template.xlsx", writeTemplate);
 }

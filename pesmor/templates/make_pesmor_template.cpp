@@ -1,17 +1,16 @@
 // Writes Pesmor's report template "Pesmor.xlsx" into the folder given as the only argument:
 // worksheet "Moist Air", captions in column A, empty bordered value cells in column B.
-#include <xlsxwriter.h>
+#include "common/workbook/template_writer.h"
 
-#include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr std::time_t kTemplateDate = 1704067200; // 2024-01-01 00:00 UTC: reproducible files
-constexpr double kCaptionWidth = 38.0;            // characters
-constexpr double kValueWidth = 16.0;              // characters
+using namespace common::templates;
+
+constexpr double kCaptionWidth = 38.0; // characters
+constexpr double kValueWidth = 16.0;   // characters
 
 enum class RowKind { Title, Subtitle, Heading, Value, Gap };
 
@@ -50,32 +49,19 @@ const std::vector<TemplateRow> kRows{
 };
 
 bool writeTemplate(const std::string& folder) {
-    const std::string path = folder + "/Pesmor.xlsx";
-    lxw_workbook* book = workbook_new(path.c_str());
+    lxw_workbook* book = newTemplateBook(folder, "Pesmor.xlsx", "Pesmor: moist air report", "Pesmor");
     if (book == nullptr) return false;
-
-    lxw_doc_properties props{};
-    props.title = const_cast<char*>("Pesmor: moist air report");
-    props.company = const_cast<char*>("Pesmor");
-    props.created = kTemplateDate;
-    workbook_set_properties(book, &props);
 
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Moist Air");
 
-    lxw_format* title = workbook_add_format(book);
-    format_set_bold(title);
-    format_set_font_size(title, 14);
+    lxw_format* title = boldFormat(book, 14);
     format_set_align(title, LXW_ALIGN_CENTER);
     lxw_format* subtitle = workbook_add_format(book);
     format_set_italic(subtitle);
     format_set_align(subtitle, LXW_ALIGN_CENTER);
-    lxw_format* heading = workbook_add_format(book);
-    format_set_bold(heading);
-    lxw_format* caption = workbook_add_format(book);
-    format_set_border(caption, LXW_BORDER_THIN);
-    lxw_format* value = workbook_add_format(book);
-    format_set_border(value, LXW_BORDER_THIN);
-    format_set_align(value, LXW_ALIGN_RIGHT);
+    lxw_format* heading = boldFormat(book);
+    lxw_format* caption = captionFormat(book);
+    lxw_format* value = valueFormat(book);
 
     worksheet_set_column(sheet, 0, 0, kCaptionWidth, nullptr);
     worksheet_set_column(sheet, 1, 1, kValueWidth, nullptr);
@@ -107,13 +93,5 @@ bool writeTemplate(const std::string& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 2;
-    }
-    if (!writeTemplate(argv[1])) {
-        std::fprintf(stderr, "cannot write %s/Pesmor.xlsx\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return runTemplateWriter(argc, argv, "Pesmor.xlsx", writeTemplate);
 }

@@ -14,6 +14,7 @@
 #include "brumel/problems/form9_cross_new_flows.h"
 #include "brumel/problems/input_fields.h"
 #include "brumel/shell/frmmain_main_window.h"
+#include "brumel_test_support.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -21,12 +22,9 @@
 #include <memory>
 
 using namespace brumel;
+using namespace brumel::test;
 
 namespace {
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 ProblemWindow& problemWindow(const QString& name) {
     if (name == "Form5") return form5();
@@ -48,12 +46,7 @@ InputField* openField(const QString& window, const QString& field) {
 
 // A Problem 1 window showing `heatCapacity` in its lbl10, as a calculation leaves it.
 void showProblem1HeatCapacity(ProblemWindow& problem1, const QString& heatCapacity) {
-    auto* lbl10 = problem1.findChild<QLabel*>("lbl10");
-    if (!lbl10) {
-        lbl10 = new QLabel(problem1.client());
-        lbl10->setObjectName("lbl10");
-    }
-    lbl10->setText(heatCapacity);
+    showResult(problem1, "lbl10", heatCapacity);
 }
 
 } // namespace
@@ -66,19 +59,11 @@ class FieldsTest : public QObject {
 
     void init() {
         seams = std::make_unique<RecordedSeams>();
-        frmMain& frame = mainWindow();
-        frame.load();
-        frame.show();
-        QApplication::setActiveWindow(&frame);
-        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QVERIFY(startMainWindow());
     }
 
     void cleanup() {
-        {
-            common::LeaveGuard::Suspend noCheck;
-            if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-            discardAllWindows();
-        }
+        discardWindowsUnchecked();
         seams.reset();
         flushDeletes();
         QLocale::setDefault(QLocale::c());

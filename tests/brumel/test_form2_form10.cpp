@@ -8,6 +8,7 @@
 #include "brumel/problems/form2_counter_acceptance.h"
 #include "brumel/problems/form5_counter_performance.h"
 #include "brumel/shell/frmmain_main_window.h"
+#include "brumel_test_support.h"
 
 #include <QDir>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <memory>
 
 using namespace brumel;
+using namespace brumel::test;
 
 namespace {
 
@@ -26,24 +28,9 @@ const QStringList kProblem1 = {
     "lbl13=28.05",  "lbl14=24.89", "lbl15=76.46",   "lbl16=77.9",  "lbl17=0.01891",
 };
 
-// Writes "name=text" pairs into Problem 1's controls; result labels are made where missing.
+// Problem 1's controls as "name=text" pairs.
 void showProblem1(const QStringList& controls) {
-    Form5& p1 = form5();
-    for (const QString& pair : controls) {
-        const QString name = pair.section('=', 0, 0);
-        const QString text = pair.section('=', 1);
-        if (auto* field = p1.findChild<QLineEdit*>(name)) {
-            field->setText(text);
-            continue;
-        }
-        auto* label = p1.findChild<QLabel*>(name);
-        if (!label) {
-            label = new QLabel(p1.client());
-            label->setObjectName(name);
-            label->setGeometry(-200, -200, 10, 10);
-        }
-        label->setText(text);
-    }
+    showControls(form5(), controls);
 }
 
 const char* const kForm2Fields[] = {"Text13", "Text15", "Text11", "Text12", "Text14", "Text16"};
@@ -58,16 +45,6 @@ QStringList form2Fields() {
     for (const char* name : kForm2Fields)
         t << form2().findChild<QLineEdit*>(name)->text();
     return t;
-}
-
-// "l3=30.74" pairs against the window's labels.
-void compareLabels(const ProblemWindow& w, const QStringList& expected) {
-    for (const QString& pair : expected) {
-        const QString name = pair.section('=', 0, 0);
-        auto* label = w.findChild<QLabel*>(name);
-        QVERIFY2(label, qPrintable(name));
-        QCOMPARE(name + "=" + label->text(), pair);
-    }
 }
 
 const QStringList kForm2Initial = {
@@ -97,22 +74,14 @@ class Form2Form10Test : public QObject {
 
     void init() {
         seams = std::make_unique<RecordedSeams>();
-        frmMain& frame = mainWindow();
-        frame.load();
-        frame.show();
-        QApplication::setActiveWindow(&frame);
-        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QVERIFY(startMainWindow());
         showProblem1(kProblem1);
     }
 
     void cleanup() {
-        {
-            common::LeaveGuard::Suspend noCheck;
-            if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-            discardAllWindows();
-        }
+        discardWindowsUnchecked();
         seams.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
     }
 
     void form2Calculates_data() {

@@ -10,6 +10,7 @@
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/form9_cross_new_flows.h"
 #include "brumel/shell/frmmain_main_window.h"
+#include "brumel_test_support.h"
 #include "common/ui/leave_guard.h"
 
 #include <QLabel>
@@ -18,40 +19,26 @@
 #include <memory>
 
 using namespace brumel;
+using namespace brumel::test;
 
 namespace {
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// A result label of another window showing `text`, as that window's calculation leaves it
-// (created when that window does not have it yet).
-void showLabel(ProblemWindow& window, const char* name, const QString& text) {
-    auto* label = window.findChild<QLabel*>(name);
-    if (!label) {
-        label = new QLabel(window.client());
-        label->setObjectName(name);
-    }
-    label->setText(text);
-}
 
 // Problems 1 and 3 of a chain as calculated at their initial texts.
 void showChainResults(TowerType tower) {
     common::LeaveGuard::Suspend noCheck;
     if (tower == TowerType::CounterFlow) {
-        showLabel(form10(), "l21", "35.82");
-        showLabel(form10(), "l3", "38.00");
-        showLabel(form10(), "l22", "2416.03");
-        showLabel(form10(), "l23", "32.51");
+        showResult(form10(), "l21", "35.82");
+        showResult(form10(), "l3", "38.00");
+        showResult(form10(), "l22", "2416.03");
+        showResult(form10(), "l23", "32.51");
         form10().Text18->setText("105");
         form10().Text19->setText("110");
         form5().findChild<QLineEdit*>("Text5")->setText("1.000");
     } else {
-        showLabel(form9(), "l21", "6.573");
-        showLabel(form9(), "l3", "37.00");
-        showLabel(form9(), "l22", "416.44");
-        showLabel(form9(), "l23", "34.16");
+        showResult(form9(), "l21", "6.573");
+        showResult(form9(), "l3", "37.00");
+        showResult(form9(), "l22", "416.44");
+        showResult(form9(), "l23", "34.16");
         form9().Text18->setText("35");
         form9().Text19->setText("25");
         form8().findChild<QLineEdit*>("Text5")->setText("1.000");
@@ -88,7 +75,7 @@ void applyToProblem3(TowerType tower, const QStringList& pairs) {
         if (auto* edit = p3.findChild<QLineEdit*>(name)) {
             edit->setText(text);
         } else {
-            showLabel(p3, name.constData(), text);
+            showResult(p3, name.constData(), text);
         }
     }
 }
@@ -110,19 +97,11 @@ class Form3Form4Test : public QObject {
 
     void init() {
         seams = std::make_unique<RecordedSeams>();
-        frmMain& frame = mainWindow();
-        frame.load();
-        frame.show();
-        QApplication::setActiveWindow(&frame);
-        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QVERIFY(startMainWindow());
     }
 
     void cleanup() {
-        {
-            common::LeaveGuard::Suspend noCheck;
-            if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-            discardAllWindows();
-        }
+        discardWindowsUnchecked();
         seams.reset();
         flushDeletes();
         QLocale::setDefault(QLocale::c());

@@ -11,6 +11,7 @@
 #include "brumel/problems/regime_table.h"
 #include "brumel/problems/tower_sketch.h"
 #include "brumel/shell/frmmain_main_window.h"
+#include "brumel_test_support.h"
 #include "common/ui/leave_guard.h"
 
 #include <QDir>
@@ -21,12 +22,9 @@
 #include <memory>
 
 using namespace brumel;
+using namespace brumel::test;
 
 namespace {
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 ProblemWindow& problem1(const QString& window) {
     if (window == "Form5") return form5();
@@ -112,19 +110,11 @@ class Problem1Test : public QObject {
 
     void init() {
         seams = std::make_unique<RecordedSeams>();
-        frmMain& frame = mainWindow();
-        frame.load();
-        frame.show();
-        QApplication::setActiveWindow(&frame);
-        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QVERIFY(startMainWindow());
     }
 
     void cleanup() {
-        {
-            common::LeaveGuard::Suspend noCheck;
-            if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-            discardAllWindows();
-        }
+        discardWindowsUnchecked();
         seams.reset();
         flushDeletes();
         QLocale::setDefault(QLocale::c());

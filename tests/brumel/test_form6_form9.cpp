@@ -8,6 +8,7 @@
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/form9_cross_new_flows.h"
 #include "brumel/shell/frmmain_main_window.h"
+#include "brumel_test_support.h"
 
 #include <QDir>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <memory>
 
 using namespace brumel;
+using namespace brumel::test;
 
 namespace {
 
@@ -26,24 +28,9 @@ const QStringList kProblem1 = {
     "lbl12=25.26", "lbl13=78.00", "lbl14=70.6",  "lbl15=0.01885",
 };
 
-// Writes "name=text" pairs into Problem 1's controls; result labels are made where missing.
+// Problem 1's controls as "name=text" pairs.
 void showProblem1(const QStringList& controls) {
-    Form8& p1 = form8();
-    for (const QString& pair : controls) {
-        const QString name = pair.section('=', 0, 0);
-        const QString text = pair.section('=', 1);
-        if (auto* field = p1.findChild<QLineEdit*>(name)) {
-            field->setText(text);
-            continue;
-        }
-        auto* label = p1.findChild<QLabel*>(name);
-        if (!label) {
-            label = new QLabel(p1.client());
-            label->setObjectName(name);
-            label->setGeometry(-200, -200, 10, 10);
-        }
-        label->setText(text);
-    }
+    showControls(form8(), controls);
 }
 
 const char* const kForm6Fields[] = {"Text16", "Text17", "Text14", "Text15", "Text18", "Text19"};
@@ -58,15 +45,6 @@ QStringList form6Fields() {
     for (const char* name : kForm6Fields)
         t << form6().findChild<QLineEdit*>(name)->text();
     return t;
-}
-
-void compareLabels(const ProblemWindow& w, const QStringList& expected) {
-    for (const QString& pair : expected) {
-        const QString name = pair.section('=', 0, 0);
-        auto* label = w.findChild<QLabel*>(name);
-        QVERIFY2(label, qPrintable(name));
-        QCOMPARE(name + "=" + label->text(), pair);
-    }
 }
 
 const QStringList kForm6Initial = {
@@ -95,22 +73,14 @@ class Form6Form9Test : public QObject {
 
     void init() {
         seams = std::make_unique<RecordedSeams>();
-        frmMain& frame = mainWindow();
-        frame.load();
-        frame.show();
-        QApplication::setActiveWindow(&frame);
-        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QVERIFY(startMainWindow());
         showProblem1(kProblem1);
     }
 
     void cleanup() {
-        {
-            common::LeaveGuard::Suspend noCheck;
-            if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-            discardAllWindows();
-        }
+        discardWindowsUnchecked();
         seams.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
     }
 
     void form6Calculates_data() {

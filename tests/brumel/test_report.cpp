@@ -16,6 +16,7 @@
 #include "brumel/shell/frmmain_main_window.h"
 #include "brumel/shell/report_column_map.h"
 #include "brumel/shell/report_session.h"
+#include "brumel_test_support.h"
 #include "common/ui/desktop.h"
 #include "common/ui/leave_guard.h"
 #include "common/ui/program_folder.h"
@@ -36,12 +37,9 @@
 #include <set>
 
 using namespace brumel;
+using namespace brumel::test;
 
 namespace {
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Sets a control of a problem window to `text`: a field's text, or a result label's caption
 // (the label is made when the window does not have it yet, as its calculation would show it).
@@ -52,12 +50,7 @@ void show(const char* window, const char* control, const QString& text) {
         edit->setText(text);
         return;
     }
-    auto* label = w->findChild<QLabel*>(control);
-    if (!label) {
-        label = new QLabel(static_cast<ProblemWindow*>(w)->client());
-        label->setObjectName(control);
-    }
-    label->setText(text);
+    showResult(*static_cast<ProblemWindow*>(w), control, text);
 }
 
 using Column = std::map<int, QString>; // row -> expected text
@@ -113,19 +106,11 @@ class ReportTest : public QObject {
             opened << path;
             return true;
         });
-        frmMain& frame = mainWindow();
-        frame.load();
-        frame.show();
-        QApplication::setActiveWindow(&frame);
-        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QVERIFY(startMainWindow());
     }
 
     void cleanup() {
-        {
-            common::LeaveGuard::Suspend noCheck;
-            if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-            discardAllWindows();
-        }
+        discardWindowsUnchecked();
         common::setOpenWithDesktopFunction({});
         common::setReportWorkingFolder(QString());
         common::setProgramFolder(QString());

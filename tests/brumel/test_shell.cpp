@@ -11,6 +11,7 @@
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/form9_cross_new_flows.h"
 #include "brumel/shell/frmmain_main_window.h"
+#include "brumel_test_support.h"
 
 #include <QMdiArea>
 #include <QSettings>
@@ -20,15 +21,12 @@
 #include <functional>
 
 using namespace brumel;
+using namespace brumel::test;
 
 namespace {
 
 constexpr int kChildWidthPx = 940;
 constexpr int kChildHeightPx = 620;
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 QMdiSubWindow* windowNamed(const QString& name) {
     for (QMdiSubWindow* w : mainWindow().mdiArea()->subWindowList()) {
@@ -63,13 +61,7 @@ class ShellTest : public QObject {
         QLocale::setDefault(QLocale::c());
     }
 
-    void init() {
-        frmMain& frame = mainWindow();
-        frame.load();
-        frame.show();
-        QApplication::setActiveWindow(&frame);
-        QVERIFY(QTest::qWaitForWindowActive(&frame));
-    }
+    void init() { QVERIFY(startMainWindow()); }
 
     void cleanup() {
         discardAllWindows();

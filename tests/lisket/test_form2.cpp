@@ -6,6 +6,7 @@
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
 #include "tests/common/window_test_support.h"
+#include "tests/lisket/lisket_test_support.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -14,25 +15,12 @@
 #include <memory>
 
 using lisket::Form2;
+using namespace lisket::test;
 
 namespace {
 
 const QString kNoSolution = QStringLiteral("There is no solution");
 const QString kZeroMessage = QStringLiteral("Value must be greater then 0!");
-
-using Texts = QList<std::pair<QString, QString>>;
-
-QLineEdit* box(Form2& w, const QString& name) {
-    return w.findChild<QLineEdit*>(name);
-}
-
-void setTexts(Form2& w, const Texts& texts) {
-    for (const auto& [name, value] : texts) {
-        QLineEdit* b = box(w, name);
-        QVERIFY2(b, qPrintable(name));
-        b->setText(value);
-    }
-}
 
 QStringList resultTexts(Form2& w) {
     QStringList t;
@@ -43,10 +31,6 @@ QStringList resultTexts(Form2& w) {
 
 bool shown(const QWidget* widget) {
     return !widget->isHidden();
-}
-
-QString withLocaleSeparator(QString text) {
-    return text.replace('.', QString::fromStdString(common::localeSeparators().decimal));
 }
 
 } // namespace
@@ -64,20 +48,12 @@ class TestForm2 : public QObject {
         QLocale::setDefault(QLocale::c());
         seams = std::make_unique<RecordedSeams>();
         // Opened through the frame's menu, as the user does.
-        lisket::MDIForm1& frame = lisket::mdiForm1();
-        frame.show();
-        frame.Single_vessel->trigger();
-        QApplication::setActiveWindow(&frame);
-        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QVERIFY(openFromFrame(&lisket::MDIForm1::Single_vessel));
         w = lisket::existingForm2();
         QVERIFY(w);
     }
     void cleanup() {
-        {
-            const common::LeaveGuard::Suspend closing; // closing a window runs no leave check
-            lisket::discardForm2();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeUnchecked(lisket::discardForm2);
         seams.reset();
         QLocale::setDefault(QLocale::c());
     }
@@ -306,14 +282,14 @@ class TestForm2 : public QObject {
         QStringList expectedTexts = {"1.2", "1.8", "0.8", "150", "20", "0.05",
                                      "1",   "1",   "20",  "50",  "75", "100"};
         for (QString& t : expectedTexts)
-            t = withLocaleSeparator(t);
+            t = common::withLocaleDecimal(t);
         QCOMPARE(texts, expectedTexts);
         QCOMPARE(w->Combo1->currentIndex(), shape);
         calculate();
         QVERIFY2(seams->messages.isEmpty(), qPrintable(seams->messageTexts().join('|')));
         QVERIFY(shown(w->Frame3));
         for (QString& t : results)
-            t = withLocaleSeparator(t);
+            t = common::withLocaleDecimal(t);
         QCOMPARE(resultTexts(*w), results);
     }
 

@@ -6,6 +6,7 @@
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
 #include "tests/common/window_test_support.h"
+#include "tests/lisket/lisket_test_support.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -14,26 +15,12 @@
 #include <memory>
 
 using lisket::Form4;
+using namespace lisket::test;
 
 namespace {
 
 const QString kInputValue = QStringLiteral("Please input value!");
 const QString kNoSolution = QStringLiteral("There is no solution");
-
-// Box texts by name ("Text12", "Text3(15)"); an empty text empties the box.
-using Texts = QList<std::pair<QString, QString>>;
-
-QLineEdit* box(Form4& w, const QString& name) {
-    return w.findChild<QLineEdit*>(name);
-}
-
-void setTexts(Form4& w, const Texts& texts) {
-    for (const auto& [name, value] : texts) {
-        QLineEdit* b = box(w, name);
-        QVERIFY2(b, qPrintable(name));
-        b->setText(value);
-    }
-}
 
 const Texts kSixInputs = {{"Text11", "25"},   {"Text12", "150"},  {"Text13", "25"},
                           {"Text14", "0.05"}, {"Text15", "0.90"}, {"Text16", "1"}};
@@ -60,20 +47,12 @@ class TestForm4 : public QObject {
         QLocale::setDefault(QLocale::c());
         seams = std::make_unique<RecordedSeams>();
         // Opened through the frame's menu, as the user does.
-        lisket::MDIForm1& frame = lisket::mdiForm1();
-        frame.show();
-        frame.More_pipes->trigger();
-        QApplication::setActiveWindow(&frame);
-        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QVERIFY(openFromFrame(&lisket::MDIForm1::More_pipes));
         w = lisket::existingForm4();
         QVERIFY(w);
     }
     void cleanup() {
-        {
-            const common::LeaveGuard::Suspend closing; // closing a window runs no leave check
-            lisket::discardForm4();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeUnchecked(lisket::discardForm4);
         seams.reset();
         QLocale::setDefault(QLocale::c());
     }

@@ -1,0 +1,59 @@
+// The banner across the top of a program's main window: one or two pictures on a horizontal
+// gradient with a coloured stripe below, and the text lines family, title, purpose and
+// "version · credits". It takes part in no behaviour; the lines are also its accessible
+// description.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QPainter;
+
+namespace common {
+
+// Draws a picture into the given square.
+using BannerPicture = std::function<void(QPainter&, const QRectF&)>;
+
+struct BannerLine {
+    double pointSize;
+    double baseline; // px from the top
+};
+
+struct BannerSpec {
+    QString objectName;
+    int heightPx = 0;
+    QString family;
+    QString title;
+    QString purpose;
+    QString version;
+    QString credits;
+    QColor skyLeft;
+    QColor skyRight;
+    QColor stripe;  // 3 px along the bottom edge
+    QColor dimText; // family and version lines; the others are white
+    BannerPicture leftPicture;
+    BannerPicture rightPicture; // optional, at the right edge
+    bool picturePlate = false;  // a translucent rounded plate behind each picture
+    double pictureLeft = 12;    // px
+    double pictureTop = 8;      // px
+    int pictureInset = 20;      // picture side = height - inset
+    double textGap = 20;        // px between the left picture and the text
+    // Family, title (bold), purpose, and version with credits.
+    std::array<BannerLine, 4> lines{{{9, 26}, {22, 58}, {10, 79}, {8.5, 96}}};
+};
+
+class ProgramBanner : public QWidget {
+  public:
+    ProgramBanner(BannerSpec spec, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    BannerSpec spec_;
+};
+
+} // namespace common
