@@ -58,7 +58,7 @@ const QString kZeroMessage = QStringLiteral("Value must be greater then 0!");
 const char* const kLossPattern = "#######0.0";    // W
 const char* const kTemperaturePattern = "###0.0"; // degC
 
-struct BoxSpec {
+struct BoxRow {
     const char* box;
     const char* label;
     const char* caption;
@@ -66,7 +66,7 @@ struct BoxSpec {
 };
 
 // Frame1 top to bottom; Text3's diameter caption Label13 stands at Label3's place.
-constexpr std::array<BoxSpec, 8> kInputBoxes{{
+constexpr std::array<BoxRow, 8> kInputBoxes{{
     {"Text1", "Label2", "Lenght (L) [m]", "1.2"},
     {"Text2", "Label1", "Heigth of Vessel (H) [m]", "1.8"},
     {"Text3", "Label3", "Width of Vessel (W) [m]", "0.8"},
@@ -76,20 +76,20 @@ constexpr std::array<BoxSpec, 8> kInputBoxes{{
     {"Text7", "Label6", "Emissivity of Outside Surface (e) [-]", "1"},
     {"Text8", "Label7", "Wind Coefficinent (WC) [-]", "1"},
 }};
-constexpr std::array<BoxSpec, 4> kThicknessBoxes{{
+constexpr std::array<BoxRow, 4> kThicknessBoxes{{
     {"Text10", "Label10", "tins1 [mm]", "20"},
     {"Text11", "Label9", "tins2 [mm]", "50"},
     {"Text12", "Label12", "tins3 [mm]", "75"},
     {"Text13", "Label11", "tins4 [mm]", "100"},
 }};
 
-struct ResultRowSpec {
+struct ResultRow {
     const char* caption;
     const char* captionText;
     const char* loss;
     const char* temperature;
 };
-constexpr std::array<ResultRowSpec, 5> kResultRows{{
+constexpr std::array<ResultRow, 5> kResultRows{{
     {"Label20", "Heat Loss (bare vessel) [W]", "Label21", "Label26"},
     {"Label19", "Heat Loss (tins1) [W]", "Label22", "Label27"},
     {"Label18", "Heat Loss (tins2) [W]", "Label23", "Label28"},
@@ -368,11 +368,11 @@ void Form2::buildInputs(QWidget* client) {
     Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("Input Data"), client, kInputFrame);
     QList<QWidget*> inner;
     int y = kInputFirstRowY;
-    for (const BoxSpec& spec : kInputBoxes) {
+    for (const BoxRow& item : kInputBoxes) {
         const QRect captionRect(8, y, kInputCaptionWidth, kRowHeight);
-        inner << caption(QString::fromLatin1(spec.label), QString::fromLatin1(spec.caption), Frame1,
+        inner << caption(QString::fromLatin1(item.label), QString::fromLatin1(item.caption), Frame1,
                          captionRect);
-        auto* box = entryBox(QString::fromLatin1(spec.box), Frame1,
+        auto* box = entryBox(QString::fromLatin1(item.box), Frame1,
                              {captionRect.right() + 10, y, kBoxWidth, kRowHeight});
         inner << box;
         boxes_ << box;
@@ -386,10 +386,10 @@ void Form2::buildInputs(QWidget* client) {
     Frame2 =
         frame(QStringLiteral("Frame2"), QStringLiteral("Thickness of Insulation"), client, kThicknessFrame);
     y = kThicknessFirstRowY;
-    for (const BoxSpec& spec : kThicknessBoxes) {
-        inner << caption(QString::fromLatin1(spec.label), QString::fromLatin1(spec.caption), Frame2,
+    for (const BoxRow& item : kThicknessBoxes) {
+        inner << caption(QString::fromLatin1(item.label), QString::fromLatin1(item.caption), Frame2,
                          {8, y, 70, kRowHeight});
-        auto* box = entryBox(QString::fromLatin1(spec.box), Frame2, {84, y, kBoxWidth, kRowHeight});
+        auto* box = entryBox(QString::fromLatin1(item.box), Frame2, {84, y, kBoxWidth, kRowHeight});
         inner << box;
         boxes_ << box;
         y += kThicknessRowStep;
@@ -443,7 +443,7 @@ void Form2::buildResults(QWidget* client) {
     int y = kResultFirstRowY;
     QList<QLabel*> losses;
     QList<QLabel*> temperatures;
-    for (const ResultRowSpec& row : kResultRows) {
+    for (const ResultRow& row : kResultRows) {
         inner << caption(QString::fromLatin1(row.caption), QString::fromLatin1(row.captionText), Frame3,
                          {8, y, kResultCaptionWidth, kRowHeight});
         losses << resultLabel(QString::fromLatin1(row.loss), Frame3, {lossX, y, kLossWidth, kRowHeight});

@@ -45,23 +45,23 @@ constexpr std::array<TestValue, 10> kTestData{{
 }};
 
 // Entry boxes: name, caption label name (empty where the window gives it none), caption.
-struct BoxSpec {
+struct BoxRow {
     const char* box;
     const char* captionLabel;
     const char* caption;
 };
-constexpr std::array<BoxSpec, 2> kPipeBoxes{{
+constexpr std::array<BoxRow, 2> kPipeBoxes{{
     {"Text1", "", "Pipe nominal diameter (D1) [mm]"},
     {"Text2", "", "Pipe outside diameter (D2) [mm]"},
 }};
-constexpr std::array<BoxSpec, 5> kInputBoxes{{
+constexpr std::array<BoxRow, 5> kInputBoxes{{
     {"Text3", "", "Fluid Temperature (T1) [oC]"},
     {"Text4", "", "Ambient Temperature (Tout) [oC]"},
     {"Text5", "", "Insulation Thermal Conductivity (k) [W/(m K)]"},
     {"Text6", "", "Emissivity of Outside Surface (e) [-]"},
     {"Text7", "", "Wind Coefficinent (WC) [-]"},
 }};
-constexpr std::array<BoxSpec, 5> kThicknessBoxes{{
+constexpr std::array<BoxRow, 5> kThicknessBoxes{{
     {"Text10", "Label3", "tins1 [mm]"},
     {"Text11", "Label9", "tins2 [mm]"},
     {"Text12", "Label12", "tins3 [mm]"},
@@ -70,13 +70,13 @@ constexpr std::array<BoxSpec, 5> kThicknessBoxes{{
 }};
 
 // Result rows: caption label, caption, heat-loss label, surface-temperature label.
-struct ResultSpec {
+struct ResultRow {
     const char* captionLabel;
     const char* caption;
     const char* loss;
     const char* surface;
 };
-constexpr std::array<ResultSpec, 6> kResultRows{{
+constexpr std::array<ResultRow, 6> kResultRows{{
     {"Label10", "Heat Loss (bare pipe) [W/m]", "Label18", "Label24"},
     {"Label13", "Heat Loss (tins1) [W/m]", "Label19", "Label25"},
     {"Label14", "Heat Loss (tins2) [W/m]", "Label20", "Label26"},
@@ -88,11 +88,11 @@ constexpr const char* kLossPattern = "####0.#0";
 constexpr const char* kSurfacePattern = "####.0";
 
 // Buttons, top to bottom at the right edge.
-struct ButtonSpec {
+struct ButtonRow {
     const char* name;
     const char* caption;
 };
-constexpr std::array<ButtonSpec, 6> kButtons{{
+constexpr std::array<ButtonRow, 6> kButtons{{
     {"Command1", "Calculation"},
     {"Command2", "Diagram"},
     {"Command3", "Clear data"},
@@ -343,7 +343,7 @@ void Form3::buildResults(QWidget* client) {
     heading->setAlignment(Qt::AlignCenter);
     bodyFont(heading);
     for (size_t i = 0; i < kResultRows.size(); ++i) {
-        const ResultSpec& row = kResultRows[i];
+        const ResultRow& row = kResultRows[i];
         const int y = kResultFirstRowY + static_cast<int>(i) * kResultRowStep;
         bodyFont(
             captionLabel(row.captionLabel, row.caption, Frame3, {8, y, kResultCaptionWidth, kRowHeight - 2}));

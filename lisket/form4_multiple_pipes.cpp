@@ -66,12 +66,12 @@ const char* const kRowBarePattern = "####0";        // W
 const char* const kRowInsulatedPattern = "####0.0"; // W
 const char* const kTotalPattern = "####0.#0";       // kW
 
-struct InputSpec {
+struct InputBoxRow {
     const char* box;
     const char* caption;
     const char* testData; // with a point; written with the locale's separator
 };
-constexpr std::array<InputSpec, 6> kInputs{{
+constexpr std::array<InputBoxRow, 6> kInputs{{
     {"Text11", "Ambient Temperature (Tout) [oC]", "25"},
     {"Text12", "Fluid Temperature (T1) [oC]", "150"},
     {"Text13", "Thickness of Insulation (delta)  [mm]", "25"},
@@ -184,9 +184,9 @@ Form4::Form4(QWidget* parent) : QMdiSubWindow(parent) {
 void Form4::buildInputs(QWidget* client) {
     Frame2 = frame(QStringLiteral("Frame2"), QStringLiteral("INPUT DATA"), client, kInputFrame);
     int y = kInputFirstRowY;
-    for (const InputSpec& spec : kInputs) {
-        caption(QString(), QString::fromLatin1(spec.caption), Frame2, {8, y, kInputCaptionWidth, kRowHeight});
-        boxes_ << entryBox(QString::fromLatin1(spec.box), Frame2,
+    for (const InputBoxRow& item : kInputs) {
+        caption(QString(), QString::fromLatin1(item.caption), Frame2, {8, y, kInputCaptionWidth, kRowHeight});
+        boxes_ << entryBox(QString::fromLatin1(item.box), Frame2,
                            {8 + kInputCaptionWidth + 10, y, kInputBoxWidth, kRowHeight});
         y += kInputRowStep;
     }

@@ -22,11 +22,11 @@ common::SingleWindow<Form7>& slot() {
 }
 
 // Curves: name and colour, plotted from the column after the diameters onwards.
-struct CurveSpec {
+struct CurveRow {
     const char* name;
     QColor colour;
 };
-const std::array<CurveSpec, 6> kCurves{{
+const std::array<CurveRow, 6> kCurves{{
     {"Bare Pipe", QColor(255, 0, 0)},
     {"tins1", QColor(255, 153, 0)},
     {"tins2", QColor(255, 102, 0)},
@@ -178,8 +178,8 @@ void Form7::showDiagram(const QList<DiagramCurve>& curves) {
     for (const DiagramCurve& curve : curves) {
         auto* series = new QSplineSeries;
         series->setName(curve.name);
-        for (const CurveSpec& spec : kCurves)
-            if (curve.name == QLatin1String(spec.name)) series->setPen(QPen(spec.colour, kCurvePenPx));
+        for (const CurveRow& item : kCurves)
+            if (curve.name == QLatin1String(item.name)) series->setPen(QPen(item.colour, kCurvePenPx));
         for (const QPointF& p : curve.points)
             if (p.x() > 0 && p.y() > 0) series->append(p);
         chart->addSeries(series);

@@ -93,22 +93,22 @@ void drawVessel(QPainter& p, const QRectF& r) {
 
 // The banner across the top of the frame: two pictures and the program's title lines.
 common::ProgramBanner* makeBanner(QWidget* parent) {
-    common::BannerSpec spec;
-    spec.objectName = QStringLiteral("Frame1");
-    spec.heightPx = kBannerHeightPx;
-    spec.family = kProgramFamily;
-    spec.title = kProgramName;
-    spec.purpose = kProgramPurpose;
-    spec.version = kProgramVersion;
-    spec.credits = kProgramAuthors;
-    spec.skyLeft = QColor(40, 52, 36);
-    spec.skyRight = QColor(96, 120, 84);
-    spec.stripe = QColor(246, 206, 72);
-    spec.dimText = QColor(222, 232, 210);
-    spec.leftPicture = drawPipeSection;
-    spec.rightPicture = drawVessel;
-    spec.picturePlate = true;
-    return new common::ProgramBanner(std::move(spec), parent);
+    common::BannerLayout look;
+    look.objectName = QStringLiteral("Frame1");
+    look.heightPx = kBannerHeightPx;
+    look.family = kProgramFamily;
+    look.title = kProgramName;
+    look.purpose = kProgramPurpose;
+    look.version = kProgramVersion;
+    look.credits = kProgramAuthors;
+    look.skyLeft = QColor(40, 52, 36);
+    look.skyRight = QColor(96, 120, 84);
+    look.stripe = QColor(246, 206, 72);
+    look.dimText = QColor(222, 232, 210);
+    look.leftPicture = drawPipeSection;
+    look.rightPicture = drawVessel;
+    look.picturePlate = true;
+    return new common::ProgramBanner(std::move(look), parent);
 }
 
 // F1 anywhere in the program opens the help of the active child window.

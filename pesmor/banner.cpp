@@ -61,23 +61,23 @@ void drawLogo(QPainter& p, const QRectF& r) {
 } // namespace
 
 common::ProgramBanner* makeBanner(QWidget* parent) {
-    common::BannerSpec spec;
-    spec.objectName = QStringLiteral("Banner");
-    spec.heightPx = kBannerHeightPx;
-    spec.family = kFamily;
-    spec.title = kProgramTitle;
-    spec.purpose = kPurpose;
-    spec.version = kVersion;
-    spec.credits = kCredits;
-    spec.skyLeft = QColor(18, 66, 88);
-    spec.skyRight = QColor(60, 130, 150);
-    spec.stripe = QColor(28, 76, 200);
-    spec.dimText = QColor(200, 228, 236);
-    spec.leftPicture = drawLogo;
-    spec.pictureTop = 9;
-    spec.textGap = 16;
-    spec.lines = {{{8.5, 23}, {20, 51}, {9.5, 69}, {8, 84}}};
-    return new common::ProgramBanner(std::move(spec), parent);
+    common::BannerLayout look;
+    look.objectName = QStringLiteral("Banner");
+    look.heightPx = kBannerHeightPx;
+    look.family = kFamily;
+    look.title = kProgramTitle;
+    look.purpose = kPurpose;
+    look.version = kVersion;
+    look.credits = kCredits;
+    look.skyLeft = QColor(18, 66, 88);
+    look.skyRight = QColor(60, 130, 150);
+    look.stripe = QColor(28, 76, 200);
+    look.dimText = QColor(200, 228, 236);
+    look.leftPicture = drawLogo;
+    look.pictureTop = 9;
+    look.textGap = 16;
+    look.lines = {{{8.5, 23}, {20, 51}, {9.5, 69}, {8, 84}}};
+    return new common::ProgramBanner(std::move(look), parent);
 }
 
 } // namespace pesmor

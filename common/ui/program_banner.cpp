@@ -7,59 +7,61 @@
 
 namespace common {
 
-ProgramBanner::ProgramBanner(BannerSpec spec, QWidget* parent) : QWidget(parent), spec_(std::move(spec)) {
-    setObjectName(spec_.objectName);
-    setFixedHeight(spec_.heightPx);
-    setAccessibleName(spec_.title);
+ProgramBanner::ProgramBanner(BannerLayout bannerLayout, QWidget* parent)
+    : QWidget(parent), layout_(std::move(bannerLayout)) {
+    setObjectName(layout_.objectName);
+    setFixedHeight(layout_.heightPx);
+    setAccessibleName(layout_.title);
     setAccessibleDescription(
-        QStringList{spec_.family, spec_.title, spec_.purpose, spec_.version, spec_.credits}.join('\n'));
+        QStringList{layout_.family, layout_.title, layout_.purpose, layout_.version, layout_.credits}.join(
+            '\n'));
 }
 
 void ProgramBanner::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient sky(0, 0, width(), 0);
-    sky.setColorAt(0.0, spec_.skyLeft);
-    sky.setColorAt(1.0, spec_.skyRight);
+    sky.setColorAt(0.0, layout_.skyLeft);
+    sky.setColorAt(1.0, layout_.skyRight);
     p.fillRect(rect(), sky);
-    p.fillRect(QRect(0, height() - 3, width(), 3), spec_.stripe);
+    p.fillRect(QRect(0, height() - 3, width(), 3), layout_.stripe);
 
-    const int side = height() - spec_.pictureInset;
+    const int side = height() - layout_.pictureInset;
     const auto drawPicture = [&](const BannerPicture& picture, const QRectF& r) {
-        if (spec_.picturePlate) {
+        if (layout_.picturePlate) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(255, 255, 255, 40));
             p.drawRoundedRect(r, 10, 10);
         }
         picture(p, r);
     };
-    const QRectF left(spec_.pictureLeft, spec_.pictureTop, side, side);
-    if (spec_.leftPicture) drawPicture(spec_.leftPicture, left);
-    if (spec_.rightPicture)
-        drawPicture(spec_.rightPicture,
-                    QRectF(width() - side - spec_.pictureLeft, spec_.pictureTop, side, side));
+    const QRectF left(layout_.pictureLeft, layout_.pictureTop, side, side);
+    if (layout_.leftPicture) drawPicture(layout_.leftPicture, left);
+    if (layout_.rightPicture)
+        drawPicture(layout_.rightPicture,
+                    QRectF(width() - side - layout_.pictureLeft, layout_.pictureTop, side, side));
 
-    const double textLeft = left.right() + spec_.textGap;
-    const auto& [familyLine, titleLine, purposeLine, versionLine] = spec_.lines;
+    const double textLeft = left.right() + layout_.textGap;
+    const auto& [familyLine, titleLine, purposeLine, versionLine] = layout_.lines;
     QFont f = font();
     f.setPointSizeF(familyLine.pointSize);
     p.setFont(f);
-    p.setPen(spec_.dimText);
-    p.drawText(QPointF(textLeft, familyLine.baseline), spec_.family);
+    p.setPen(layout_.dimText);
+    p.drawText(QPointF(textLeft, familyLine.baseline), layout_.family);
     f.setPointSizeF(titleLine.pointSize);
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QPointF(textLeft, titleLine.baseline), spec_.title);
+    p.drawText(QPointF(textLeft, titleLine.baseline), layout_.title);
     f.setPointSizeF(purposeLine.pointSize);
     f.setBold(false);
     p.setFont(f);
-    p.drawText(QPointF(textLeft, purposeLine.baseline), spec_.purpose);
+    p.drawText(QPointF(textLeft, purposeLine.baseline), layout_.purpose);
     f.setPointSizeF(versionLine.pointSize);
     p.setFont(f);
-    p.setPen(spec_.dimText);
+    p.setPen(layout_.dimText);
     p.drawText(QPointF(textLeft, versionLine.baseline),
-               spec_.version + QStringLiteral("   \u00b7   ") + spec_.credits);
+               layout_.version + QStringLiteral("   \u00b7   ") + layout_.credits);
 }
 
 } // namespace common

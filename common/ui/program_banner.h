@@ -22,7 +22,7 @@ struct BannerLine {
     double baseline; // px from the top
 };
 
-struct BannerSpec {
+struct BannerLayout {
     QString objectName;
     int heightPx = 0;
     QString family;
@@ -47,13 +47,13 @@ struct BannerSpec {
 
 class ProgramBanner : public QWidget {
   public:
-    ProgramBanner(BannerSpec spec, QWidget* parent);
+    ProgramBanner(BannerLayout bannerLayout, QWidget* parent);
 
   protected:
     void paintEvent(QPaintEvent*) override;
 
   private:
-    BannerSpec spec_;
+    BannerLayout layout_;
 };
 
 } // namespace common

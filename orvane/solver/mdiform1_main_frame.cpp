@@ -2,6 +2,7 @@
 
 #include "common/ui/locale_numbers.h"
 #include "common/ui/modal.h"
+#include "common/ui/program_banner.h"
 #include "common/ui/window_kit.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form11_phase_change_problems.h"
@@ -13,7 +14,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -77,55 +77,26 @@ void drawLogo(QPainter& p, const QRectF& r) {
 }
 
 // The banner across the top of the frame: a logo and the program's name, purpose and version.
-class Banner : public QWidget {
-  public:
-    explicit Banner(QWidget* parent) : QWidget(parent) {
-        setObjectName("Picture1");
-        setFixedHeight(common::twipsToPx(kBannerHeightTwips));
-        // The painted text lines, for assistive tools.
-        setAccessibleName(kProgramName);
-        const QStringList lines{kProgramFamily, kProgramName, kProgramPurpose, kProgramVersion,
-                                kProgramAuthors};
-        setAccessibleDescription(lines.join('\n'));
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        QLinearGradient sky(0, 0, width(), 0);
-        sky.setColorAt(0.0, QColor(24, 48, 82));
-        sky.setColorAt(1.0, QColor(70, 110, 150));
-        p.fillRect(rect(), sky);
-        p.fillRect(QRect(0, height() - 3, width(), 3), QColor(196, 30, 30));
-
-        const int logoSide = height() - 24;
-        const QRectF logo(14, 11, logoSide, logoSide);
-        drawLogo(p, logo);
-
-        const double textLeft = logo.right() + 18;
-        QFont f = font();
-        f.setPointSizeF(9);
-        p.setFont(f);
-        p.setPen(QColor(200, 218, 236));
-        p.drawText(QPointF(textLeft, 26), kProgramFamily);
-
-        f.setPointSizeF(22);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QPointF(textLeft, 58), kProgramName);
-
-        f.setPointSizeF(10);
-        f.setBold(false);
-        p.setFont(f);
-        p.drawText(QPointF(textLeft, 79), kProgramPurpose);
-        f.setPointSizeF(8.5);
-        p.setFont(f);
-        p.setPen(QColor(200, 218, 236));
-        p.drawText(QPointF(textLeft, 96), kProgramVersion + QStringLiteral("   \u00b7   ") + kProgramAuthors);
-    }
-};
+QWidget* makeBanner(QWidget* parent) {
+    common::BannerLayout look;
+    look.objectName = QStringLiteral("Picture1");
+    look.heightPx = common::twipsToPx(kBannerHeightTwips);
+    look.family = kProgramFamily;
+    look.title = kProgramName;
+    look.purpose = kProgramPurpose;
+    look.version = kProgramVersion;
+    look.credits = kProgramAuthors;
+    look.skyLeft = QColor(24, 48, 82);
+    look.skyRight = QColor(70, 110, 150);
+    look.stripe = QColor(196, 30, 30);
+    look.dimText = QColor(200, 218, 236);
+    look.leftPicture = drawLogo;
+    look.pictureLeft = 14;
+    look.pictureTop = 11;
+    look.pictureInset = 24;
+    look.textGap = 18;
+    return new common::ProgramBanner(std::move(look), parent);
+}
 
 // F1 anywhere in the program opens the help at the software description.
 class HelpKey : public QObject {
@@ -179,7 +150,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    Picture1 = new Banner(client);
+    Picture1 = makeBanner(client);
     area_ = new QMdiArea(client);
     area_->setObjectName("MDIClient");
     column->addWidget(Picture1);
