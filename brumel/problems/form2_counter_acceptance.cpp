@@ -3,6 +3,7 @@
 #include "brumel/brumel_app.h"
 #include "brumel/problems/form11_moist_air.h"
 #include "brumel/problems/form5_counter_performance.h"
+#include "brumel/problems/label_rows.h"
 #include "brumel/shell/frmmain_main_window.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
@@ -42,43 +43,10 @@ const QString kAirOrder =
 const QString kNoSolution = QStringLiteral("There is no solution");
 const QString kDone = QStringLiteral("Calculation has successfuly complited");
 
-// One result label with its caption on one row of a frame; places in pixels.
-struct ResultRow {
-    const char* name;
-    const char* caption;
-};
-
 constexpr int kFrameRowTop = 22;
 constexpr int kRowHeight = 22;
 constexpr int kRowPitch = 26;
-
-QGroupBox* makeFrame(QWidget* parent, const char* title, const QRect& place) {
-    auto* frame = new QGroupBox(title, parent);
-    frame->setGeometry(place);
-    return frame;
-}
-
-// Rows from `top` down: caption at `captionLeft` of `captionWidth`, label right of it.
-void addRows(QGroupBox* frame, std::initializer_list<ResultRow> rows, int captionLeft, int captionWidth,
-             int labelWidth, int top, std::map<std::string, QLabel*>& out) {
-    for (const ResultRow& row : rows) {
-        common::makeCaption(frame, row.caption, QRect(captionLeft, top, captionWidth, kRowHeight));
-        out[row.name] = common::makeResultLabel(
-            frame, row.name, QRect(captionLeft + captionWidth + 4, top, labelWidth, kRowHeight));
-        top += kRowPitch;
-    }
-}
-
-QString textOf(QWidget& window, const char* name) {
-    if (auto* label = window.findChild<QLabel*>(name)) return label->text();
-    if (auto* field = window.findChild<QLineEdit*>(name)) return field->text();
-    return {};
-}
-
-void focusField(InputField* field) {
-    common::LeaveGuard::Suspend noCheck;
-    field->setFocus(Qt::OtherFocusReason);
-}
+constexpr LabelRows kRows{kRowHeight, kRowPitch};
 
 // The number that a field would show after its rewriting with `pattern`.
 std::optional<double> rounded(const QString& text, const char* pattern) {
@@ -102,45 +70,45 @@ Form2::Form2(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
     Text16 = InputFrame->findChild<InputField*>("Text16");
 
     common::makeCaption(c, "DESIGN DATA USE FOR CALCULATION", QRect(16, 286, 360, 18), Qt::AlignCenter);
-    addRows(makeFrame(c, "To be Calculated", QRect(16, 306, 360, 54)),
-            {{"l5", "Design heat capacity, Qd [kW]"}}, 8, 240, 96, kFrameRowTop, results_);
-    addRows(makeFrame(c, "Design Air and Water Inlet Data", QRect(16, 366, 360, 106)),
-            {{"l25", "Ambient dry bulb temperature IN, [oC]"},
-             {"l26", "Ambient wet bulb temp. IN, [oC]"},
-             {"l27", "Water temperature IN, [oC]"}},
-            8, 240, 96, kFrameRowTop, results_);
+    kRows.add(makeFrame(c, "To be Calculated", QRect(16, 306, 360, 54)),
+              {{"l5", "Design heat capacity, Qd [kW]"}}, 8, 240, 96, kFrameRowTop, results_);
+    kRows.add(makeFrame(c, "Design Air and Water Inlet Data", QRect(16, 366, 360, 106)),
+              {{"l25", "Ambient dry bulb temperature IN, [oC]"},
+               {"l26", "Ambient wet bulb temp. IN, [oC]"},
+               {"l27", "Water temperature IN, [oC]"}},
+              8, 240, 96, kFrameRowTop, results_);
 
     QGroupBox* air = makeFrame(c, "AMBIENT AIR PARAMETERS", QRect(392, 58, 532, 178));
     common::makeCaption(air, "Inlet Air (2)", QRect(8, 20, 252, 18), Qt::AlignCenter);
     common::makeCaption(air, "Outlet Air (2)", QRect(272, 20, 252, 18), Qt::AlignCenter);
-    addRows(air,
-            {{"l17", "tdb,in  [oC]"},
-             {"l18", "twb,in  [oC]"},
-             {"l19", "h,in  [kJ/kg]"},
-             {"l20", "RH,in  [%]"},
-             {"l21", "x,in  [-]"}},
-            8, 146, 100, 42, results_);
-    addRows(air,
-            {{"l6", "tdb,out  [oC]"},
-             {"l7", "twb,out  [oC]"},
-             {"l8", "h,out  [kJ/kg]"},
-             {"l9", "RH,out  [%]"},
-             {"l10", "x,out  [-]"}},
-            272, 146, 100, 42, results_);
+    kRows.add(air,
+              {{"l17", "tdb,in  [oC]"},
+               {"l18", "twb,in  [oC]"},
+               {"l19", "h,in  [kJ/kg]"},
+               {"l20", "RH,in  [%]"},
+               {"l21", "x,in  [-]"}},
+              8, 146, 100, 42, results_);
+    kRows.add(air,
+              {{"l6", "tdb,out  [oC]"},
+               {"l7", "twb,out  [oC]"},
+               {"l8", "h,out  [kJ/kg]"},
+               {"l9", "RH,out  [%]"},
+               {"l10", "x,out  [-]"}},
+              272, 146, 100, 42, results_);
 
     auto* note = common::makeCaption(
         c, "Cooling Tower Heat Capacity for Design Wet Bulb Temperature and Design Water Temperature In",
         QRect(392, 240, 532, 34), Qt::AlignCenter);
     note->setWordWrap(true);
-    addRows(makeFrame(c, "ACCEPTANCE TEST", QRect(392, 278, 532, 212)),
-            {{"l3", "Water temperature OUT for NTU (2) = const., [oC]"},
-             {"l4", " Heat capacity, Qa [kW]"},
-             {"l1", "( Qa - Qd ) / Qd * 100,  [%]"},
-             {"l2", "Number of transfer units - NTU (2), [kW/(kJ/kg)]"},
-             {"l22", "Cooling degree [-]"},
-             {"l23", "Range  [oC]"},
-             {"l24", "Approach, [oC]"}},
-            8, 380, 110, kFrameRowTop, results_);
+    kRows.add(makeFrame(c, "ACCEPTANCE TEST", QRect(392, 278, 532, 212)),
+              {{"l3", "Water temperature OUT for NTU (2) = const., [oC]"},
+               {"l4", " Heat capacity, Qa [kW]"},
+               {"l1", "( Qa - Qd ) / Qd * 100,  [%]"},
+               {"l2", "Number of transfer units - NTU (2), [kW/(kJ/kg)]"},
+               {"l22", "Cooling degree [-]"},
+               {"l23", "Range  [oC]"},
+               {"l24", "Approach, [oC]"}},
+              8, 380, 110, kFrameRowTop, results_);
 
     Command1 = button("Command1");
     Command2 = button("Command2");

@@ -5,6 +5,7 @@
 #include "brumel/problems/engine/tower_models.h"
 #include "brumel/problems/form11_moist_air.h"
 #include "brumel/problems/form8_cross_performance.h"
+#include "brumel/problems/label_rows.h"
 #include "brumel/shell/frmmain_main_window.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
@@ -36,41 +37,10 @@ constexpr double cw = kWaterSpecificHeat_kJ_kgK;
 const QString kMissingData = QStringLiteral("All fields require data");
 const QString kNoSolution = QStringLiteral("There is no solution");
 
-struct ResultRow {
-    const char* name;
-    const char* caption;
-};
-
 constexpr int kFrameRowTop = 22;
 constexpr int kRowHeight = 22;
 constexpr int kRowPitch = 26;
-
-QGroupBox* makeFrame(QWidget* parent, const char* title, const QRect& place) {
-    auto* frame = new QGroupBox(title, parent);
-    frame->setGeometry(place);
-    return frame;
-}
-
-void addRows(QGroupBox* frame, std::initializer_list<ResultRow> rows, int captionLeft, int captionWidth,
-             int labelWidth, int top, std::map<std::string, QLabel*>& out) {
-    for (const ResultRow& row : rows) {
-        common::makeCaption(frame, row.caption, QRect(captionLeft, top, captionWidth, kRowHeight));
-        out[row.name] = common::makeResultLabel(
-            frame, row.name, QRect(captionLeft + captionWidth + 4, top, labelWidth, kRowHeight));
-        top += kRowPitch;
-    }
-}
-
-QString textOf(QWidget& window, const char* name) {
-    if (auto* label = window.findChild<QLabel*>(name)) return label->text();
-    if (auto* field = window.findChild<QLineEdit*>(name)) return field->text();
-    return {};
-}
-
-void focusField(InputField* field) {
-    common::LeaveGuard::Suspend noCheck;
-    field->setFocus(Qt::OtherFocusReason);
-}
+constexpr LabelRows kRows{kRowHeight, kRowPitch};
 
 constexpr const char* kResultLabels[] = {"l20", "l6",  "l9",  "l3",  "l50", "l51", "l25",
                                          "l26", "l27", "l7",  "l21", "l22", "l23", "l24",
@@ -91,41 +61,41 @@ Form6::Form6(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
     Text19 = InputFrame->findChild<InputField*>("Text19");
 
     common::makeCaption(c, "DESIGN DATA USE FOR CALCULATION", QRect(16, 286, 360, 18), Qt::AlignCenter);
-    addRows(makeFrame(c, "To be Calculated", QRect(16, 306, 360, 54)),
-            {{"l20", "Design heat capacity, Qd [kW]"}}, 8, 240, 96, kFrameRowTop, labels_);
-    addRows(makeFrame(c, "Design Air and Water Inlet Data", QRect(16, 366, 360, 106)),
-            {{"l6", "Ambient dry bulb temperature IN, [oC]"},
-             {"l9", "Ambient wet bulb temp. IN, [oC]"},
-             {"l3", "Water temperature IN, [oC]"}},
-            8, 240, 96, kFrameRowTop, labels_);
+    kRows.add(makeFrame(c, "To be Calculated", QRect(16, 306, 360, 54)),
+              {{"l20", "Design heat capacity, Qd [kW]"}}, 8, 240, 96, kFrameRowTop, labels_);
+    kRows.add(makeFrame(c, "Design Air and Water Inlet Data", QRect(16, 366, 360, 106)),
+              {{"l6", "Ambient dry bulb temperature IN, [oC]"},
+               {"l9", "Ambient wet bulb temp. IN, [oC]"},
+               {"l3", "Water temperature IN, [oC]"}},
+              8, 240, 96, kFrameRowTop, labels_);
 
     QGroupBox* air = makeFrame(c, "Air Parameters", QRect(392, 58, 532, 178));
     common::makeCaption(air, "Inlet Air (2)", QRect(8, 20, 252, 18), Qt::AlignCenter);
     common::makeCaption(air, "Outlet Air (2)", QRect(272, 20, 252, 18), Qt::AlignCenter);
-    addRows(air,
-            {{"l50", " tdb,in  [oC]"},
-             {"l51", "twb,in  [oC]"},
-             {"l25", "h,in  [kJ/kg]"},
-             {"l26", " RH,in  [%]"},
-             {"l27", "x,in  [-]"}},
-            8, 146, 100, 42, labels_);
-    addRows(air,
-            {{"l7", "tdb,out  [oC]"},
-             {"l21", "twb,out  [oC]"},
-             {"l22", "h,out  [kJ/kg]"},
-             {"l23", "RH,out  [%]"},
-             {"l24", "x,out  [-]"}},
-            272, 146, 100, 42, labels_);
+    kRows.add(air,
+              {{"l50", " tdb,in  [oC]"},
+               {"l51", "twb,in  [oC]"},
+               {"l25", "h,in  [kJ/kg]"},
+               {"l26", " RH,in  [%]"},
+               {"l27", "x,in  [-]"}},
+              8, 146, 100, 42, labels_);
+    kRows.add(air,
+              {{"l7", "tdb,out  [oC]"},
+               {"l21", "twb,out  [oC]"},
+               {"l22", "h,out  [kJ/kg]"},
+               {"l23", "RH,out  [%]"},
+               {"l24", "x,out  [-]"}},
+              272, 146, 100, 42, labels_);
 
-    addRows(makeFrame(c, "Acceptance Test", QRect(392, 248, 532, 212)),
-            {{"l4", "Water temperature OUT for NTU (2) = const., [oC]"},
-             {"l10", " Heat capacity, Qa [kW] "},
-             {"l28", "( Qa - Qd ) / Qd * 100,  [%]"},
-             {"l2", "Number of transfer units - NTU (2), [kW/(kJ/kg)]"},
-             {"l11", "Cooling degree [-]"},
-             {"l12", "Range  [oC]"},
-             {"l13", "Approach  [oC]"}},
-            8, 380, 110, kFrameRowTop, labels_);
+    kRows.add(makeFrame(c, "Acceptance Test", QRect(392, 248, 532, 212)),
+              {{"l4", "Water temperature OUT for NTU (2) = const., [oC]"},
+               {"l10", " Heat capacity, Qa [kW] "},
+               {"l28", "( Qa - Qd ) / Qd * 100,  [%]"},
+               {"l2", "Number of transfer units - NTU (2), [kW/(kJ/kg)]"},
+               {"l11", "Cooling degree [-]"},
+               {"l12", "Range  [oC]"},
+               {"l13", "Approach  [oC]"}},
+              8, 380, 110, kFrameRowTop, labels_);
 
     // Carriers of Problem 1's flows and pressure, outside the visible area.
     int carrierTop = 0;

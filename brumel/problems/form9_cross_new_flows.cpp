@@ -4,6 +4,7 @@
 #include "brumel/problems/engine/tower_models.h"
 #include "brumel/problems/form11_moist_air.h"
 #include "brumel/problems/form8_cross_performance.h"
+#include "brumel/problems/label_rows.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/window_kit.h"
@@ -32,41 +33,12 @@ ProblemWindowLayout problemLayout() {
 constexpr double cw = kWaterSpecificHeat_kJ_kgK;
 const QString kMissingData = QStringLiteral("All fields require data");
 
-struct ResultRow {
-    const char* name;
-    const char* caption;
-};
-
 constexpr int kFrameRowTop = 22;
 constexpr int kRowHeight = 20;
 constexpr int kRowPitch = 23;
-
-QGroupBox* makeFrame(QWidget* parent, const char* title, const QRect& place) {
-    auto* frame = new QGroupBox(title, parent);
-    frame->setGeometry(place);
-    return frame;
-}
+constexpr LabelRows kRows{kRowHeight, kRowPitch};
 
 // Rows from `top` down: caption at `captionLeft` of `captionWidth`, label right of it (or at
-// `labelLeft` when the captions belong to another column).
-void addRows(QGroupBox* frame, std::initializer_list<ResultRow> rows, int captionLeft, int captionWidth,
-             int labelWidth, int top, std::map<std::string, QLabel*>& out, bool withCaptions = true,
-             int labelLeft = -1) {
-    for (const ResultRow& row : rows) {
-        if (withCaptions)
-            common::makeCaption(frame, row.caption, QRect(captionLeft, top, captionWidth, kRowHeight));
-        const int left = labelLeft >= 0 ? labelLeft : captionLeft + captionWidth + 4;
-        out[row.name] = common::makeResultLabel(frame, row.name, QRect(left, top, labelWidth, kRowHeight));
-        top += kRowPitch;
-    }
-}
-
-QString textOf(QWidget& window, const char* name) {
-    if (auto* label = window.findChild<QLabel*>(name)) return label->text();
-    if (auto* field = window.findChild<QLineEdit*>(name)) return field->text();
-    return {};
-}
-
 // The Problem 1 blocks in the order of the copy: label, Problem 1 control, pattern applied here.
 struct CopyRow {
     const char* label;
@@ -88,50 +60,50 @@ constexpr const char* kResultLabels[] = {"l9",  "l11", "l12", "l20", "l21", "l22
 
 Form9::Form9(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
     QWidget* c = client();
-    addRows(makeFrame(c, "Measured Values from Problem 1", QRect(16, 58, 440, 186)),
-            {{"l1", "Water mass flow rate (1), [kg/s]"},
-             {"l3", "Water temperature IN (1), [oC]"},
-             {"l4", "Water temperature OUT (1), [oC]"},
-             {"l8", "Air mass flow rate (1), [kg/s]"},
-             {"l5", "Ambient air pressure (1), [bar]"},
-             {"l6", "Ambient dry bulb temperature IN (1), [oC]"},
-             {"l7", "Ambient air relative humidity IN (1), [%]"}},
-            8, 310, 100, kFrameRowTop, labels_);
-    addRows(makeFrame(c, "Calculated Values in Problem 1", QRect(16, 250, 440, 140)),
-            {{"l2", "Number of transfer units (1), [kW/(kJ/kg)]"},
-             {"l10", "Heat capacity (1), [kW]"},
-             {"l11", "Enthalpy of air IN (1), [kJ/kg]"},
-             {"l12", "Absolut humidity IN (1),  [-]"},
-             {"l9", "Wet bulb temperature IN (1), [oC]"}},
-            8, 310, 100, kFrameRowTop, labels_);
+    kRows.add(makeFrame(c, "Measured Values from Problem 1", QRect(16, 58, 440, 186)),
+              {{"l1", "Water mass flow rate (1), [kg/s]"},
+               {"l3", "Water temperature IN (1), [oC]"},
+               {"l4", "Water temperature OUT (1), [oC]"},
+               {"l8", "Air mass flow rate (1), [kg/s]"},
+               {"l5", "Ambient air pressure (1), [bar]"},
+               {"l6", "Ambient dry bulb temperature IN (1), [oC]"},
+               {"l7", "Ambient air relative humidity IN (1), [%]"}},
+              8, 310, 100, kFrameRowTop, labels_);
+    kRows.add(makeFrame(c, "Calculated Values in Problem 1", QRect(16, 250, 440, 140)),
+              {{"l2", "Number of transfer units (1), [kW/(kJ/kg)]"},
+               {"l10", "Heat capacity (1), [kW]"},
+               {"l11", "Enthalpy of air IN (1), [kJ/kg]"},
+               {"l12", "Absolut humidity IN (1),  [-]"},
+               {"l9", "Wet bulb temperature IN (1), [oC]"}},
+              8, 310, 100, kFrameRowTop, labels_);
 
     QGroupBox* air = makeFrame(c, "Air Parameters", QRect(16, 396, 440, 160));
     common::makeCaption(air, "Outlet Air (1)", QRect(196, 18, 100, 18), Qt::AlignCenter);
     common::makeCaption(air, "Outlet Air (3)", QRect(310, 18, 100, 18), Qt::AlignCenter);
-    addRows(air,
-            {{"l29", " tdb,out  [oC]"},
-             {"l30", " twb,out  [oC]"},
-             {"l31", "h,out  [kJ/kg]"},
-             {"l32", " RH,out  [%]"},
-             {"l33", "x,out  [-]"}},
-            8, 184, 100, 40, labels_);
-    addRows(air, {{"l24", ""}, {"l25", ""}, {"l26", ""}, {"l28", ""}, {"l27", ""}}, 0, 0, 100, 40, labels_,
-            false, 310);
+    kRows.add(air,
+              {{"l29", " tdb,out  [oC]"},
+               {"l30", " twb,out  [oC]"},
+               {"l31", "h,out  [kJ/kg]"},
+               {"l32", " RH,out  [%]"},
+               {"l33", "x,out  [-]"}},
+              8, 184, 100, 40, labels_);
+    kRows.add(air, {{"l24", ""}, {"l25", ""}, {"l26", ""}, {"l28", ""}, {"l27", ""}}, 0, 0, 100, 40, labels_,
+              false, 310);
 
     InputFrame = buildInputFrame(*this, QRect(240, 1200, 5400, 1320));
     InputFrame->setGeometry(472, 58, 360, 88);
     Text18 = InputFrame->findChild<InputField*>("Text18");
     Text19 = InputFrame->findChild<InputField*>("Text19");
 
-    addRows(makeFrame(c, "Performance Indicators", QRect(472, 156, 452, 190)),
-            {{"l20", "Ratio  L(3) / G(3),  [-]"},
-             {"l21", "Number of transfer units (3), [kW/(kJ/kg)]"},
-             {"l22", "Heat capacity (3), [kW]"},
-             {"l23", "Water temperature OUT, [oC]"},
-             {"l13", "Cooling degree [-]"},
-             {"l14", "Range  [oC]"},
-             {"l15", "Approach [oC]"}},
-            8, 320, 100, kFrameRowTop, labels_);
+    kRows.add(makeFrame(c, "Performance Indicators", QRect(472, 156, 452, 190)),
+              {{"l20", "Ratio  L(3) / G(3),  [-]"},
+               {"l21", "Number of transfer units (3), [kW/(kJ/kg)]"},
+               {"l22", "Heat capacity (3), [kW]"},
+               {"l23", "Water temperature OUT, [oC]"},
+               {"l13", "Cooling degree [-]"},
+               {"l14", "Range  [oC]"},
+               {"l15", "Approach [oC]"}},
+              8, 320, 100, kFrameRowTop, labels_);
 
     Command1 = button("Command1");
     Command3 = button("Command3");
