@@ -25,11 +25,11 @@ constexpr double kButtonPointSize = 12;
 // otherwise touch its edges.
 constexpr int kButtonPaddingPx = 6;
 QRect buttonPlace(int top) {
-    const QRect spec = twipsRect(6600, top, 2040, 500);
+    const QRect place = twipsRect(6600, top, 2040, 500);
     const QFontMetrics metrics(common::verdana(kButtonPointSize, true));
     const int width =
-        std::max(spec.width(), metrics.horizontalAdvance("Save to EXCEL") + 2 * kButtonPaddingPx);
-    return QRect(spec.right() + 1 - width, spec.top(), width, spec.height());
+        std::max(place.width(), metrics.horizontalAdvance("Save to EXCEL") + 2 * kButtonPaddingPx);
+    return QRect(place.right() + 1 - width, place.top(), width, place.height());
 }
 
 // Rows of the single-solution report, shown without scrolling.

@@ -10,6 +10,7 @@
 #include "orvane/flowrates/engine/fluid_properties.h"
 #include "orvane/flowrates/engine/general_flow_columns.h"
 #include "orvane/list_click.h"
+#include "orvane/navigation.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form8_general_problem.h"
 #include "orvane/window_lookup.h"
@@ -413,7 +414,7 @@ void Form2::excel() {
     const bool cold = ColdInputsComplete();
     const bool hot = HotInputsComplete();
     if (!cold || !hot) return;
-    orvane::runReport(orvane::GeneralReportJob(), *this, Frame3, /*discardReportWindow=*/true);
+    runReport(orvane::GeneralReportJob(), *this, Frame3, /*discardReportWindow=*/true);
 }
 
 bool Form2::HotInputsComplete() {
@@ -519,15 +520,11 @@ void Form2::clear() {
 }
 
 void Form2::back() {
-    if (existingForm2() == this)
-        discardForm2();
-    else
-        hide();
+    unloadWindow(*this);
 }
 
 void Form2::closeWindow() {
-    back();
-    if (Form8* f8 = existingForm8()) f8->Text8->setText("1");
+    closeGeneralFlowRates(*this);
 }
 
 } // namespace orvane

@@ -78,8 +78,6 @@ const PhaseChangeFlowWindowTable kTable{
     .phaseChangeCheckedFirst = false,
     .reportJob = CondenserReportJob,
     .resultsWindow = [] { return static_cast<QWidget*>(existingForm6()); },
-    .existing = [] { return static_cast<QDialog*>(existingForm3()); },
-    .discard = discardForm3,
 };
 
 } // namespace

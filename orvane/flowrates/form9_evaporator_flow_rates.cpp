@@ -77,8 +77,6 @@ const PhaseChangeFlowWindowTable kTable{
     .phaseChangeCheckedFirst = true,
     .reportJob = EvaporatorReportJob,
     .resultsWindow = [] { return static_cast<QWidget*>(existingForm7()); },
-    .existing = [] { return static_cast<QDialog*>(existingForm9()); },
-    .discard = discardForm9,
 };
 
 } // namespace

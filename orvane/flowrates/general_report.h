@@ -2,7 +2,7 @@
 // ("Report18and20.xlsx"), read from the displayed texts of Form2, Form8 and Form5.
 #pragma once
 
-#include "orvane/flowrates/report_driver.h"
+#include "orvane/flowrates/report_job.h"
 
 namespace orvane {
 

@@ -5,6 +5,7 @@
 #include "common/ui/messages.h"
 #include "orvane/flowrates/engine/flow_rates.h"
 #include "orvane/list_click.h"
+#include "orvane/navigation.h"
 #include "orvane/window_lookup.h"
 
 #include <QFontMetrics>
@@ -118,10 +119,10 @@ PhaseChangeFlowWindow::PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& t
     ConnectListClick(single_.list, this, [this] { singlePhaseListClicked(); });
 }
 
-QGroupBox* PhaseChangeFlowWindow::buildFrame(const FrameLayout& spec) {
-    auto* frame = new QGroupBox(text(spec.title), this);
-    frame->setObjectName(text(spec.name));
-    frame->setGeometry(pixels(spec.place));
+QGroupBox* PhaseChangeFlowWindow::buildFrame(const FrameLayout& part) {
+    auto* frame = new QGroupBox(text(part.title), this);
+    frame->setObjectName(text(part.name));
+    frame->setGeometry(pixels(part.place));
     frame->setFont(common::fontWith(font(), kFrameFontPt, true));
     // The frame line runs through the middle of the caption, so the controls at the top of the
     // frame stand below it; the caption covers the line where they cross.
@@ -129,7 +130,7 @@ QGroupBox* PhaseChangeFlowWindow::buildFrame(const FrameLayout& spec) {
     frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: 1px solid #a0a0a0; margin-top: %3px; }"
                                         "QGroupBox#%1::title { color: %2; subcontrol-origin: margin;"
                                         " left: 6px; padding: 0px 2px; }")
-                             .arg(frame->objectName(), QColor(spec.titleColour).name())
+                             .arg(frame->objectName(), QColor(part.titleColour).name())
                              .arg(lineY));
     return frame;
 }
@@ -160,24 +161,24 @@ common::NumericField* PhaseChangeFlowWindow::buildBox(QWidget* frame, std::strin
     return box;
 }
 
-QComboBox* PhaseChangeFlowWindow::buildList(QWidget* frame, const ListLayout& spec) {
+QComboBox* PhaseChangeFlowWindow::buildList(QWidget* frame, const ListLayout& part) {
     QFont bold = font();
     bold.setBold(true);
-    auto* caption = new QLabel(text(spec.captionText), frame);
-    caption->setObjectName(text(spec.caption));
+    auto* caption = new QLabel(text(part.captionText), frame);
+    caption->setObjectName(text(part.caption));
     caption->setFont(bold);
     caption->setGeometry(pixels(
-        {spec.captionLeft, spec.captionTop, spec.left - kListCaptionGap - spec.captionLeft, kValueHeight}));
+        {part.captionLeft, part.captionTop, part.left - kListCaptionGap - part.captionLeft, kValueHeight}));
     auto* list = new QComboBox(frame);
-    list->setObjectName(text(spec.list));
+    list->setObjectName(text(part.list));
     list->setFont(bold);
     list->setEditable(false);
-    list->setGeometry(pixels({spec.left, spec.top, spec.width, kListHeight}));
+    list->setGeometry(pixels({part.left, part.top, part.width, kListHeight}));
     return list;
 }
 
-QPushButton* PhaseChangeFlowWindow::buildCalculation(QWidget* frame, const ButtonRow& spec) {
-    QPushButton* button = common::makeButton(frame, text(spec.name), text(spec.text), pixels(spec.place),
+QPushButton* PhaseChangeFlowWindow::buildCalculation(QWidget* frame, const ButtonRow& part) {
+    QPushButton* button = common::makeButton(frame, text(part.name), text(part.text), pixels(part.place),
                                              common::fontWith(font(), font().pointSizeF(), true));
     button->setAutoDefault(false);
     button->setStyleSheet(
@@ -185,8 +186,8 @@ QPushButton* PhaseChangeFlowWindow::buildCalculation(QWidget* frame, const Butto
     return button;
 }
 
-QPushButton* PhaseChangeFlowWindow::buildButton(const ButtonRow& spec) {
-    QPushButton* button = common::makeButton(this, text(spec.name), text(spec.text), pixels(spec.place),
+QPushButton* PhaseChangeFlowWindow::buildButton(const ButtonRow& part) {
+    QPushButton* button = common::makeButton(this, text(part.name), text(part.text), pixels(part.place),
                                              common::fontWith(font(), kButtonFontPt, true));
     button->setAutoDefault(false);
     return button;
@@ -219,56 +220,56 @@ void fitListToEntries(QComboBox* list, QLabel* caption) {
 }
 
 void PhaseChangeFlowWindow::buildSinglePhase() {
-    const SinglePhaseFrameLayout& spec = table_.single;
-    QGroupBox* frame = buildFrame(spec.frame);
+    const SinglePhaseFrameLayout& part = table_.single;
+    QGroupBox* frame = buildFrame(part.frame);
     single_.frame = frame;
 
-    buildCaption(frame, {spec.pressureCaption, spec.pressureCaptionText, {}, {}, spec.pressureTop});
-    single_.pressure = buildBox(frame, spec.pressureBox, spec.pressureTop);
+    buildCaption(frame, {part.pressureCaption, part.pressureCaptionText, {}, {}, part.pressureTop});
+    single_.pressure = buildBox(frame, part.pressureBox, part.pressureTop);
 
-    single_.list = buildList(frame, spec.list);
-    for (std::string_view fluid : spec.fluids)
+    single_.list = buildList(frame, part.list);
+    for (std::string_view fluid : part.fluids)
         single_.list->addItem(text(fluid));
-    auto* calculation = buildCalculation(frame, spec.calculation);
+    auto* calculation = buildCalculation(frame, part.calculation);
     connect(calculation, &QPushButton::clicked, this, &PhaseChangeFlowWindow::calculateSinglePhase);
-    fitListToEntries(single_.list, control<QLabel>(spec.list.caption));
+    fitListToEntries(single_.list, control<QLabel>(part.list.caption));
 
-    single_.rhoCaption = buildCaption(frame, spec.rho);
-    single_.cpCaption = buildCaption(frame, spec.cp);
-    single_.mCaption = buildCaption(frame, spec.M);
-    single_.vCaption = buildCaption(frame, spec.V);
-    single_.rho = buildValue(frame, spec.rho);
-    single_.cp = buildValue(frame, spec.cp);
-    single_.M = buildValue(frame, spec.M);
-    single_.V = buildValue(frame, spec.V);
-    single_.yourRho = buildBox(frame, spec.rho.box, spec.rho.top);
-    single_.yourCp = buildBox(frame, spec.cp.box, spec.cp.top);
+    single_.rhoCaption = buildCaption(frame, part.rho);
+    single_.cpCaption = buildCaption(frame, part.cp);
+    single_.mCaption = buildCaption(frame, part.M);
+    single_.vCaption = buildCaption(frame, part.V);
+    single_.rho = buildValue(frame, part.rho);
+    single_.cp = buildValue(frame, part.cp);
+    single_.M = buildValue(frame, part.M);
+    single_.V = buildValue(frame, part.V);
+    single_.yourRho = buildBox(frame, part.rho.box, part.rho.top);
+    single_.yourCp = buildBox(frame, part.cp.box, part.cp.top);
 }
 
 void PhaseChangeFlowWindow::buildPhaseChange() {
-    const PhaseChangeFrameLayout& spec = table_.phase;
-    QGroupBox* frame = buildFrame(spec.frame);
+    const PhaseChangeFrameLayout& part = table_.phase;
+    QGroupBox* frame = buildFrame(part.frame);
     phase_.frame = frame;
 
-    phase_.list = buildList(frame, spec.list);
+    phase_.list = buildList(frame, part.list);
     for (std::string_view fluid : kPhaseChangeFluids)
         phase_.list->addItem(text(fluid));
-    auto* calculation = buildCalculation(frame, spec.calculation);
+    auto* calculation = buildCalculation(frame, part.calculation);
     connect(calculation, &QPushButton::clicked, this, &PhaseChangeFlowWindow::calculatePhaseChange);
-    fitListToEntries(phase_.list, control<QLabel>(spec.list.caption));
+    fitListToEntries(phase_.list, control<QLabel>(part.list.caption));
 
-    phase_.hvCaption = buildCaption(frame, spec.hv);
-    phase_.hlCaption = buildCaption(frame, spec.hl);
-    phase_.pCaption = buildCaption(frame, spec.pressure);
-    phase_.tCaption = buildCaption(frame, spec.temperature);
-    phase_.mCaption = buildCaption(frame, spec.M);
-    phase_.hv = buildValue(frame, spec.hv);
-    phase_.hl = buildValue(frame, spec.hl);
-    phase_.p = buildValue(frame, spec.pressure);
-    phase_.T = buildValue(frame, spec.temperature);
-    phase_.M = buildValue(frame, spec.M);
-    phase_.yourHv = buildBox(frame, spec.hv.box, spec.hv.top);
-    phase_.yourHl = buildBox(frame, spec.hl.box, spec.hl.top);
+    phase_.hvCaption = buildCaption(frame, part.hv);
+    phase_.hlCaption = buildCaption(frame, part.hl);
+    phase_.pCaption = buildCaption(frame, part.pressure);
+    phase_.tCaption = buildCaption(frame, part.temperature);
+    phase_.mCaption = buildCaption(frame, part.M);
+    phase_.hv = buildValue(frame, part.hv);
+    phase_.hl = buildValue(frame, part.hl);
+    phase_.p = buildValue(frame, part.pressure);
+    phase_.T = buildValue(frame, part.temperature);
+    phase_.M = buildValue(frame, part.M);
+    phase_.yourHv = buildBox(frame, part.hv.box, part.hv.top);
+    phase_.yourHl = buildBox(frame, part.hl.box, part.hl.top);
 }
 
 void PhaseChangeFlowWindow::buildButtons() {
@@ -473,10 +474,7 @@ void PhaseChangeFlowWindow::clear() {
 }
 
 void PhaseChangeFlowWindow::back() {
-    if (table_.existing && table_.existing() == this && table_.discard)
-        table_.discard();
-    else
-        hide();
+    unloadWindow(*this);
 }
 
 void PhaseChangeFlowWindow::closeWindow() {

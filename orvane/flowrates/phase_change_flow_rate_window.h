@@ -6,7 +6,7 @@
 #include "common/ui/entry_field.h"
 #include "orvane/flowrates/engine/fluid_properties.h"
 #include "orvane/flowrates/engine/phase_change_properties.h"
-#include "orvane/flowrates/report_driver.h"
+#include "orvane/flowrates/report_job.h"
 
 #include "common/ui/window_kit.h"
 #include <QColor>
@@ -113,8 +113,6 @@ struct PhaseChangeFlowWindowTable {
     bool phaseChangeCheckedFirst = false; // order of the completeness checks of "EXCEL"
     ReportJob (*reportJob)(QWidget& window) = nullptr;
     QWidget* (*resultsWindow)() = nullptr; // the condenser or evaporator window, if loaded
-    QDialog* (*existing)() = nullptr;      // this window as addressed by name
-    void (*discard)() = nullptr;
 };
 
 class PhaseChangeFlowWindow : public common::Dialog {
@@ -179,13 +177,13 @@ class PhaseChangeFlowWindow : public common::Dialog {
         common::NumericField* yourHl = nullptr;
     };
 
-    QGroupBox* buildFrame(const FrameLayout& spec);
+    QGroupBox* buildFrame(const FrameLayout& part);
     QLabel* buildCaption(QWidget* frame, const FlowRow& row);
     QLabel* buildValue(QWidget* frame, const FlowRow& row);
     common::NumericField* buildBox(QWidget* frame, std::string_view name, int top);
-    QComboBox* buildList(QWidget* frame, const ListLayout& spec);
-    QPushButton* buildCalculation(QWidget* frame, const ButtonRow& spec);
-    QPushButton* buildButton(const ButtonRow& spec);
+    QComboBox* buildList(QWidget* frame, const ListLayout& part);
+    QPushButton* buildCalculation(QWidget* frame, const ButtonRow& part);
+    QPushButton* buildButton(const ButtonRow& part);
     void buildSinglePhase();
     void buildPhaseChange();
     void buildButtons();

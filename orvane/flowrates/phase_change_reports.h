@@ -3,7 +3,7 @@
 // condenser or evaporator window.
 #pragma once
 
-#include "orvane/flowrates/report_driver.h"
+#include "orvane/flowrates/report_job.h"
 
 class QWidget;
 

@@ -2,10 +2,8 @@
 
 #include "common/ui/modal.h"
 #include "common/ui/window_kit.h"
+#include "orvane/navigation.h"
 #include "orvane/orvane_app.h"
-#include "orvane/solver/form8_general_problem.h"
-
-#include <QPointer>
 
 namespace orvane {
 
@@ -146,15 +144,7 @@ orvane::ProblemTile* Form10::tile(int problem) const {
 }
 
 void Form10::tileClick(int problem) {
-    QPointer<Form8> window = &form8();
-    window->Label9->setText(Text1->text());
-    window->Label1->setCaption(QString::number(problem));
-    common::runModal(*window, this);
-    // CloseFlag: back to the flow-arrangement window; otherwise this list stays for another choice.
-    if (window && window->Text8->text() == "1") {
-        hide();
-        discardForm8();
-    }
+    openGeneralProblem(*this, problem);
 }
 
 } // namespace orvane

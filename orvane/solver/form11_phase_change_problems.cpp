@@ -2,9 +2,8 @@
 
 #include "common/ui/modal.h"
 #include "common/ui/window_kit.h"
+#include "orvane/navigation.h"
 #include "orvane/orvane_app.h"
-#include "orvane/solver/form6_condenser.h"
-#include "orvane/solver/form7_evaporator.h"
 #include "orvane/solver/mdiform1_main_frame.h"
 
 namespace orvane {
@@ -144,16 +143,7 @@ void Form11::showMode() {
 }
 
 void Form11::tileClick(int problem) {
-    const QString p = QString::number(problem);
-    if (Text1->text() != "1") {
-        Form7& evaporator = form7();
-        evaporator.Label7->setCaption(p);
-        common::runModal(evaporator, &mdiForm1());
-    } else {
-        Form6& condenser = form6();
-        condenser.Label7->setCaption(p);
-        common::runModal(condenser, &mdiForm1());
-    }
+    openPhaseChangeProblem(*this, problem);
 }
 
 } // namespace orvane

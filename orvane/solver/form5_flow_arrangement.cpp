@@ -2,8 +2,8 @@
 
 #include "common/ui/modal.h"
 #include "common/ui/window_kit.h"
+#include "orvane/navigation.h"
 #include "orvane/orvane_app.h"
-#include "orvane/solver/form10_general_problems.h"
 #include "orvane/solver/mdiform1_main_frame.h"
 
 #include <array>
@@ -85,11 +85,7 @@ Form5::Form5(QWidget* parent) : QMdiSubWindow(parent) {
 }
 
 void Form5::pictureClick(int arrangement) {
-    const QString n = QString::number(arrangement);
-    Text1->setText(n);
-    Form10& list = form10();
-    list.Text1->setText(n);
-    common::runModal(list, &mdiForm1());
+    openGeneralProblemList(*this, arrangement);
 }
 
 } // namespace orvane

@@ -2,7 +2,7 @@
 
 #include "common/ui/locale_numbers.h"
 #include "common/ui/modal.h"
-#include "orvane/flowrates/form3_condenser_flow_rates.h"
+#include "orvane/navigation.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/engine/phase_change_problems.h"
 
@@ -62,8 +62,8 @@ CalculationOutcome calculate(int problem, const BoxReader& read) {
 
 // A result label with its caption; the caption and pattern live with the calculation.
 ResultRow result(std::string_view label, Place place) {
-    for (const auto& spec : kCondenserResultLabels)
-        if (spec.control == label) return {spec.control, spec.caption, place};
+    for (const auto& row : kCondenserResultLabels)
+        if (row.control == label) return {row.control, row.caption, place};
     return {label, {}, place};
 }
 
@@ -106,15 +106,6 @@ const PhaseChangeWindowTable& table() {
         .clearEmptiesResults = false,
         .centredOnScreen = true,
         .calculate = calculate,
-        .flowRate = {[]() -> QDialog& { return form3(); },
-                     [](QDialog& w) { return static_cast<Form3&>(w).Text8->text(); }, discardForm3},
-        .discard =
-            [](PhaseChangeWindow& w) {
-                if (existingForm6() == &w)
-                    discardForm6();
-                else
-                    w.hide();
-            },
     };
     return t;
 }
@@ -126,10 +117,12 @@ Form6::Form6(QWidget* parent) : PhaseChangeWindow(table(), parent) {
     Label1 = control<QLabel>("Label1");
     Label5 = control<QLabel>("Label5");
     Command3 = control<QPushButton>("Command3");
+    connect(Command3, &QPushButton::clicked, this, &Form6::Command3_Click);
 }
 
 void Form6::Command3_Click() {
-    next();
+    Command1_Click(); // "Next" goes on whatever the outcome
+    openCondenserFlowRates(*this);
 }
 
 } // namespace orvane

@@ -2,7 +2,7 @@
 
 #include "common/ui/locale_numbers.h"
 #include "common/ui/modal.h"
-#include "orvane/flowrates/form9_evaporator_flow_rates.h"
+#include "orvane/navigation.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/engine/phase_change_problems.h"
 
@@ -65,8 +65,8 @@ CalculationOutcome calculate(int problem, const BoxReader& read) {
 
 // A result label with its caption; the caption and pattern live with the calculation.
 ResultRow result(std::string_view label, Place place) {
-    for (const auto& spec : kEvaporatorResultLabels)
-        if (spec.control == label) return {spec.control, spec.caption, place};
+    for (const auto& row : kEvaporatorResultLabels)
+        if (row.control == label) return {row.control, row.caption, place};
     return {label, {}, place};
 }
 
@@ -109,15 +109,6 @@ const PhaseChangeWindowTable& table() {
         .clearEmptiesResults = true,
         .centredOnScreen = false,
         .calculate = calculate,
-        .flowRate = {[]() -> QDialog& { return form9(); },
-                     [](QDialog& w) { return static_cast<Form9&>(w).Text8->text(); }, discardForm9},
-        .discard =
-            [](PhaseChangeWindow& w) {
-                if (existingForm7() == &w)
-                    discardForm7();
-                else
-                    w.hide();
-            },
     };
     return t;
 }
@@ -129,10 +120,12 @@ Form7::Form7(QWidget* parent) : PhaseChangeWindow(table(), parent) {
     Label5 = control<QLabel>("Label5");
     Label1 = control<QLabel>("Label1");
     Command2 = control<QPushButton>("Command2");
+    connect(Command2, &QPushButton::clicked, this, &Form7::Command2_Click);
 }
 
 void Form7::Command2_Click() {
-    next();
+    Command1_Click(); // "Next" goes on whatever the outcome
+    openEvaporatorFlowRates(*this);
 }
 
 } // namespace orvane

@@ -5,7 +5,7 @@
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
 #include "common/ui/window_kit.h"
-#include "orvane/flowrates/form2_general_flow_rates.h"
+#include "orvane/navigation.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/engine/arrangement_test_data.h"
 #include "orvane/solver/engine/general_solver.h"
@@ -343,20 +343,7 @@ void Form8::Command1_Click() {
 
 void Form8::Command5_Click() {
     calculate(); // "Next" goes on whatever the outcome
-
-    Form2& flowRates = form2();
-    const QString problem = Label1->text();
-    if (problem == "18" || problem == "20") {
-        flowRates.Text6->setText("1");
-        flowRates.Text7->setText(problem);
-    } else {
-        flowRates.Text6->setText("0");
-    }
-    common::runModal(flowRates, this);
-    if (Text8->text() != "1")
-        discardForm2();
-    else
-        Command4_Click();
+    openGeneralFlowRates(*this);
 }
 
 void Form8::Command2_Click() {
@@ -384,7 +371,7 @@ void Form8::Command3_Click() {
 }
 
 void Form8::Command7_Click() {
-    discardSelf();
+    unloadWindow(*this);
 }
 
 void Form8::Command4_Click() {
@@ -400,18 +387,11 @@ void Form8::setVisible(bool visible) {
 void Form8::closeEvent(QCloseEvent* event) {
     // The close box unloads the window.
     event->accept();
-    discardSelf();
+    unloadWindow(*this);
 }
 
 void Form8::reject() {
     // Escape does nothing: the window has no cancel button.
-}
-
-void Form8::discardSelf() {
-    if (existingForm8() == this)
-        discardForm8();
-    else
-        hide();
 }
 
 float Form8::arrangementNumber() const {

@@ -118,7 +118,6 @@ class Form8 : public common::Dialog {
     float arrangementNumber() const;
     void showResults(const std::map<std::string, orvane::ResultLabel>& texts);
     // Hides the window and releases it (next use creates it afresh).
-    void discardSelf();
 };
 
 } // namespace orvane

@@ -4,9 +4,8 @@
 #include "common/ui/modal.h"
 #include "common/ui/program_banner.h"
 #include "common/ui/window_kit.h"
+#include "orvane/navigation.h"
 #include "orvane/orvane_app.h"
-#include "orvane/solver/form11_phase_change_problems.h"
-#include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/help_window.h"
 
 #include <QAction>
@@ -33,8 +32,6 @@ common::SingleWindow<MDIForm1>& slot() {
 }
 
 constexpr int kBannerHeightTwips = 1575;
-constexpr int kChildOffsetCondenserTwips = 100;
-constexpr int kChildOffsetEvaporatorTwips = 300;
 constexpr QSize kFrameSizePx(1024, 700);
 
 const QString kProgramFamily = QStringLiteral("Thermal audit calculators");
@@ -204,23 +201,11 @@ void MDIForm1::addChild(QMdiSubWindow* child) {
 }
 
 void MDIForm1::openGeneral() {
-    Form5& f = form5(); // a fresh one places itself at the top left
-    f.showNormal();
-    area_->setActiveSubWindow(&f);
+    openFlowArrangements();
 }
 
 void MDIForm1::openPhaseChangeList(PhaseChangeMode mode) {
-    discardForm11();
-    Form11& f = form11();
-    const bool condenser = mode == PhaseChangeMode::Condenser;
-    const int offset =
-        common::twipsToPx(condenser ? kChildOffsetCondenserTwips : kChildOffsetEvaporatorTwips);
-    f.move(offset, offset);
-    f.setWindowTitle(condenser ? "Problem Selection - Condenser" : "Problem Selection - Evaporator");
-    f.setWindowState(Qt::WindowNoState);
-    f.Text1->setText(condenser ? "1" : "2");
-    f.show();
-    area_->setActiveSubWindow(&f);
+    openPhaseChangeProblems(mode);
 }
 
 void MDIForm1::showSoftwareDescription() {

@@ -3,7 +3,7 @@
 #include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
-#include "common/ui/modal.h"
+#include "orvane/navigation.h"
 
 #include <QFont>
 #include <QPalette>
@@ -112,14 +112,14 @@ void PhaseChangeWindow::buildInputs() {
         label(text(table_.hints[column]), Frame5, {kColumnX[column], kHintY, kColumnWidth, 16},
               Qt::AlignCenter);
     }
-    for (const EntryBoxRow& spec : table_.boxes) {
-        const int y = kInputFirstRowY + spec.place.row * kInputRowStep;
-        label(text(spec.caption), Frame5, captionRect(spec.place, y), Qt::AlignRight | Qt::AlignVCenter);
-        auto* field = new common::NumericField(text(spec.box), Frame5);
-        field->setGeometry(valueRect(spec.place, y));
+    for (const EntryBoxRow& row : table_.boxes) {
+        const int y = kInputFirstRowY + row.place.row * kInputRowStep;
+        label(text(row.caption), Frame5, captionRect(row.place, y), Qt::AlignRight | Qt::AlignVCenter);
+        auto* field = new common::NumericField(text(row.box), Frame5);
+        field->setGeometry(valueRect(row.place, y));
         field->setAlignment(Qt::AlignCenter);
-        auto* overlay = label(QString(), Frame5, valueRect(spec.place, y), Qt::AlignCenter);
-        overlay->setObjectName(text(spec.overlay));
+        auto* overlay = label(QString(), Frame5, valueRect(row.place, y), Qt::AlignCenter);
+        overlay->setObjectName(text(row.overlay));
         overlay->setFrameStyle(QFrame::Box | QFrame::Plain);
         overlay->hide();
         boxes_.append(field);
@@ -146,10 +146,10 @@ void PhaseChangeWindow::buildOutputs() {
                               {kColumnX[column], kHeadingY, kColumnWidth, 18}, Qt::AlignCenter);
         heading->setFont(withSize(font(), kBodyPointSize, true));
     }
-    for (const ResultRow& spec : table_.results) {
-        const int y = kOutputFirstRowY + spec.place.row * kOutputRowStep;
-        label(text(spec.caption), Frame1, captionRect(spec.place, y), Qt::AlignRight | Qt::AlignVCenter);
-        common::makeResultLabel(Frame1, text(spec.label), valueRect(spec.place, y),
+    for (const ResultRow& row : table_.results) {
+        const int y = kOutputFirstRowY + row.place.row * kOutputRowStep;
+        label(text(row.caption), Frame1, captionRect(row.place, y), Qt::AlignRight | Qt::AlignVCenter);
+        common::makeResultLabel(Frame1, text(row.label), valueRect(row.place, y),
                                 {QFrame::Box | QFrame::Plain, kResultBackground});
     }
     Label13 = resultLabel("Label13");
@@ -192,14 +192,12 @@ void PhaseChangeWindow::buildButtons() {
     connect(Command5, &QPushButton::clicked, this, &PhaseChangeWindow::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &PhaseChangeWindow::Command6_Click);
     connect(Command7, &QPushButton::clicked, this, &PhaseChangeWindow::Command7_Click);
-    connect(findChild<QPushButton*>(text(table_.nextButton)), &QPushButton::clicked, this,
-            &PhaseChangeWindow::next);
 }
 
 void PhaseChangeWindow::watchBoxes() {
-    for (const LeaveCheckRow& spec : table_.checks) {
-        common::NumericField* field = box(spec.box);
-        const OrderCheck order = spec.order;
+    for (const LeaveCheckRow& row : table_.checks) {
+        common::NumericField* field = box(row.box);
+        const OrderCheck order = row.order;
         if (!order) {
             common::watchNumbersOnly(field);
             continue;
@@ -285,16 +283,7 @@ void PhaseChangeWindow::Command6_Click() {
 }
 
 void PhaseChangeWindow::Command7_Click() {
-    table_.discard(*this);
-}
-
-void PhaseChangeWindow::next() {
-    Command1_Click();
-    QPointer<QDialog> flowRates = &table_.flowRate.open();
-    common::runModal(*flowRates, this);
-    const bool closed = flowRates && table_.flowRate.closeFlag(*flowRates) == QStringLiteral("1");
-    if (closed) Command7_Click();
-    table_.flowRate.discard(); // the next "Next" opens a fresh one
+    unloadWindow(*this);
 }
 
 void PhaseChangeWindow::emptyResults() {

@@ -66,13 +66,6 @@ struct CalculationOutcome {
 using BoxReader = std::function<double(std::string_view box)>;
 using Calculation = CalculationOutcome (*)(int problem, const BoxReader& read);
 
-// The flow-rate window that "Next" opens, with its hidden CloseFlag box.
-struct FlowRateWindow {
-    QDialog& (*open)();
-    QString (*closeFlag)(QDialog& window);
-    void (*discard)();
-};
-
 struct PhaseChangeWindowTable {
     std::string_view windowCaption;       // "Condenser"
     std::string_view titleLabel;          // control holding the title
@@ -91,8 +84,6 @@ struct PhaseChangeWindowTable {
     bool clearEmptiesResults = false;
     bool centredOnScreen = false; // else centred on its owner
     Calculation calculate = nullptr;
-    FlowRateWindow flowRate{};
-    void (*discard)(PhaseChangeWindow& window) = nullptr; // "Back"
 };
 
 class PhaseChangeWindow : public common::Dialog {
@@ -148,8 +139,6 @@ class PhaseChangeWindow : public common::Dialog {
     void Command7_Click(); // "Back"
 
   protected:
-    // "Next": the Calculation, then the flow-rate window whatever the outcome.
-    void next();
     template <class W> W* control(const char* name) const { return findChild<W*>(QString::fromLatin1(name)); }
 
     void setVisible(bool visible) override;
