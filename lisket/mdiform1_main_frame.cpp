@@ -1,6 +1,7 @@
 #include "lisket/mdiform1_main_frame.h"
 
 #include "common/ui/locale_numbers.h"
+#include "common/ui/main_frame.h"
 #include "common/ui/modal.h"
 #include "common/ui/program_banner.h"
 #include "lisket/form3_single_pipe.h"
@@ -10,14 +11,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -111,46 +110,6 @@ common::ProgramBanner* makeBanner(QWidget* parent) {
     return new common::ProgramBanner(std::move(look), parent);
 }
 
-// F1 anywhere in the program opens the help of the active child window.
-class HelpKey : public QObject {
-  public:
-    explicit HelpKey(MDIForm1* frame) : QObject(frame), frame_(frame) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
-        if (!key->isAutoRepeat()) frame_->showContextHelp();
-        return true;
-    }
-
-  private:
-    MDIForm1* frame_;
-};
-
-QIcon programIcon() {
-    QIcon icon;
-    for (int side : {16, 24, 32, 48}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        drawPipeSection(p, QRectF(0, 0, side, side));
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
-QLabel* statusPanel(const QString& objectName, const QString& text, int width, QWidget* parent) {
-    auto* panel = new QLabel(text, parent);
-    panel->setObjectName(objectName);
-    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    panel->setContentsMargins(4, 0, 4, 0);
-    panel->setFixedWidth(width);
-    return panel;
-}
-
 } // namespace
 
 MDIForm1& mdiForm1() {
@@ -173,45 +132,30 @@ int helpContextOf(const QMdiSubWindow* child) {
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MDIForm1");
     setWindowTitle(kProgramName);
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(common::drawnIcon(drawPipeSection));
     resize(kClientSizePx);
 
-    auto* client = new QWidget(this);
-    auto* column = new QVBoxLayout(client);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    Frame1 = makeBanner(client);
-    area_ = new QMdiArea(client);
-    area_->setObjectName("MDIClient");
+    Frame1 = makeBanner(this);
+    area_ = common::setMdiClient(*this, Frame1);
     area_->setBackground(QApplication::palette().color(QPalette::Button));
-    column->addWidget(Frame1);
-    column->addWidget(area_, 1);
-    setCentralWidget(client);
 
-    Pipes = menuBar()->addMenu("Pipes");
-    Pipes->setObjectName("Pipes");
-    Single_pipe = Pipes->addAction("Single pipe");
-    Single_pipe->setObjectName("Single_pipe");
-    More_pipes = Pipes->addAction("Multiple pipes");
-    More_pipes->setObjectName("More_pipes");
-    Vessel = menuBar()->addMenu("Vessel");
-    Vessel->setObjectName("Vessel");
-    Single_vessel = Vessel->addAction("Single vessel");
-    Single_vessel->setObjectName("Single_vessel");
-    Help = menuBar()->addMenu("Help");
-    Help->setObjectName("Help");
-    Software_description = Help->addAction("Software description");
-    Software_description->setObjectName("Software_description");
-    Exit = menuBar()->addAction("Exit");
-    Exit->setObjectName("Exit");
+    Pipes = common::addNamedMenu(*this, "Pipes", "Pipes");
+    Single_pipe = common::addNamedCommand(*Pipes, "Single_pipe", "Single pipe");
+    More_pipes = common::addNamedCommand(*Pipes, "More_pipes", "Multiple pipes");
+    Vessel = common::addNamedMenu(*this, "Vessel", "Vessel");
+    Single_vessel = common::addNamedCommand(*Vessel, "Single_vessel", "Single vessel");
+    Help = common::addNamedMenu(*this, "Help", "Help");
+    Software_description = common::addNamedCommand(*Help, "Software_description", "Software description");
+    Exit = common::addNamedCommand(*this, "Exit", "Exit");
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
-    Panel1 = statusPanel("StatusBar1.Panels(1)", "For help press F1 key or select it from menu",
-                         kPanel1WidthPx, StatusBar1);
-    Panel2 =
-        statusPanel("StatusBar1.Panels(2)", "Note: As decimal separator use", kPanel2WidthPx, StatusBar1);
+    Panel1 = common::makeStatusPanel(StatusBar1, "StatusBar1.Panels(1)",
+                                     "For help press F1 key or select it from menu");
+    Panel1->setFixedWidth(kPanel1WidthPx);
+    Panel2 = common::makeStatusPanel(StatusBar1, "StatusBar1.Panels(2)", "Note: As decimal separator use");
+    Panel2->setFixedWidth(kPanel2WidthPx);
     StatusBar1->addWidget(Panel1);
     StatusBar1->addWidget(Panel2);
     setStatusBar(StatusBar1);
@@ -225,12 +169,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     connect(Software_description, &QAction::triggered, this, &MDIForm1::showSoftwareDescription);
     connect(Exit, &QAction::triggered, this, &MDIForm1::exitProgram);
 
-    helpKey_ = new HelpKey(this);
-    qApp->installEventFilter(helpKey_);
-}
-
-MDIForm1::~MDIForm1() {
-    if (qApp) qApp->removeEventFilter(helpKey_);
+    // F1 anywhere in the program opens the help of the active child window.
+    new common::HelpKey([this] { showContextHelp(); }, this);
 }
 
 void MDIForm1::addChild(QMdiSubWindow* child) {

@@ -6,6 +6,7 @@
 #include "brumel/problems/problem_window.h"
 #include "brumel/shell/toolbar_icons.h"
 #include "common/ui/locale_numbers.h"
+#include "common/ui/main_frame.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/window_placement.h"
 
@@ -13,7 +14,6 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QVBoxLayout>
 
 namespace brumel {
 
@@ -72,29 +72,20 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         *row.action = a;
     }
 
-    auto* central = new QWidget(this);
-    auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    area_ = new QMdiArea(central);
-    area_->setObjectName("MDIClient");
-    column->addWidget(area_, 1);
-
-    auto* strip = new StatusStrip(central);
+    auto* strip = new StatusStrip(this);
     Picture1 = strip;
     Picture1->setObjectName("Picture1");
     Picture1->setFixedHeight(common::twipsToPx(kStripHeightTwips));
-    column->addWidget(Picture1);
+    area_ = common::setMdiClient(*this, nullptr, Picture1);
     Label1 = new QLabel("Note: As decimal separator use", Picture1);
     Label1->setObjectName("Label1");
     Label1->setGeometry(common::twipsRect(120, 120, 3015, 255));
     lblstatus = new QLabel(Picture1);
     lblstatus->setObjectName("lblstatus");
     strip->statusLine = lblstatus;
-    Text1 = new QLineEdit("0", central);
+    Text1 = new QLineEdit("0", centralWidget());
     Text1->setObjectName("Text1");
     Text1->hide();
-    setCentralWidget(central);
 
     // The client area as designed; the status line spans the strip's width.
     resize(common::twipsToPx(kClientWidthTwips),

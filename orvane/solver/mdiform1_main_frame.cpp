@@ -1,6 +1,7 @@
 #include "mdiform1_main_frame.h"
 
 #include "common/ui/locale_numbers.h"
+#include "common/ui/main_frame.h"
 #include "common/ui/modal.h"
 #include "common/ui/program_banner.h"
 #include "common/ui/window_kit.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStatusBar>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace orvane {
@@ -95,42 +94,6 @@ QWidget* makeBanner(QWidget* parent) {
     return new common::ProgramBanner(std::move(look), parent);
 }
 
-// F1 anywhere in the program opens the help at the software description.
-class HelpKey : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
-        if (!key->isAutoRepeat()) orvane::showHelp(orvane::kHelpSoftwareDescription);
-        return true;
-    }
-};
-
-QIcon programIcon() {
-    QIcon icon;
-    for (int side : {16, 24, 32, 48}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        drawLogo(p, QRectF(0, 0, side, side));
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
-QLabel* statusPanel(const QString& objectName, const QString& text, QWidget* parent) {
-    auto* panel = new QLabel(text, parent);
-    panel->setObjectName(objectName);
-    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    panel->setContentsMargins(4, 0, 4, 0);
-    return panel;
-}
-
 } // namespace
 
 MDIForm1& mdiForm1() {
@@ -140,39 +103,25 @@ MDIForm1& mdiForm1() {
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MDIForm1");
     setWindowTitle(kProgramName);
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(common::drawnIcon(drawLogo));
     resize(kFrameSizePx);
 
-    auto* client = new QWidget(this);
-    auto* column = new QVBoxLayout(client);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    Picture1 = makeBanner(client);
-    area_ = new QMdiArea(client);
-    area_->setObjectName("MDIClient");
-    column->addWidget(Picture1);
-    column->addWidget(area_, 1);
-    setCentralWidget(client);
+    Picture1 = makeBanner(this);
+    area_ = common::setMdiClient(*this, Picture1);
 
-    Mode = menuBar()->addMenu("Mode");
-    Mode->setObjectName("Mode");
-    General = Mode->addAction("General");
-    General->setObjectName("General");
-    Condenser = Mode->addAction("Condenser");
-    Condenser->setObjectName("Condenser");
-    Evaporator = Mode->addAction("Evaporator");
-    Evaporator->setObjectName("Evaporator");
-    Help = menuBar()->addMenu("Help");
-    Help->setObjectName("Help");
-    Softwaredescription = Help->addAction("Software description");
-    Softwaredescription->setObjectName("Softwaredescription");
-    Exit = menuBar()->addAction("Exit");
-    Exit->setObjectName("Exit");
+    Mode = common::addNamedMenu(*this, "Mode", "Mode");
+    General = common::addNamedCommand(*Mode, "General", "General");
+    Condenser = common::addNamedCommand(*Mode, "Condenser", "Condenser");
+    Evaporator = common::addNamedCommand(*Mode, "Evaporator", "Evaporator");
+    Help = common::addNamedMenu(*this, "Help", "Help");
+    Softwaredescription = common::addNamedCommand(*Help, "Softwaredescription", "Software description");
+    Exit = common::addNamedCommand(*this, "Exit", "Exit");
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName("StatusBar1");
-    Panel1 = statusPanel("StatusBar1.Panels(1)", "For help press F1 key or select it from menu", StatusBar1);
-    Panel2 = statusPanel("StatusBar1.Panels(2)", "Note: As decimal separator use", StatusBar1);
+    Panel1 = common::makeStatusPanel(StatusBar1, "StatusBar1.Panels(1)",
+                                     "For help press F1 key or select it from menu");
+    Panel2 = common::makeStatusPanel(StatusBar1, "StatusBar1.Panels(2)", "Note: As decimal separator use");
     StatusBar1->addWidget(Panel1, 1);
     StatusBar1->addWidget(Panel2, 1);
     setStatusBar(StatusBar1);
@@ -188,12 +137,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     connect(Softwaredescription, &QAction::triggered, this, &MDIForm1::showSoftwareDescription);
     connect(Exit, &QAction::triggered, this, &MDIForm1::exitProgram);
 
-    helpKey_ = new HelpKey(this);
-    qApp->installEventFilter(helpKey_);
-}
-
-MDIForm1::~MDIForm1() {
-    if (qApp) qApp->removeEventFilter(helpKey_);
+    // F1 anywhere in the program opens the help at the software description.
+    new common::HelpKey([] { orvane::showHelp(orvane::kHelpSoftwareDescription); }, this);
 }
 
 void MDIForm1::addChild(QMdiSubWindow* child) {

@@ -19,7 +19,6 @@ class MDIForm1 : public QMainWindow {
     Q_OBJECT
   public:
     explicit MDIForm1(QWidget* parent = nullptr);
-    ~MDIForm1() override;
 
     QMdiArea* mdiArea() const { return area_; }
     // Puts a child window into the frame's client area (as a window of the area).
@@ -51,7 +50,6 @@ class MDIForm1 : public QMainWindow {
 
   private:
     QMdiArea* area_ = nullptr;
-    QObject* helpKey_ = nullptr;
 };
 
 } // namespace orvane

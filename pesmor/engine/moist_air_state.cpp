@@ -57,6 +57,14 @@ StateResult Refused(std::string_view message, std::vector<InputBox> emptied, std
     return r;
 }
 
+// RH, density and vapour pressure of a state whose dry bulb and absolute humidity are known.
+void HumidityFromDryBulbAndX(MoistAirState& s, double p) {
+    const double ps = pvsateis(s.tdb);
+    s.RH = RelativeHumidity(s.x, p, ps);
+    s.ro = Density(s.x, p, s.tdb);
+    s.pv = VapourPressure(s.RH, ps);
+}
+
 bool AllFinite(const MoistAirState& s) {
     for (double v : {s.p, s.tdb, s.twb, s.tdp, s.x, s.ro, s.h, s.pv, s.RH}) {
         if (!std::isfinite(v)) return false;
@@ -125,10 +133,7 @@ StateResult computeState(SelectionOption option, double p, double in1, double in
         s.x = HumidityFromEnthalpy(s.tdb, s.h);
         if (s.x < 0) return Refused(kWrongWetBulbMessage, {}, std::nullopt);
         if (!(s.x >= 0)) return failed;
-        s.ro = Density(s.x, p, s.tdb);
-        const double ps = pvsateis(s.tdb);
-        s.RH = RelativeHumidity(s.x, p, ps);
-        s.pv = VapourPressure(s.RH, ps);
+        HumidityFromDryBulbAndX(s, p);
         s.tdp = DewPointOf(s.RH == 0, p, s.x);
         break;
     }
@@ -139,10 +144,7 @@ StateResult computeState(SelectionOption option, double p, double in1, double in
         if (s.h <= hmin) s.h = kEnthalpyLift * hmin;
         s.x = HumidityFromEnthalpy(s.tdb, s.h);
         if (!(s.x >= 0)) return failed;
-        const double ps = pvsateis(s.tdb);
-        s.RH = RelativeHumidity(s.x, p, ps);
-        s.ro = Density(s.x, p, s.tdb);
-        s.pv = VapourPressure(s.RH, ps);
+        HumidityFromDryBulbAndX(s, p);
         s.tdp = DewPointOf(s.RH == 0, p, s.x);
         if (s.RH == 100) {
             s.twb = s.tdb;
@@ -162,10 +164,7 @@ StateResult computeState(SelectionOption option, double p, double in1, double in
         const double b = 1.0029 + 1.856 * s.x;
         s.tdb = (-b + std::pow(b * b + 4 * a * (s.h - 2500.84 * s.x), 0.5)) / (2 * a);
         if (!std::isfinite(s.tdb)) return failed;
-        const double ps = pvsateis(s.tdb);
-        s.RH = RelativeHumidity(s.x, p, ps);
-        s.ro = Density(s.x, p, s.tdb);
-        s.pv = VapourPressure(s.RH, ps);
+        HumidityFromDryBulbAndX(s, p);
         if (!RunWetBulb(r, kWetBulbToleranceOptions3And4)) return failed;
         break;
     }
@@ -177,10 +176,7 @@ StateResult computeState(SelectionOption option, double p, double in1, double in
         if (!(s.x >= 0)) return failed;
         s.h = Enthalpy(s.tdb, s.x);
         s.tdp = DewPointOf(s.x == 0, p, s.x);
-        const double ps = pvsateis(s.tdb);
-        s.RH = RelativeHumidity(s.x, p, ps);
-        s.ro = Density(s.x, p, s.tdb);
-        s.pv = VapourPressure(s.RH, ps);
+        HumidityFromDryBulbAndX(s, p);
         if (!RunWetBulb(r, kWetBulbToleranceOptions3And4)) return failed;
         break;
     }

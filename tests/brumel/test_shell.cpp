@@ -88,6 +88,12 @@ class ShellTest : public QObject {
         QCOMPARE(captions, QStringList({"Menu    ", "Excel    ", "Exit     "}));
         QVERIFY(!existingForm5());
         QVERIFY(!existingForm8());
+        // The status strip lies under the client area, as wide as it.
+        QCOMPARE(frame.Picture1->parentWidget(), frame.mdiArea()->parentWidget());
+        QVERIFY(frame.Picture1->geometry().top() > frame.mdiArea()->geometry().bottom());
+        QCOMPARE(frame.Picture1->width(), frame.mdiArea()->width());
+        const QString dir = qEnvironmentVariable("BRUMEL_GRAB_DIR");
+        if (!dir.isEmpty()) frame.grab().save(dir + "/frmmain.png");
     }
 
     void decimalNoteFollowsTheLocale_data() {
