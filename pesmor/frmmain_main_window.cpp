@@ -2,6 +2,7 @@
 
 #include "common/ui/desktop.h"
 #include "common/ui/locale_numbers.h"
+#include "common/ui/main_frame.h"
 #include "common/ui/messages.h"
 #include "common/ui/program_folder.h"
 #include "common/ui/report_fill.h"
@@ -293,12 +294,9 @@ void frmMain::buildControls() {
     Frame4->hide();
 
     // Menus and status bar
-    dok = menuBar()->addMenu("Source");
-    dok->setObjectName("dok");
-    ie = dok->addAction("Properties");
-    ie->setObjectName("ie");
-    exit = menuBar()->addAction("Exit");
-    exit->setObjectName("exit");
+    dok = common::addNamedMenu(*this, "dok", "Source");
+    ie = common::addNamedCommand(*dok, "ie", "Properties");
+    exit = common::addNamedCommand(*this, "exit", "Exit");
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
