@@ -1,6 +1,5 @@
 #include "lisket/mdiform1_main_frame.h"
 
-#include "common/ui/locale_numbers.h"
 #include "common/ui/main_frame.h"
 #include "common/ui/modal.h"
 #include "common/ui/program_banner.h"
@@ -10,13 +9,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
-#include <QStatusBar>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -129,15 +126,15 @@ int helpContextOf(const QMdiSubWindow* child) {
     return kHelpMainFrame;
 }
 
-MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
+MDIForm1::MDIForm1(QWidget* parent) : common::MdiFrame(parent) {
     setObjectName("MDIForm1");
     setWindowTitle(kProgramName);
     QApplication::setWindowIcon(common::drawnIcon(drawPipeSection));
     resize(kClientSizePx);
 
     Frame1 = makeBanner(this);
-    area_ = common::setMdiClient(*this, Frame1);
-    area_->setBackground(QApplication::palette().color(QPalette::Button));
+    buildFrame(Frame1, common::StatusLayout{kPanel1WidthPx, kPanel2WidthPx, /*sizeGrip=*/false});
+    mdiArea()->setBackground(QApplication::palette().color(QPalette::Button));
 
     Pipes = common::addNamedMenu(*this, "Pipes", "Pipes");
     Single_pipe = common::addNamedCommand(*Pipes, "Single_pipe", "Single pipe");
@@ -147,21 +144,6 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     Help = common::addNamedMenu(*this, "Help", "Help");
     Software_description = common::addNamedCommand(*Help, "Software_description", "Software description");
     Exit = common::addNamedCommand(*this, "Exit", "Exit");
-
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName("StatusBar1");
-    StatusBar1->setSizeGripEnabled(false);
-    Panel1 = common::makeStatusPanel(StatusBar1, "StatusBar1.Panels(1)",
-                                     "For help press F1 key or select it from menu");
-    Panel1->setFixedWidth(kPanel1WidthPx);
-    Panel2 = common::makeStatusPanel(StatusBar1, "StatusBar1.Panels(2)", "Note: As decimal separator use");
-    Panel2->setFixedWidth(kPanel2WidthPx);
-    StatusBar1->addWidget(Panel1);
-    StatusBar1->addWidget(Panel2);
-    setStatusBar(StatusBar1);
-
-    // Load: the decimal-separator note.
-    Panel2->setText(common::decimalNote(Panel2->text()));
 
     connect(Single_pipe, &QAction::triggered, this, &MDIForm1::openSinglePipe);
     connect(More_pipes, &QAction::triggered, this, [] { openMultiplePipesWindow(); });
@@ -173,15 +155,11 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     new common::HelpKey([this] { showContextHelp(); }, this);
 }
 
-void MDIForm1::addChild(QMdiSubWindow* child) {
-    if (child->mdiArea() != area_) area_->addSubWindow(child);
-}
-
 void MDIForm1::openChild(QMdiSubWindow& child) {
     addChild(&child);
     child.setWindowState((child.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)));
     child.showNormal();
-    area_->setActiveSubWindow(&child);
+    mdiArea()->setActiveSubWindow(&child);
     child.show();
 }
 
@@ -194,17 +172,7 @@ void MDIForm1::showSoftwareDescription() {
 }
 
 void MDIForm1::showContextHelp() {
-    showLisketHelp(helpContextOf(area_->activeSubWindow()));
-}
-
-void MDIForm1::exitProgram() {
-    close();
-}
-
-void MDIForm1::closeEvent(QCloseEvent* event) {
-    // The program ends at once: nothing is saved or asked.
-    event->accept();
-    QCoreApplication::exit(0);
+    showLisketHelp(helpContextOf(mdiArea()->activeSubWindow()));
 }
 
 } // namespace lisket

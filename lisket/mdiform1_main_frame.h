@@ -2,14 +2,11 @@
 // decimal-separator note, and the client area that holds every child window.
 #pragma once
 
-#include <QMainWindow>
+#include "common/ui/main_frame.h"
 
 class QAction;
-class QLabel;
-class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-class QStatusBar;
 
 namespace lisket {
 
@@ -27,14 +24,11 @@ void showLisketHelp(int context);
 // File name of the help page of `context`.
 QString lisketHelpPage(int context);
 
-class MDIForm1 : public QMainWindow {
+class MDIForm1 : public common::MdiFrame {
     Q_OBJECT
   public:
     explicit MDIForm1(QWidget* parent = nullptr);
 
-    QMdiArea* mdiArea() const { return area_; }
-    // Puts a child window into the frame's client area.
-    void addChild(QMdiSubWindow* child);
     // Restores a child window to its normal state, activates and shows it.
     void openChild(QMdiSubWindow& child);
 
@@ -44,8 +38,6 @@ class MDIForm1 : public QMainWindow {
     void showSoftwareDescription();
     // F1: the help of the active child window, or the frame's.
     void showContextHelp();
-    // Exit: ends the program at once.
-    void exitProgram();
 
     QWidget* Frame1 = nullptr; // banner
     QMenu* Pipes = nullptr;
@@ -56,15 +48,6 @@ class MDIForm1 : public QMainWindow {
     QMenu* Help = nullptr;
     QAction* Software_description = nullptr;
     QAction* Exit = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QLabel* Panel1 = nullptr; // StatusBar1.Panels(1): help hint
-    QLabel* Panel2 = nullptr; // StatusBar1.Panels(2): decimal-separator note
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
-  private:
-    QMdiArea* area_ = nullptr;
 };
 
 } // namespace lisket

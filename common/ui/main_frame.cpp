@@ -1,15 +1,20 @@
 #include "common/ui/main_frame.h"
 
+#include "common/ui/locale_numbers.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -84,6 +89,41 @@ bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
     if (!key->isAutoRepeat()) handler_();
     return true;
+}
+
+void MdiFrame::buildFrame(QWidget* banner, const StatusLayout& status) {
+    area_ = setMdiClient(*this, banner);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName("StatusBar1");
+    StatusBar1->setSizeGripEnabled(status.sizeGrip);
+    Panel1 =
+        makeStatusPanel(StatusBar1, "StatusBar1.Panels(1)", "For help press F1 key or select it from menu");
+    Panel2 = makeStatusPanel(StatusBar1, "StatusBar1.Panels(2)", "Note: As decimal separator use");
+    for (auto [panel, width] :
+         {std::pair{Panel1, status.panel1WidthPx}, std::pair{Panel2, status.panel2WidthPx}}) {
+        if (width > 0) {
+            panel->setFixedWidth(width);
+            StatusBar1->addWidget(panel);
+        } else {
+            StatusBar1->addWidget(panel, 1);
+        }
+    }
+    setStatusBar(StatusBar1);
+    Panel2->setText(decimalNote(Panel2->text()));
+}
+
+void MdiFrame::addChild(QMdiSubWindow* child) {
+    if (child->mdiArea() != area_) area_->addSubWindow(child);
+}
+
+void MdiFrame::exitProgram() {
+    close();
+}
+
+void MdiFrame::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::exit(0);
 }
 
 } // namespace common

@@ -2,6 +2,7 @@
 // and commands, the status panels, the drawn program icon and F1 anywhere in the program.
 #pragma once
 
+#include <QMainWindow>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -9,11 +10,12 @@
 class QAction;
 class QIcon;
 class QLabel;
-class QMainWindow;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QPainter;
 class QRectF;
+class QStatusBar;
 class QWidget;
 
 namespace common {
@@ -46,6 +48,38 @@ class HelpKey : public QObject {
 
   private:
     std::function<void()> handler_;
+};
+
+// Widths of the two status panels; 0: the panel shares the frame's width.
+struct StatusLayout {
+    int panel1WidthPx = 0;
+    int panel2WidthPx = 0;
+    bool sizeGrip = true;
+};
+
+// An MDI main frame: a banner over the client area and a status bar with the help hint and the
+// decimal-separator note. Closing it ends the program at once: nothing is saved or asked.
+class MdiFrame : public QMainWindow {
+    Q_OBJECT
+  public:
+    QMdiArea* mdiArea() const { return area_; }
+    // Puts a child window into the client area (as a window of the area), once.
+    void addChild(QMdiSubWindow* child);
+    // Exit: ends the program at once.
+    void exitProgram();
+
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* Panel1 = nullptr; // StatusBar1.Panels(1): help hint
+    QLabel* Panel2 = nullptr; // StatusBar1.Panels(2): decimal-separator note
+
+  protected:
+    using QMainWindow::QMainWindow;
+    // The banner over the client area, and the status bar whose note names the locale's separator.
+    void buildFrame(QWidget* banner, const StatusLayout& status);
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QMdiArea* area_ = nullptr;
 };
 
 } // namespace common

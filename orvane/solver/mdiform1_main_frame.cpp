@@ -1,6 +1,5 @@
 #include "mdiform1_main_frame.h"
 
-#include "common/ui/locale_numbers.h"
 #include "common/ui/main_frame.h"
 #include "common/ui/modal.h"
 #include "common/ui/program_banner.h"
@@ -11,14 +10,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStatusBar>
 #include <algorithm>
 
 namespace orvane {
@@ -100,14 +97,14 @@ MDIForm1& mdiForm1() {
     return slot().get();
 }
 
-MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
+MDIForm1::MDIForm1(QWidget* parent) : common::MdiFrame(parent) {
     setObjectName("MDIForm1");
     setWindowTitle(kProgramName);
     QApplication::setWindowIcon(common::drawnIcon(drawLogo));
     resize(kFrameSizePx);
 
     Picture1 = makeBanner(this);
-    area_ = common::setMdiClient(*this, Picture1);
+    buildFrame(Picture1, common::StatusLayout{});
 
     Mode = common::addNamedMenu(*this, "Mode", "Mode");
     General = common::addNamedCommand(*Mode, "General", "General");
@@ -116,18 +113,6 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     Help = common::addNamedMenu(*this, "Help", "Help");
     Softwaredescription = common::addNamedCommand(*Help, "Softwaredescription", "Software description");
     Exit = common::addNamedCommand(*this, "Exit", "Exit");
-
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName("StatusBar1");
-    Panel1 = common::makeStatusPanel(StatusBar1, "StatusBar1.Panels(1)",
-                                     "For help press F1 key or select it from menu");
-    Panel2 = common::makeStatusPanel(StatusBar1, "StatusBar1.Panels(2)", "Note: As decimal separator use");
-    StatusBar1->addWidget(Panel1, 1);
-    StatusBar1->addWidget(Panel2, 1);
-    setStatusBar(StatusBar1);
-
-    // Load: the decimal-separator note, once per run.
-    Panel2->setText(common::decimalNote(Panel2->text()));
 
     connect(General, &QAction::triggered, this, &MDIForm1::openGeneral);
     connect(Condenser, &QAction::triggered, this,
@@ -141,10 +126,6 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     new common::HelpKey([] { orvane::showHelp(orvane::kHelpSoftwareDescription); }, this);
 }
 
-void MDIForm1::addChild(QMdiSubWindow* child) {
-    if (child->mdiArea() != area_) area_->addSubWindow(child);
-}
-
 void MDIForm1::openGeneral() {
     openFlowArrangements();
 }
@@ -155,16 +136,6 @@ void MDIForm1::openPhaseChangeList(PhaseChangeMode mode) {
 
 void MDIForm1::showSoftwareDescription() {
     orvane::showHelp(orvane::kHelpSoftwareDescription);
-}
-
-void MDIForm1::exitProgram() {
-    close();
-}
-
-void MDIForm1::closeEvent(QCloseEvent* event) {
-    // The program ends at once: nothing is saved or asked.
-    event->accept();
-    QCoreApplication::exit(0);
 }
 
 } // namespace orvane

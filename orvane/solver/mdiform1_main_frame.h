@@ -2,27 +2,20 @@
 // holds the flow-arrangement window and the condenser/evaporator problem list.
 #pragma once
 
-#include <QMainWindow>
+#include "common/ui/main_frame.h"
 
 class QAction;
-class QLabel;
-class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-class QStatusBar;
 
 namespace orvane {
 
 enum class PhaseChangeMode { Condenser = 1, Evaporator = 2 };
 
-class MDIForm1 : public QMainWindow {
+class MDIForm1 : public common::MdiFrame {
     Q_OBJECT
   public:
     explicit MDIForm1(QWidget* parent = nullptr);
-
-    QMdiArea* mdiArea() const { return area_; }
-    // Puts a child window into the frame's client area (as a window of the area).
-    void addChild(QMdiSubWindow* child);
 
     // Mode > General: the flow-arrangement window, restored or created afresh at the top left.
     void openGeneral();
@@ -30,8 +23,6 @@ class MDIForm1 : public QMainWindow {
     void openPhaseChangeList(PhaseChangeMode mode);
     // Help > Software description (and F1).
     void showSoftwareDescription();
-    // Exit: ends the program at once.
-    void exitProgram();
 
     QWidget* Picture1 = nullptr; // banner
     QMenu* Mode = nullptr;
@@ -41,15 +32,6 @@ class MDIForm1 : public QMainWindow {
     QMenu* Help = nullptr;
     QAction* Softwaredescription = nullptr;
     QAction* Exit = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QLabel* Panel1 = nullptr; // StatusBar1.Panels(1): help hint
-    QLabel* Panel2 = nullptr; // StatusBar1.Panels(2): decimal-separator note
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
-  private:
-    QMdiArea* area_ = nullptr;
 };
 
 } // namespace orvane
