@@ -22,7 +22,7 @@ namespace orvane {
 
 namespace {
 
-// Each mode's problem list opens a little further in, so the two are told apart when both were used.
+// Where each mode's problem list opens in the frame's area.
 constexpr int kChildOffsetCondenserTwips = 100;
 constexpr int kChildOffsetEvaporatorTwips = 300;
 
