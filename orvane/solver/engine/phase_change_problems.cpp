@@ -16,9 +16,6 @@ bool allFinite(std::initializer_list<double> values) {
 CondenserResult condenserFailure() {
     return {std::nullopt, std::string(kPhaseChangeNoSolutionMessage)};
 }
-EvaporatorResult evaporatorFailure() {
-    return {std::nullopt, std::string(kPhaseChangeNoSolutionMessage)};
-}
 
 } // namespace
 
@@ -99,79 +96,31 @@ CondenserResult SolveCondenser(CondenserProblem problem, const CondenserInputs& 
     return {p, {}};
 }
 
+// The evaporator is the condenser with every temperature negated: the single-phase stream is cooled
+// towards Teva instead of heated towards Tcon. Negation is exact, so both give the same digits as
+// their own relations would; a zero may come back as -0, which is shown as 0.
 EvaporatorResult SolveEvaporator(EvaporatorProblem problem, const EvaporatorInputs& in) {
-    double Teva = in.Teva_degC;
-    double Wh = in.Wh_kW_K;
-    double ThIn = in.ThIn_degC;
-    double ThOut = in.ThOut_degC;
-    double UA = in.UA_kW_K;
-    double Q = 0.0;
-    double NTU = 0.0;
-    double eps = 0.0;
-
-    switch (problem) {
-    case EvaporatorProblem::UA:
-    case EvaporatorProblem::Wh: {
-        if (!allFinite({Teva, ThIn, ThOut})) return evaporatorFailure();
-        // 0 < eps < 1 only for Teva < Th,out < Th,in.
-        if (!(Teva < ThOut && ThOut < ThIn)) return evaporatorFailure();
-        if (problem == EvaporatorProblem::UA) {
-            if (!(std::isfinite(Wh) && Wh > 0.0)) return evaporatorFailure();
-            Q = Wh * (ThIn - ThOut);
-            eps = (ThIn - ThOut) / (ThIn - Teva);
-            NTU = -std::log(1.0 - eps);
-            UA = Wh * NTU;
-        } else {
-            if (!(std::isfinite(UA) && UA > 0.0)) return evaporatorFailure();
-            eps = (ThIn - ThOut) / (ThIn - Teva);
-            NTU = -std::log(1.0 - eps);
-            Wh = UA / NTU;
-            Q = Wh * (ThIn - ThOut);
-        }
-        if (!(NTU > 0.0)) return evaporatorFailure();
-        break;
-    }
-    case EvaporatorProblem::Teva:
-    case EvaporatorProblem::ThIn:
-    case EvaporatorProblem::ThOut: {
-        if (!(std::isfinite(UA) && UA > 0.0 && std::isfinite(Wh) && Wh > 0.0)) return evaporatorFailure();
-        NTU = UA / Wh;
-        eps = 1.0 - std::exp(-NTU);
-        if (problem == EvaporatorProblem::Teva) {
-            if (!allFinite({ThIn, ThOut}) || !(eps > 0.0)) return evaporatorFailure();
-            Q = Wh * (ThIn - ThOut);
-            Teva = ThIn - (ThIn - ThOut) / eps;
-        } else if (problem == EvaporatorProblem::ThIn) {
-            // eps rounding to 1 at a large NTU leaves no finite Th,in.
-            if (!allFinite({Teva, ThOut}) || !(eps < 1.0)) return evaporatorFailure();
-            ThIn = (ThOut - eps * Teva) / (1.0 - eps);
-            Q = Wh * (ThIn - ThOut);
-        } else {
-            if (!allFinite({Teva, ThIn})) return evaporatorFailure();
-            ThOut = eps * Teva + (1.0 - eps) * ThIn;
-            Q = Wh * (ThIn - ThOut);
-        }
-        break;
-    }
-    default:
-        return evaporatorFailure();
-    }
-
+    static_assert(int(EvaporatorProblem::Wh) == int(CondenserProblem::Wc) &&
+                  int(EvaporatorProblem::Teva) == int(CondenserProblem::Tcon) &&
+                  int(EvaporatorProblem::ThIn) == int(CondenserProblem::TcIn) &&
+                  int(EvaporatorProblem::ThOut) == int(CondenserProblem::TcOut));
+    const CondenserResult mirrored =
+        SolveCondenser(static_cast<CondenserProblem>(problem),
+                       CondenserInputs{-in.Teva_degC, in.Wh_kW_K, -in.ThIn_degC, -in.ThOut_degC, in.UA_kW_K});
+    if (!mirrored.ok()) return {std::nullopt, mirrored.message};
+    const CondenserOperatingPoint& m = *mirrored.point;
     EvaporatorOperatingPoint p;
-    p.Wh_kW_K = Wh;
-    p.ThIn_degC = ThIn;
-    p.ThOut_degC = ThOut;
-    p.ThAve_degC = (ThIn + ThOut) / 2.0;
-    p.UA_kW_K = UA;
-    p.Q_kW = Q;
-    p.NTU = NTU;
-    p.Omega = kOmegaPhaseChange;
-    p.effectiveness = eps;
-    p.dTfluids_K = Q / UA;
-    p.Teva_degC = Teva;
-    if (!allFinite({p.Wh_kW_K, p.ThIn_degC, p.ThOut_degC, p.ThAve_degC, p.UA_kW_K, p.Q_kW, p.NTU,
-                    p.effectiveness, p.dTfluids_K, p.Teva_degC}))
-        return evaporatorFailure();
+    p.Wh_kW_K = m.Wc_kW_K;
+    p.ThIn_degC = -m.TcIn_degC;
+    p.ThOut_degC = -m.TcOut_degC;
+    p.ThAve_degC = -m.TcAve_degC;
+    p.UA_kW_K = m.UA_kW_K;
+    p.Q_kW = m.Q_kW;
+    p.NTU = m.NTU;
+    p.Omega = m.Omega;
+    p.effectiveness = m.effectiveness;
+    p.dTfluids_K = m.dTfluids_K;
+    p.Teva_degC = -m.Tcon_degC;
     return {p, {}};
 }
 
