@@ -2,6 +2,7 @@
 // step 10, RH 10..90 % step 20, at option 0's tolerance. Our path against the same work written out
 // term by term (std::pow per term, unguarded loop); the program prints the ratio of the two rates.
 // Run: build/bench/pesmor_moist_air_bench [--benchmark_repetitions=5]
+#include "pesmor/engine/moist_air_state.h"
 #include "properties/moist_air.h"
 #include "properties/wet_bulb.h"
 
@@ -91,14 +92,13 @@ double WetBulb(double p, double tdb, double RH) {
 
 } // namespace literal
 
-// Our path as Pesmor's option 0 runs it: the Illinois step (shown wet bulb proven unchanged by a sweep).
+// Our path as Pesmor's option 0 runs it: the Illinois step where the tolerance settles the shown
+// wet bulb, the specified sequence elsewhere.
 double OurWetBulb(double p, double tdb, double RH) {
     const double x = properties::AbsoluteHumidity(tdb, RH, p);
     const double h = properties::Enthalpy(tdb, x);
     const double tdp = RH == 0 ? -273 : properties::DewPoint(p * x / (properties::kMolarMassRatio + x));
-    return properties::WetBulbIllinois(p, tdb, h, tdp, kTolerance,
-                                       properties::BeyondSaturation::WetBulbIsDryBulb)
-        .twb;
+    return pesmor::WetBulbOption0(p, tdb, h, tdp).twb;
 }
 
 // The specified fixed-fraction sequence with its guards, as Brumel and Pesmor's options 2 to 4 run it.

@@ -76,7 +76,8 @@ common::ProgramBanner* makeBanner(QWidget* parent) {
     look.leftPicture = drawLogo;
     look.pictureTop = 9;
     look.textGap = 16;
-    look.lines = {{{8.5, 23}, {20, 51}, {9.5, 69}, {8, 84}}};
+    // Baselines leave the version line clear of the stripe along the bottom edge.
+    look.lines = {{{8.5, 19}, {20, 47}, {9.5, 65}, {8, 80}}};
     return new common::ProgramBanner(std::move(look), parent);
 }
 

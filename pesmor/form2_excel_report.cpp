@@ -1,13 +1,18 @@
 #include "form2_excel_report.h"
 
+#include <QHeaderView>
+
 namespace pesmor {
 namespace {
 
 using common::twipsRect;
 
 constexpr double kButtonPointSize = 10;
+// Rows of the report worksheet (title to Prandtl number), all shown without scrolling.
+constexpr int kReportRows = 23;
 
-// The grid at the top left (6430 x 7100 twips), the three buttons stacked at its right.
+// The grid at the top left (6430 twips wide, as high as the report's rows need), the three buttons
+// stacked at its right.
 common::ReportWindowLayout reportLayout() {
     return {
         .objectName = "Form2",
@@ -20,6 +25,7 @@ common::ReportWindowLayout reportLayout() {
         .back = {"Command3", "Back", twipsRect(6700, 1440, 2160, 500)},
         .pathName = "Text1",
         .buttonFont = common::fontWith(QFont(), kButtonPointSize, false),
+        .rowsShown = kReportRows,
     };
 }
 
@@ -28,6 +34,9 @@ common::ReportWindowLayout reportLayout() {
 Form2::Form2(QWidget* parent)
     : common::ReportWindow(reportLayout(),
                            {"Save to file", "Tesk5_Pesmor.xlsx", "Report successfuly saved fo file!"},
-                           parent) {}
+                           parent) {
+    // Column B takes the grid's width beside the captions.
+    OLE1->horizontalHeader()->setStretchLastSection(true);
+}
 
 } // namespace pesmor

@@ -600,7 +600,7 @@ common::LeaveOutcome frmMain::checkText4() {
             Label19->setText(common::fmt(*hmin, "###0.0"));
         }
         if ((hmin && *v < *hmin) || (hmax && *v > *hmax))
-            return refuse(Text4, "Invalid entries, Enthalpy must be in written range");
+            return refuse(Text4, QString::fromStdString(std::string(kEnthalpyOutOfRangeMessage)));
         break;
     }
     case SelectionOption::DryBulbAndAbsoluteHumidity:

@@ -1,8 +1,10 @@
 #include "common/ui/program_banner.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStringList>
+#include <optional>
 #include <utility>
 
 namespace common {
@@ -24,7 +26,7 @@ void ProgramBanner::paintEvent(QPaintEvent*) {
     sky.setColorAt(0.0, layout_.skyLeft);
     sky.setColorAt(1.0, layout_.skyRight);
     p.fillRect(rect(), sky);
-    p.fillRect(QRect(0, height() - 3, width(), 3), layout_.stripe);
+    p.fillRect(QRect(0, height() - kStripeHeightPx, width(), kStripeHeightPx), layout_.stripe);
 
     const int side = height() - layout_.pictureInset;
     const auto drawPicture = [&](const BannerPicture& picture, const QRectF& r) {
@@ -41,27 +43,43 @@ void ProgramBanner::paintEvent(QPaintEvent*) {
         drawPicture(layout_.rightPicture,
                     QRectF(width() - side - layout_.pictureLeft, layout_.pictureTop, side, side));
 
-    const double textLeft = left.right() + layout_.textGap;
+    for (const TextLine& line : textLines()) {
+        p.setFont(line.font);
+        p.setPen(line.pen);
+        p.drawText(line.origin, line.text);
+    }
+}
+
+std::array<ProgramBanner::TextLine, 4> ProgramBanner::textLines() const {
+    const double side = height() - layout_.pictureInset;
+    const double textLeft = layout_.pictureLeft + side + layout_.textGap;
     const auto& [familyLine, titleLine, purposeLine, versionLine] = layout_.lines;
-    QFont f = font();
-    f.setPointSizeF(familyLine.pointSize);
-    p.setFont(f);
-    p.setPen(layout_.dimText);
-    p.drawText(QPointF(textLeft, familyLine.baseline), layout_.family);
-    f.setPointSizeF(titleLine.pointSize);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QPointF(textLeft, titleLine.baseline), layout_.title);
-    f.setPointSizeF(purposeLine.pointSize);
-    f.setBold(false);
-    p.setFont(f);
-    p.drawText(QPointF(textLeft, purposeLine.baseline), layout_.purpose);
-    f.setPointSizeF(versionLine.pointSize);
-    p.setFont(f);
-    p.setPen(layout_.dimText);
-    p.drawText(QPointF(textLeft, versionLine.baseline),
-               layout_.version + QStringLiteral("   \u00b7   ") + layout_.credits);
+    // The family line keeps the widget font's weight; the title is bold, the others are not.
+    const auto fontOf = [this](const BannerLine& line, std::optional<bool> bold) {
+        QFont f = font();
+        f.setPointSizeF(line.pointSize);
+        if (bold) f.setBold(*bold);
+        return f;
+    };
+    return {{
+        {layout_.family, fontOf(familyLine, std::nullopt), layout_.dimText,
+         QPointF(textLeft, familyLine.baseline)},
+        {layout_.title, fontOf(titleLine, true), Qt::white, QPointF(textLeft, titleLine.baseline)},
+        {layout_.purpose, fontOf(purposeLine, false), Qt::white, QPointF(textLeft, purposeLine.baseline)},
+        {layout_.version + QStringLiteral("   \u00b7   ") + layout_.credits, fontOf(versionLine, false),
+         layout_.dimText, QPointF(textLeft, versionLine.baseline)},
+    }};
+}
+
+std::array<QRectF, 4> ProgramBanner::textLineRects() const {
+    std::array<QRectF, 4> rects;
+    const std::array<TextLine, 4> lines = textLines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QFontMetricsF metrics(lines[i].font);
+        rects[i] = QRectF(lines[i].origin.x(), lines[i].origin.y() - metrics.ascent(),
+                          metrics.horizontalAdvance(lines[i].text), metrics.ascent() + metrics.descent());
+    }
+    return rects;
 }
 
 } // namespace common

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -32,7 +34,7 @@ struct BannerLayout {
     QString credits;
     QColor skyLeft;
     QColor skyRight;
-    QColor stripe;  // 3 px along the bottom edge
+    QColor stripe;  // kStripeHeightPx along the bottom edge
     QColor dimText; // family and version lines; the others are white
     BannerPicture leftPicture;
     BannerPicture rightPicture; // optional, at the right edge
@@ -49,10 +51,23 @@ class ProgramBanner : public QWidget {
   public:
     ProgramBanner(BannerLayout bannerLayout, QWidget* parent);
 
+    static constexpr int kStripeHeightPx = 3; // along the bottom edge
+
+    // Where the four text lines are drawn: each line's advance by its font's ascent and descent.
+    std::array<QRectF, 4> textLineRects() const;
+
   protected:
     void paintEvent(QPaintEvent*) override;
 
   private:
+    struct TextLine {
+        QString text;
+        QFont font;
+        QColor pen;
+        QPointF origin; // left end of the baseline
+    };
+    std::array<TextLine, 4> textLines() const;
+
     BannerLayout layout_;
 };
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace common {
 namespace {
@@ -48,6 +49,14 @@ ReportWindow::ReportWindow(const ReportWindowLayout& layout, const ReportSaveTex
     view->setObjectName(layout.viewName);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->verticalHeader()->setDefaultSectionSize(kGridRowHeightPx);
+    if (layout_.rowsShown > 0) {
+        // The header is not polished yet: its height from its font and section margins.
+        const int header = std::max(view->horizontalHeader()->sizeHint().height(),
+                                    view->horizontalHeader()->fontMetrics().height() + 8);
+        const int height = 2 * view->frameWidth() + header + layout_.rowsShown * kGridRowHeightPx;
+        layout_.size.rheight() += height - layout_.view.height();
+        layout_.view.setHeight(height);
+    }
 
     saveButton =
         makeButton(this, layout.save.objectName, layout.save.caption, layout.save.place, layout.buttonFont);

@@ -34,7 +34,9 @@ struct ReportWindowLayout {
     QString pathName; // hidden box holding the working copy's path ("Text1")
     QFont buttonFont;
     QSize enlargement =
-        QSize(0, 0); // added to the window and the grid, buttons moved by it (prepare(.., true))
+        QSize(0, 0);   // added to the window and the grid, buttons moved by it (prepare(.., true))
+    int rowsShown = 0; // > 0: the grid's height fits this many rows below its header, the window
+                       // growing or shrinking with it
 };
 
 struct ReportSaveTexts {

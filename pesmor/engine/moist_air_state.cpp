@@ -4,6 +4,7 @@
 #include "properties/moist_air.h"
 
 #include <cmath>
+#include <limits>
 
 namespace pesmor {
 
@@ -18,9 +19,10 @@ using properties::pvsateis;
 constexpr double kWaterVapourGasConstant = 461.56; // J/(kg K)
 constexpr double kPascalPerBar = 100000.0;
 constexpr double kZeroCelsius_K = 273.15;
-// Option 0 searches with the Illinois step: at its tolerance of 1e-10 kJ/kg a sweep of 10 000 states
-// shows the same wet bulb as the specified sequence, in a fifth of the passes.
-constexpr bool kIllinoisInOption0 = true;
+// The saturated enthalpy rises by at least this much per K at every temperature a search visits
+// (0.97 at -273 degC): two temperatures whose residuals both lie within the tolerance are at most
+// 2 tolerance / slope apart.
+constexpr double kLeastSaturatedEnthalpySlope = 0.9; // kJ/(kg dry air K)
 
 // F1: x of the enthalpy h at tdb (the inverse of Enthalpy in x).
 double HumidityFromEnthalpy(double tdb, double h) {
@@ -79,9 +81,10 @@ bool AllFinite(const MixtureValues& m) {
 // F6 into the result; false when the search finds no finite wet bulb.
 bool RunWetBulb(StateResult& r, double tolerance, bool illinois = false) {
     MoistAirState& s = r.state;
-    const auto search = illinois ? properties::WetBulbIllinois : properties::WetBulbIteration;
     const properties::WetBulbResult wb =
-        search(s.p, s.tdb, s.h, s.tdp, tolerance, properties::BeyondSaturation::WetBulbIsDryBulb);
+        illinois ? WetBulbOption0(s.p, s.tdb, s.h, s.tdp)
+                 : properties::WetBulbIteration(s.p, s.tdb, s.h, s.tdp, tolerance,
+                                                properties::BeyondSaturation::WetBulbIsDryBulb);
     r.searched = true;
     r.passes = wb.passes;
     r.wetBulbEnd = wb.end;
@@ -90,6 +93,26 @@ bool RunWetBulb(StateResult& r, double tolerance, bool illinois = false) {
 }
 
 } // namespace
+
+properties::WetBulbResult WetBulbOption0(double p, double tdb, double h, double tdp) {
+    constexpr auto rule = properties::BeyondSaturation::WetBulbIsDryBulb;
+    const properties::WetBulbResult fast =
+        properties::WetBulbIllinois(p, tdb, h, tdp, kWetBulbToleranceOption0, rule);
+    if (fast.end == properties::WetBulbEnd::Converged) {
+        // Any temperature whose residual meets the tolerance lies within `band` of fast.twb (a few
+        // ulps added for a search that ends on adjacent numbers); where the whole band shows one
+        // text, the specified sequence shows it too.
+        const double band = 2 * kWetBulbToleranceOption0 / kLeastSaturatedEnthalpySlope +
+                            8 * std::numeric_limits<double>::epsilon() * std::fmax(1.0, std::fabs(fast.twb));
+        const common::NumberSeparators point;
+        const std::string_view shown = kResultPatterns[2];
+        if (common::formatPattern(fast.twb - band, shown, point) ==
+            common::formatPattern(fast.twb + band, shown, point)) {
+            return fast;
+        }
+    }
+    return properties::WetBulbIteration(p, tdb, h, tdp, kWetBulbToleranceOption0, rule);
+}
 
 std::optional<SelectionOption> selectionOptionFromIndex(int listIndex) {
     if (listIndex < 0 || listIndex > 4) return std::nullopt;
@@ -117,7 +140,7 @@ StateResult computeState(SelectionOption option, double p, double in1, double in
         if (s.RH == 100) {
             s.twb = s.tdb;
             s.tdp = s.tdb;
-        } else if (!RunWetBulb(r, kWetBulbToleranceOption0, kIllinoisInOption0)) {
+        } else if (!RunWetBulb(r, kWetBulbToleranceOption0, true)) {
             return failed;
         }
         break;
@@ -164,6 +187,11 @@ StateResult computeState(SelectionOption option, double p, double in1, double in
         const double b = 1.0029 + 1.856 * s.x;
         s.tdb = (-b + std::pow(b * b + 4 * a * (s.h - 2500.84 * s.x), 0.5)) / (2 * a);
         if (!std::isfinite(s.tdb)) return failed;
+        // More vapour than saturated air at tdb holds (refused as option 4 refuses x above xmax);
+        // where the saturation pressure reaches p, air holds any x.
+        if (pvsateis(s.tdb) < p && s.x > AbsoluteHumidity(s.tdb, 100, p)) {
+            return Refused(kEnthalpyOutOfRangeMessage, {InputBox::Text4}, InputBox::Text4);
+        }
         HumidityFromDryBulbAndX(s, p);
         if (!RunWetBulb(r, kWetBulbToleranceOptions3And4)) return failed;
         break;

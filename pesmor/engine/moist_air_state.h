@@ -70,6 +70,10 @@ inline constexpr std::string_view kWetAboveDryMessage =
     "Wet bulb temperature must be less then Dry bulb temperature";
 inline constexpr std::string_view kWrongWetBulbMessage = "Wrong tdb or twb input";
 inline constexpr std::string_view kAboveXmaxMessage = "Absolute humidity has to be less than xmax";
+// Option 3: the enthalpy lies outside the range the boundary rows show for x (below it, the air would
+// be supersaturated).
+inline constexpr std::string_view kEnthalpyOutOfRangeMessage =
+    "Invalid entries, Enthalpy must be in written range";
 // No finite state exists (title "Error", critical icon).
 inline constexpr std::string_view kNoSolutionMessage = "There is no solution";
 
@@ -79,11 +83,16 @@ struct StateResult {
     StateOutcome outcome = StateOutcome::Failed;
     MoistAirState state;   // Computed only
     MixtureValues mixture; // Computed only
-    int passes = 0;        // wet-bulb passes (option 0: of the Illinois step); 0 where no search ran
+    int passes = 0;        // wet-bulb passes of the search that gave twb; 0 where no search ran
     properties::WetBulbEnd wetBulbEnd = properties::WetBulbEnd::Failed; // Computed after a search
     bool searched = false;                                              // a wet-bulb search ran
     Refusal refusal;                                                    // Refused only
 };
+
+// Option 0's wet bulb in degC (p in bar, tdb and tdp in degC, h in kJ/kg dry air): the Illinois
+// step where the tolerance settles the shown text of twb, the specified sequence everywhere else,
+// so the window shows what the specified sequence gives.
+properties::WetBulbResult WetBulbOption0(double p, double tdb, double h, double tdp);
 
 // The state calculation behind "Calculate": p in bar, in1 and in2 the values of Text3 and Text4.
 // A refusal changes nothing; a failure means no finite state exists ("There is no solution").

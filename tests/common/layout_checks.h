@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTableView>
 #include <QWidget>
 
 #include <utility>
@@ -95,6 +96,24 @@ inline QStringList overlaysOffTheirLabels(QWidget* window,
         }
         if (box->parentWidget() != label->parentWidget() || box->geometry() != label->geometry())
             faults << describe(box) + " is not laid over " + describe(label);
+    }
+    return faults;
+}
+
+// Rows and columns of a grid that the user cannot read whole without scrolling: cut by the edge of
+// the grid or beyond it. The grid must have been laid out (shown).
+inline QStringList cutOffInGrid(QTableView* grid) {
+    QStringList faults;
+    const QRect seen = grid->viewport()->rect();
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        const int top = grid->rowViewportPosition(r);
+        if (!grid->isRowHidden(r) && (top < 0 || top + grid->rowHeight(r) > seen.height()))
+            faults << QStringLiteral("%1 row %2 not shown whole").arg(grid->objectName()).arg(r + 1);
+    }
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        const int left = grid->columnViewportPosition(c);
+        if (!grid->isColumnHidden(c) && (left < 0 || left + grid->columnWidth(c) > seen.width()))
+            faults << QStringLiteral("%1 column %2 not shown whole").arg(grid->objectName()).arg(c + 1);
     }
     return faults;
 }

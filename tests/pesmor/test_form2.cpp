@@ -8,6 +8,7 @@
 #include "pesmor/form2_excel_report.h"
 #include "pesmor/frmmain_main_window.h"
 #include "pesmor/pesmor_app.h"
+#include "tests/common/layout_checks.h"
 #include "tests/common/window_test_support.h"
 
 #include <QComboBox>
@@ -152,8 +153,14 @@ class TestPesmorForm2 : public QObject {
             path = f.Text1->text();
             cells = readCells(path);
             viewRows = f.OLE1->rowCount();
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
             if (const QString dir = qEnvironmentVariable("PESMOR_GRAB_DIR"); !dir.isEmpty())
                 f.grab().save(dir + "/form2_report.png");
+            // Every row of the report in sight, none cut, the controls apart and inside the window.
+            QCOMPARE(layout::cutOffInGrid(f.OLE1), QStringList{});
+            QCOMPARE(layout::overlaps(&f), QStringList{});
+            QCOMPARE(layout::outsideTheirFrame(&f), QStringList{});
             QSignalSpy rejected(&f, &QDialog::rejected);
             QTest::keyClick(&f, Qt::Key_Escape); // the window has no cancel button
             QCOMPARE(rejected.count(), 0);

@@ -2,6 +2,7 @@
 // checks with their boundary values, "Calculate", "Reset", the description and the placement.
 #include "common/ui/desktop.h"
 #include "common/ui/locale_numbers.h"
+#include "common/ui/program_banner.h"
 #include "common/ui/program_folder.h"
 #include "pesmor/frmmain_main_window.h"
 #include "pesmor/pesmor_app.h"
@@ -183,6 +184,20 @@ class TestFrmMain : public QObject {
         QCOMPARE(w->ie->text(), QString("Properties"));
         QCOMPARE(w->exit->text(), QString("Exit"));
         grab("frmmain_start");
+    }
+
+    // The banner's text lines, the version line with its descenders included, stand clear of the
+    // stripe along its bottom edge.
+    void bannerLinesInside() {
+        auto* banner = w->findChild<common::ProgramBanner*>("Banner");
+        QVERIFY(banner);
+        const QRectF inside(0, 2, banner->width(),
+                            banner->height() - common::ProgramBanner::kStripeHeightPx - 4);
+        for (const QRectF& line : banner->textLineRects())
+            QVERIFY2(inside.contains(line), qPrintable(QStringLiteral("line at %1..%2 of %3")
+                                                           .arg(line.top())
+                                                           .arg(line.bottom())
+                                                           .arg(banner->height())));
     }
 
     void commaLocaleNote() {

@@ -9,12 +9,14 @@
 #include <array>
 #include <cmath>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace {
 
 using pesmor::computeState;
 using pesmor::InputBox;
+using pesmor::MoistAirState;
 using pesmor::SelectionOption;
 using pesmor::StateOutcome;
 using pesmor::StateResult;
@@ -215,6 +217,24 @@ INSTANTIATE_TEST_SUITE_P(
                                 0.02,
                                 "Absolute humidity has to be less than xmax",
                                 {InputBox::Text4},
+                                InputBox::Text4},
+                    // x and h of supersaturated air: tdb 9.6 degC holds 0.0075 (RH about 270 %).
+                    RefusalCase{"SupersaturatedHumidityEnthalpy",
+                                3,
+                                1,
+                                0.02,
+                                60,
+                                "Invalid entries, Enthalpy must be in written range",
+                                {InputBox::Text4},
+                                InputBox::Text4},
+                    // tdb about 35 degC with x = 1: thousands of per cent.
+                    RefusalCase{"FarSupersaturatedHumidityEnthalpy",
+                                3,
+                                1,
+                                1,
+                                2600,
+                                "Invalid entries, Enthalpy must be in written range",
+                                {InputBox::Text4},
                                 InputBox::Text4}),
     [](const testing::TestParamInfo<RefusalCase>& p) { return p.param.name; });
 
@@ -313,6 +333,82 @@ TEST(BoundaryValues, MinimumWetBulbEndsUpToBoiling) {
     }
     EXPECT_TRUE(pesmor::DryBulbBoils(0.1, 45.87));
     EXPECT_FALSE(pesmor::DryBulbBoils(0.1, 45.5));
+}
+
+// Option 0 takes its wet bulb from the Illinois step; the specified fixed-fraction sequence stays the
+// reference. Over a dense sample of what the window accepts (p 0.1 to 10 bar, tdb from 0 up to the
+// shown maximum, RH 0 to 100 %, ends and near-saturated air included) every shown text is the same.
+TEST(ComputeState, Option0ShowsWhatTheSpecifiedSequenceShows) {
+    std::mt19937 random(20240611); // fixed seed: the same sample in every run
+    const auto uniform = [&random] { return (random() + 0.5) / 4294967296.0; };
+    std::vector<double> pressures{0.1, 10};
+    for (int i = 0; i < 38; ++i)
+        pressures.push_back(0.1 * std::pow(100.0, (i + uniform()) / 38));
+    std::vector<double> humidities{0, 1e-9, 1e-4, 0.01, 99, 99.9, 99.99, 99.999, 99.9999, 100};
+    for (int i = 0; i < 40; ++i)
+        humidities.push_back(100 * (i + uniform()) / 40);
+    int states = 0;
+    for (double p : pressures) {
+        // The dry bulb is accepted below the shown maximum (Label12, "##0.0").
+        const double tmax = *common::parseNumber(
+            common::formatPattern(pesmor::MaximumDryBulb(SelectionOption::DryBulbAndRelativeHumidity, p),
+                                  "##0.0", kPoint),
+            kPoint);
+        std::vector<double> dryBulbs{0, 0.01, tmax - 0.01};
+        for (int i = 0; i < 40; ++i)
+            dryBulbs.push_back(tmax * (i + uniform()) / 40);
+        for (double tdb : dryBulbs) {
+            for (double RH : humidities) {
+                const StateResult fast = Compute(0, p, tdb, RH);
+                ASSERT_EQ(fast.outcome, StateOutcome::Computed) << p << " " << tdb << " " << RH;
+                MoistAirState reference = fast.state;
+                if (fast.searched) {
+                    const properties::WetBulbResult specified = properties::WetBulbIteration(
+                        p, tdb, fast.state.h, fast.state.tdp, pesmor::kWetBulbToleranceOption0,
+                        properties::BeyondSaturation::WetBulbIsDryBulb);
+                    ASSERT_NE(specified.end, properties::WetBulbEnd::Failed) << p << " " << tdb << " " << RH;
+                    reference.twb = specified.twb;
+                }
+                EXPECT_EQ(pesmor::resultTexts(fast.state, fast.mixture, kPoint),
+                          pesmor::resultTexts(reference, fast.mixture, kPoint))
+                    << p << " " << tdb << " " << RH;
+                ++states;
+            }
+        }
+    }
+    EXPECT_EQ(states, 40 * 43 * 50);
+}
+
+// Where the two searches could part: states whose wet bulb lies on a rounding edge of "###0.00"
+// (air saturated at b = k.kk5 has the enthalpy h; RH is that of h at the dry bulb).
+TEST(ComputeState, Option0ShowsWhatTheSpecifiedSequenceShowsOnRoundingEdges) {
+    std::mt19937 random(777); // fixed seed
+    const auto uniform = [&random] { return (random() + 0.5) / 4294967296.0; };
+    int states = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const double p = 0.1 * std::pow(100.0, uniform());
+        const double tmax = pesmor::MaximumDryBulb(SelectionOption::DryBulbAndRelativeHumidity, p);
+        const double tdb = 0.5 + (tmax - 1) * uniform();
+        const std::optional<double> twbmin = pesmor::MinimumWetBulb(p, tdb);
+        ASSERT_TRUE(twbmin.has_value());
+        const double b = (std::floor((*twbmin + (tdb - *twbmin) * uniform()) * 100) + 0.5) / 100;
+        if (!(b > *twbmin && b < tdb) || std::fabs(b) < 0.01) continue;
+        const double h = properties::Enthalpy(b, properties::AbsoluteHumidity(b, 100, p));
+        const double x = (h - (1.0029 + 5.4e-05 * tdb) * tdb) / (2500.84 + (1.856 + 0.0002 * tdb) * tdb);
+        const double RH = x * p / ((properties::kMolarMassRatio + x) * properties::pvsateis(tdb)) * 100;
+        if (!(RH > 0 && RH < 100)) continue;
+        const StateResult fast = Compute(0, p, tdb, RH);
+        ASSERT_EQ(fast.outcome, StateOutcome::Computed) << p << " " << tdb << " " << RH;
+        ASSERT_TRUE(fast.searched);
+        const properties::WetBulbResult specified = properties::WetBulbIteration(
+            p, tdb, fast.state.h, fast.state.tdp, pesmor::kWetBulbToleranceOption0,
+            properties::BeyondSaturation::WetBulbIsDryBulb);
+        EXPECT_EQ(common::formatPattern(fast.state.twb, "###0.00", kPoint),
+                  common::formatPattern(specified.twb, "###0.00", kPoint))
+            << p << " " << tdb << " " << RH << " " << b;
+        ++states;
+    }
+    EXPECT_GT(states, 3000);
 }
 
 // Hostile inputs over every option: each ends with a finite state, a refusal or the failure.
