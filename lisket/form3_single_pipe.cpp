@@ -11,6 +11,7 @@
 #include "lisket/mdiform1_main_frame.h"
 #include "lisket/navigation.h"
 
+#include <QCloseEvent>
 #include <QPainter>
 #include <array>
 #include <limits>
@@ -240,10 +241,13 @@ class PipeSketch : public QWidget {
 } // namespace
 
 Form3& form3() {
+    // A closed window still waiting for its deletion gives way to a fresh one.
+    if (Form3* w = slot().existing(); w && w->isClosing()) slot().discard();
     return slot().get();
 }
 Form3* existingForm3() {
-    return slot().existing();
+    Form3* w = slot().existing();
+    return w && !w->isClosing() ? w : nullptr;
 }
 void discardForm3() {
     slot().discard();
@@ -288,6 +292,14 @@ Form3::Form3(QWidget* parent) : QMdiSubWindow(parent) {
     move(place, place);
     Combo1->setCurrentIndex(kCustomPipeSize);
     Combo1_Click();
+}
+
+// Closing activates the next child window at once, while the closed one is deleted only later:
+// from the start of the close on, the other windows no longer find it.
+void Form3::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    QMdiSubWindow::closeEvent(event);
+    closing_ = event->isAccepted();
 }
 
 void Form3::buildInputs(QWidget* client) {
