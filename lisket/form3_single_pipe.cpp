@@ -118,8 +118,13 @@ constexpr QRect kListCaptionRect(kMiddleX, 10, 300, 22);
 constexpr QRect kListRect(kMiddleX + 308, 10, 140, 22);
 constexpr QRect kFrame4Rect(kMiddleX, 38, kMiddleWidth, 70);
 constexpr QRect kFrame1Rect(kMiddleX, 112, kMiddleWidth, 126);
-constexpr QRect kFrame2Rect(kMiddleX, 242, 168, 146);
-constexpr QRect kFrame3Rect(kMiddleX + 174, 242, kMiddleWidth - 174, 146);
+constexpr int kLowerFramesY = 242;
+constexpr int kLowerFramesHeight = 146;
+constexpr int kFrame2Width = 178; // wide enough for its bold title
+constexpr int kFrameGap = 6;
+constexpr QRect kFrame2Rect(kMiddleX, kLowerFramesY, kFrame2Width, kLowerFramesHeight);
+constexpr QRect kFrame3Rect(kMiddleX + kFrame2Width + kFrameGap, kLowerFramesY,
+                            kMiddleWidth - kFrame2Width - kFrameGap, kLowerFramesHeight);
 constexpr int kCaptionX = 8;
 constexpr int kCaptionWidth = 372;
 constexpr int kBoxX = kCaptionX + kCaptionWidth + 8;
@@ -133,10 +138,11 @@ constexpr int kThicknessFirstRowY = 28;
 constexpr int kThicknessRowStep = 22;
 constexpr int kThicknessCaptionWidth = 76;
 constexpr int kThicknessBoxWidth = 64;
-constexpr int kResultHeadingY = 30;
-constexpr int kResultFirstRowY = 48;
+// The results sit below the large "Results" title and clear the frame's bottom line.
+constexpr int kResultHeadingY = 26;
+constexpr int kResultFirstRowY = 44;
 constexpr int kResultRowStep = 16;
-constexpr int kResultCaptionWidth = 190;
+constexpr int kResultCaptionWidth = 180;
 constexpr int kLossX = 8 + kResultCaptionWidth + 6;
 constexpr int kLossWidth = 70;
 constexpr int kSurfaceX = kLossX + kLossWidth + 6;
@@ -351,7 +357,7 @@ void Form3::buildInputs(QWidget* client) {
 void Form3::buildResults(QWidget* client) {
     Frame3 = frame("Frame3", "Results", client, kFrame3Rect, kResultsTitlePoints);
     auto* heading = captionLabel(QString(), "Tsurface [oC]", Frame3,
-                                 {kSurfaceX - 20, kResultHeadingY, kSurfaceWidth + 40, kRowHeight});
+                                 {kSurfaceX - 8, kResultHeadingY, kSurfaceWidth + 16, kRowHeight});
     heading->setAlignment(Qt::AlignCenter);
     bodyFont(heading);
     for (size_t i = 0; i < kResultRows.size(); ++i) {
