@@ -14,7 +14,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <array>
-#include <limits>
+#include <optional>
 #include <tuple>
 
 namespace lisket {
@@ -475,22 +475,23 @@ void Form3::clearResults() {
     Frame3->hide();
 }
 
-double Form3::number(const QLineEdit* box) {
-    return common::toNumber(box->text()).value_or(std::numeric_limits<double>::quiet_NaN());
-}
-
 void Form3::Command1_Click() {
     if (!InputsComplete()) return;
+    common::FieldNumbers read;
     SinglePipeInput in;
-    in.T1 = number(Text3);
-    in.Tout = number(Text4);
-    in.D2 = number(Text2);
-    in.k = number(Text5);
-    in.e = number(Text6);
-    in.WC = number(Text7);
+    in.T1 = read(Text3);
+    in.Tout = read(Text4);
+    in.D2 = read(Text2);
+    in.k = read(Text5);
+    in.e = read(Text6);
+    in.WC = read(Text7);
     const QList<QLineEdit*> thicknesses{Text10, Text11, Text12, Text13, Text14};
     for (size_t i = 0; i < in.tins.size(); ++i)
-        in.tins[i] = number(thicknesses[static_cast<int>(i)]);
+        in.tins[i] = read(thicknesses[static_cast<int>(i)]);
+    if (!read.complete()) {
+        common::showMessage(kNoSolution, kErrorTitle, common::MsgIcon::Critical);
+        return;
+    }
 
     const SinglePipeResult result = SinglePipeLosses(in);
     if (result.status != CalcStatus::Ok) {

@@ -86,8 +86,6 @@ class Form3 : public QMdiSubWindow {
     void buildButtons(QWidget* client);
     void watchBoxes();
     void clearResults();
-    // A box's number in the locale; NaN for a text that is none.
-    static double number(const QLineEdit* box);
     template <class W> W* control(const QString& name) const { return findChild<W*>(name); }
 
     bool closing_ = false;
