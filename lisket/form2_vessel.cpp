@@ -13,7 +13,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <array>
-#include <limits>
+#include <optional>
 
 namespace lisket {
 namespace {
@@ -96,11 +96,6 @@ constexpr std::array<ResultRow, 5> kResultRows{{
     {"Label14", "Heat Loss (tins3) [W]", "Label24", "Label29"},
     {"Label16", "Heat Loss (tins4) [W]", "Label25", "Label30"},
 }};
-
-// A box's number; a text that is not one reads as NaN, which the calculation refuses.
-double number(const QLineEdit* box) {
-    return common::toNumber(box->text()).value_or(std::numeric_limits<double>::quiet_NaN());
-}
 
 constexpr double kBodyPoints = 8.25;
 constexpr double kFramePoints = 9.75;
@@ -518,19 +513,15 @@ void Form2::clearResults() {
 
 void Form2::Command1_Click() {
     if (!InputsComplete()) return;
-    VesselInput in;
-    in.shape = static_cast<VesselShape>(Combo1->currentIndex());
-    in.size = VesselSize{number(Text1), number(Text2), number(Text3)};
-    in.T1 = number(Text4);
-    in.Tout = number(Text5);
-    in.k = number(Text6);
-    in.e = number(Text7);
-    in.WC = number(Text8);
-    in.tins = {number(Text10), number(Text11), number(Text12), number(Text13)};
+    const std::optional<VesselInput> in = readInputs();
+    if (!in) {
+        common::showMessage(kNoSolution);
+        return;
+    }
     VesselResult result;
     {
         common::WaitCursor wait;
-        result = VesselLosses(in);
+        result = VesselLosses(*in);
     }
     if (result.status == CalcStatus::Refused) {
         common::showMessage(kNoSolution);
@@ -547,6 +538,24 @@ void Form2::Command1_Click() {
         results_[i]->setText(common::fmt(result.rows[i].Q, kLossPattern));
     for (int i = 0; i < 5; ++i)
         results_[5 + i]->setText(common::fmt(result.rows[i].Ts, kTemperaturePattern));
+}
+
+std::optional<VesselInput> Form2::readInputs() const {
+    common::FieldNumbers read;
+    VesselInput in;
+    in.shape = static_cast<VesselShape>(Combo1->currentIndex());
+    // The dimension the shape hides is not read.
+    in.size.L = in.shape != VesselShape::VerticalCylinder ? read(Text1) : 0;
+    in.size.H = in.shape != VesselShape::HorizontalCylinder ? read(Text2) : 0;
+    in.size.WD = read(Text3);
+    in.T1 = read(Text4);
+    in.Tout = read(Text5);
+    in.k = read(Text6);
+    in.e = read(Text7);
+    in.WC = read(Text8);
+    in.tins = {read(Text10), read(Text11), read(Text12), read(Text13)};
+    if (!read.complete()) return std::nullopt;
+    return in;
 }
 
 void Form2::Command2_Click() {

@@ -10,8 +10,11 @@
 #include <QList>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <optional>
 
 namespace lisket {
+
+struct VesselInput;
 
 class Form2 : public QMdiSubWindow {
     Q_OBJECT
@@ -89,6 +92,8 @@ class Form2 : public QMdiSubWindow {
     void buildInputs(QWidget* client);
     void buildResults(QWidget* client);
     void clearResults();
+    // The numbers the chosen shape's calculation reads; nothing when a box holds none.
+    std::optional<VesselInput> readInputs() const;
 
     QList<common::NumericField*> boxes_;
     QList<QLabel*> results_;

@@ -11,9 +11,10 @@
 #include "lisket/mdiform1_main_frame.h"
 #include "lisket/navigation.h"
 
+#include <QCloseEvent>
 #include <QPainter>
 #include <array>
-#include <limits>
+#include <optional>
 #include <tuple>
 
 namespace lisket {
@@ -117,8 +118,13 @@ constexpr QRect kListCaptionRect(kMiddleX, 10, 300, 22);
 constexpr QRect kListRect(kMiddleX + 308, 10, 140, 22);
 constexpr QRect kFrame4Rect(kMiddleX, 38, kMiddleWidth, 70);
 constexpr QRect kFrame1Rect(kMiddleX, 112, kMiddleWidth, 126);
-constexpr QRect kFrame2Rect(kMiddleX, 242, 168, 146);
-constexpr QRect kFrame3Rect(kMiddleX + 174, 242, kMiddleWidth - 174, 146);
+constexpr int kLowerFramesY = 242;
+constexpr int kLowerFramesHeight = 146;
+constexpr int kFrame2Width = 178; // wide enough for its bold title
+constexpr int kFrameGap = 6;
+constexpr QRect kFrame2Rect(kMiddleX, kLowerFramesY, kFrame2Width, kLowerFramesHeight);
+constexpr QRect kFrame3Rect(kMiddleX + kFrame2Width + kFrameGap, kLowerFramesY,
+                            kMiddleWidth - kFrame2Width - kFrameGap, kLowerFramesHeight);
 constexpr int kCaptionX = 8;
 constexpr int kCaptionWidth = 372;
 constexpr int kBoxX = kCaptionX + kCaptionWidth + 8;
@@ -132,10 +138,11 @@ constexpr int kThicknessFirstRowY = 28;
 constexpr int kThicknessRowStep = 22;
 constexpr int kThicknessCaptionWidth = 76;
 constexpr int kThicknessBoxWidth = 64;
-constexpr int kResultHeadingY = 30;
-constexpr int kResultFirstRowY = 48;
+// The results sit below the large "Results" title and clear the frame's bottom line.
+constexpr int kResultHeadingY = 26;
+constexpr int kResultFirstRowY = 44;
 constexpr int kResultRowStep = 16;
-constexpr int kResultCaptionWidth = 190;
+constexpr int kResultCaptionWidth = 180;
 constexpr int kLossX = 8 + kResultCaptionWidth + 6;
 constexpr int kLossWidth = 70;
 constexpr int kSurfaceX = kLossX + kLossWidth + 6;
@@ -240,10 +247,13 @@ class PipeSketch : public QWidget {
 } // namespace
 
 Form3& form3() {
+    // A closed window still waiting for its deletion gives way to a fresh one.
+    if (Form3* w = slot().existing(); w && w->isClosing()) slot().discard();
     return slot().get();
 }
 Form3* existingForm3() {
-    return slot().existing();
+    Form3* w = slot().existing();
+    return w && !w->isClosing() ? w : nullptr;
 }
 void discardForm3() {
     slot().discard();
@@ -288,6 +298,14 @@ Form3::Form3(QWidget* parent) : QMdiSubWindow(parent) {
     move(place, place);
     Combo1->setCurrentIndex(kCustomPipeSize);
     Combo1_Click();
+}
+
+// Closing activates the next child window at once, while the closed one is deleted only later:
+// from the start of the close on, the other windows no longer find it.
+void Form3::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    QMdiSubWindow::closeEvent(event);
+    closing_ = event->isAccepted();
 }
 
 void Form3::buildInputs(QWidget* client) {
@@ -339,7 +357,7 @@ void Form3::buildInputs(QWidget* client) {
 void Form3::buildResults(QWidget* client) {
     Frame3 = frame("Frame3", "Results", client, kFrame3Rect, kResultsTitlePoints);
     auto* heading = captionLabel(QString(), "Tsurface [oC]", Frame3,
-                                 {kSurfaceX - 20, kResultHeadingY, kSurfaceWidth + 40, kRowHeight});
+                                 {kSurfaceX - 8, kResultHeadingY, kSurfaceWidth + 16, kRowHeight});
     heading->setAlignment(Qt::AlignCenter);
     bodyFont(heading);
     for (size_t i = 0; i < kResultRows.size(); ++i) {
@@ -457,22 +475,23 @@ void Form3::clearResults() {
     Frame3->hide();
 }
 
-double Form3::number(const QLineEdit* box) {
-    return common::toNumber(box->text()).value_or(std::numeric_limits<double>::quiet_NaN());
-}
-
 void Form3::Command1_Click() {
     if (!InputsComplete()) return;
+    common::FieldNumbers read;
     SinglePipeInput in;
-    in.T1 = number(Text3);
-    in.Tout = number(Text4);
-    in.D2 = number(Text2);
-    in.k = number(Text5);
-    in.e = number(Text6);
-    in.WC = number(Text7);
+    in.T1 = read(Text3);
+    in.Tout = read(Text4);
+    in.D2 = read(Text2);
+    in.k = read(Text5);
+    in.e = read(Text6);
+    in.WC = read(Text7);
     const QList<QLineEdit*> thicknesses{Text10, Text11, Text12, Text13, Text14};
     for (size_t i = 0; i < in.tins.size(); ++i)
-        in.tins[i] = number(thicknesses[static_cast<int>(i)]);
+        in.tins[i] = read(thicknesses[static_cast<int>(i)]);
+    if (!read.complete()) {
+        common::showMessage(kNoSolution, kErrorTitle, common::MsgIcon::Critical);
+        return;
+    }
 
     const SinglePipeResult result = SinglePipeLosses(in);
     if (result.status != CalcStatus::Ok) {

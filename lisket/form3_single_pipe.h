@@ -74,15 +74,21 @@ class Form3 : public QMdiSubWindow {
     QPushButton* Command5 = nullptr; // "Save to file"
     QPushButton* Command6 = nullptr; // "Load from file"
 
+    // Closed, waiting only for its deletion: no longer the single-pipe window for the others.
+    bool isClosing() const { return closing_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void buildInputs(QWidget* client);
     void buildResults(QWidget* client);
     void buildButtons(QWidget* client);
     void watchBoxes();
     void clearResults();
-    // A box's number in the locale; NaN for a text that is none.
-    static double number(const QLineEdit* box);
     template <class W> W* control(const QString& name) const { return findChild<W*>(name); }
+
+    bool closing_ = false;
 };
 
 } // namespace lisket

@@ -10,7 +10,6 @@
 #include "lisket/mdiform1_main_frame.h"
 
 #include <QPalette>
-#include <limits>
 
 namespace lisket {
 namespace {
@@ -92,11 +91,6 @@ constexpr std::array<TestRow, 3> kTestRows{
 
 QString arrayName(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
-}
-
-// A box's number; a text that is not one reads as NaN, which the calculation refuses.
-double number(const QLineEdit* box) {
-    return common::toNumber(box->text()).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 constexpr double kBodyPoints = 8.25;
@@ -286,18 +280,23 @@ bool Form4::InputsComplete() {
 
 void Form4::Command1_Click() {
     if (!InputsComplete()) return;
+    common::FieldNumbers read;
     MultiplePipesInput in;
-    in.Tout = number(Text11);
-    in.T1 = number(Text12);
-    in.delta = number(Text13);
-    in.k = number(Text14);
-    in.e = number(Text15);
-    in.WC = number(Text16);
+    in.Tout = read(Text11);
+    in.T1 = read(Text12);
+    in.delta = read(Text13);
+    in.k = read(Text14);
+    in.e = read(Text15);
+    in.WC = read(Text16);
     for (int r = 0; r < kPipeRows; ++r) {
         const PipeRow& row = rows_[static_cast<std::size_t>(r)];
         if (row.Text3->text().isEmpty()) continue; // skipped rows keep their labels
         in.rows[static_cast<std::size_t>(r)] =
-            PipeRunInput{number(row.Text3), number(row.Text4), number(row.Text5)};
+            PipeRunInput{read(row.Text3), read(row.Text4), read(row.Text5)};
+    }
+    if (!read.complete()) {
+        common::showMessage(kNoSolution);
+        return;
     }
     MultiplePipesResult result;
     {

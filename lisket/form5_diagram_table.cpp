@@ -1,5 +1,6 @@
 #include "lisket/form5_diagram_table.h"
 
+#include "common/ui/entry_field.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/program_folder.h"
@@ -12,8 +13,8 @@
 #include "lisket/mdiform1_main_frame.h"
 
 #include <QDir>
-#include <limits>
 #include <memory>
+#include <optional>
 
 namespace lisket {
 namespace {
@@ -26,10 +27,6 @@ std::unique_ptr<Form5>& slot() {
 const QString kErrorTitle = QStringLiteral("Error");
 const QString kNoSolution = QStringLiteral("There is no solution");
 const QString kNotWritten = QStringLiteral("The heat-loss diagram could not be written.");
-
-double number(const QLineEdit* box) {
-    return common::toNumber(box->text()).value_or(std::numeric_limits<double>::quiet_NaN());
-}
 
 void showNotWritten(const QString& cause) {
     common::showReportFailure(cause, kNotWritten);
@@ -62,14 +59,22 @@ const QString& Form5::Text(int column, int index) const {
 bool Form5::Command1_Click() {
     Form3* source = existingForm3();
     if (!source) return false;
+    common::FieldNumbers read;
     std::array<double, kPipeThicknesses> tins{};
     const QList<QLineEdit*> thicknesses{source->Text10, source->Text11, source->Text12, source->Text13,
                                         source->Text14};
     for (size_t i = 0; i < tins.size(); ++i)
-        tins[i] = number(thicknesses[static_cast<int>(i)]);
-    const DiagramResult table =
-        DiagramTable(number(source->Text3), number(source->Text4), number(source->Text5),
-                     number(source->Text6), number(source->Text7), tins);
+        tins[i] = read(thicknesses[static_cast<int>(i)]);
+    const double T1 = read(source->Text3);
+    const double Tout = read(source->Text4);
+    const double k = read(source->Text5);
+    const double e = read(source->Text6);
+    const double WC = read(source->Text7);
+    if (!read.complete()) {
+        common::showMessage(kNoSolution, kErrorTitle, common::MsgIcon::Critical);
+        return false;
+    }
+    const DiagramResult table = DiagramTable(T1, Tout, k, e, WC, tins);
     if (table.status != CalcStatus::Ok) {
         common::showMessage(kNoSolution, kErrorTitle, common::MsgIcon::Critical);
         return false;

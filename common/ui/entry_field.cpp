@@ -181,6 +181,10 @@ bool isBlank(const QLineEdit* field) {
     return field->text().trimmed().isEmpty();
 }
 
+std::optional<double> fieldNumber(const QLineEdit* field) {
+    return toNumber(field->text());
+}
+
 bool inputsComplete(const QList<QLineEdit*>& order, BlankFocus focus, const Message& message) {
     LeaveGuard::Suspend unchecked;
     bool complete = true;

@@ -44,6 +44,23 @@ void watchOrder(QLineEdit* field, QLineEdit* other, std::function<bool(double ow
 // A field counts as shown when it is not hidden within its window.
 bool isShown(const QWidget* w);
 bool isBlank(const QLineEdit* field);
+// A field's number in the locale; nothing for an empty field or a text that is not a number.
+std::optional<double> fieldNumber(const QLineEdit* field);
+
+// Reads the fields of one calculation: a field without a number reads as 0 and leaves the
+// reading incomplete, which the caller checks before it calculates.
+class FieldNumbers {
+  public:
+    double operator()(const QLineEdit* field) {
+        const std::optional<double> value = fieldNumber(field);
+        complete_ = complete_ && value.has_value();
+        return value.value_or(0);
+    }
+    bool complete() const { return complete_; }
+
+  private:
+    bool complete_ = true;
+};
 
 enum class BlankFocus { First, Last };
 // Visits the shown fields in `order`; blank ones (after trimming) take the focus, the first

@@ -189,18 +189,20 @@ bool evaluable(const std::optional<VesselBalance>& b) {
     return b && allFinite({b->Qout, b->f});
 }
 
-// The secant as the vessel window specifies it; nothing where it fails.
+// The secant as the vessel window specifies it, also where a guess lies at or above T1; nothing
+// where it fails (a balance that cannot be evaluated, equal residuals, a non-finite step, 999
+// passes).
 std::optional<VesselSurface> secant(double T1, double Tout, double Q0, const VesselResidual& residual) {
     double TsPrev = T1; // Ts(0)
     double fPrev = Q0;  // f(0)
     double Ts = (T1 + Tout) / 2;
     for (int pass = 1; pass <= kVesselSecantPassLimit; ++pass) {
-        if (!(Ts < T1)) return std::nullopt;
         const auto b = residual(Ts);
         if (!evaluable(b) || b->f == fPrev) return std::nullopt;
         const double next = Ts - (b->f * (Ts - TsPrev)) / (b->f - fPrev);
-        if (!std::isfinite(next) || !(next < T1)) return std::nullopt;
-        if (std::fabs(b->f) < kVesselResidualStop) return VesselSurface{b->Qout, next, pass, false};
+        if (!std::isfinite(next)) return std::nullopt;
+        if (std::fabs(b->f) < kVesselResidualStop)
+            return VesselSurface{b->Qout, next, pass, false, Ts, false};
         TsPrev = Ts;
         fPrev = b->f;
         Ts = next < Tout ? Tout + 1 : next;
@@ -210,18 +212,33 @@ std::optional<VesselSurface> secant(double T1, double Tout, double Q0, const Ves
 
 // Bisection between Tout and T1. f is negative just above Tout (the outer loss vanishes while
 // the insulation conducts) and must be positive at T1 (no conduction, the outer loss alone).
+// A bracket that closes on two neighbouring temperatures without meeting the stop has found
+// a jump of the residual where a correlation changes branch: its end nearer to balance answers.
 std::optional<VesselSurface> bisection(double T1, double Tout, const VesselResidual& residual) {
     const auto top = residual(T1);
     if (!evaluable(top) || !(top->f > 0)) return std::nullopt;
     double lo = Tout;
     double hi = T1;
+    std::optional<VesselBalance> atLo; // Tout itself is not evaluated (radiation 0/0 there)
+    VesselBalance atHi = *top;
     for (int pass = 1; pass <= kVesselBisectionPassLimit; ++pass) {
         const double mid = (lo + hi) / 2;
-        if (!(lo < mid && mid < hi)) return std::nullopt; // no progress left
+        if (!(lo < mid && mid < hi)) {
+            if (!atLo) return std::nullopt;
+            if (std::fabs(atLo->f) < std::fabs(atHi.f))
+                return VesselSurface{atLo->Qout, lo, pass, true, lo, true};
+            return VesselSurface{atHi.Qout, hi, pass, true, hi, true};
+        }
         const auto b = residual(mid);
         if (!evaluable(b)) return std::nullopt;
-        if (std::fabs(b->f) < kVesselResidualStop) return VesselSurface{b->Qout, mid, pass, true};
-        (b->f < 0 ? lo : hi) = mid;
+        if (std::fabs(b->f) < kVesselResidualStop) return VesselSurface{b->Qout, mid, pass, true, mid, false};
+        if (b->f < 0) {
+            lo = mid;
+            atLo = b;
+        } else {
+            hi = mid;
+            atHi = *b;
+        }
     }
     return std::nullopt;
 }
@@ -277,7 +294,7 @@ VesselResult VesselLosses(const VesselInput& in) {
     const VesselGeometry bare = VesselFaces(in.shape, in.size);
     const auto Q0 = VesselFacesLoss(bare, in.T1, in.Tout, in.e, in.WC);
     if (!Q0) return result;
-    result.rows[0] = VesselSurface{*Q0, in.T1, 0, false};
+    result.rows[0] = VesselSurface{*Q0, in.T1, 0, false, in.T1, false};
 
     for (int i = 0; i < kVesselThicknesses; ++i) {
         const double tins = in.tins[i];

@@ -95,14 +95,18 @@ struct VesselSurface {
     double Ts = 0;         // surface temperature shown, degC
     int passes = 0;        // passes of the search that gave the result
     bool bisected = false; // the secant failed and bisection between Tout and T1 answered
+    double TsQ = 0;        // surface temperature at which Q was evaluated, degC
+    bool atJump = false;   // the bisection closed on a jump of the residual; Ts = TsQ is its point
 };
 
 // The secant on the surface temperature: Ts(0) = T1 and f(0) = Q0 (the bare loss), first guess
 // (T1 + Tout)/2, a guess below Tout lifted to Tout + 1 for the next pass, Ts shown is the new
-// guess and Q the last pass's Qout, stop when |f| < 0.1 W. Where the secant fails (a guess at or
-// above T1, a residual that cannot be evaluated, a non-finite value, equal residuals, 999 passes)
-// the balance is solved by bisection between Tout and T1 with the same stop. Nothing when f has
-// no sign change there or cannot be evaluated on the way.
+// guess and Q the last pass's Qout, stop when |f| < 0.1 W. A guess at or above T1 goes on like
+// any other. Where the secant fails (a residual that cannot be evaluated, a non-finite value,
+// equal residuals, 999 passes) the balance is solved by bisection between Tout and T1 with the
+// same stop; a bisection that closes on a jump of f over zero (a face correlation changing branch
+// at a range bound) answers with the jump's end nearer to balance. Nothing when f has no sign
+// change there or cannot be evaluated on the way.
 std::optional<VesselSurface> VesselSurfaceSecant(double T1, double Tout, double Q0,
                                                  const VesselResidual& residual);
 

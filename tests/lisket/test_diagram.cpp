@@ -410,8 +410,15 @@ class TestDiagram : public QObject {
         QCOMPARE(chart.Text3->text(), QString("80"));
         QCOMPARE(series(chart, "Bare Pipe")->at(18), QPointF(5677.78, 1000)); // the chart stays
 
+        // Closing the single-pipe window activates the chart window at once, while the closed
+        // window still waits for its deletion.
         area->setActiveSubWindow(&pipe);
+        pipe.Text4->setText("22");
         pipe.close();
+        QCOMPARE(area->activeSubWindow(), &chart);
+        for (QLineEdit* b : chart.boxes())
+            QVERIFY2(b->text().isEmpty(), qPrintable(b->objectName() + ": " + b->text()));
+        QVERIFY(!existingForm3());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!existingForm3());
         area->setActiveSubWindow(nullptr);

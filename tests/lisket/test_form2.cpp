@@ -330,6 +330,8 @@ class TestForm2 : public QObject {
         QTest::newRow("rectangular, T1 1400") << 0 << Texts{{"Text4", "1400"}} << false;
         QTest::newRow("horizontal cylinder, T1 900") << 1 << Texts{{"Text4", "900"}} << false;
         QTest::newRow("12 x 12 m top") << 0 << Texts{{"Text1", "12"}, {"Text3", "12"}} << true;
+        QTest::newRow("rectangular, L 1, H 3, T1 100, e 0.9: the top's Ra crosses 1e7 at tins3")
+            << 0 << Texts{{"Text1", "1"}, {"Text2", "3"}, {"Text4", "100"}, {"Text7", "0.9"}} << true;
     }
     void hostileInputsEndSoundly() {
         QFETCH(int, shape);

@@ -3,6 +3,7 @@
 #include "lisket/form3_single_pipe.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
+#include "tests/common/layout_checks.h"
 #include "tests/common/window_test_support.h"
 
 #include "common/ui/leave_guard.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMdiArea>
+#include <QStyleOptionGroupBox>
 #include <QtTest>
 #include <memory>
 
@@ -120,6 +122,32 @@ class TestForm3 : public QObject {
         QVERIFY(w.Frame3->isHidden());
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+
+    // With the results shown: no control covers another or leaves its frame, every frame's title
+    // fits over its own frame, and no control reaches a frame's line.
+    void layoutIsSound() {
+        Form3& w = open();
+        w.Command4_Click();
+        w.Command1_Click();
+        QVERIFY(!w.Frame3->isHidden());
+        QStringList faults = layout::overlaps(w.widget()) + layout::outsideTheirFrame(w.widget());
+        for (QGroupBox* frame : w.findChildren<QGroupBox*>()) {
+            QStyleOptionGroupBox option;
+            option.initFrom(frame);
+            option.text = frame->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect title =
+                frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+            const int titleWidth = QFontMetrics(frame->font()).horizontalAdvance(frame->title());
+            if (title.left() + titleWidth > frame->width())
+                faults << layout::describe(frame) + " title reaches beyond its frame";
+            const QRect inside = frame->contentsRect();
+            for (QWidget* c : layout::shownChildren(frame))
+                if (!inside.contains(c->geometry()))
+                    faults << layout::describe(c) + " reaches the line of " + layout::describe(frame);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void typingFilter_data() {

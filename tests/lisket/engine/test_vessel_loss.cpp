@@ -1,14 +1,19 @@
 // Outside coefficients of vessel faces, the surface-temperature search and the vessel calculation.
 #include "lisket/engine/vessel_loss.h"
 #include "lisket_test_support.h"
+#include "properties/dry_air.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 using lisket::CalcStatus;
 using lisket::FaceCoefficient;
@@ -226,6 +231,22 @@ TEST(VesselSurfaceSecant, EqualResidualsFallBackToBisection) {
     EXPECT_NEAR(r->Ts, 60, 0.1);
 }
 
+// f jumps from -0.18 W to +1.07 W at 60 degC and meets the stop nowhere: the secant fails and
+// the bisection closes on the jump, answering with its end nearer to balance.
+TEST(VesselSurfaceSecant, AJumpOverZeroIsTheAnswer) {
+    const lisket::VesselResidual residual = [](double Ts) -> std::optional<lisket::VesselBalance> {
+        const double f = 10 * (Ts - 60) + (Ts < 60 ? -0.18 : 1.07);
+        return lisket::VesselBalance{600 + Ts, f};
+    };
+    const auto r = lisket::VesselSurfaceSecant(150, 20, 100, residual);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->bisected);
+    EXPECT_TRUE(r->atJump);
+    EXPECT_EQ(r->Ts, std::nextafter(60.0, 0.0));
+    EXPECT_EQ(r->TsQ, r->Ts);
+    EXPECT_EQ(r->Q, 600 + r->Ts);
+}
+
 TEST(VesselSurfaceSecant, NoSignChangeIsNoSolution) {
     const lisket::VesselResidual residual = [](double) -> std::optional<lisket::VesselBalance> {
         return lisket::VesselBalance{1, -5};
@@ -394,7 +415,8 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName{});
 
 // Hostile inputs end in finite results or in a refusal, never in NaN. (A balance below 0.1 W
-// at the first guess stops there and shows the secant step, which may lie below Tout.)
+// at the first guess stops there and shows the secant step from the bare vessel's point, which
+// may lie below Tout or above T1.)
 TEST(VesselRobustness, BoundedScanEndsInResultsOrARefusal) {
     const VesselShape shapes[] = {VesselShape::Rectangular, VesselShape::HorizontalCylinder,
                                   VesselShape::VerticalCylinder};
@@ -418,9 +440,220 @@ TEST(VesselRobustness, BoundedScanEndsInResultsOrARefusal) {
                         for (const auto& row : r.rows) {
                             EXPECT_TRUE(std::isfinite(row.Q) && std::isfinite(row.Ts)) << where;
                             EXPECT_GE(row.Q, 0) << where;
-                            EXPECT_LE(row.Ts, T1) << where;
+                            if (row.passes > 1) {
+                                EXPECT_LE(row.Ts, T1) << where;
+                            }
                         }
                     }
+}
+
+// ---- The search over the whole input range beside the specified secant ---------------------
+
+// The vessel's faces summed as the window specifies them, at surface temperature TT.
+double literalFaceLosses(VesselShape shape, double L, double H, double WD, double TT, double Tamb, double e,
+                         double WC) {
+    switch (shape) {
+    case VesselShape::Rectangular: {
+        const double W = WD;
+        const double Lc = L * W / (2 * (L + W));
+        return lisket::HTCver(TT, H, Tamb, e, WC) * (2 * (H * W + H * L)) * (TT - Tamb) +
+               lisket::HTChor_top(TT, Lc, Tamb, e, WC) * (L * W) * (TT - Tamb) +
+               lisket::HTChor_down(TT, Lc, Tamb, e, WC) * (L * W) * (TT - Tamb);
+    }
+    case VesselShape::HorizontalCylinder: {
+        const double D = WD;
+        return lisket::HTChor_c(TT, D, Tamb, e, WC) * (3.14 * D * L) * (TT - Tamb) +
+               lisket::HTCver(TT, D, Tamb, e, WC) * (2 * 3.14 * std::pow(D, 2) / 4) * (TT - Tamb);
+    }
+    case VesselShape::VerticalCylinder: {
+        const double D = WD;
+        return lisket::HTCver(TT, H, Tamb, e, WC) * (3.14 * D * H) * (TT - Tamb) +
+               lisket::HTChor_top(TT, D / 4, Tamb, e, WC) * (3.14 * std::pow(D, 2) / 4) * (TT - Tamb) +
+               lisket::HTChor_down(TT, D / 4, Tamb, e, WC) * (3.14 * std::pow(D, 2) / 4) * (TT - Tamb);
+    }
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+double literalArea(VesselShape shape, double L, double H, double WD) {
+    switch (shape) {
+    case VesselShape::Rectangular:
+        return 2 * (H * L + H * WD + L * WD);
+    case VesselShape::HorizontalCylinder:
+        return 2 * 3.14 * std::pow(WD, 2) / 4 + 3.14 * WD * L;
+    case VesselShape::VerticalCylinder:
+        return 3.14 * WD * H + 6.28 * std::pow(WD, 2) / 4;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+// Every air property the face procedures take is > 0: all four at the film temperature, and at
+// the surface those of the cylinder shell.
+bool airPropertiesPositive(VesselShape shape, double TT, double Tamb) {
+    using namespace properties;
+    const double Tm = (TT + Tamb) / 2;
+    const bool film = RO(Tm) > 0 && CP(Tm) > 0 && LAM(Tm) > 0 && MI(Tm) > 0;
+    const bool surface = CP(TT) > 0 && LAM(TT) > 0 && MI(TT) > 0;
+    return film && (shape != VesselShape::HorizontalCylinder || surface);
+}
+
+// The balance of one insulated vessel as specified: Qout of the grown vessel and Qout - Qcond.
+struct LiteralBalance {
+    VesselInput in;
+    int thickness; // 0..3
+    double at(double Ts, double* Qout = nullptr) const {
+        const double t = in.tins[thickness];
+        const double L = in.size.L + 2 * t / 1000;
+        const double H = in.size.H + 2 * t / 1000;
+        const double WD = in.size.WD + 2 * t / 1000;
+        const double A0 = literalArea(in.shape, in.size.L, in.size.H, in.size.WD);
+        const double Ai = literalArea(in.shape, L, H, WD);
+        const double Qcond = (in.k / (t / 1000)) * (A0 + Ai) / 2 * (in.T1 - Ts);
+        const double out = literalFaceLosses(in.shape, L, H, WD, Ts, in.Tout, in.e, in.WC);
+        if (Qout) *Qout = out;
+        return out - Qcond;
+    }
+    bool evaluable(double Ts) const {
+        return airPropertiesPositive(in.shape, Ts, in.Tout) && std::isfinite(at(Ts));
+    }
+};
+
+// VesselSurfaceSecant word for word: the history Ts(0..1000), f(0..1000), so 999 passes at most.
+struct LiteralSecant {
+    bool converged = false;     // |f| < 0.1 reached with finite results
+    bool propertiesHeld = true; // every air property on the way was > 0
+    double Q = 0;
+    double Ts = 0;
+};
+
+LiteralSecant literalSecant(const LiteralBalance& balance, double Q0) {
+    const VesselInput& in = balance.in;
+    std::vector<double> Ts(1001), f(1001);
+    LiteralSecant r;
+    Ts[0] = in.T1;
+    f[0] = Q0;
+    double guess = (in.T1 + in.Tout) / 2;
+    for (int j = 1; j <= 999; ++j) {
+        double Qout = 0;
+        f[j] = balance.at(guess, &Qout);
+        r.propertiesHeld = r.propertiesHeld && airPropertiesPositive(in.shape, guess, in.Tout);
+        Ts[j] = guess;
+        Ts[j + 1] = Ts[j] - f[j] * (Ts[j] - Ts[j - 1]) / (f[j] - f[j - 1]);
+        guess = Ts[j + 1];
+        r.Ts = guess;
+        if (guess < in.Tout) guess = in.Tout + 1;
+        r.Q = Qout;
+        if (std::fabs(f[j]) < 0.1) {
+            r.converged = std::isfinite(r.Q) && std::isfinite(r.Ts);
+            return r;
+        }
+    }
+    return r;
+}
+
+// Values as a user types them, drawn from the standard's fixed Mersenne twister sequence.
+class TypedValues {
+  public:
+    explicit TypedValues(std::uint32_t seed) : generator_(seed) {}
+    double uniform(double lo, double hi) { return lo + (hi - lo) * (generator_() / 4294967296.0); }
+    // Rounded to a step, as typed.
+    double typed(double lo, double hi, double step) { return std::round(uniform(lo, hi) / step) * step; }
+    double logTyped(double lo, double hi, double step) {
+        const double v = std::exp(uniform(std::log(lo), std::log(hi)));
+        return std::max(step, std::round(v / step) * step);
+    }
+    int index(int count) { return static_cast<int>(generator_() % static_cast<std::uint32_t>(count)); }
+
+  private:
+    std::mt19937 generator_;
+};
+
+VesselInput typedVessel(TypedValues& v) {
+    VesselInput in;
+    in.shape = static_cast<VesselShape>(v.index(3));
+    in.size = {v.logTyped(0.2, 20, 0.1), v.logTyped(0.2, 20, 0.1), v.logTyped(0.2, 20, 0.1)};
+    in.Tout = v.typed(0, 40, 1);
+    // Now and then a fluid not above the ambient air; up to where the air polynomials end.
+    in.T1 = std::max(0.0, v.typed(in.Tout - 20, 1000, 1));
+    in.k = v.logTyped(0.02, 2, 0.01);
+    const int surface = v.index(10); // a few bare-radiation and radiation-free surfaces
+    in.e = surface == 0 ? 0 : v.typed(0.05, 1, 0.05);
+    in.WC = surface == 1 ? 0 : surface == 2 && in.e == 0 ? 0 : v.typed(0.5, 3, 0.1);
+    for (double& t : in.tins)
+        t = v.typed(5, 400, 5);
+    return in;
+}
+
+std::string describe(const VesselInput& in) {
+    return "shape " + std::to_string(static_cast<int>(in.shape)) + " L " + std::to_string(in.size.L) + " H " +
+           std::to_string(in.size.H) + " WD " + std::to_string(in.size.WD) + " T1 " + std::to_string(in.T1) +
+           " Tout " + std::to_string(in.Tout) + " k " + std::to_string(in.k) + " e " + std::to_string(in.e) +
+           " WC " + std::to_string(in.WC) + " tins " + std::to_string(in.tins[0]) + " " +
+           std::to_string(in.tins[1]) + " " + std::to_string(in.tins[2]) + " " + std::to_string(in.tins[3]);
+}
+
+// A root or an upward jump of f lies between Tout and T1 when the balance can be evaluated all
+// along and goes from negative just above Tout to positive at T1.
+bool hasRoot(const LiteralBalance& balance) {
+    const double Tout = balance.in.Tout;
+    const double T1 = balance.in.T1;
+    if (!(T1 > Tout)) return false;
+    constexpr int kSteps = 16;
+    const double nearTout = Tout + (T1 - Tout) * 1e-6;
+    if (!balance.evaluable(nearTout) || !(balance.at(nearTout) < 0)) return false;
+    for (int j = 1; j <= kSteps; ++j)
+        if (!balance.evaluable(Tout + (T1 - Tout) * j / kSteps)) return false;
+    return balance.at(T1) > 0;
+}
+
+// Every vessel with a root gets an answer meeting the stop rule or sitting at a jump of the
+// balance, with the specified secant's shown digits wherever that secant converges; a vessel
+// without a root is refused.
+TEST(VesselSearch, RandomVesselsAgreeWithTheSpecifiedSecant) {
+    constexpr int kVessels = 6000;
+    TypedValues values(20240611);
+    int jumps = 0;
+    for (int n = 0; n < kVessels; ++n) {
+        const VesselInput in = typedVessel(values);
+        const std::string where = describe(in);
+        bool everyRoot = true;
+        for (int i = 0; i < 4; ++i)
+            everyRoot = everyRoot && hasRoot(LiteralBalance{in, i});
+        const auto r = lisket::VesselLosses(in);
+        if (!everyRoot) {
+            EXPECT_NE(r.status, CalcStatus::Ok) << where;
+            continue;
+        }
+        ASSERT_EQ(r.status, CalcStatus::Ok) << where;
+        const double Q0 =
+            literalFaceLosses(in.shape, in.size.L, in.size.H, in.size.WD, in.T1, in.Tout, in.e, in.WC);
+        EXPECT_EQ(text(r.rows[0].Q, "#######0.0"), text(Q0, "#######0.0")) << where;
+        for (int i = 0; i < 4; ++i) {
+            const LiteralBalance balance{in, i};
+            const lisket::VesselSurface& row = r.rows[i + 1];
+            const std::string thickness = where + " thickness " + std::to_string(i + 1);
+            ASSERT_TRUE(std::isfinite(row.Q) && std::isfinite(row.Ts)) << thickness;
+            double Qout = 0;
+            const double f = balance.at(row.TsQ, &Qout);
+            EXPECT_NEAR(row.Q, Qout, 1e-9 * std::fabs(Qout) + 1e-12) << thickness;
+            if (row.atJump) {
+                ++jumps;
+                // f changes sign between TsQ and its neighbouring temperature without meeting the stop.
+                const double below = balance.at(std::nextafter(row.TsQ, -kInf));
+                const double above = balance.at(std::nextafter(row.TsQ, kInf));
+                EXPECT_TRUE((f < 0 && above > 0) || (below < 0 && f > 0)) << thickness;
+                EXPECT_EQ(row.Ts, row.TsQ) << thickness;
+            } else {
+                EXPECT_LT(std::fabs(f), 0.1) << thickness;
+            }
+            const LiteralSecant specified = literalSecant(balance, Q0);
+            if (specified.converged && specified.propertiesHeld) {
+                EXPECT_EQ(text(row.Q, "#######0.0"), text(specified.Q, "#######0.0")) << thickness;
+                EXPECT_EQ(text(row.Ts, "###0.0"), text(specified.Ts, "###0.0")) << thickness;
+            }
+        }
+    }
+    EXPECT_GT(jumps, 0) << "the sample no longer reaches a correlation's range bound";
 }
 
 } // namespace
