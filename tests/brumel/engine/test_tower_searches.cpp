@@ -97,6 +97,19 @@ NtuSearchInputs coldAir() {
     return in;
 }
 
+// L 40, G 150, water 30 -> 2, p 1, inlet air 5 degC RH 20: wet bulb -1.03. At NTU 445 one cell's
+// balance changes sign only across the jump of hs at 0 degC.
+NtuSearchInputs freezingWater() {
+    const double x = properties::AbsoluteHumidity(5, 20, 1);
+    const double h = *common::parseNumber(shown(properties::Enthalpy(5, x), "####0.0000"), kSeps);
+    return {150, 40, 30, 2, 1, h, -1.03, 5};
+}
+
+NtuSearchInputs withDryBulb(NtuSearchInputs in, double ta) {
+    in.taIn_degC = ta;
+    return in;
+}
+
 INSTANTIATE_TEST_SUITE_P(Problem1Cross, NtuSearches,
                          ::testing::Values(
                              // NTU exactly 20.625: half away from zero.
@@ -110,6 +123,12 @@ INSTANTIATE_TEST_SUITE_P(Problem1Cross, NtuSearches,
                              NtuSearchCase{"BeyondTheStepTable", with(problem1Cross(), 37, 25),
                                            SearchStatus::NoBracket, nullptr, nullptr, 100},
                              NtuSearchCase{"CellWithoutRoot", with(problem1Cross(), 37, 36.99, 0.05),
+                                           SearchStatus::ModelFailed, nullptr, nullptr, 0},
+                             // Bracket [440, 445]; the grid gives 2.018 at 440, 1.9994 at 442.5.
+                             NtuSearchCase{"FreezingWater", freezingWater(), SearchStatus::Found, "442.50",
+                                           "12.68", 90},
+                             // The mean dry bulb of the 20 rows overflows.
+                             NtuSearchCase{"DryBulbOverflows", withDryBulb(problem1Cross(), 1.7e308),
                                            SearchStatus::ModelFailed, nullptr, nullptr, 0},
                              NtuSearchCase{"NoWater", with(problem1Cross(), 37, 34, 0),
                                            SearchStatus::InvalidInput, nullptr, nullptr, 0},
@@ -170,13 +189,20 @@ TEST_P(OutletSearches, MeetTheCharacteristicOrFail) {
     }
 }
 
-OutletSearchInputs problem2OutOfReach() {
-    // Problem 1 at L 150, G 50 shows NTU 67.41; design 34 / 31, wet bulb 28, dry bulb 30.
+// Problem 1's NTU 67.41 at its flows L, G; design 34 / 31, wet bulb 28, dry bulb 30.
+OutletSearchInputs problem2Ntu67(double L, double G) {
     OutletSearchInputs in = problem2(34, 28, 30);
     in.targetNTU = 67.41;
-    in.L_kg_s = 150;
-    in.G_kg_s = 50;
+    in.L_kg_s = L;
+    in.G_kg_s = G;
     return in;
+}
+
+// Problem 1 at L 150, G 100, 50 / 45, p 1.1, dry bulb 35, RH 20 shows NTU 20.03; design water
+// 30 / 29, wet bulb 4, dry bulb 6. Every t below about 17.7 takes the air line over the
+// saturation curve, and the first midpoint is 17.
+OutletSearchInputs problem2ColdDesignAir() {
+    return {20.03, 4, 30, kAcceptanceTestTolerance, 150, 100, 1.1, calculatorEnthalpy(4, 1.1), 6};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,12 +221,19 @@ INSTANTIATE_TEST_SUITE_P(
                                  SearchStatus::InvalidInput, nullptr, nullptr, nullptr, nullptr, 0},
                       OutletCase{"Problem2WetBulbAboveWaterInlet", problem2(32, 33, 33),
                                  SearchStatus::InvalidInput, nullptr, nullptr, nullptr, nullptr, 0},
-                      OutletCase{"Problem2TargetOutOfReach", problem2OutOfReach(),
+                      // The sum reaches 51.14 at the wet bulb, the whole interval valid.
+                      OutletCase{"Problem2TargetOutOfReach", problem2Ntu67(10, 90),
                                  SearchStatus::NoConvergence, nullptr, nullptr, nullptr, nullptr, 0},
                       OutletCase{"Problem3TargetOutOfReach", problem3(1, 200), SearchStatus::NoConvergence,
                                  nullptr, nullptr, nullptr, nullptr, 0},
-                      OutletCase{"Problem3RootBeyondPole", problem3(200, 50), SearchStatus::RootNotValid,
-                                 nullptr, nullptr, nullptr, nullptr, 0}),
+                      // Roots on the valid branch that the specified steering misses; the digits
+                      // from an independent transcription of the sum, scanned down from tw,in.
+                      OutletCase{"Problem2ColdDesignAir", problem2ColdDesignAir(), SearchStatus::Found,
+                                 "27.88", "1329.41", "10.17", "28.92", 0},
+                      OutletCase{"Problem2PoleAboveTheWetBulb", problem2Ntu67(150, 50), SearchStatus::Found,
+                                 "32.28", "1082.31", "32.53", "112.12", 0},
+                      OutletCase{"Problem3PoleAboveTheWetBulb", problem3(200, 50), SearchStatus::Found,
+                                 "35.91", "1752.11", "29.66", "88.22", 0}),
     caseName<OutletCase>);
 
 // Problem 1 with equal water temperatures shows NTU 0.00; Problems 2 and 3 still succeed.
@@ -280,6 +313,17 @@ TEST_P(WaterFlows, GiveTheDisplayedFlowsOrFail) {
     EXPECT_EQ(shown(r.NTU, "##0.00"), c.ntu);
 }
 
+// Counter flow at L/G 2 (Problem 3 shows NTU 80.00 at 100 / 50): Q 1000, tw,in 30, wet bulb 10,
+// dry bulb 14, p 1.1. Below about 30.6 kg/s the air line crosses the saturation curve.
+WaterFlowInputs problem4CounterSteepAirLine() {
+    return {TowerType::CounterFlow, 1000, 30, 10, 14, 1.1, calculatorEnthalpy(10, 1.1), 80, 100, 50, 2};
+}
+
+WaterFlowInputs withDryBulb(WaterFlowInputs in, double tdb) {
+    in.tdb_degC = tdb;
+    return in;
+}
+
 WaterFlowInputs withQ(WaterFlowInputs in, double Q) {
     in.Q_kW = Q;
     return in;
@@ -298,6 +342,11 @@ INSTANTIATE_TEST_SUITE_P(Problem4, WaterFlows,
                              // The water inlet enters as typed, the wet bulb rounded.
                              WaterFlowCase{"CrossTypedInlet", problem4Cross(35.456, 22.46),
                                            SearchStatus::Found, "51.56", "36.83", "9.68"},
+                             // On the valid branch; digits from an independent transcription.
+                             WaterFlowCase{"CounterSteepAirLine", problem4CounterSteepAirLine(),
+                                           SearchStatus::Found, "43.62", "21.81", "34.89"},
+                             WaterFlowCase{"CrossDryBulbOverflows", withDryBulb(problem4Cross(), 1.7e308),
+                                           SearchStatus::ModelFailed, nullptr, nullptr, nullptr},
                              WaterFlowCase{"CounterInletAtWetBulb", problem4Counter(30, 36),
                                            SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
                              WaterFlowCase{"CrossInletAtWetBulb", problem4Cross(22, 22),
