@@ -65,6 +65,20 @@ void BM_NtuSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_NtuSearch)->Arg(340)->Arg(256)->Arg(250)->ArgName("twOut_x10")->Unit(benchmark::kMillisecond);
 
+// Cross-flow Problem 1 with water cooled from 30 to 2 degC by air at 5 degC, RH 20: 90 bracketing
+// runs, the last with a cell that answers with the jump of hs at 0 degC (goal 100 ms).
+void BM_NtuSearchFreezingWater(benchmark::State& state) {
+    const NtuSearchInputs in{150, 40, 30, 2, 1, 7.7428, -1.03, 5};
+    SearchStatus status = SearchStatus::Found;
+    timedAgainstGoal(state, 100000, [&] {
+        const NtuSearchResult r = NtuSearch(in);
+        status = r.status;
+        benchmark::DoNotOptimize(r);
+    });
+    state.SetLabel(status == SearchStatus::Found ? "found" : "no solution");
+}
+BENCHMARK(BM_NtuSearchFreezingWater)->Unit(benchmark::kMillisecond);
+
 // Counter-flow Problems 2 (tolerance 1e-6) and 3 (1e-5) on the initial chain.
 void BM_OutletTemperatureForNtu(benchmark::State& state) {
     const OutletSearchInputs acceptance{30.58, 21, 34, kAcceptanceTestTolerance, 100, 90, 1, 61.3457, 27};
@@ -87,6 +101,21 @@ void BM_OutletTemperatureForNtu(benchmark::State& state) {
     if (!found) state.SetLabel("no solution");
 }
 BENCHMARK(BM_OutletTemperatureForNtu)->Arg(2)->Arg(3)->ArgName("problem")->Unit(benchmark::kMicrosecond);
+
+// Counter-flow Problem 2 with cold design air (30 / 29, wet bulb 4, dry bulb 6) against Problem 1's
+// NTU 20.03 at 150 / 100 and 1.1 bar: the specified bisection ends below the pole, the second
+// one finds the root on the valid branch (goal 100 us, two bisections).
+void BM_OutletTemperatureForNtuValidBranch(benchmark::State& state) {
+    const OutletSearchInputs in{20.03, 4, 30, kAcceptanceTestTolerance, 150, 100, 1.1, 15.6267, 6};
+    bool found = true;
+    timedAgainstGoal(state, 100, [&] {
+        const OutletSearchResult r = OutletTemperatureForNtu(in);
+        found = r.found();
+        benchmark::DoNotOptimize(r);
+    });
+    if (!found) state.SetLabel("no solution");
+}
+BENCHMARK(BM_OutletTemperatureForNtuValidBranch)->Unit(benchmark::kMicrosecond);
 
 // Problem 4 on the initial chains: counter flow (goal 50 us), cross flow (23 grid runs, goal 25 ms).
 void BM_WaterFlowForHeatCapacity(benchmark::State& state) {

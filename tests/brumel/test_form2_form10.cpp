@@ -166,7 +166,7 @@ class Form2Form10Test : public QObject {
             << critical << QStringList{"90.00", "80.00", "34.00", "31.00", "8.00", "27.00"} << "";
         QTest::newRow("Problem 1 NTU out of reach")
             << QStringList{"90", "80", "34", "31", "28", "30"}
-            << QStringList{"Text1=150.00", "Text8=50.00", "lbl2=67.41"} << noSolution << "Error" << critical
+            << QStringList{"Text1=10.00", "Text8=90.00", "lbl2=67.41"} << noSolution << "Error" << critical
             << QStringList{"90.00", "80.00", "34.00", "31.00", "28.00", "30.00"} << "";
     }
 
@@ -232,6 +232,10 @@ class Form2Form10Test : public QObject {
         QTest::newRow("inlet enthalpy read live from Problem 1")
             << QStringList{"105", "110"} << QStringList{"lbl11=53.1840"} << QStringList{"105.00", "110.00"}
             << QStringList{"l22=2415.93", "l26=75.15", "l11=53.18"};
+        // Every t below about 32.2 takes the air line over the saturation curve.
+        QTest::newRow("root above a pole of the sum")
+            << QStringList{"200", "50"} << QStringList{} << QStringList{"200.00", "50.00"}
+            << QStringList{"l21=24.32", "l23=35.91", "l22=1752.11"};
     }
 
     void form10Calculates() {
@@ -263,9 +267,6 @@ class Form2Form10Test : public QObject {
         const QString missing = "All fields require data";
         QTest::newRow("NTU3 out of reach") << QStringList{"1", "200"} << QStringList{} << noSolution
                                            << "Error" << QStringList{"1.00", "200.00"} << false;
-        QTest::newRow("root beyond a pole of the sum")
-            << QStringList{"200", "50"} << QStringList{} << noSolution << "Error"
-            << QStringList{"200.00", "50.00"} << false;
         QTest::newRow("air flow zero") << QStringList{"105", "0"} << QStringList{} << noSolution << "Error"
                                        << QStringList{"105", "0"} << true;
         QTest::newRow("water flow rounding to zero")
@@ -319,6 +320,25 @@ class Form2Form10Test : public QObject {
         compareLabels(form10(), kForm10Initial);
         QCOMPARE(seams->messageTexts(), QStringList{});
         QVERIFY(form10().Command3->isEnabled());
+    }
+
+    // Problem 1 measured with warm water in dry air, Problem 2 with cold design air: the first
+    // midpoint of the search lies below the pole of the Merkel sum, the root on the valid branch.
+    void realProblem1ColdDesignAir() {
+        openWindow(form5(), OpenOrder::ShowMoveFocus);
+        const QStringList problem1 = {"Text1=150", "Text8=100", "Text3=50", "Text4=45",
+                                      "Text5=1.1", "Text6=35",  "Text7=20"};
+        for (const QString& entry : problem1)
+            form5().findChild<QLineEdit*>(entry.section('=', 0, 0))->setText(entry.section('=', 1));
+        form5().Command1->click();
+        QCOMPARE(seams->messageTexts(), QStringList{});
+        compareLabels(form5(), {"lbl2=20.03"});
+        form5().Command2->click();
+        typeForm2({"90", "80", "30", "29", "4", "6"});
+        form2().Command1->click();
+        QCOMPARE(seams->messageTexts(), QStringList{});
+        compareLabels(form2(), {"l3=27.88", "l4=1329.41", "l2=20.03"});
+        QVERIFY(form2().Command3->isEnabled());
     }
 
     // Both windows after a calculation: everything inside 940 x 620 px, no frames overlapping.

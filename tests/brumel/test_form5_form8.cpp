@@ -169,6 +169,11 @@ class Problem1Test : public QObject {
             << "Form8" << QStringList{"Text6=0", "Text7=60"}
             << QStringList{"lbl9=-2.22", "lbl2=9.45", "lbl11=4.48", "lbl12=6.53", "lbl14=130.9"}
             << QStringList();
+        // A cell of the NTU 445 run balances only across the jump of hs at 0 degC.
+        QTest::newRow("Form8 water cooled to 2 degC by air at 5 degC")
+            << "Form8" << QStringList{"Text1=40", "Text8=150", "Text3=30", "Text4=2", "Text6=5", "Text7=20"}
+            << QStringList{"lbl9=-1.03", "lbl2=442.50", "lbl10=4692.80", "lbl11=12.68", "lbl13=39.03"}
+            << QStringList();
     }
     void calculationsShowTheirTexts() {
         QFETCH(QString, window);

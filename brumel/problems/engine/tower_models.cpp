@@ -83,31 +83,49 @@ template <class Hs> GridResult cellGrid(const GridInputs& in, Hs&& hs) {
             const double wIn = win[k - 1];
             // hs at the cell's inlet water temperature does not change within the cell.
             const double hsIn = hs(wIn);
+            // Gc (Hout - Hin) = kc ((hs,in + hs(w)) / 2 - (Hin + Hout) / 2), solved for Hout.
+            const auto outletEnthalpy = [&](double w) {
+                return (Gc * hin + kc * ((hsIn + hs(w)) - hin) / 2) / (Gc + kc / 2);
+            };
+            if (!(in.tLow_degC <= wIn)) return failedGrid(r, GridStatus::CellWithoutRoot, k, j);
             double lo = in.tLow_degC;
             double hi = wIn;
             double w = 0;
             double hout = 0;
             int passes = 0;
-            for (;;) {
-                if (passes == kCellPassLimit || !(lo <= hi))
-                    return failedGrid(r, GridStatus::CellWithoutRoot, k, j);
+            bool balanced = false;
+            bool waterWarmerTried = false; // a trial moved lo: the water gave more than the air took
+            bool waterCoolerTried = false; // a trial moved hi
+            while (passes < kCellPassLimit) {
                 ++passes;
                 w = (hi + lo) / 2;
                 const double qw = (wIn - w) * waterRate;
-                const double hsOut = hs(w);
-                hout = (Gc * hin + kc * ((hsIn + hsOut) - hin) / 2) / (Gc + kc / 2);
+                hout = outletEnthalpy(w);
                 const double qa = (hout - hin) * Gc;
                 if (!std::isfinite(qw) || !std::isfinite(hout) || !std::isfinite(qa))
                     return failedGrid(r, GridStatus::NotFinite, k, j);
-                if (std::abs(qw - qa) < kCellTolerance_kW) break;
+                if (std::abs(qw - qa) < kCellTolerance_kW) {
+                    balanced = true;
+                    break;
+                }
                 // The water gives more than the air takes: the outlet water must be warmer.
                 const bool moved = qw > qa ? lo != w : hi != w;
-                if (!moved) return failedGrid(r, GridStatus::CellWithoutRoot, k, j);
+                if (!moved) break;
                 (qw > qa ? lo : hi) = w;
+                (qw > qa ? waterWarmerTried : waterCoolerTried) = true;
+            }
+            if (!balanced) {
+                // The balance changes sign across the jump of hs at 0 degC (ice below, water
+                // from 0) and has no root there: the cell's answer is the jump.
+                if (!(waterWarmerTried && waterCoolerTried && lo < 0 && hi >= 0))
+                    return failedGrid(r, GridStatus::CellWithoutRoot, k, j);
+                w = 0;
+                hout = outletEnthalpy(w);
+                ++r.cellsAtFreezingJump;
             }
             if (passes > r.maxCellPasses) r.maxCellPasses = passes;
             if (in.withAirTemperature) {
-                // The dry-bulb balance at the w that met the tolerance.
+                // The dry-bulb balance at the cell's answer w.
                 const double aout = (ain - airRatio * ((ain - w) - wIn)) / (1 + airRatio);
                 if (!std::isfinite(aout)) return failedGrid(r, GridStatus::NotFinite, k, j);
                 ain = aout;
@@ -122,6 +140,9 @@ template <class Hs> GridResult cellGrid(const GridInputs& in, Hs&& hs) {
     r.twOut_degC = twSum / kGridColumns;
     r.hOut_kJ_kg = hSum / kGridRows;
     r.taOut_degC = in.withAirTemperature ? taSum / kGridRows : 0;
+    // Finite cells can still add up beyond the largest double.
+    if (!std::isfinite(r.twOut_degC) || !std::isfinite(r.hOut_kJ_kg) || !std::isfinite(r.taOut_degC))
+        return failedGrid(r, GridStatus::NotFinite, 0, 0);
     return r;
 }
 

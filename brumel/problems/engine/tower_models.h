@@ -73,7 +73,7 @@ enum class GridStatus {
     Valid,
     NoAirFlow,       // G <= 0
     CellWithoutRoot, // a cell met no root in [tlow, its inlet water temperature] within its pass limit
-    NotFinite,       // a cell produced a value that is not finite
+    NotFinite,       // a cell, or a mean over the cells, is not finite
 };
 
 struct GridResult {
@@ -81,13 +81,15 @@ struct GridResult {
     double hOut_kJ_kg = 0; // mean enthalpy of the air leaving the last column
     double taOut_degC = 0; // mean dry bulb of that air (with air temperature only, else 0)
     GridStatus status = GridStatus::Valid;
-    int maxCellPasses = 0; // the most passes any cell needed
-    int failedColumn = 0;  // the cell (k, j) that failed, 1-based; 0 when none failed
+    int maxCellPasses = 0;       // the most passes any cell needed
+    int cellsAtFreezingJump = 0; // cells whose balance has no root but the jump of hs at 0 degC
+    int failedColumn = 0;        // the cell (k, j) that failed, 1-based; 0 when no cell failed
     int failedRow = 0;
     bool valid() const { return status == GridStatus::Valid; }
 };
 
-// A failed run stops at the failing cell and returns NaN means.
+// A failed run stops at the failing cell and returns NaN means. A cell whose balance changes
+// sign only across the jump of hs at 0 degC answers with the jump: outlet water at 0 degC.
 GridResult CrossFlowCellGrid(const GridInputs& in);
 GridResult CrossFlowCellGrid(const GridInputs& in, const SaturatedEnthalpy& hs);
 

@@ -83,50 +83,92 @@ NtuSearchResult NtuSearch(const NtuSearchInputs& in) {
     return r;
 }
 
+namespace {
+
+// How a bisection on a Merkel sum reads a trial whose sum is not valid.
+enum class Steering {
+    AsSpecified, // every trial steers by its sum; only a valid sum is accepted
+    ValidBranch, // an invalid sum lies below the pole of the sum: the lower end rises
+};
+
+// One bisection on t in [tLower, twIn]; `passes` counts its trials.
+SearchStatus outletBisection(const OutletSearchInputs& in, Steering steering, OutletSearchResult& r,
+                             int& passes) {
+    double lo = in.tLower_degC;
+    double hi = in.twIn_degC;
+    bool metOnlyWhereInvalid = false;
+    while (passes < kSearchPassLimit) {
+        const double t = (lo + hi) / 2;
+        ++passes;
+        r.twOut_degC = t;
+        r.sum = MerkelSum({in.L_kg_s, in.G_kg_s, in.twIn_degC, t, in.p_bar, in.hIn_kJ_kg, in.taIn_degC});
+        if (steering == Steering::AsSpecified && std::isnan(r.sum.NTU)) return SearchStatus::ModelFailed;
+        if (std::abs(r.sum.NTU - in.targetNTU) < in.tolerance) {
+            if (r.sum.valid()) return SearchStatus::Found;
+            metOnlyWhereInvalid = true;
+        }
+        const bool belowPole = steering == Steering::ValidBranch && !r.sum.valid();
+        if (!narrow(belowPole || r.sum.NTU > in.targetNTU ? lo : hi, t)) break;
+    }
+    return metOnlyWhereInvalid ? SearchStatus::RootNotValid : SearchStatus::NoConvergence;
+}
+
+} // namespace
+
 OutletSearchResult OutletTemperatureForNtu(const OutletSearchInputs& in) {
     OutletSearchResult r;
     if (!(in.L_kg_s > 0) || !(in.G_kg_s > 0) || !(in.tLower_degC < in.twIn_degC) || !(in.tolerance > 0) ||
         !allFinite({in.targetNTU, in.tLower_degC, in.twIn_degC, in.p_bar, in.hIn_kJ_kg, in.taIn_degC}))
         return r;
 
-    double lo = in.tLower_degC;
-    double hi = in.twIn_degC;
-    bool metOnlyWhereInvalid = false;
-    while (r.passes < kSearchPassLimit) {
-        const double t = (lo + hi) / 2;
-        ++r.passes;
-        r.twOut_degC = t;
-        r.sum = MerkelSum({in.L_kg_s, in.G_kg_s, in.twIn_degC, t, in.p_bar, in.hIn_kJ_kg, in.taIn_degC});
-        if (std::isnan(r.sum.NTU)) {
-            r.status = SearchStatus::ModelFailed;
-            return r;
-        }
-        if (std::abs(r.sum.NTU - in.targetNTU) < in.tolerance) {
-            if (r.sum.valid()) {
-                r.status = SearchStatus::Found;
-                return r;
-            }
-            metOnlyWhereInvalid = true;
-        }
-        if (!narrow(r.sum.NTU > in.targetNTU ? lo : hi, t)) break;
-    }
-    r.status = metOnlyWhereInvalid ? SearchStatus::RootNotValid : SearchStatus::NoConvergence;
+    r.status = outletBisection(in, Steering::AsSpecified, r, r.passes);
+    if (r.found()) return r;
+    // The specified steering can start below the pole and stay there: solve again on the valid branch.
+    const SearchStatus specified = r.status;
+    if (outletBisection(in, Steering::ValidBranch, r, r.validBranchPasses) == SearchStatus::Found)
+        r.status = SearchStatus::Found;
+    else
+        r.status = specified;
     return r;
 }
 
-WaterFlowResult WaterFlowForHeatCapacity(const WaterFlowInputs& in) {
-    WaterFlowResult r;
-    if (!(in.Q_kW > 0) || !(in.twIn_degC > in.twb_degC) || !(in.NTU3 > 0) || !(in.L3_kg_s > 0) ||
-        !(in.G3_kg_s > 0) || !(in.LoverG3 > 0) || !allFinite({in.tdb_degC, in.p_bar, in.hIn_kJ_kg}))
-        return r;
+namespace {
 
+// Counter flow: one bisection on L in [lo, hi] with one MerkelSum per trial; `passes` counts its trials.
+SearchStatus counterWaterFlowBisection(const WaterFlowInputs& in, Steering steering, double lo, double hi,
+                                       WaterFlowResult& r, int& passes) {
     const double cw = kWaterSpecificHeat_kJ_kgK;
-    double lo = in.Q_kW / (cw * (in.twIn_degC - in.twb_degC));
-    double hi = in.Q_kW / (cw * kSmallestRange_K);
-    r.lowerBound_kg_s = lo;
-    if (!allFinite({lo, hi})) return r;
-
     bool metOnlyWhereInvalid = false;
+    while (passes < kSearchPassLimit) {
+        const double L = (lo + hi) / 2;
+        const double G = L / in.LoverG3;
+        ++passes;
+        const ScaledNtu scaled = NtuForFlowRates(in.NTU3, in.L3_kg_s, in.G3_kg_s, L, G);
+        r.L_kg_s = L;
+        r.G_kg_s = G;
+        r.NTU = scaled.NTU;
+        if (!scaled.valid) return SearchStatus::ModelFailed;
+        const double twOut = in.twIn_degC - in.Q_kW / (cw * L);
+        const MerkelResult s = MerkelSum({L, G, in.twIn_degC, twOut, in.p_bar, in.hIn_kJ_kg, in.tdb_degC});
+        r.twOut_degC = twOut;
+        r.sumNTU = s.NTU;
+        r.haOut_kJ_kg = s.haOut_kJ_kg;
+        r.taOut_degC = s.taOut_degC;
+        if (steering == Steering::AsSpecified && std::isnan(s.NTU)) return SearchStatus::ModelFailed;
+        if (std::abs(s.NTU - scaled.NTU) < kWaterFlowCounterTolerance) {
+            if (s.valid()) return SearchStatus::Found;
+            metOnlyWhereInvalid = true;
+        }
+        // Too little water for Q takes the air line over the saturation curve.
+        const bool belowPole = steering == Steering::ValidBranch && !s.valid();
+        if (!narrow(belowPole || !(s.NTU < scaled.NTU) ? lo : hi, L)) break;
+    }
+    return metOnlyWhereInvalid ? SearchStatus::RootNotValid : SearchStatus::NoConvergence;
+}
+
+// Cross flow: one bisection on L in [lo, hi] with one grid run per trial.
+SearchStatus crossWaterFlowBisection(const WaterFlowInputs& in, double lo, double hi, WaterFlowResult& r) {
+    const double cw = kWaterSpecificHeat_kJ_kgK;
     while (r.passes < kSearchPassLimit) {
         const double L = (lo + hi) / 2;
         const double G = L / in.LoverG3;
@@ -135,52 +177,48 @@ WaterFlowResult WaterFlowForHeatCapacity(const WaterFlowInputs& in) {
         r.L_kg_s = L;
         r.G_kg_s = G;
         r.NTU = scaled.NTU;
-        if (!scaled.valid) {
-            r.status = SearchStatus::ModelFailed;
-            return r;
-        }
-        bool moved = false;
-        if (in.tower == TowerType::CounterFlow) {
-            const double twOut = in.twIn_degC - in.Q_kW / (cw * L);
-            const MerkelResult s =
-                MerkelSum({L, G, in.twIn_degC, twOut, in.p_bar, in.hIn_kJ_kg, in.tdb_degC});
-            r.twOut_degC = twOut;
-            r.sumNTU = s.NTU;
-            r.haOut_kJ_kg = s.haOut_kJ_kg;
-            r.taOut_degC = s.taOut_degC;
-            if (std::isnan(s.NTU)) {
-                r.status = SearchStatus::ModelFailed;
-                return r;
-            }
-            if (std::abs(s.NTU - scaled.NTU) < kWaterFlowCounterTolerance) {
-                if (s.valid()) {
-                    r.status = SearchStatus::Found;
-                    return r;
-                }
-                metOnlyWhereInvalid = true;
-            }
-            moved = narrow(s.NTU < scaled.NTU ? hi : lo, L);
-        } else {
-            const GridResult g = CrossFlowCellGrid(
-                {G, L, scaled.NTU, in.p_bar, in.hIn_kJ_kg, in.twIn_degC, in.twb_degC, true, in.tdb_degC});
-            if (!g.valid()) {
-                r.status = SearchStatus::ModelFailed;
-                return r;
-            }
-            const double Qc = (in.twIn_degC - g.twOut_degC) * (L * cw);
-            r.twOut_degC = g.twOut_degC;
-            r.haOut_kJ_kg = g.hOut_kJ_kg;
-            r.taOut_degC = g.taOut_degC;
-            r.Qc_kW = Qc;
-            if (std::abs(Qc - in.Q_kW) < kWaterFlowCrossTolerance_kW) {
-                r.status = SearchStatus::Found;
-                return r;
-            }
-            moved = narrow(Qc > in.Q_kW ? hi : lo, L);
-        }
-        if (!moved) break;
+        if (!scaled.valid) return SearchStatus::ModelFailed;
+        const GridResult g = CrossFlowCellGrid(
+            {G, L, scaled.NTU, in.p_bar, in.hIn_kJ_kg, in.twIn_degC, in.twb_degC, true, in.tdb_degC});
+        if (!g.valid()) return SearchStatus::ModelFailed;
+        const double Qc = (in.twIn_degC - g.twOut_degC) * (L * cw);
+        r.twOut_degC = g.twOut_degC;
+        r.haOut_kJ_kg = g.hOut_kJ_kg;
+        r.taOut_degC = g.taOut_degC;
+        r.Qc_kW = Qc;
+        if (std::abs(Qc - in.Q_kW) < kWaterFlowCrossTolerance_kW) return SearchStatus::Found;
+        if (!narrow(Qc > in.Q_kW ? hi : lo, L)) break;
     }
-    r.status = metOnlyWhereInvalid ? SearchStatus::RootNotValid : SearchStatus::NoConvergence;
+    return SearchStatus::NoConvergence;
+}
+
+} // namespace
+
+WaterFlowResult WaterFlowForHeatCapacity(const WaterFlowInputs& in) {
+    WaterFlowResult r;
+    if (!(in.Q_kW > 0) || !(in.twIn_degC > in.twb_degC) || !(in.NTU3 > 0) || !(in.L3_kg_s > 0) ||
+        !(in.G3_kg_s > 0) || !(in.LoverG3 > 0) || !allFinite({in.tdb_degC, in.p_bar, in.hIn_kJ_kg}))
+        return r;
+
+    const double cw = kWaterSpecificHeat_kJ_kgK;
+    const double lo = in.Q_kW / (cw * (in.twIn_degC - in.twb_degC));
+    const double hi = in.Q_kW / (cw * kSmallestRange_K);
+    r.lowerBound_kg_s = lo;
+    if (!allFinite({lo, hi})) return r;
+
+    if (in.tower == TowerType::CrossFlow) {
+        r.status = crossWaterFlowBisection(in, lo, hi, r);
+        return r;
+    }
+    r.status = counterWaterFlowBisection(in, Steering::AsSpecified, lo, hi, r, r.passes);
+    if (r.found()) return r;
+    // As with the outlet temperature: solve again on the valid branch.
+    const SearchStatus specified = r.status;
+    if (counterWaterFlowBisection(in, Steering::ValidBranch, lo, hi, r, r.validBranchPasses) ==
+        SearchStatus::Found)
+        r.status = SearchStatus::Found;
+    else
+        r.status = specified;
     return r;
 }
 

@@ -76,12 +76,15 @@ struct OutletSearchResult {
     double twOut_degC = 0; // t of the last pass
     MerkelResult sum;      // MerkelSum at that t
     SearchStatus status = SearchStatus::InvalidInput;
-    int passes = 0;
+    int passes = 0;            // of the bisection as specified
+    int validBranchPasses = 0; // of the second bisection, 0 when the first found the root
     bool found() const { return status == SearchStatus::Found; }
 };
 
 // Bisection on t in [tLower, twIn]: NTU(t) > target moves the lower end, otherwise the upper
-// end. Every trial steers; only a point whose sum is valid is accepted.
+// end. Every trial steers; only a point whose sum is valid is accepted. Where that ends without
+// a root, a second bisection over the same interval takes a trial with an invalid sum as lying
+// below the pole of the sum (the lower end rises), with the same stop.
 OutletSearchResult OutletTemperatureForNtu(const OutletSearchInputs& in);
 
 // ---- WaterFlowForHeatCapacity: the water flow that rejects Q at Problem 3's L/G.
@@ -115,12 +118,14 @@ struct WaterFlowResult {
     double Qc_kW = 0;           // cross flow: the grid's heat capacity
     double lowerBound_kg_s = 0; // Q / (4.19 (tw,in - twb))
     SearchStatus status = SearchStatus::InvalidInput;
-    int passes = 0;
+    int passes = 0;            // of the bisection as specified
+    int validBranchPasses = 0; // counter flow: of the second bisection, 0 when not needed
     bool found() const { return status == SearchStatus::Found; }
 };
 
 // Bisection on L between Q / (4.19 (tw,in - twb)) and Q / (4.19 x 0.1). Counter flow: one
-// MerkelSum per trial, sum < NTU moves the upper bound, stop at 1e-5, only a valid sum accepted.
+// MerkelSum per trial, sum < NTU moves the upper bound, stop at 1e-5, only a valid sum accepted;
+// where that ends without a root, again with an invalid sum raising the lower bound.
 // Cross flow: one grid run with air temperature per trial, Qc > Q moves the upper bound,
 // stop at 0.001 kW. Refuses Q <= 0, tw,in <= twb, NTU3 <= 0 and flows <= 0.
 WaterFlowResult WaterFlowForHeatCapacity(const WaterFlowInputs& in);

@@ -193,6 +193,31 @@ TEST(CrossFlowCellGrid, LinearSaturationLineMatchesTheUnmixedCrossFlowRelation) 
     EXPECT_NEAR(r.twOut_degC, 32.26771, 5e-6);
 }
 
+// Water 30 degC, L 40, G 150, NTU 445, inlet air 5 degC RH 20 (h 7.7428, wet bulb -1.03): one
+// cell's balance is positive just below 0 degC and negative from 0, where hs jumps from ice to
+// water. Means from an independent transcription of the grid that answers such a cell with 0.
+TEST(CrossFlowCellGrid, CellAcrossTheFreezingJumpAnswersWithTheJump) {
+    for (const bool withAir : {false, true}) {
+        const GridResult r = CrossFlowCellGrid({150, 40, 445, 1, 7.7428, 30, -1.03, withAir, 5});
+        ASSERT_TRUE(r.valid()) << withAir;
+        EXPECT_EQ(r.cellsAtFreezingJump, 1);
+        EXPECT_NEAR(r.twOut_degC, 1.98066041, 5e-8);
+        EXPECT_NEAR(r.hOut_kJ_kg, 39.04982000, 5e-8);
+        if (withAir) {
+            EXPECT_NEAR(r.taOut_degC, 12.68282250, 5e-8);
+        }
+    }
+}
+
+// Every cell is finite, but the sum of the 20 rows' dry bulbs is not.
+TEST(CrossFlowCellGrid, MeanBeyondTheLargestNumberFails) {
+    GridInputs in = referenceGrid(true);
+    in.taIn_degC = 1.7e308;
+    const GridResult r = CrossFlowCellGrid(in);
+    EXPECT_EQ(r.status, GridStatus::NotFinite);
+    EXPECT_FALSE(r.valid());
+}
+
 struct FailingGridCase {
     const char* name;
     GridInputs in;

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace brumel {
@@ -97,6 +100,19 @@ NtuSearchInputs coldAir() {
     return in;
 }
 
+// L 40, G 150, water 30 -> 2, p 1, inlet air 5 degC RH 20: wet bulb -1.03. At NTU 445 one cell's
+// balance changes sign only across the jump of hs at 0 degC.
+NtuSearchInputs freezingWater() {
+    const double x = properties::AbsoluteHumidity(5, 20, 1);
+    const double h = *common::parseNumber(shown(properties::Enthalpy(5, x), "####0.0000"), kSeps);
+    return {150, 40, 30, 2, 1, h, -1.03, 5};
+}
+
+NtuSearchInputs withDryBulb(NtuSearchInputs in, double ta) {
+    in.taIn_degC = ta;
+    return in;
+}
+
 INSTANTIATE_TEST_SUITE_P(Problem1Cross, NtuSearches,
                          ::testing::Values(
                              // NTU exactly 20.625: half away from zero.
@@ -110,6 +126,12 @@ INSTANTIATE_TEST_SUITE_P(Problem1Cross, NtuSearches,
                              NtuSearchCase{"BeyondTheStepTable", with(problem1Cross(), 37, 25),
                                            SearchStatus::NoBracket, nullptr, nullptr, 100},
                              NtuSearchCase{"CellWithoutRoot", with(problem1Cross(), 37, 36.99, 0.05),
+                                           SearchStatus::ModelFailed, nullptr, nullptr, 0},
+                             // Bracket [440, 445]; the grid gives 2.018 at 440, 1.9994 at 442.5.
+                             NtuSearchCase{"FreezingWater", freezingWater(), SearchStatus::Found, "442.50",
+                                           "12.68", 90},
+                             // The mean dry bulb of the 20 rows overflows.
+                             NtuSearchCase{"DryBulbOverflows", withDryBulb(problem1Cross(), 1.7e308),
                                            SearchStatus::ModelFailed, nullptr, nullptr, 0},
                              NtuSearchCase{"NoWater", with(problem1Cross(), 37, 34, 0),
                                            SearchStatus::InvalidInput, nullptr, nullptr, 0},
@@ -170,13 +192,20 @@ TEST_P(OutletSearches, MeetTheCharacteristicOrFail) {
     }
 }
 
-OutletSearchInputs problem2OutOfReach() {
-    // Problem 1 at L 150, G 50 shows NTU 67.41; design 34 / 31, wet bulb 28, dry bulb 30.
+// Problem 1's NTU 67.41 at its flows L, G; design 34 / 31, wet bulb 28, dry bulb 30.
+OutletSearchInputs problem2Ntu67(double L, double G) {
     OutletSearchInputs in = problem2(34, 28, 30);
     in.targetNTU = 67.41;
-    in.L_kg_s = 150;
-    in.G_kg_s = 50;
+    in.L_kg_s = L;
+    in.G_kg_s = G;
     return in;
+}
+
+// Problem 1 at L 150, G 100, 50 / 45, p 1.1, dry bulb 35, RH 20 shows NTU 20.03; design water
+// 30 / 29, wet bulb 4, dry bulb 6. Every t below about 17.7 takes the air line over the
+// saturation curve, and the first midpoint is 17.
+OutletSearchInputs problem2ColdDesignAir() {
+    return {20.03, 4, 30, kAcceptanceTestTolerance, 150, 100, 1.1, calculatorEnthalpy(4, 1.1), 6};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,12 +224,19 @@ INSTANTIATE_TEST_SUITE_P(
                                  SearchStatus::InvalidInput, nullptr, nullptr, nullptr, nullptr, 0},
                       OutletCase{"Problem2WetBulbAboveWaterInlet", problem2(32, 33, 33),
                                  SearchStatus::InvalidInput, nullptr, nullptr, nullptr, nullptr, 0},
-                      OutletCase{"Problem2TargetOutOfReach", problem2OutOfReach(),
+                      // The sum reaches 51.14 at the wet bulb, the whole interval valid.
+                      OutletCase{"Problem2TargetOutOfReach", problem2Ntu67(10, 90),
                                  SearchStatus::NoConvergence, nullptr, nullptr, nullptr, nullptr, 0},
                       OutletCase{"Problem3TargetOutOfReach", problem3(1, 200), SearchStatus::NoConvergence,
                                  nullptr, nullptr, nullptr, nullptr, 0},
-                      OutletCase{"Problem3RootBeyondPole", problem3(200, 50), SearchStatus::RootNotValid,
-                                 nullptr, nullptr, nullptr, nullptr, 0}),
+                      // Roots on the valid branch that the specified steering misses; the digits
+                      // from an independent transcription of the sum, scanned down from tw,in.
+                      OutletCase{"Problem2ColdDesignAir", problem2ColdDesignAir(), SearchStatus::Found,
+                                 "27.88", "1329.41", "10.17", "28.92", 0},
+                      OutletCase{"Problem2PoleAboveTheWetBulb", problem2Ntu67(150, 50), SearchStatus::Found,
+                                 "32.28", "1082.31", "32.53", "112.12", 0},
+                      OutletCase{"Problem3PoleAboveTheWetBulb", problem3(200, 50), SearchStatus::Found,
+                                 "35.91", "1752.11", "29.66", "88.22", 0}),
     caseName<OutletCase>);
 
 // Problem 1 with equal water temperatures shows NTU 0.00; Problems 2 and 3 still succeed.
@@ -280,6 +316,17 @@ TEST_P(WaterFlows, GiveTheDisplayedFlowsOrFail) {
     EXPECT_EQ(shown(r.NTU, "##0.00"), c.ntu);
 }
 
+// Counter flow at L/G 2 (Problem 3 shows NTU 80.00 at 100 / 50): Q 1000, tw,in 30, wet bulb 10,
+// dry bulb 14, p 1.1. Below about 30.6 kg/s the air line crosses the saturation curve.
+WaterFlowInputs problem4CounterSteepAirLine() {
+    return {TowerType::CounterFlow, 1000, 30, 10, 14, 1.1, calculatorEnthalpy(10, 1.1), 80, 100, 50, 2};
+}
+
+WaterFlowInputs withDryBulb(WaterFlowInputs in, double tdb) {
+    in.tdb_degC = tdb;
+    return in;
+}
+
 WaterFlowInputs withQ(WaterFlowInputs in, double Q) {
     in.Q_kW = Q;
     return in;
@@ -298,6 +345,11 @@ INSTANTIATE_TEST_SUITE_P(Problem4, WaterFlows,
                              // The water inlet enters as typed, the wet bulb rounded.
                              WaterFlowCase{"CrossTypedInlet", problem4Cross(35.456, 22.46),
                                            SearchStatus::Found, "51.56", "36.83", "9.68"},
+                             // On the valid branch; digits from an independent transcription.
+                             WaterFlowCase{"CounterSteepAirLine", problem4CounterSteepAirLine(),
+                                           SearchStatus::Found, "43.62", "21.81", "34.89"},
+                             WaterFlowCase{"CrossDryBulbOverflows", withDryBulb(problem4Cross(), 1.7e308),
+                                           SearchStatus::ModelFailed, nullptr, nullptr, nullptr},
                              WaterFlowCase{"CounterInletAtWetBulb", problem4Counter(30, 36),
                                            SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
                              WaterFlowCase{"CrossInletAtWetBulb", problem4Cross(22, 22),
@@ -347,6 +399,399 @@ TEST(WaterFlowForHeatCapacity, HostileCounterFlowInputsEndWithAValidPointOrAStat
                 EXPECT_TRUE(std::isfinite(r.twOut_degC) && std::isfinite(r.haOut_kJ_kg) &&
                             std::isfinite(r.taOut_degC));
             }
+}
+
+// ---- Sweeps over the whole input range beside literal transcriptions of the specified forms.
+//
+// The literal forms have no pass limit; here a form that has not met its stop after far more
+// passes than any convergent case needs counts as ended without a result.
+
+constexpr int kLiteralPassCap = 1200; // past the ~1100 halvings that reach adjacent numbers near 0
+
+double hsLiteral(double t, double p) {
+    return properties::Enthalpy(t, properties::AbsoluteHumidity(t, 100, p));
+}
+
+// Seeded uniform numbers in [lo, hi), the same on every platform.
+class Sample {
+  public:
+    explicit Sample(std::uint32_t seed) : rng_(seed) {}
+    double operator()(double lo, double hi) { return lo + (hi - lo) * (rng_() / 4294967296.0); }
+    // Log-uniform in [lo, hi), rounded to `decimals` as a window shows it.
+    double shownLog(double lo, double hi, int decimals) {
+        const double scale = std::pow(10.0, decimals);
+        return std::round(std::exp((*this)(std::log(lo), std::log(hi))) * scale) / scale;
+    }
+
+  private:
+    std::mt19937 rng_;
+};
+
+struct LiteralSum {
+    double NTU, ha, ta;
+    bool valid; // G > 0, every step with hs - ha > 0, finite results
+};
+
+// MerkelSum as written: 25 steps from tw,out up, ha at the end of the step against hs at its mean.
+LiteralSum literalMerkelSum(double L, double G, double twIn, double twOut, double p, double h0, double ta0) {
+    double T[26];
+    double ta[26];
+    const double dT = (twIn - twOut) / 25;
+    T[0] = twOut;
+    for (int i = 1; i <= 25; ++i)
+        T[i] = T[i - 1] + dT;
+    double NTU = 0;
+    double ha = h0;
+    ta[0] = ta0;
+    bool valid = G > 0;
+    for (int i = 1; i <= 25; ++i) {
+        const double Tm = (T[i] + T[i - 1]) / 2;
+        const double hs = hsLiteral(Tm, p);
+        ha = ha + dT * (4.19 * (L / G));
+        if (!(hs - ha > 0)) valid = false;
+        const double dNTU = (dT * (4.19 * L)) / (hs - ha);
+        NTU = NTU + dNTU;
+        const double k = dNTU / (2 * G);
+        ta[i] = (ta[i - 1] - k * ((ta[i - 1] - T[i]) - T[i - 1])) / (1 + k);
+    }
+    valid = valid && std::isfinite(NTU) && std::isfinite(ha) && std::isfinite(ta[25]);
+    return {NTU, ha, ta[25], valid};
+}
+
+// Counter-flow Problems 2 and 3 as written: NTU(t) > target raises lo, stop on the tolerance.
+std::optional<double> literalOutletSearch(const OutletSearchInputs& in) {
+    double lo = in.tLower_degC;
+    double hi = in.twIn_degC;
+    for (int pass = 0; pass < kLiteralPassCap; ++pass) {
+        const double t = (lo + hi) / 2;
+        const LiteralSum s =
+            literalMerkelSum(in.L_kg_s, in.G_kg_s, in.twIn_degC, t, in.p_bar, in.hIn_kJ_kg, in.taIn_degC);
+        if (s.NTU > in.targetNTU)
+            lo = t;
+        else
+            hi = t;
+        if (std::abs(s.NTU - in.targetNTU) < in.tolerance) return t;
+    }
+    return std::nullopt;
+}
+
+TEST(OutletTemperatureForNtu, SweepFindsEveryValidRootAndKeepsTheSpecifiedDigits) {
+    Sample u(20240611);
+    int specified = 0;
+    int validBranch = 0;
+    for (int n = 0; n < 600; ++n) {
+        OutletSearchInputs in;
+        in.L_kg_s = u.shownLog(0.5, 200, 2);
+        in.G_kg_s = u.shownLog(0.5, 200, 2);
+        in.p_bar = u(0.9, 1.15);
+        in.twIn_degC = u(1, 90);
+        in.tLower_degC = std::round(u(0, std::min(35.0, in.twIn_degC - 0.01)) * 100) / 100;
+        in.taIn_degC = u(in.tLower_degC, 70);
+        in.hIn_kJ_kg = calculatorEnthalpy(in.tLower_degC, in.p_bar);
+        in.targetNTU = u.shownLog(0.1, 400, 2);
+        in.tolerance = n % 2 ? kAcceptanceTestTolerance : kNewFlowRatesTolerance;
+        SCOPED_TRACE(testing::Message() << "state " << n << ": L " << in.L_kg_s << " G " << in.G_kg_s << " p "
+                                        << in.p_bar << " tw,in " << in.twIn_degC << " twb " << in.tLower_degC
+                                        << " tdb " << in.taIn_degC << " NTU " << in.targetNTU);
+        const OutletSearchResult r = OutletTemperatureForNtu(in);
+        const std::optional<double> literal = literalOutletSearch(in);
+        const auto sumAt = [&](double t) {
+            return literalMerkelSum(in.L_kg_s, in.G_kg_s, in.twIn_degC, t, in.p_bar, in.hIn_kJ_kg,
+                                    in.taIn_degC);
+        };
+        if (literal && sumAt(*literal).valid) {
+            ++specified;
+            ASSERT_TRUE(r.found());
+            EXPECT_EQ(r.twOut_degC, *literal);
+            EXPECT_EQ(r.validBranchPasses, 0);
+        }
+        if (r.found()) {
+            const LiteralSum s = sumAt(r.twOut_degC);
+            EXPECT_TRUE(s.valid);
+            EXPECT_LT(std::abs(s.NTU - in.targetNTU), in.tolerance);
+            EXPECT_EQ(r.sum.NTU, s.NTU);
+            EXPECT_EQ(r.sum.taOut_degC, s.ta);
+            if (r.validBranchPasses > 0) ++validBranch;
+            continue;
+        }
+        // Refused: no valid t reaches the target (NTU(tw,in) is 0, so one would hold a root).
+        for (int k = 0; k <= 400; ++k) {
+            const double t = in.tLower_degC + (in.twIn_degC - in.tLower_degC) * k / 400;
+            const LiteralSum s = sumAt(t);
+            if (s.valid && s.NTU >= in.targetNTU) {
+                ADD_FAILURE() << "refused, but NTU(" << t << ") = " << s.NTU;
+                break;
+            }
+        }
+    }
+    // The sample reaches both kinds of root.
+    EXPECT_GT(specified, 200);
+    EXPECT_GT(validBranch, 50);
+}
+
+// Problem 4, counter flow, as written: sum < NTU lowers hi, stop on the tolerance.
+std::optional<double> literalCounterWaterFlow(const WaterFlowInputs& in) {
+    double lo = in.Q_kW / (4.19 * (in.twIn_degC - in.twb_degC));
+    double hi = in.Q_kW / (4.19 * 0.1);
+    for (int pass = 0; pass < kLiteralPassCap; ++pass) {
+        const double L = (lo + hi) / 2;
+        const double G = L / in.LoverG3;
+        const double NTU = std::pow((in.L3_kg_s / L) * (G / in.G3_kg_s), 0.72) * (in.NTU3 * L / in.L3_kg_s);
+        const double twOut = in.twIn_degC - in.Q_kW / (4.19 * L);
+        const LiteralSum s = literalMerkelSum(L, G, in.twIn_degC, twOut, in.p_bar, in.hIn_kJ_kg, in.tdb_degC);
+        if (s.NTU < NTU)
+            hi = L;
+        else
+            lo = L;
+        if (std::abs(s.NTU - NTU) < 1e-5) return L;
+    }
+    return std::nullopt;
+}
+
+TEST(WaterFlowForHeatCapacity, CounterFlowSweepFindsEveryValidRootAndKeepsTheSpecifiedDigits) {
+    Sample u(4711);
+    int specified = 0;
+    int validBranch = 0;
+    for (int n = 0; n < 600; ++n) {
+        WaterFlowInputs in;
+        in.tower = TowerType::CounterFlow;
+        in.Q_kW = u.shownLog(1, 10000, 2);
+        in.twIn_degC = u(1, 90);
+        in.twb_degC = std::round(u(0, std::min(35.0, in.twIn_degC - 0.01)) * 100) / 100;
+        in.tdb_degC = u(in.twb_degC, 70);
+        in.p_bar = u(0.9, 1.15);
+        in.hIn_kJ_kg = calculatorEnthalpy(in.twb_degC, in.p_bar);
+        in.NTU3 = u.shownLog(0.1, 400, 2);
+        in.L3_kg_s = u.shownLog(1, 200, 2);
+        const double G3 = u.shownLog(1, 200, 2);
+        in.LoverG3 = in.L3_kg_s / G3;
+        in.G3_kg_s = in.L3_kg_s / in.LoverG3;
+        SCOPED_TRACE(testing::Message() << "state " << n << ": Q " << in.Q_kW << " tw,in " << in.twIn_degC
+                                        << " twb " << in.twb_degC << " p " << in.p_bar << " NTU3 " << in.NTU3
+                                        << " L3 " << in.L3_kg_s << " G3 " << G3);
+        const WaterFlowResult r = WaterFlowForHeatCapacity(in);
+        const auto residual = [&](double L, bool* valid) {
+            const double G = L / in.LoverG3;
+            const double NTU =
+                std::pow((in.L3_kg_s / L) * (G / in.G3_kg_s), 0.72) * (in.NTU3 * L / in.L3_kg_s);
+            const LiteralSum s = literalMerkelSum(L, G, in.twIn_degC, in.twIn_degC - in.Q_kW / (4.19 * L),
+                                                  in.p_bar, in.hIn_kJ_kg, in.tdb_degC);
+            *valid = s.valid;
+            return s.NTU - NTU;
+        };
+        bool valid = false;
+        const std::optional<double> literal = literalCounterWaterFlow(in);
+        if (literal && (residual(*literal, &valid), valid)) {
+            ++specified;
+            ASSERT_TRUE(r.found());
+            EXPECT_EQ(r.L_kg_s, *literal);
+            EXPECT_EQ(r.validBranchPasses, 0);
+        }
+        if (r.found()) {
+            EXPECT_LT(std::abs(residual(r.L_kg_s, &valid)), 1e-5);
+            EXPECT_TRUE(valid);
+            if (r.validBranchPasses > 0) ++validBranch;
+            continue;
+        }
+        // Refused: no valid flow with sum >= NTU lies below a valid flow with sum <= NTU.
+        const double lo = in.Q_kW / (4.19 * (in.twIn_degC - in.twb_degC));
+        const double hi = in.Q_kW / (4.19 * 0.1);
+        bool reached = false;
+        for (int k = 0; k <= 400; ++k) {
+            const double L = lo * std::pow(hi / lo, k / 400.0);
+            const double f = residual(L, &valid);
+            if (!valid) continue;
+            if (f >= 0) reached = true;
+            if (f <= 0 && reached) {
+                ADD_FAILURE() << "refused, but the sum crosses NTU below " << L << " kg/s";
+                break;
+            }
+        }
+    }
+    EXPECT_GT(specified, 200);
+    EXPECT_GT(validBranch, 50);
+}
+
+struct LiteralGrid {
+    bool ended = false; // every cell met its tolerance, or sat at the jump where allowed
+    double twOut = 0, hOut = 0, taOut = 0;
+    int cellsAtJump = 0;
+};
+
+// CrossFlowCellGrid as written, with air temperature. With `jumpAnswers` a cell whose bisection
+// closes on 0 degC from both sides without meeting the tolerance answers with w = 0.
+LiteralGrid literalGrid(const GridInputs& in, bool jumpAnswers) {
+    static double Win[22][22], Wout[22][22], Hin[22][22], Hout[22][22], Ain[22][22], Aout[22][22];
+    const int n = 20;
+    const int m = 20;
+    const double Gc = in.G_kg_s / n;
+    const double Lc = in.L_kg_s / m;
+    const double kc = in.NTU / (m * n);
+    LiteralGrid g;
+    for (int j = 1; j <= n; ++j) {
+        Hin[1][j] = in.hIn_kJ_kg;
+        Ain[1][j] = in.taIn_degC;
+    }
+    for (int k = 1; k <= m; ++k)
+        Win[k][1] = in.twIn_degC;
+    for (int j = 1; j <= n; ++j) {
+        for (int k = 1; k <= m; ++k) {
+            double lo = in.tLow_degC;
+            double hi = Win[k][j];
+            bool met = false;
+            bool loMoved = false;
+            bool hiMoved = false;
+            const auto cell = [&](double w) {
+                Wout[k][j] = w;
+                const double Qw = (Win[k][j] - w) * (4.19 * Lc);
+                const double hsIn = hsLiteral(Win[k][j], in.p_bar);
+                const double hsOut = hsLiteral(w, in.p_bar);
+                Hout[k][j] = (Gc * Hin[k][j] + kc * ((hsIn + hsOut) - Hin[k][j]) / 2) / (Gc + kc / 2);
+                const double r = kc / (2 * Gc);
+                Aout[k][j] = (Ain[k][j] - r * ((Ain[k][j] - w) - Win[k][j])) / (1 + r);
+                const double Qa = (Hout[k][j] - Hin[k][j]) * Gc;
+                return Qw - Qa;
+            };
+            for (int pass = 0; pass < kLiteralPassCap && !met; ++pass) {
+                const double w = (hi + lo) / 2;
+                const double d = cell(w);
+                if (d > 0) {
+                    lo = w;
+                    loMoved = true;
+                } else {
+                    hi = w;
+                    hiMoved = true;
+                }
+                met = std::abs(d) < 1e-5;
+            }
+            if (!met) {
+                if (!(jumpAnswers && loMoved && hiMoved && lo < 0 && hi >= 0)) return g;
+                cell(0);
+                ++g.cellsAtJump;
+            }
+            Hin[k + 1][j] = Hout[k][j];
+            Ain[k + 1][j] = Aout[k][j];
+            Win[k][j + 1] = Wout[k][j];
+        }
+    }
+    for (int k = 1; k <= m; ++k)
+        g.twOut = g.twOut + Wout[k][n];
+    g.twOut = g.twOut / m;
+    for (int j = 1; j <= n; ++j) {
+        g.hOut = g.hOut + Hout[m][j];
+        g.taOut = g.taOut + Aout[m][j];
+    }
+    g.hOut = g.hOut / n;
+    g.taOut = g.taOut / n;
+    g.ended = std::isfinite(g.twOut) && std::isfinite(g.hOut) && std::isfinite(g.taOut);
+    return g;
+}
+
+// Inlet states across the fields' ranges; two in three cold, with water that cools past 0 degC.
+GridInputs sampledGridInputs(Sample& u, int n) {
+    GridInputs in;
+    in.G_kg_s = u.shownLog(0.5, 200, 2);
+    in.L_kg_s = u.shownLog(0.5, 200, 2);
+    in.p_bar = u(0.9, 1.15);
+    const bool cold = n % 3 != 0;
+    in.twIn_degC = cold ? u(0.2, 5) : u(1, 90);
+    in.tLow_degC = std::round((cold ? u(-10, -0.5) : u(0, std::min(35.0, in.twIn_degC))) * 100) / 100;
+    in.taIn_degC = u(in.tLow_degC, cold ? 15 : 70);
+    in.hIn_kJ_kg = calculatorEnthalpy(in.tLow_degC, in.p_bar);
+    in.withAirTemperature = true;
+    return in;
+}
+
+TEST(CrossFlowCellGrid, SweepMeetsEveryCellBalanceOrItsJumpAndKeepsTheSpecifiedDigits) {
+    Sample u(1357);
+    int specified = 0;
+    int atJump = 0;
+    for (int n = 0; n < 400; ++n) {
+        GridInputs in = sampledGridInputs(u, n);
+        in.NTU = u(0, 500);
+        SCOPED_TRACE(testing::Message() << "state " << n << ": G " << in.G_kg_s << " L " << in.L_kg_s
+                                        << " NTU " << in.NTU << " p " << in.p_bar << " tw,in " << in.twIn_degC
+                                        << " tlow " << in.tLow_degC << " ta " << in.taIn_degC);
+        const GridResult r = CrossFlowCellGrid(in);
+        const LiteralGrid literal = literalGrid(in, false);
+        const LiteralGrid reference = literal.ended ? literal : literalGrid(in, true);
+        if (literal.ended) ++specified;
+        ASSERT_EQ(r.valid(), reference.ended);
+        if (!reference.ended) continue;
+        EXPECT_EQ(r.twOut_degC, reference.twOut);
+        EXPECT_EQ(r.hOut_kJ_kg, reference.hOut);
+        EXPECT_EQ(r.taOut_degC, reference.taOut);
+        EXPECT_EQ(r.cellsAtFreezingJump, reference.cellsAtJump);
+        if (reference.cellsAtJump > 0) ++atJump;
+    }
+    EXPECT_GT(specified, 100);
+    EXPECT_GT(atJump, 3);
+}
+
+struct LiteralNtu {
+    double NTU;
+    LiteralGrid grid; // of the last narrowing run
+};
+
+// NtuSearch as written: the step table 0, 5, ..., 495 until the grid's tw,out is below the
+// measured one, then bisection until within 0.01 K; every grid run must end.
+std::optional<LiteralNtu> literalNtuSearch(const NtuSearchInputs& in, bool jumpAnswers) {
+    GridInputs g{in.G_kg_s,    in.L_kg_s,     0,    in.p_bar,    in.hIn_kJ_kg,
+                 in.twIn_degC, in.twbIn_degC, true, in.taIn_degC};
+    double table[101];
+    table[0] = 0;
+    for (int i = 1; i <= 100; ++i)
+        table[i] = 5 * (i - 1);
+    int step = 0;
+    for (int i = 1; i <= 100 && step == 0; ++i) {
+        g.NTU = table[i];
+        const LiteralGrid run = literalGrid(g, jumpAnswers);
+        if (!run.ended) return std::nullopt;
+        if (run.twOut < in.twOut_degC) step = i;
+    }
+    if (step == 0) return std::nullopt;
+    double lo = table[step - 1];
+    double hi = table[step];
+    for (int pass = 0; pass < kSearchPassLimit; ++pass) {
+        g.NTU = (lo + hi) / 2;
+        const LiteralGrid run = literalGrid(g, jumpAnswers);
+        if (!run.ended) return std::nullopt;
+        if (run.twOut < in.twOut_degC)
+            hi = g.NTU;
+        else
+            lo = g.NTU;
+        if (std::abs(run.twOut - in.twOut_degC) < 0.01) return LiteralNtu{g.NTU, run};
+    }
+    return std::nullopt;
+}
+
+TEST(NtuSearch, SweepGivesTheSpecifiedDigitsAndTheNtuOfStatesWithACellAtTheJump) {
+    Sample u(97531);
+    int specified = 0;
+    int atJump = 0;
+    for (int n = 0; n < 30; ++n) {
+        const GridInputs s = sampledGridInputs(u, n);
+        NtuSearchInputs in{s.G_kg_s, s.L_kg_s,    s.twIn_degC, 0,
+                           s.p_bar,  s.hIn_kJ_kg, s.tLow_degC, s.taIn_degC};
+        in.twOut_degC = s.twIn_degC - u(0, 0.9) * (s.twIn_degC - std::max(s.tLow_degC, -2.0));
+        SCOPED_TRACE(testing::Message()
+                     << "state " << n << ": G " << in.G_kg_s << " L " << in.L_kg_s << " p " << in.p_bar
+                     << " tw,in " << in.twIn_degC << " tw,out " << in.twOut_degC << " twb " << in.twbIn_degC
+                     << " ta " << in.taIn_degC);
+        const NtuSearchResult r = NtuSearch(in);
+        const std::optional<LiteralNtu> literal = literalNtuSearch(in, false);
+        const std::optional<LiteralNtu> reference = literal ? literal : literalNtuSearch(in, true);
+        if (literal) ++specified;
+        ASSERT_EQ(r.found(), reference.has_value());
+        if (!reference) continue;
+        EXPECT_EQ(r.NTU, reference->NTU);
+        EXPECT_EQ(r.twOutGrid_degC, reference->grid.twOut);
+        EXPECT_EQ(r.hOut_kJ_kg, reference->grid.hOut);
+        EXPECT_EQ(r.taOut_degC, reference->grid.taOut);
+        if (!literal) ++atJump;
+    }
+    EXPECT_GT(specified, 10);
+    EXPECT_GT(atJump, 0);
 }
 
 } // namespace
