@@ -140,6 +140,7 @@ class TestDiagram : public QObject {
         QLocale::setDefault(QLocale::c());
     }
 
+    // Worked example: D 10, D 100 and the diameters. Pinned from an earlier run: D 1000.
     void tableOfTheTestData_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QStringList>("texts");
@@ -187,6 +188,8 @@ class TestDiagram : public QObject {
         const auto b1 = sheet->cell("B1");
         QVERIFY(b1 && !b1->number);
         QCOMPARE(QString::fromStdString(b1->text), QString("143"));
+        // The thicknesses typed; D4 and C13 the worked example's D 10 and D 100 losses; C22 and
+        // H22 those of D 1000, pinned from an earlier run.
         const std::pair<const char*, double> numbers[] = {
             {"D1", 20},   {"E1", 50},      {"F1", 75},    {"G1", 100},      {"H1", 150},    {"B4", 10},
             {"D4", 29.2}, {"C13", 710.51}, {"B22", 1000}, {"C22", 5677.78}, {"H22", 195.52}};
@@ -205,7 +208,7 @@ class TestDiagram : public QObject {
         for (const char* range :
              {"$C$4:$C$22", "$D$4:$D$22", "$E$4:$E$22", "$F$4:$F$22", "$G$4:$G$22", "$H$4:$H$22"})
             QVERIFY2(chart.contains(range), range);
-        QVERIFY(chart.contains("<c:v>5677.78</c:v>"));
+        QVERIFY(chart.contains("<c:v>5677.78</c:v>")); // D 1000, pinned from an earlier run
         QVERIFY(chart.contains("<c:v>195.52</c:v>"));
     }
 
@@ -321,7 +324,7 @@ class TestDiagram : public QObject {
         QCOMPARE(seams->messages.size(), 1);
         QCOMPARE(fileHash(workingCopy()), before);
         QCOMPARE(existingForm7(), chart);
-        QCOMPARE(series(*chart, "Bare Pipe")->at(18), QPointF(5677.78, 1000));
+        QCOMPARE(series(*chart, "Bare Pipe")->at(18), QPointF(5677.78, 1000)); // pinned
     }
 
     void chartWindow() {
@@ -350,8 +353,8 @@ class TestDiagram : public QObject {
             QCOMPARE(s->pen().widthF(), 3.0);
             QCOMPARE(s->count(), 19);
         }
-        QCOMPARE(series(*w, "tins5")->at(18), QPointF(195.52, 1000));
-        QCOMPARE(series(*w, "Bare Pipe")->at(0), QPointF(96.43, 10));
+        QCOMPARE(series(*w, "tins5")->at(18), QPointF(195.52, 1000)); // pinned from an earlier run
+        QCOMPARE(series(*w, "Bare Pipe")->at(0), QPointF(96.43, 10)); // worked example
 
         const auto* across = qobject_cast<QLogValueAxis*>(chart->axes(Qt::Horizontal).value(0));
         const auto* up = qobject_cast<QLogValueAxis*>(chart->axes(Qt::Vertical).value(0));
@@ -408,7 +411,7 @@ class TestDiagram : public QObject {
         area->setActiveSubWindow(&chart);
         QCOMPARE(chart.Text6->text(), QString("150"));
         QCOMPARE(chart.Text3->text(), QString("80"));
-        QCOMPARE(series(chart, "Bare Pipe")->at(18), QPointF(5677.78, 1000)); // the chart stays
+        QCOMPARE(series(chart, "Bare Pipe")->at(18), QPointF(5677.78, 1000)); // the chart stays (pinned)
 
         // Closing the single-pipe window activates the chart window at once, while the closed
         // window still waits for its deletion.
@@ -441,14 +444,15 @@ class TestDiagram : public QObject {
         QCOMPARE(existingForm7(), chart);
         QCOMPARE(mdiForm1().mdiArea()->activeSubWindow(), chart);
         QVERIFY(fileHash(workingCopy()) != before);
-        QVERIFY(series(*chart, "Bare Pipe")->at(18).x() > 5677.78);
+        QVERIFY(series(*chart, "Bare Pipe")->at(18).x() > 5677.78); // the pinned loss at 143 degC
         QCOMPARE(chart->Text6->text(), QString("200"));
         auto book = common::Workbook::open(workingCopy().toStdString());
         QVERIFY(book.ok());
         QCOMPARE(QString::fromStdString(book->firstWorksheet()->cellText("B1")), QString("200"));
     }
 
-    // Losses that round to 0.00: the zero points are left out and nothing is reported.
+    // Losses that round to 0.00: the zero points are left out and nothing is reported. The loss
+    // texts are pinned from an earlier run.
     void nearlyEqualTemperatures() {
         diagramOfTestData({{"Text3", "20.001"}});
         QVERIFY(seams->messages.isEmpty());
@@ -482,6 +486,7 @@ class TestDiagram : public QObject {
         const QList<QByteArray> lines = csv.readAll().split('\n');
         QVERIFY(lines.size() >= 22);
         QVERIFY(lines[0].startsWith(",143,,20,50,75,100,150"));
+        // Row 22, the 1000 mm pipe: pinned from an earlier run.
         QCOMPARE(lines[21].trimmed(), QByteArray(",1000,5677.78,1015.87,490.74,349.6,274.39,195.52"));
     }
 

@@ -256,6 +256,9 @@ class TestForm2 : public QObject {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<int>("shape");
         QTest::addColumn<QStringList>("results"); // point form; Q0..Q4 then T1, Ts1..Ts4
+        // The worked example gives three significant digits, the surfaces to the shown decimal:
+        // every rectangular value, and the bare and tins1 values of both cylinders. The full texts
+        // and the cylinders' tins2 to tins4 are pinned from an earlier run.
         const QStringList rectangular = {"19711.7", "2485.8", "1171.0", "838.2", "665.5",
                                          "150.0",   "44.5",   "31.8",   "28.3",  "26.3"};
         const QStringList horizontal = {"8371.3", "1098.8", "528.6", "383.7", "308.8",

@@ -349,6 +349,7 @@ class TestForm3 : public QObject {
         }
     }
 
+    // Expected: the program's own list of sizes.
     void pipeList_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("entry");
@@ -417,7 +418,9 @@ class TestForm3 : public QObject {
         QCOMPARE(seams->beeps, 0);
     }
 
-    // The worked values; inputs given with a point are written in the locale.
+    // Inputs given with a point are written in the locale. Worked example: "test data" in both
+    // locales, and "tins1 0", whose zero thickness repeats the bare pipe. Pinned from an earlier
+    // run: "e 0", "WC 0" and "Tout 0 tins5 500".
     void calculation_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<Texts>("changes");

@@ -170,6 +170,8 @@ class TestForm4 : public QObject {
         QTest::addColumn<QStringList>("testData");   // Text11 .. Text16
         QTest::addColumn<QStringList>("rows15to20"); // Label16/17 of rows 15, 17, 20
         QTest::addColumn<QStringList>("totals");
+        // Worked example: the totals. The row texts are worked to three significant digits, their
+        // full texts pinned from an earlier run.
         QTest::newRow("point") << QLocale::c() << QStringList{"25", "150", "25", "0.05", "0.90", "1"}
                                << QStringList{"37290", "4896.4", "20757", "2557.4", "29191", "3344.2"}
                                << QStringList{"87.24", "10.80"};
@@ -203,7 +205,7 @@ class TestForm4 : public QObject {
             QVERIFY(w->row(i).Label16->text().isEmpty() && w->row(i).Label17->text().isEmpty());
     }
 
-    // A length of 0 with valves and flanges: Le = Nv + 0.5 Nf.
+    // A length of 0 with valves and flanges: Le = Nv + 0.5 Nf. Texts pinned from an earlier run.
     void zeroLengthCountsValvesAndFlanges() {
         setTexts(*w, kSixInputs + Texts{{"Text3(15)", "0"}, {"Text4(15)", "25"}, {"Text5(15)", "14"}});
         QTest::mouseClick(w->Command1, Qt::LeftButton);
@@ -218,9 +220,10 @@ class TestForm4 : public QObject {
         setTexts(*w, {{"Text3(17)", ""}, {"Text4(17)", ""}, {"Text5(17)", ""}});
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QVERIFY(seams->messages.isEmpty());
-        QCOMPARE(w->row(17).Label16->text(), QString("20757"));
+        QCOMPARE(w->row(17).Label16->text(), QString("20757")); // pinned from an earlier run
         QCOMPARE(w->row(17).Label17->text(), QString("2557.4"));
-        // 87.24 - 20.757 and 10.80 - 2.5574, to the shown hundredths.
+        // The worked totals less row 17's shown losses: 87.24 - 20.757 and 10.80 - 2.5574, to the
+        // shown hundredths.
         QVERIFY(std::fabs(w->Label20->text().toDouble() - 66.48) <= 0.011);
         QVERIFY(std::fabs(w->Label21->text().toDouble() - 8.24) <= 0.011);
     }

@@ -106,6 +106,8 @@ TEST_F(DiagramExport, WritesTheInputsAndTheTableAsShown) {
     ASSERT_TRUE(b1.has_value());
     EXPECT_FALSE(b1->number.has_value()); // text, as typed
     EXPECT_EQ(b1->text, "143");
+    // The thicknesses typed; D4 and C13 the worked example's D 10 and D 100 losses; C22 and H22
+    // those of D 1000, pinned from an earlier run.
     const std::map<std::string, double> numbers{
         {"D1", 20},   {"E1", 50},      {"F1", 75},    {"G1", 100},      {"H1", 150},    {"B4", 10},
         {"D4", 29.2}, {"C13", 710.51}, {"B22", 1000}, {"C22", 5677.78}, {"H22", 195.52}};
@@ -143,7 +145,7 @@ TEST_F(DiagramExport, SixSeriesOverRows4To22WithUpdatedCaches) {
     ASSERT_EQ(series.size(), 6u);
     const char* names[] = {"Bare Pipe", "tins1", "tins2", "tins3", "tins4", "tins5"};
     const char* columns = "CDEFGH";
-    // The last point of each curve: the losses of the 1000 mm pipe.
+    // The last point of each curve: the losses of the 1000 mm pipe, pinned from an earlier run.
     const double lastLoss[] = {5677.78, 1015.87, 490.74, 349.60, 274.39, 195.52};
     for (std::size_t i = 0; i < series.size(); ++i) {
         const pugi::xml_node ser = series[i].node();
@@ -179,7 +181,7 @@ TEST_F(DiagramExport, SixSeriesOverRows4To22WithUpdatedCaches) {
             .node()
             .text()
             .as_double(),
-        710.51);
+        710.51); // worked example
 }
 
 TEST_F(DiagramExport, PartsNotEditedKeepTheirBytes) {
@@ -212,8 +214,8 @@ TEST_F(DiagramExport, CommaLocaleKeepsTheFluidTextAndReadsTheNumbers) {
     ASSERT_TRUE(b1.has_value());
     EXPECT_FALSE(b1->number.has_value());
     EXPECT_EQ(b1->text, "143,5");
-    EXPECT_EQ(sheet->cell("C13")->number, 710.51);
-    EXPECT_EQ(sheet->cell("H22")->number, 195.52);
+    EXPECT_EQ(sheet->cell("C13")->number, 710.51); // worked example
+    EXPECT_EQ(sheet->cell("H22")->number, 195.52); // pinned from an earlier run
     EXPECT_EQ(sheet->cell("E1")->number, 50);
 }
 
@@ -292,6 +294,7 @@ TEST_F(DiagramExport, SpreadsheetApplicationReadsTheValues) {
     const auto sheet = lines(out / "Template-Sheet1.csv");
     ASSERT_GE(sheet.size(), 22u) << "no CSV of Sheet1 from LibreOffice";
     EXPECT_EQ(sheet[0].rfind(",143,,20,50,75,100,150", 0), 0u) << sheet[0];
+    // Row 22, the 1000 mm pipe: pinned from an earlier run.
     EXPECT_EQ(sheet[21].rfind(",1000,5677.78,1015.87,490.74,349.6,274.39,195.52", 0), 0u) << sheet[21];
 }
 

@@ -25,6 +25,7 @@ lisket::DiagramResult testTable(Thicknesses tins = kTestThicknesses) {
     return lisket::DiagramTable(143, 20, 0.07, 0.95, 1, tins);
 }
 
+// Worked example: the nineteen diameters, whatever the inputs.
 TEST(DiagramTable, DiametersAreTheNineteenStandardOnes) {
     const auto texts = lisket::DiagramTableTexts(testTable(), kPoint);
     const char* diameters[] = {"10",  "20",  "30",  "40",  "50",  "60",  "70",  "80",  "90",  "100",
@@ -46,7 +47,7 @@ void PrintTo(const DiagramCase& c, std::ostream* os) {
 
 class DiagramRows : public testing::TestWithParam<DiagramCase> {};
 
-TEST_P(DiagramRows, ShowTheWorkedTexts) {
+TEST_P(DiagramRows, ShowTheTexts) {
     const DiagramCase& c = GetParam();
     const auto table = testTable();
     ASSERT_EQ(table.status, CalcStatus::Ok);
@@ -63,8 +64,10 @@ TEST_P(DiagramRows, ShowTheWorkedTexts) {
 INSTANTIATE_TEST_SUITE_P(
     TestData, DiagramRows,
     testing::Values(
+        // Worked example: the losses of D 10 and D 100. Pinned from an earlier run: their passes.
         DiagramCase{"D10", 1, {"96.43", "29.20", "21.33", "18.81", "17.30", "15.48"}, {9, 8, 7, 7, 6}},
         DiagramCase{"D100", 10, {"710.51", "126.91", "70.49", "55.19", "46.85", "37.79"}, {10, 9, 8, 8, 7}},
+        // Pinned from an earlier run.
         DiagramCase{"D1000",
                     19,
                     {"5677.78", "1015.87", "490.74", "349.60", "274.39", "195.52"},
@@ -80,6 +83,7 @@ TEST(DiagramTable, EqualThicknessesGiveEqualColumnsAndARerunTheSameTexts) {
     EXPECT_EQ(lisket::DiagramTableTexts(testTable({20, 50, 50, 100, 150}), kPoint), texts);
 }
 
+// The loss texts are pinned from an earlier run.
 TEST(DiagramTable, ANearlyAmbientFluidGivesSmallLossesWithoutError) {
     const auto table = lisket::DiagramTable(20.001, 20, 0.07, 0.95, 1, kTestThicknesses);
     ASSERT_EQ(table.status, CalcStatus::Ok);

@@ -34,6 +34,7 @@ MultiplePipesInput testCase() {
     return in;
 }
 
+// Expected: the program's own row sizes, with ND 125 at 139.7 mm.
 TEST(PipeRowSizes, CaptionsAndDiametersAgree) {
     EXPECT_STREQ(lisket::kPipeRowSizes[row(21)].nominalCaption, "125");
     EXPECT_EQ(lisket::kPipeRowSizes[row(21)].OD_mm, 139.7);
@@ -62,7 +63,7 @@ void PrintTo(const MultipleCase& c, std::ostream* os) {
 
 class MultiplePipes : public testing::TestWithParam<MultipleCase> {};
 
-TEST_P(MultiplePipes, ShowsTheWorkedTexts) {
+TEST_P(MultiplePipes, ShowsTheTexts) {
     const MultipleCase& c = GetParam();
     const auto r = lisket::MultiplePipesLosses(c.input);
     ASSERT_EQ(r.status, CalcStatus::Ok);
@@ -90,6 +91,9 @@ MultiplePipesInput with(MultiplePipesInput in, void (*change)(MultiplePipesInput
     return in;
 }
 
+// Worked example: the totals 87.24 and 10.80 kW, and 0 without rows. The row texts are worked to
+// three significant digits (3.73e4, 2.08e4, 2.92e4 W bare; 4.90e3, 2.56e3, 3.34e3 W insulated);
+// their full texts and the pass counts are pinned from an earlier run.
 INSTANTIATE_TEST_SUITE_P(
     WorkedValues, MultiplePipes,
     testing::Values(
@@ -98,17 +102,21 @@ INSTANTIATE_TEST_SUITE_P(
                      {{15, "37290", "4896.4", 9}, {17, "20757", "2557.4", 9}, {20, "29191", "3344.2", 9}},
                      "87.24",
                      "10.80"},
-        MultipleCase{"ZeroLengthCountsValvesAndFlanges",
-                     with(MultiplePipesInput{25, 150, 25, 0.05, 0.90, 1, {}},
-                          [](MultiplePipesInput& in) {
-                              in.rows[row(15)] = PipeRunInput{0, 25, 14};
-                          }),
-                     {{15, "10848", "1424.4", -1}},
-                     nullptr,
-                     nullptr},
         MultipleCase{
             "NoRowsGiveZeroTotals", MultiplePipesInput{25, 150, 25, 0.05, 0.90, 1, {}}, {}, "0.00", "0.00"}),
     CaseName{});
+
+// Pinned from an earlier run: row 15 of the test case over Le = 25 + 0.5 x 14 = 32 m.
+INSTANTIATE_TEST_SUITE_P(PinnedValues, MultiplePipes,
+                         testing::Values(MultipleCase{"ZeroLengthCountsValvesAndFlanges",
+                                                      with(MultiplePipesInput{25, 150, 25, 0.05, 0.90, 1, {}},
+                                                           [](MultiplePipesInput& in) {
+                                                               in.rows[row(15)] = PipeRunInput{0, 25, 14};
+                                                           }),
+                                                      {{15, "10848", "1424.4", -1}},
+                                                      nullptr,
+                                                      nullptr}),
+                         CaseName{});
 
 TEST(MultiplePipes, ZeroThicknessInsulatesNothing) {
     auto in = testCase();

@@ -29,6 +29,8 @@ SinglePipeInput testData() {
     return SinglePipeInput{143, 20, 26.9, 0.07, 0.95, 1, {20, 50, 75, 100, 150}};
 }
 
+// Worked example to three significant digits: Ts 143, Gr 1.47e5, Pr 0.694, Prs 0.685, Nu 8.97,
+// hc 11.7, hr 9.95, h 21.7. The six digits checked here are pinned from an earlier run.
 TEST(HTChp, BarePipeOfTheTestDataStepByStep) {
     const auto p = lisket::HTChpDetail(81.5, 20, 26.9, 0.95, 1);
     ASSERT_TRUE(p.valid);
@@ -75,7 +77,7 @@ void PrintTo(const SinglePipeCase& c, std::ostream* os) {
 
 class SinglePipe : public testing::TestWithParam<SinglePipeCase> {};
 
-TEST_P(SinglePipe, ShowsTheWorkedTexts) {
+TEST_P(SinglePipe, ShowsTheTexts) {
     const SinglePipeCase& c = GetParam();
     const auto r = lisket::SinglePipeLosses(c.input);
     ASSERT_EQ(r.status, CalcStatus::Ok);
@@ -95,6 +97,8 @@ SinglePipeInput with(SinglePipeInput in, void (*change)(SinglePipeInput&)) {
     return in;
 }
 
+// Worked example: the test data's twelve texts and pass counts; a zero thickness repeats the
+// bare pipe in its second pass and leaves the other rows as they are.
 INSTANTIATE_TEST_SUITE_P(
     WorkedValues, SinglePipe,
     testing::Values(SinglePipeCase{"TestData",
@@ -102,7 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"225.22", "49.55", "32.42", "27.39", "24.50", "21.18"},
                                    {"143.0", "40.3", "28.6", "25.6", "24.1", "22.7"},
                                    {12, 10, 10, 9, 8}},
-                    SinglePipeCase{"NoRadiation",
+                    SinglePipeCase{"ZeroThicknessIsTheBarePipe",
+                                   with(testData(), [](SinglePipeInput& in) { in.tins[0] = 0; }),
+                                   {"225.22", "225.22", "32.42", "27.39", "24.50", "21.18"},
+                                   {"143.0", "143.0", "28.6", "25.6", "24.1", "22.7"},
+                                   {2, 10, 10, 9, 8}}),
+    CaseName{});
+
+// Pinned from an earlier run: the test data with one part switched off, and a cold ambient.
+INSTANTIATE_TEST_SUITE_P(
+    PinnedValues, SinglePipe,
+    testing::Values(SinglePipeCase{"NoRadiation",
                                    with(testData(), [](SinglePipeInput& in) { in.e = 0; }),
                                    {"121.82", "43.56", "30.11", "25.86", "23.36", "20.42"},
                                    {"143.0", "52.7", "36.8", "32.2", "29.7", "27.0"},
@@ -120,12 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         }),
                                    {"263.79", "57.12", "37.49", "31.71", "28.39", "17.15"},
                                    {"143.0", "24.6", "10.7", "7.1", "5.3", ".9"},
-                                   {-1, -1, -1, -1, -1}},
-                    SinglePipeCase{"ZeroThicknessIsTheBarePipe",
-                                   with(testData(), [](SinglePipeInput& in) { in.tins[0] = 0; }),
-                                   {"225.22", "225.22", "32.42", "27.39", "24.50", "21.18"},
-                                   {"143.0", "143.0", "28.6", "25.6", "24.1", "22.7"},
-                                   {2, 10, 10, 9, 8}}),
+                                   {-1, -1, -1, -1, -1}}),
     CaseName{});
 
 // Inputs without a solution: refused before computing, or failed on the way.
@@ -180,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                        CalcStatus::Failed, PipeInputFault::None}),
     CaseName{});
 
+// Expected: the program's own list of sizes, with ND 125 at 141.3 mm.
 TEST(StandardPipeSizes, TheListAndItsDiameters) {
     ASSERT_EQ(lisket::kStandardPipeSizes.size(), 14u);
     EXPECT_STREQ(lisket::kStandardPipeSizes[lisket::kCustomPipeSize].caption, "Custom");
@@ -199,7 +209,12 @@ TEST(PipeLossIteration, ThePassLimitEndsSilentlyWithTheLastPass) {
     EXPECT_TRUE(std::isfinite(r->q));
 }
 
-// Insulated losses against two independent published methods (their values per metre).
+// Insulated losses against two independent published methods (their values per metre), both
+// with still air and black-body radiation at sigma 5.67e-8 W/(m2 K4):
+// methodA: ISO 12241's coefficient for horizontal pipes, 1.25 (dT/D)^(1/4), or 1.21 dT^(1/3)
+//          above D^3 dT = 10 m3 K;
+// methodB: Churchill and Chu's correlation for a horizontal cylinder, with tabulated air
+//          properties at 1 atm and the film temperature.
 struct PublishedCase {
     std::string name;
     double D2, T1, Tout, k, e, WC, tins;

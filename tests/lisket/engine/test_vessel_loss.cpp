@@ -31,6 +31,8 @@ constexpr double kNotQuoted = std::numeric_limits<double>::quiet_NaN();
 
 // ---- Nusselt selection at the range bounds -------------------------------------------------
 
+// Expected: the face's correlation worked by hand at that Ra (0.54 Ra^(1/4) and 0.15 Ra^(1/3) for
+// a top, 0.27 Ra^(1/4) for a bottom); 0 where the bound is excluded.
 struct NuCase {
     std::string name;
     double (*nu)(double);
@@ -88,7 +90,7 @@ void PrintTo(const CoefficientCase& c, std::ostream* os) {
 
 class FaceCoefficients : public testing::TestWithParam<CoefficientCase> {};
 
-TEST_P(FaceCoefficients, MatchTheWorkedValues) {
+TEST_P(FaceCoefficients, MatchTheQuotedValues) {
     const CoefficientCase& c = GetParam();
     const FaceCoefficient f = c.procedure(c.TT, c.Lc, 20, 1, 1);
     ASSERT_TRUE(f.valid);
@@ -106,6 +108,10 @@ TEST_P(FaceCoefficients, MatchTheWorkedValues) {
     }
 }
 
+// Worked example to three significant digits (Ra 7.33e7, Nu 62.8, h 18.9 for the top; Nu 25.0,
+// h 14.0 for the bottom; Ra 2.62e10, Nu 341, h 16.7 for the wall; Prw 0.684, Nu 110, h 15.7 for
+// the shell; Ra 5.98e6, Nu 26.7, h 11.1 for the first branch). h_rad (10.8; 6.36 on the first
+// branch) is checked to those digits; Ra, Prw, Nu and h to six, pinned from an earlier run.
 INSTANTIATE_TEST_SUITE_P(
     EmissivityOneWindOne, FaceCoefficients,
     testing::Values(CoefficientCase{"Top", lisket::HTChor_topDetail, 150, 0.24, 7.32883e7, kNotQuoted,
@@ -155,6 +161,7 @@ TEST(FaceCoefficients, ABottomBelowItsRangeIsRadiationAlone) {
 
 // ---- The geometry ------------------------------------------------------------------------
 
+// Expected: the area and face formulas of each shape worked by hand for L 1.2, H 1.8, W or D 0.8.
 TEST(VesselFaces, AreasAndCharacteristicLengthsOfTheThreeShapes) {
     const lisket::VesselSize size{1.2, 1.8, 0.8};
     const auto rect = lisket::VesselFaces(VesselShape::Rectangular, size);
@@ -275,7 +282,7 @@ void PrintTo(const VesselCase& c, std::ostream* os) {
 
 class Vessel : public testing::TestWithParam<VesselCase> {};
 
-TEST_P(Vessel, ShowsTheWorkedTexts) {
+TEST_P(Vessel, ShowsTheTexts) {
     const VesselCase& c = GetParam();
     const auto r = lisket::VesselLosses(c.input);
     ASSERT_EQ(r.status, CalcStatus::Ok);
@@ -291,17 +298,24 @@ TEST_P(Vessel, ShowsTheWorkedTexts) {
     }
 }
 
+// The worked example gives three significant digits, the surfaces to the shown decimal; the full
+// texts and the pass counts are pinned from an earlier run.
 INSTANTIATE_TEST_SUITE_P(TestData, Vessel,
+                         // Every value worked: 1.97e4, 2.49e3, 1.17e3, 838, 666 W at 44.5 ... 26.3 degC.
                          testing::Values(VesselCase{"Rectangular",
                                                     testData(VesselShape::Rectangular),
                                                     {"19711.7", "2485.8", "1171.0", "838.2", "665.5"},
                                                     {"150.0", "44.5", "31.8", "28.3", "26.3"},
                                                     {5, 5, 5, 6}},
+                                         // Worked: bare 8.37e3 W, tins1 1.10e3 W at 45.3 degC.
+                                         // Pinned: tins2 to tins4.
                                          VesselCase{"HorizontalCylinder",
                                                     testData(VesselShape::HorizontalCylinder),
                                                     {"8371.3", "1098.8", "528.6", "383.7", "308.8"},
                                                     {"150.0", "45.3", "32.1", "28.3", "26.3"},
                                                     {-1, -1, -1, -1}},
+                                         // Worked: bare 1.20e4 W, tins1 1.52e3 W at 44.4 degC.
+                                         // Pinned: tins2 to tins4.
                                          VesselCase{"VerticalCylinder",
                                                     testData(VesselShape::VerticalCylinder),
                                                     {"11958.6", "1515.9", "719.6", "518.3", "414.0"},
