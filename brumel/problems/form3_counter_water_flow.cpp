@@ -267,7 +267,12 @@ void calculateWaterFlow(ProblemWindow& window, const WaterFlowWindowTable& table
         return;
     }
 
-    CalculationWait wait(waitLabel);
+    // The wait notice and pointer go before any box opens.
+    std::optional<CalculationWait> wait(std::in_place, waitLabel);
+    auto boxAfterWait = [&wait](const QString& text, const QString& title, common::MsgIcon icon) {
+        wait.reset();
+        message(text, title, icon);
+    };
 
     // The other windows' texts, taken now.
     ProblemWindow& problem3 =
@@ -283,7 +288,7 @@ void calculateWaterFlow(ProblemWindow& window, const WaterFlowWindowTable& table
     const std::optional<double> G3Shown = shownNumber(problem3, "Text19");
     const std::optional<double> p = common::toNumber(pressureText);
     if (!QTyped || !twInTyped || !tdbTyped || !twbTyped || !NTU3 || !L3 || !G3Shown || !p) {
-        message(kMissingData, QStringLiteral("Missing Data"), common::MsgIcon::Exclamation);
+        boxAfterWait(kMissingData, QStringLiteral("Missing Data"), common::MsgIcon::Exclamation);
         return;
     }
 
@@ -295,8 +300,8 @@ void calculateWaterFlow(ProblemWindow& window, const WaterFlowWindowTable& table
     const double LoverG3 = *L3 / *G3Shown;
     const double G3 = table.airFlowFromRatio ? *L3 / LoverG3 : *G3Shown;
 
-    auto noSolution = [&window] {
-        message(kNoSolution, QStringLiteral("Error"), common::MsgIcon::Critical);
+    auto noSolution = [&window, &boxAfterWait] {
+        boxAfterWait(kNoSolution, QStringLiteral("Error"), common::MsgIcon::Critical);
         window.disableNextProblem();
     };
     // Refusals from the typed and transferred values, before anything is rewritten.
