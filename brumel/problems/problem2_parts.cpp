@@ -29,15 +29,6 @@ double number(const QLineEdit* field) {
     return common::toNumber(field->text()).value_or(0);
 }
 
-void show(ProblemWindow& window, const ResultCell& cell, double value, bool solved) {
-    auto* label = window.findChild<QLabel*>(cell.label);
-    if (!label) return;
-    if (!solved)
-        label->clear();
-    else
-        label->setText(cell.pattern ? common::fmt(value, cell.pattern) : common::plainText(value));
-}
-
 // Steps 1 to 3: true when the click may go on.
 bool namePlateAccepted(const AcceptanceWindow& w) {
     for (const QLineEdit* f : {w.Ld, w.Gd, w.twIn, w.twOut, w.twb, w.tdb}) {
@@ -124,7 +115,7 @@ void calculateAcceptanceTest(ProblemWindow& window, const AcceptanceWindow& w) {
         {&l.approach, r.indicators.approach_K},
     };
     for (const auto& [cell, value] : cells)
-        show(window, *cell, value, solved);
+        showCell(window, *cell, value, solved);
     if (!solved) {
         window.disableNextProblem();
         common::showMessage(kNoSolution);

@@ -3,18 +3,13 @@
 #pragma once
 
 #include "brumel/problems/engine/problem2.h"
+#include "brumel/problems/label_rows.h"
 
 class QLineEdit;
 
 namespace brumel {
 
 class ProblemWindow;
-
-// A result label and its display pattern; no pattern: the number's plain text.
-struct ResultCell {
-    const char* label;
-    const char* pattern;
-};
 
 struct AcceptanceLabels {
     ResultCell Qd, tdbDesign, twbDesign, twInDesign; // "Design Air and Water Inlet Data"
