@@ -1,7 +1,6 @@
 #include "brumel/problems/form9_cross_new_flows.h"
 
 #include "brumel/brumel_app.h"
-#include "brumel/problems/engine/tower_models.h"
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/label_rows.h"
 #include "brumel/problems/problem3_parts.h"
