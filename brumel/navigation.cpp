@@ -86,11 +86,29 @@ void openProblem1() {
     }
 }
 
+void outdateLaterProblems(const ProblemWindow& window) {
+    const bool counter = window.tower() == TowerType::CounterFlow;
+    const ProblemWindow* chain[] = {
+        counter ? static_cast<const ProblemWindow*>(existingForm5()) : existingForm8(),
+        counter ? static_cast<const ProblemWindow*>(existingForm2()) : existingForm6(),
+        counter ? static_cast<const ProblemWindow*>(existingForm10()) : existingForm9(),
+    };
+    for (const ProblemWindow* later : chain) {
+        if (!later || later->problem() <= window.problem()) continue;
+        if (QPushButton* next = later->nextProblemButton()) next->setEnabled(false);
+    }
+}
+
 void connectNavigation(Form1& window) {
     QObject::connect(window.Command1, &QPushButton::clicked, [] { openProblem1(); });
 }
 
 void connectNavigation(ProblemWindow& window) {
+    // Whatever its outcome, a calculation changes what the later windows rest on.
+    if (QPushButton* calculate = window.button("Command1")) {
+        QObject::connect(calculate, &QPushButton::clicked, &window,
+                         [&window] { outdateLaterProblems(window); });
+    }
     for (const NavigationRow& row : navigationRows()) {
         if (window.objectName() != QLatin1String(row.from)) continue;
         if (QPushButton* button = window.button(row.button)) {

@@ -22,6 +22,10 @@ void openProblem1();
 class Form1;
 class ProblemWindow;
 
+// A CALCULATE or an input change in `window` makes the results of every later window of its
+// chain stale: their next-problem buttons are disabled until they are calculated again.
+void outdateLaterProblems(const ProblemWindow& window);
+
 // Connects the navigation buttons of a window as it is created.
 void connectNavigation(Form1& window);
 void connectNavigation(ProblemWindow& window);

@@ -1,16 +1,15 @@
 #include "brumel/problems/form10_counter_new_flows.h"
 
 #include "brumel/brumel_app.h"
-#include "brumel/problems/form11_moist_air.h"
 #include "brumel/problems/form5_counter_performance.h"
 #include "brumel/problems/label_rows.h"
+#include "brumel/problems/problem3_parts.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/window_kit.h"
 
-#include "brumel/problems/engine/tower_searches.h"
-
 #include <QGroupBox>
+#include <iterator>
 #include <optional>
 
 namespace brumel {
@@ -32,8 +31,6 @@ ProblemWindowLayout problemLayout() {
             "Command3"};
 }
 
-constexpr double cw = kWaterSpecificHeat_kJ_kgK;
-
 constexpr int kFrameRowTop = 22;
 constexpr int kRowHeight = 20;
 constexpr int kRowPitch = 23;
@@ -51,8 +48,11 @@ constexpr CopyRow kProblem1Copy[] = {
     {"l29", "lbl13"}, {"l30", "lbl14"}, {"l31", "lbl15"}, {"l32", "lbl16"}, {"l33", "lbl17"},
 };
 
-constexpr const char* kResultLabels[] = {"l20", "l21", "l22", "l23", "l13", "l14",
-                                         "l15", "l24", "l25", "l26", "l27", "l28"};
+const NewFlowLabels kLabels = {
+    {"l20", "#0.00"}, {"l21", "###0.00"}, {"l22", "###0.00"}, {"l23", "##0.00"},  {"l13", "0.000"},
+    {"l14", "#0.0"},  {"l15", "#0.0"},    {"l24", "##0.00"},  {"l25", "##0.00"},  {"l26", "##00.00"},
+    {"l28", "##0.0"}, {"l27", "0.00000"}, {nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr},
+};
 
 } // namespace
 
@@ -123,92 +123,38 @@ void Form10::copyProblem1Blocks() {
         setResult(row.label, textOf(p1, row.problem1Control));
 }
 
-void Form10::fail() {
-    for (const char* name : kResultLabels)
-        setResult(name, QString());
-    disableNextProblem();
-    common::showMessage(QStringLiteral("There is no solution"));
-}
-
 void Form10::Command1_Click() {
     // Everything the calculation reads must hold a number: the two fields, the Problem 1 blocks
     // and Problem 1's own inlet enthalpy.
-    const auto tdb1 = common::toNumber(result("l6")->text());
-    const auto NTU1 = common::toNumber(result("l2")->text());
-    const auto L1 = common::toNumber(result("l1")->text());
-    const auto G1 = common::toNumber(result("l8")->text());
-    const auto twIn1 = common::toNumber(result("l3")->text());
-    const auto twb1 = common::toNumber(result("l9")->text());
-    const auto p = common::toNumber(result("l5")->text());
-    const auto hIn1 = common::toNumber(textOf(form5(), "lbl11"));
-    const auto G3typed = common::toNumber(Text19->text());
-    const auto L3typed = common::toNumber(Text18->text());
-    if (!tdb1 || !NTU1 || !L1 || !G1 || !twIn1 || !twb1 || !p || !hIn1 || !G3typed || !L3typed) {
-        disableNextProblem();
-        common::showMessage(QStringLiteral("All fields require data"), QStringLiteral("Missing Data"),
-                            common::MsgIcon::Exclamation);
-        return;
+    const QString pressureText = result("l5")->text();
+    const char* const numbers[] = {"Text18", "Text19", "l2", "l1", "l8", "l3", "l5", "l6", "l9"};
+    double v[std::size(numbers)] = {};
+    for (std::size_t i = 0; i < std::size(numbers); ++i) {
+        const std::optional<double> n = common::toNumber(textOf(*this, numbers[i]));
+        if (!n) return refuseMissingData(*this);
+        v[i] = *n;
     }
-    // Flows of zero (as rounded for use) leave L/G and the scaled NTU undefined: refused before
-    // anything is rewritten.
-    const double G3used = *common::toNumber(common::fmt(*G3typed, "###0.00"));
-    const double L3used = *common::toNumber(common::fmt(*L3typed, "###0.00"));
-    if (!NtuForFlowRates(*NTU1, *L1, *G1, L3used, G3used).valid) {
-        disableNextProblem();
-        common::showMessage(QStringLiteral("There is no solution"));
-        return;
-    }
+    const std::optional<double> hIn1 = common::toNumber(textOf(form5(), "lbl11"));
+    if (!hIn1) return refuseMissingData(*this);
+    Problem3Inputs in;
+    in.L3_kg_s = v[0];
+    in.G3_kg_s = v[1];
+    in.NTU1 = v[2];
+    in.L1_kg_s = v[3];
+    in.G1_kg_s = v[4];
+    in.twIn1_degC = v[5];
+    in.p_bar = v[6];
+    in.tdb1_degC = v[7];
+    in.twb1_degC = v[8];
+    in.hIn1_kJ_kg = *hIn1;
+    const Problem3Result r = CounterFlowProblem3(in);
+    if (r.status == ProblemStatus::Refused) return refuseNewFlowRates(*this);
 
-    // 2. The new flows are rewritten, air first, and used rounded.
-    Text19->setText(common::fmt(*G3typed, "###0.00"));
-    Text18->setText(common::fmt(*L3typed, "###0.00"));
-    const double G3 = *common::toNumber(Text19->text());
-    const double L3 = *common::toNumber(Text18->text());
-    setResult("l20", common::fmt(L3 / G3, "#0.00"));
-
-    // 4. Problem 1's characteristic scaled to the new flows.
-    const double NTU3 = NtuForFlowRates(*NTU1, *L1, *G1, L3, G3).NTU;
-    setResult("l21", common::fmt(NTU3, "###0.00"));
-
-    // 5. The outlet water temperature at which the Merkel sum meets NTU3 (unrounded).
-    OutletSearchInputs search;
-    search.targetNTU = NTU3;
-    search.tLower_degC = *twb1;
-    search.twIn_degC = *twIn1;
-    search.tolerance = kNewFlowRatesTolerance;
-    search.L_kg_s = L3;
-    search.G_kg_s = G3;
-    search.p_bar = *p;
-    search.hIn_kJ_kg = *hIn1;
-    search.taIn_degC = *tdb1;
-    const OutletSearchResult found = OutletTemperatureForNtu(search);
-    if (!found.found()) return fail();
-    const double t3 = found.twOut_degC;
-
-    // 6. Heat capacity [kW].
-    const double Q3 = cw * L3 * (*twIn1 - t3);
-
-    // 7. Outlet air from dry bulb and enthalpy at Problem 1's pressure.
-    Form11& air = form11();
-    air.Text2 = result("l5")->text();
-    air.Text3 = common::plainText(found.sum.taOut_degC);
-    air.Text4 = common::plainText(found.sum.haOut_kJ_kg);
-    if (!air.Pesmor(AirStateOption::DryBulbEnthalpy)) return fail();
-    setResult("l24", common::fmt(found.sum.taOut_degC, "##0.00"));
-    setResult("l25", common::fmt(common::toNumberOr0(air.Text9), "##0.00"));
-    setResult("l26", common::fmt(found.sum.haOut_kJ_kg, "##00.00"));
-    setResult("l27", common::fmt(common::toNumberOr0(air.Text11), "0.00000"));
-    setResult("l28", common::fmt(common::toNumberOr0(air.Text15), "##0.0"));
-
-    // 8. Performance at t3.
-    setResult("l22", common::fmt(Q3, "###0.00"));
-    setResult("l23", common::fmt(t3, "##0.00"));
-    setResult("l13", common::fmt((*twIn1 - t3) / (*twIn1 - *twb1), "0.000"));
-    setResult("l14", common::fmt(*twIn1 - t3, "#0.0"));
-    setResult("l15", common::fmt(t3 - *twb1, "#0.0"));
-
-    // 9. No completion text here.
-    enableNextProblem();
+    // The new flows are rewritten, air first; the calculation used them so.
+    Text19->setText(common::fmt(in.G3_kg_s, "###0.00"));
+    Text18->setText(common::fmt(in.L3_kg_s, "###0.00"));
+    // No completion text here.
+    showNewFlowRates(*this, kLabels, r, pressureText, nullptr);
 }
 
 } // namespace brumel

@@ -33,7 +33,6 @@ class Form10 : public ProblemWindow {
 
   private:
     void setResult(const char* name, const QString& text) { labels_.at(name)->setText(text); }
-    void fail();
 
     std::map<std::string, QLabel*> labels_;
 };

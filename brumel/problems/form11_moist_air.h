@@ -23,6 +23,13 @@ class Form11 {
     // False, and the outputs untouched, when an input is not a number or the state has no
     // solution; the windows then say "There is no solution".
     bool Pesmor(AirStateOption option);
+
+    // Leaves the calculator holding a state worked out by a problem calculation: the three
+    // inputs as written and the state in the display formats.
+    void hold(const QString& p, const QString& tdb, const QString& second, const AirState& state);
+
+  private:
+    void show(const AirState& state);
 };
 
 } // namespace brumel

@@ -1,15 +1,13 @@
 #include "brumel/problems/form2_counter_acceptance.h"
 
 #include "brumel/brumel_app.h"
-#include "brumel/problems/form11_moist_air.h"
 #include "brumel/problems/form5_counter_performance.h"
 #include "brumel/problems/label_rows.h"
+#include "brumel/problems/problem2_parts.h"
 #include "brumel/shell/frmmain_main_window.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/window_kit.h"
-
-#include "brumel/problems/engine/tower_searches.h"
 
 #include <QGroupBox>
 #include <optional>
@@ -34,26 +32,24 @@ ProblemWindowLayout problemLayout() {
         "Command3"};
 }
 
-constexpr double cw = kWaterSpecificHeat_kJ_kgK;
-const QString kMissingData = QStringLiteral("All fields require data");
-const QString kWaterOrder =
-    QStringLiteral("Outlet water temperature must be less then inlet water temperature");
-const QString kAirOrder =
-    QStringLiteral("Ambient wet bulb temperature must be less then dry bulb temperature");
-const QString kNoSolution = QStringLiteral("There is no solution");
-const QString kDone = QStringLiteral("Calculation has successfuly complited");
-
 constexpr int kFrameRowTop = 22;
 constexpr int kRowHeight = 22;
 constexpr int kRowPitch = 26;
 constexpr LabelRows kRows{kRowHeight, kRowPitch};
 
-// The number that a field would show after its rewriting with `pattern`.
-std::optional<double> rounded(const QString& text, const char* pattern) {
-    const auto v = common::toNumber(text);
-    if (!v) return std::nullopt;
-    return common::toNumber(common::fmt(*v, pattern));
-}
+const AcceptanceLabels kLabels = {
+    {"l5", "####0.00"},  {"l25", "##0.00"},
+    {"l26", "##0.00"},   {"l27", "##0.00"},
+    {"l17", "###0.00"},  {"l18", "###0.00"},
+    {"l19", "####0.00"}, {"l20", "##0.0"},
+    {"l21", "0.00000"},  {"l6", "##0.00"},
+    {"l7", "##0.00"},    {"l8", "##00.00"},
+    {"l9", "##0.0"},     {"l10", "0.00000"},
+    {"l3", "###0.00"},   {"l4", "###0.00"},
+    {"l1", "###0.0"},    {"l2", "###0.00"},
+    {"l22", "0.000"},    {"l23", "#0.0"},
+    {"l24", "#0.0"},     nullptr,
+};
 
 } // namespace
 
@@ -121,137 +117,9 @@ void Form2::activated() {
     setStatusText(kFlowRateHint);
 }
 
-void Form2::fail() {
-    for (auto& [name, label] : results_)
-        label->clear();
-    disableNextProblem();
-    common::showMessage(kNoSolution);
-}
-
 void Form2::Command1_Click() {
-    // 1. Completeness, a plain box under the program's title.
-    for (InputField* f : {Text13, Text15, Text11, Text12, Text14, Text16}) {
-        if (f->text().isEmpty() || !common::toNumber(f->text())) {
-            common::showMessage(kMissingData, kApplicationTitle, common::MsgIcon::None);
-            return;
-        }
-    }
-    // 2. Water temperatures, compared as numbers; equal ones are refused.
-    if (!(*common::toNumber(Text12->text()) < *common::toNumber(Text11->text()))) {
-        common::showMessage(kWaterOrder, kApplicationTitle, common::MsgIcon::None);
-        Text11->clear();
-        Text12->clear();
-        focusField(Text11);
-        return;
-    }
-    // 3. Air temperatures; equal ones pass.
-    if (*common::toNumber(Text14->text()) > *common::toNumber(Text16->text())) {
-        common::showMessage(kAirOrder, QStringLiteral("Error"), common::MsgIcon::Critical);
-        Text14->clear();
-        Text16->clear();
-        focusField(Text14);
-        return;
-    }
-    // Problem 1's characteristic, flows and pressure as it shows them.
-    Form5& p1 = form5();
-    const QString pressureText = textOf(p1, "Text5");
-    const auto NTU1 = common::toNumber(textOf(p1, "lbl2"));
-    const auto L1 = common::toNumber(textOf(p1, "Text1"));
-    const auto G1 = common::toNumber(textOf(p1, "Text8"));
-    const auto p = common::toNumber(pressureText);
-    if (!NTU1 || !L1 || !G1 || !p) {
-        disableNextProblem();
-        common::showMessage(kMissingData, QStringLiteral("Missing Data"), common::MsgIcon::Exclamation);
-        return;
-    }
-    // Refusals from the values the calculation will use: the wet bulb must lie below the water
-    // inlet (the search interval), and a design heat capacity of zero (no design flow, or an
-    // inlet that rounds onto the typed outlet) leaves the deviation undefined.
-    const double LdUsed = *rounded(Text13->text(), "###0.00");
-    const double twInUsed = *rounded(Text11->text(), "##0.00");
-    const double twbUsed = *rounded(Text14->text(), "##0.00");
-    const double QdUsed = cw * LdUsed * (twInUsed - *common::toNumber(Text12->text()));
-    if (!(twbUsed < twInUsed) || !(LdUsed > 0) || QdUsed == 0) {
-        disableNextProblem();
-        common::showMessage(kNoSolution);
-        return;
-    }
-
-    // 4. Rewriting: tw,in, Ld and twb are used rounded, tw,out and tdb as typed.
-    Text11->setText(common::fmt(*common::toNumber(Text11->text()), "##0.00"));
-    setResult("l27", common::fmt(*common::toNumber(Text11->text()), "##0.00"));
-    const double twOut = *common::toNumber(Text12->text());
-    Text12->setText(common::fmt(twOut, "##0.00"));
-    Text15->setText(common::fmt(*common::toNumber(Text15->text()), "###0.00"));
-    Text13->setText(common::fmt(*common::toNumber(Text13->text()), "###0.00"));
-    Text14->setText(common::fmt(*common::toNumber(Text14->text()), "##0.00"));
-    const double tdb = *common::toNumber(Text16->text());
-    Text16->setText(common::fmt(tdb, "##0.00"));
-    const double Ld = *common::toNumber(Text13->text());
-    const double twIn = *common::toNumber(Text11->text());
-    const double twb = *common::toNumber(Text14->text());
-
-    // 5. Design heat capacity [kW].
-    const double Qd = cw * Ld * (twIn - twOut);
-    setResult("l5", common::fmt(Qd, "####0.00"));
-
-    // 6. Inlet air from dry and wet bulb at Problem 1's pressure.
-    Form11& air = form11();
-    air.Text2 = pressureText;
-    air.Text3 = common::plainText(tdb);
-    air.Text4 = Text14->text();
-    if (!air.Pesmor(AirStateOption::DryBulbWetBulb)) return fail();
-    const double hIn = common::toNumberOr0(air.Text13);
-    setResult("l25", common::fmt(tdb, "##0.00"));
-    setResult("l26", common::fmt(twb, "##0.00"));
-    setResult("l19", common::fmt(hIn, "####0.00"));
-    setResult("l17", common::fmt(tdb, "###0.00"));
-    setResult("l18", common::fmt(twb, "###0.00"));
-    setResult("l20", common::fmt(common::toNumberOr0(air.Text15), "##0.0"));
-    setResult("l21", common::fmt(common::toNumberOr0(air.Text11), "0.00000"));
-
-    // 7. The outlet water temperature at which the Merkel sum meets Problem 1's NTU.
-    OutletSearchInputs search;
-    search.targetNTU = *NTU1;
-    search.tLower_degC = twb;
-    search.twIn_degC = twIn;
-    search.tolerance = kAcceptanceTestTolerance;
-    search.L_kg_s = *L1;
-    search.G_kg_s = *G1;
-    search.p_bar = *p;
-    search.hIn_kJ_kg = hIn;
-    search.taIn_degC = tdb;
-    const OutletSearchResult found = OutletTemperatureForNtu(search);
-    if (!found.found()) return fail();
-    const double t2 = found.twOut_degC;
-
-    // 8. Acceptance figures with Problem 1's water flow.
-    const double Qa = cw * *L1 * (twIn - t2);
-    const double deviation = (Qa - Qd) / Qd * 100;
-    setResult("l3", common::fmt(t2, "###0.00"));
-    setResult("l4", common::fmt(Qa, "###0.00"));
-    setResult("l1", common::fmt(deviation, "###0.0"));
-    setResult("l2", common::fmt(*NTU1, "###0.00"));
-
-    // 9. Outlet air from dry bulb and enthalpy.
-    air.Text2 = pressureText;
-    air.Text3 = common::plainText(found.sum.taOut_degC);
-    air.Text4 = common::plainText(found.sum.haOut_kJ_kg);
-    if (!air.Pesmor(AirStateOption::DryBulbEnthalpy)) return fail();
-    setResult("l6", common::fmt(found.sum.taOut_degC, "##0.00"));
-    setResult("l7", common::fmt(common::toNumberOr0(air.Text9), "##0.00"));
-    setResult("l8", common::fmt(found.sum.haOut_kJ_kg, "##00.00"));
-    setResult("l10", common::fmt(common::toNumberOr0(air.Text11), "0.00000"));
-    setResult("l9", common::fmt(common::toNumberOr0(air.Text15), "##0.0"));
-
-    // 10. Performance at t2.
-    setResult("l22", common::fmt((twIn - t2) / (twIn - twb), "0.000"));
-    setResult("l23", common::fmt(twIn - t2, "#0.0"));
-    setResult("l24", common::fmt(t2 - twb, "#0.0"));
-
-    // 11. Completion.
-    setStatusText(kDone);
-    enableNextProblem();
+    calculateAcceptanceTest(
+        *this, {Text13, Text15, Text11, Text12, Text14, Text16, &form5(), &kLabels, CounterFlowProblem2});
 }
 
 } // namespace brumel

@@ -34,10 +34,6 @@ class Form2 : public ProblemWindow {
     InputField* Text16 = nullptr;
 
   private:
-    void setResult(const char* name, const QString& text) { results_.at(name)->setText(text); }
-    // A failure after the calculation started: message, no stale results, no next problem.
-    void fail();
-
     std::map<std::string, QLabel*> results_;
 };
 

@@ -1,7 +1,7 @@
 #include "brumel/problems/form3_counter_water_flow.h"
 
 #include "brumel/brumel_app.h"
-#include "brumel/problems/engine/tower_searches.h"
+#include "brumel/problems/engine/problem4.h"
 #include "brumel/problems/form10_counter_new_flows.h"
 #include "brumel/problems/form11_moist_air.h"
 #include "brumel/problems/form5_counter_performance.h"
@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <optional>
+#include <utility>
 
 namespace brumel {
 
@@ -118,11 +119,6 @@ std::optional<double> shownNumber(const QWidget& w, const char* name) {
     return text ? common::toNumber(*text) : std::nullopt;
 }
 
-// A value as it reads back after redisplay with `pattern`.
-double asRedisplayed(double value, const char* pattern) {
-    return common::toNumber(common::fmt(value, pattern)).value_or(value);
-}
-
 void emptyResults(const QWidget& w) {
     for (const ValueRow& row : kIndicatorRows)
         setLabel(w, row.name, QString());
@@ -163,12 +159,10 @@ const WaterFlowWindowTable kForm3Table = {
     "Text3",
     "Text2",
     "###0.00",
-    false,
     "DATA TRANSFERRED FROM Problem 3",
     "l4",
     nullptr,
     "###0.00",
-    true,
     true,
     "####0.0000",
     "##0.00",
@@ -267,7 +261,12 @@ void calculateWaterFlow(ProblemWindow& window, const WaterFlowWindowTable& table
         return;
     }
 
-    CalculationWait wait(waitLabel);
+    // The wait notice and pointer go before any box opens.
+    std::optional<CalculationWait> wait(std::in_place, waitLabel);
+    auto boxAfterWait = [&wait](const QString& text, const QString& title, common::MsgIcon icon) {
+        wait.reset();
+        message(text, title, icon);
+    };
 
     // The other windows' texts, taken now.
     ProblemWindow& problem3 =
@@ -280,35 +279,25 @@ void calculateWaterFlow(ProblemWindow& window, const WaterFlowWindowTable& table
     const std::optional<double> twInTyped = common::toNumber(fieldTwIn->text());
     const std::optional<double> NTU3 = common::toNumber(ntu3Text);
     const std::optional<double> L3 = shownNumber(problem3, "Text18");
-    const std::optional<double> G3Shown = shownNumber(problem3, "Text19");
+    const std::optional<double> G3 = shownNumber(problem3, "Text19");
     const std::optional<double> p = common::toNumber(pressureText);
-    if (!QTyped || !twInTyped || !tdbTyped || !twbTyped || !NTU3 || !L3 || !G3Shown || !p) {
-        message(kMissingData, QStringLiteral("Missing Data"), common::MsgIcon::Exclamation);
+    if (!QTyped || !twInTyped || !tdbTyped || !twbTyped || !NTU3 || !L3 || !G3 || !p) {
+        boxAfterWait(kMissingData, QStringLiteral("Missing Data"), common::MsgIcon::Exclamation);
         return;
     }
-
-    // The values the search uses: typed or as redisplayed.
-    const double Q = asRedisplayed(*QTyped, table.patternQ);
-    const double twIn = table.twInAsTyped ? *twInTyped : asRedisplayed(*twInTyped, "##0.00");
-    const double tdb = asRedisplayed(*tdbTyped, "##0.00");
-    const double twb = table.twInAsTyped ? asRedisplayed(*twbTyped, "##0.00") : *twbTyped;
-    const double LoverG3 = *L3 / *G3Shown;
-    const double G3 = table.airFlowFromRatio ? *L3 / LoverG3 : *G3Shown;
-
-    auto noSolution = [&window] {
-        message(kNoSolution, QStringLiteral("Error"), common::MsgIcon::Critical);
+    const Problem4Inputs in{*QTyped, *twInTyped, *tdbTyped, *twbTyped, *NTU3, *L3, *G3, *p};
+    const Problem4Result r = counter ? CounterFlowProblem4(in) : CrossFlowProblem4(in);
+    auto noSolution = [&window, &boxAfterWait] {
+        boxAfterWait(kNoSolution, QStringLiteral("Error"), common::MsgIcon::Critical);
         window.disableNextProblem();
     };
-    // Refusals from the typed and transferred values, before anything is rewritten.
-    if (!(Q > 0) || !(twIn > twb) || !(*NTU3 > 0) || !(*L3 > 0) || !(*G3Shown > 0) || !(*p > 0)) {
-        noSolution();
-        return;
-    }
+    // A refusal from the typed and transferred values changes nothing.
+    if (r.status == ProblemStatus::Refused) return noSolution();
 
     // 3. Data from Problem 3.
     setLabel(window, table.ntu3Label, table.ntu3Pattern ? common::fmt(*NTU3, table.ntu3Pattern) : ntu3Text);
     setLabel(window, "l5", common::fmt(*L3, table.l5Pattern));
-    setLabel(window, "l6", common::fmt(LoverG3, "#0.00"));
+    setLabel(window, "l6", common::fmt(r.LoverG3, "#0.00"));
     setLabel(window, "l7", shownText(problem3, "l3").value_or(QString()));
     setLabel(window, "l8", shownText(problem3, "l22").value_or(QString()));
     setLabel(window, "l20", shownText(problem3, "l23").value_or(QString()));
@@ -320,70 +309,35 @@ void calculateWaterFlow(ProblemWindow& window, const WaterFlowWindowTable& table
     fieldTwb->setText(common::fmt(*twbTyped, "##0.00"));
     fieldTwIn->setText(common::fmt(*twInTyped, "##0.00"));
 
-    auto fail = [&] {
+    if (!r.solved()) {
         emptyResults(window);
-        noSolution();
+        return noSolution();
+    }
+    const std::pair<const char*, QString> shown[] = {
+        {"l10", common::fmt(r.tdb_degC, "##0.0")},
+        {"l11", common::fmt(r.twb_degC, "##0.0")},
+        {"l12", common::fmt(r.inlet.h_kJ_kg, table.inletEnthalpyPattern)},
+        {"l13", common::fmt(r.inlet.RH_percent, "##0.0")},
+        {"l14", common::fmt(r.inlet.x_kg_kg, "0.00000")},
+        {"l21", common::fmt(r.L_kg_s, table.flowPattern)},
+        {"l22", common::fmt(r.G_kg_s, table.flowPattern)},
+        {"l23", common::fmt(r.LoverG3, table.ratioPattern)},
+        {"l24", common::fmt(r.twOut_degC, table.twOutPattern)},
+        {"l28", common::fmt(r.NTU, table.ntuPattern)},
+        {"l15", common::fmt(r.taOut_degC, "##0.00")},
+        {"l16", common::fmt(r.outlet.twb_degC, "##0.00")},
+        {"l17", common::fmt(r.hOut_kJ_kg, table.outletEnthalpyPattern)},
+        {"l18", common::fmt(r.outlet.RH_percent, "##0.0")},
+        {"l19", common::fmt(r.outlet.x_kg_kg, "0.00000")},
+        {"l25", common::fmt(r.indicators.coolingDegree, "0.000")},
+        {"l26", common::fmt(r.indicators.range_K, "#0.0")},
+        {"l27", common::fmt(r.indicators.approach_K, "#0.0")},
     };
-    const QString pressureForAir = table.pressureTextAsShown ? pressureText : common::plainText(*p);
-
-    // 5. Inlet air from the dry and wet bulb.
-    Form11& air = form11();
-    air.Text2 = pressureForAir;
-    air.Text3 = common::plainText(tdb);
-    air.Text4 = common::plainText(twb);
-    if (!air.Pesmor(AirStateOption::DryBulbWetBulb)) return fail();
-    const std::optional<double> hIn = common::toNumber(air.Text13);
-    const std::optional<double> xIn = common::toNumber(air.Text11);
-    const std::optional<double> rhIn = common::toNumber(air.Text15);
-    if (!hIn || !xIn || !rhIn) return fail();
-    setLabel(window, "l10", common::fmt(tdb, "##0.0"));
-    setLabel(window, "l11", common::fmt(twb, "##0.0"));
-    setLabel(window, "l12", common::fmt(*hIn, table.inletEnthalpyPattern));
-    setLabel(window, "l13", common::fmt(*rhIn, "##0.0"));
-    setLabel(window, "l14", common::fmt(*xIn, "0.00000"));
-
-    // 6. The water flow that rejects Q.
-    WaterFlowInputs in;
-    in.tower = window.tower();
-    in.Q_kW = Q;
-    in.twIn_degC = twIn;
-    in.twb_degC = twb;
-    in.tdb_degC = tdb;
-    in.p_bar = *p;
-    in.hIn_kJ_kg = *hIn;
-    in.NTU3 = *NTU3;
-    in.L3_kg_s = *L3;
-    in.G3_kg_s = G3;
-    in.LoverG3 = LoverG3;
-    const WaterFlowResult r = WaterFlowForHeatCapacity(in);
-    if (!r.found()) return fail();
-
-    // 7. Outlet air from its dry bulb and enthalpy.
-    air.Text2 = pressureForAir;
-    air.Text3 = common::plainText(r.taOut_degC);
-    air.Text4 = common::plainText(r.haOut_kJ_kg);
-    if (!air.Pesmor(AirStateOption::DryBulbEnthalpy)) return fail();
-    const std::optional<double> twbOut = common::toNumber(air.Text9);
-    const std::optional<double> xOut = common::toNumber(air.Text11);
-    const std::optional<double> rhOut = common::toNumber(air.Text15);
-    if (!twbOut || !xOut || !rhOut) return fail();
-
-    setLabel(window, "l21", common::fmt(r.L_kg_s, table.flowPattern));
-    setLabel(window, "l22", common::fmt(r.G_kg_s, table.flowPattern));
-    setLabel(window, "l23", common::fmt(LoverG3, table.ratioPattern));
-    setLabel(window, "l24", common::fmt(r.twOut_degC, table.twOutPattern));
-    setLabel(window, "l28", common::fmt(r.NTU, table.ntuPattern));
-    setLabel(window, "l15", common::fmt(r.taOut_degC, "##0.00"));
-    setLabel(window, "l16", common::fmt(*twbOut, "##0.00"));
-    setLabel(window, "l17", common::fmt(r.haOut_kJ_kg, table.outletEnthalpyPattern));
-    setLabel(window, "l18", common::fmt(*rhOut, "##0.0"));
-    setLabel(window, "l19", common::fmt(*xOut, "0.00000"));
-
-    // 8. Indicators.
-    setLabel(window, "l25", common::fmt((twIn - r.twOut_degC) / (twIn - twb), "0.000"));
-    setLabel(window, "l26", common::fmt(twIn - r.twOut_degC, "#0.0"));
-    setLabel(window, "l27", common::fmt(r.twOut_degC - twb, "#0.0"));
-
+    for (const auto& [name, text] : shown)
+        setLabel(window, name, text);
+    // The calculator keeps the outlet air.
+    form11().hold(table.pressureTextAsShown ? pressureText : common::plainText(*p),
+                  common::plainText(r.taOut_degC), common::plainText(r.hOut_kJ_kg), r.outlet);
     if (table.completionText) setStatusText(QString::fromUtf8(table.completionText));
 }
 

@@ -18,14 +18,12 @@ struct WaterFlowWindowTable {
     const char* fieldTwb;
     const char* focusOnOrderError; // the field that gets the focus after the order message
     const char* patternQ;          // redisplay of the heat capacity
-    bool twInAsTyped;              // otherwise twb is used as typed
     // Transferred data.
     const char* transferFrameTitle;
     const char* ntu3Label;    // "l4" / "Label11"
     const char* ntu3Pattern;  // nullptr: the caption unchanged
     const char* l5Pattern;    // L(3)
-    bool pressureTextAsShown; // the pressure goes on as Problem 1's text, otherwise as a number
-    bool airFlowFromRatio;    // G(3) = L(3) / (L(3)/G(3)), otherwise Problem 1's air flow text
+    bool pressureTextAsShown; // the calculator keeps Problem 1's text, otherwise a number's text
     // Results.
     const char* inletEnthalpyPattern;  // l12
     const char* flowPattern;           // l21, l22

@@ -1,12 +1,9 @@
 #include "brumel/problems/form5_counter_performance.h"
 
 #include "brumel/brumel_app.h"
-#include "brumel/problems/engine/tower_models.h"
-#include "brumel/problems/form11_moist_air.h"
 #include "brumel/problems/problem1_parts.h"
 #include "brumel/problems/regime_table.h"
 #include "brumel/problems/tower_sketch.h"
-#include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 
@@ -110,110 +107,17 @@ void Form5::activated() {
 
 void Form5::Command1_Click() {
     if (!requireAllFields({Text1, Text8, Text3, Text4, Text5, Text6, Text7})) return;
-
-    const std::optional<double> twIn = common::toNumber(Text3->text());
-    const std::optional<double> twOut = common::toNumber(Text4->text());
-    if (twIn && twOut && *twOut > *twIn) {
-        common::showMessage(kWaterOrderMessage);
-        Text4->setText(QString());
-        Text3->setText(QString());
-        common::LeaveGuard::Suspend noCheck;
-        Text3->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (!calculate()) {
+    if (refuseWaterOrder(Text3, Text4)) return;
+    const Problem1Controls controls{Text1, Text8, Text3, Text4, Text5,    Text6,   Text7, lbl9,
+                                    lbl11, lbl12, lbl2,  lbl10, lbl15,    lbl13,   lbl14, lbl16,
+                                    lbl17, lbl18, lbl19, lbl20, "##0.00", "##0.00"};
+    if (calculateProblem1(controls, CounterFlowProblem1) != ProblemStatus::Solved) {
         refuseNoSolution(*this);
         return;
     }
     fgTable->AppendRegimeRow();
     setStatusText(QStringLiteral("Calculation has successfully complited"));
     enableNextProblem();
-}
-
-bool Form5::calculate() {
-    // The values as typed; the fields then show them rounded.
-    const QString pTyped = Text5->text();
-    const QString tdbTyped = Text6->text();
-    const QString rhTyped = Text7->text();
-    const std::optional<double> L = common::toNumber(Text1->text());
-    const std::optional<double> twIn = common::toNumber(Text3->text());
-    const std::optional<double> twOut = common::toNumber(Text4->text());
-    const std::optional<double> p = common::toNumber(pTyped);
-    const std::optional<double> tdb = common::toNumber(tdbTyped);
-    const std::optional<double> RH = common::toNumber(rhTyped);
-    const std::optional<double> G = common::toNumber(Text8->text());
-    // A flow of zero has no tower characteristic: refused before anything changes.
-    if (!L || !twIn || !twOut || !p || !tdb || !RH || !G || !(*L > 0) || !(*G > 0)) return false;
-
-    Text1->setText(common::fmt(*L, "##0.00"));
-    Text3->setText(common::fmt(*twIn, "##0.00"));
-    Text4->setText(common::fmt(*twOut, "##0.00"));
-    Text5->setText(common::fmt(*p, "#0.000"));
-    Text6->setText(common::fmt(*tdb, "##0.00"));
-    Text7->setText(common::fmt(*RH, "##0.0"));
-    Text8->setText(common::fmt(*G, "###0.00"));
-
-    // Inlet air from dry bulb and relative humidity.
-    Form11& air = form11();
-    air.Text2 = pTyped;
-    air.Text3 = tdbTyped;
-    air.Text4 = rhTyped;
-    if (!air.Pesmor(AirStateOption::DryBulbRelativeHumidity)) {
-        emptyResults();
-        return false;
-    }
-    const std::optional<double> twbIn = common::toNumber(air.Text9);
-    const std::optional<double> hIn = common::toNumber(air.Text13);
-    const std::optional<double> xIn = common::toNumber(air.Text11);
-    // Water that is not warmer than the inlet wet bulb cannot be cooled by this air.
-    if (!twbIn || !hIn || !xIn || !(*twIn > *twbIn)) {
-        emptyResults();
-        return false;
-    }
-    lbl9->setText(common::fmt(*twbIn, "###0.00"));
-    lbl11->setText(common::fmt(*hIn, "###0.00"));
-    lbl12->setText(common::fmt(*xIn, "0.00000"));
-
-    const MerkelResult sum = MerkelSum({*L, *G, *twIn, *twOut, *p, *hIn, *tdb});
-    if (!sum.valid()) {
-        emptyResults();
-        return false;
-    }
-    const double Q_kW = (*twIn - *twOut) * (kWaterSpecificHeat_kJ_kgK * *L);
-    lbl2->setText(common::fmt(sum.NTU, "##0.00"));
-    lbl10->setText(common::fmt(Q_kW, "###0.00"));
-    lbl15->setText(common::fmt(sum.haOut_kJ_kg, "###0.00"));
-    lbl13->setText(common::fmt(sum.taOut_degC, "##0.00"));
-
-    // Outlet air from dry bulb and enthalpy, handed over unrounded.
-    air.Text2 = pTyped;
-    air.Text3 = common::plainText(sum.taOut_degC);
-    air.Text4 = common::plainText(sum.haOut_kJ_kg);
-    if (!air.Pesmor(AirStateOption::DryBulbEnthalpy)) {
-        emptyResults();
-        return false;
-    }
-    const std::optional<double> twbOut = common::toNumber(air.Text9);
-    const std::optional<double> rhOut = common::toNumber(air.Text15);
-    const std::optional<double> xOut = common::toNumber(air.Text11);
-    if (!twbOut || !rhOut || !xOut) {
-        emptyResults();
-        return false;
-    }
-    lbl17->setText(common::fmt(*xOut, "0.00000"));
-    lbl14->setText(common::fmt(*twbOut, "##0.00"));
-    lbl16->setText(common::fmt(*rhOut, "##0.0"));
-
-    lbl18->setText(common::fmt((*twIn - *twOut) / (*twIn - *twbIn), "0.000"));
-    lbl19->setText(common::fmt(*twIn - *twOut, "#0.0"));
-    lbl20->setText(common::fmt(*twOut - *twbIn, "#0.0"));
-    return true;
-}
-
-void Form5::emptyResults() {
-    for (QLabel* l :
-         {lbl13, lbl14, lbl15, lbl16, lbl17, lbl9, lbl11, lbl12, lbl2, lbl10, lbl18, lbl19, lbl20})
-        l->setText(QString());
 }
 
 } // namespace brumel

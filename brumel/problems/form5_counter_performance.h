@@ -50,11 +50,6 @@ class Form5 : public ProblemWindow {
     QLabel* lbl18 = nullptr; // cooling degree "0.000"
     QLabel* lbl19 = nullptr; // range "#0.0"
     QLabel* lbl20 = nullptr; // approach "#0.0"
-
-  private:
-    // Steps 3 to 11 after both checks; false when there is no solution (results emptied).
-    bool calculate();
-    void emptyResults();
 };
 
 } // namespace brumel

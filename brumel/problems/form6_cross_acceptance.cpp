@@ -2,13 +2,9 @@
 
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
-#include "brumel/problems/engine/tower_models.h"
-#include "brumel/problems/form11_moist_air.h"
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/label_rows.h"
-#include "brumel/shell/frmmain_main_window.h"
-#include "common/ui/locale_numbers.h"
-#include "common/ui/messages.h"
+#include "brumel/problems/problem2_parts.h"
 #include "common/ui/window_kit.h"
 
 #include <QGroupBox>
@@ -33,18 +29,21 @@ ProblemWindowLayout problemLayout() {
         "Command3"};
 }
 
-constexpr double cw = kWaterSpecificHeat_kJ_kgK;
-const QString kMissingData = QStringLiteral("All fields require data");
-const QString kNoSolution = QStringLiteral("There is no solution");
-
 constexpr int kFrameRowTop = 22;
 constexpr int kRowHeight = 22;
 constexpr int kRowPitch = 26;
 constexpr LabelRows kRows{kRowHeight, kRowPitch};
 
-constexpr const char* kResultLabels[] = {"l20", "l6",  "l9",  "l3",  "l50", "l51", "l25",
-                                         "l26", "l27", "l7",  "l21", "l22", "l23", "l24",
-                                         "l4",  "l10", "l28", "l2",  "l11", "l12", "l13"};
+// The carriers of Problem 1's L1, G1 and p, outside the visible area.
+constexpr const char* kProblem1Carriers[] = {"l1", "l8", "l5"};
+
+const AcceptanceLabels kLabels = {
+    {"l20", nullptr},   {"l6", "##0.00"},   {"l9", "##0.00"},  {"l3", "##0.00"},   {"l50", "##0.00"},
+    {"l51", "##0.00"},  {"l25", "###0.00"}, {"l26", "##0.0"},  {"l27", "0.00000"}, {"l7", "##0.00"},
+    {"l21", "##0.00"},  {"l22", "###0.00"}, {"l23", "##0.0"},  {"l24", "0.00000"}, {"l4", "##0.00"},
+    {"l10", "###0.00"}, {"l28", "##0.0"},   {"l2", "###0.00"}, {"l11", "0.000"},   {"l12", "#0.0"},
+    {"l13", "#0.0"},    kProblem1Carriers,
+};
 
 } // namespace
 
@@ -99,7 +98,7 @@ Form6::Form6(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
 
     // Carriers of Problem 1's flows and pressure, outside the visible area.
     int carrierTop = 0;
-    for (const char* name : {"l1", "l8", "l5"}) {
+    for (const char* name : kProblem1Carriers) {
         auto* carrier = new QLabel("Label5", c);
         carrier->setObjectName(name);
         carrier->setGeometry(common::twipsToPx(kChildWidthTwips) + 20, carrierTop, 80, 20);
@@ -113,149 +112,9 @@ Form6::Form6(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
     connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
 }
 
-void Form6::fail() {
-    for (const char* name : kResultLabels)
-        setResult(name, QString());
-    disableNextProblem();
-    common::showMessage(kNoSolution);
-}
-
 void Form6::Command1_Click() {
-    // 1. Completeness, a plain box under the program's title.
-    for (InputField* f : {Text16, Text17, Text14, Text15, Text18, Text19}) {
-        if (f->text().isEmpty() || !common::toNumber(f->text())) {
-            common::showMessage(kMissingData, kApplicationTitle, common::MsgIcon::None);
-            return;
-        }
-    }
-    // 2. Water temperatures, compared as numbers; equal ones are refused.
-    if (!(*common::toNumber(Text15->text()) < *common::toNumber(Text14->text()))) {
-        common::showMessage(
-            QStringLiteral("Outlet water temperature must be less then inlet water temperature"),
-            kApplicationTitle, common::MsgIcon::None);
-        Text14->clear();
-        Text15->clear();
-        focusField(Text14);
-        return;
-    }
-    // 3. Air temperatures; equal ones pass.
-    if (*common::toNumber(Text18->text()) > *common::toNumber(Text19->text())) {
-        common::showMessage(
-            QStringLiteral("Ambient wet bulb temperature must be less then dry bulb temperature"),
-            QStringLiteral("Error"), common::MsgIcon::Critical);
-        Text18->clear();
-        Text19->clear();
-        focusField(Text18);
-        return;
-    }
-    // Problem 1's characteristic, flows and pressure as it shows them.
-    Form8& p1 = form8();
-    const QString ntuText = textOf(p1, "lbl2");
-    const QString L1Text = textOf(p1, "Text1");
-    const QString G1Text = textOf(p1, "Text8");
-    const QString pText = textOf(p1, "Text5");
-    const auto NTU1 = common::toNumber(ntuText);
-    const auto L1 = common::toNumber(L1Text);
-    const auto G1 = common::toNumber(G1Text);
-    const auto p = common::toNumber(pText);
-    if (!NTU1 || !L1 || !G1 || !p) {
-        disableNextProblem();
-        common::showMessage(kMissingData, QStringLiteral("Missing Data"), common::MsgIcon::Exclamation);
-        return;
-    }
-    // All six values as typed.
-    const QString twbTyped = Text18->text();
-    const QString tdbTyped = Text19->text();
-    const double twIn = *common::toNumber(Text14->text());
-    const double twOut = *common::toNumber(Text15->text());
-    const double Ld = *common::toNumber(Text16->text());
-    const double Gd = *common::toNumber(Text17->text());
-    const double twb = *common::toNumber(twbTyped);
-    const double tdb = *common::toNumber(tdbTyped);
-    // The cell searches need the wet bulb below the water inlet, the deviation a design flow.
-    if (!(twb < twIn) || !(Ld > 0)) {
-        disableNextProblem();
-        common::showMessage(kNoSolution);
-        return;
-    }
-
-    // 4. Rewriting, in the window's order.
-    Text14->setText(common::fmt(twIn, "##0.00"));
-    Text15->setText(common::fmt(twOut, "##0.00"));
-    Text16->setText(common::fmt(Ld, "###0.00"));
-    Text17->setText(common::fmt(Gd, "###0.00"));
-    Text18->setText(common::fmt(twb, "##0.00"));
-    Text19->setText(common::fmt(tdb, "##0.00"));
-
-    // 5. Design heat capacity [kW], unformatted.
-    const double Qd = cw * Ld * (twIn - twOut);
-    setResult("l20", common::plainText(Qd));
-
-    // 6. Problem 1's values through this window's labels.
-    setResult("l2", ntuText);
-    setResult("l2", common::fmt(*NTU1, "###0.00"));
-    setResult("l1", L1Text);
-    setResult("l8", G1Text);
-    setResult("l5", pText);
-
-    // 7. Inlet air from dry and wet bulb as typed.
-    Form11& air = form11();
-    air.Text2 = result("l5")->text();
-    air.Text3 = tdbTyped;
-    air.Text4 = twbTyped;
-    if (!air.Pesmor(AirStateOption::DryBulbWetBulb)) return fail();
-    const double hIn = common::toNumberOr0(air.Text13);
-    setResult("l27", common::fmt(common::toNumberOr0(air.Text11), "0.00000"));
-    setResult("l26", common::fmt(common::toNumberOr0(air.Text15), "##0.0"));
-    setResult("l25", common::fmt(hIn, "###0.00"));
-
-    // 8. One grid run at Problem 1's flows and NTU with the design inlet water and air.
-    GridInputs grid;
-    grid.G_kg_s = *G1;
-    grid.L_kg_s = *L1;
-    grid.NTU = *NTU1;
-    grid.p_bar = *p;
-    grid.hIn_kJ_kg = hIn;
-    grid.twIn_degC = twIn;
-    grid.tLow_degC = twb;
-    grid.withAirTemperature = true;
-    grid.taIn_degC = tdb;
-    const GridResult run = CrossFlowCellGrid(grid);
-    if (!run.valid()) return fail();
-    const double t2 = run.twOut_degC;
-
-    // 9. Heat capacity at t2 with Problem 1's water flow.
-    const double Qa = cw * *L1 * (twIn - t2);
-    setResult("l22", common::fmt(run.hOut_kJ_kg, "###0.00"));
-    setResult("l7", common::fmt(run.taOut_degC, "##0.00"));
-
-    // 11. Outlet air from dry bulb and enthalpy.
-    air.Text2 = result("l5")->text();
-    air.Text3 = common::plainText(run.taOut_degC);
-    air.Text4 = common::plainText(run.hOut_kJ_kg);
-    if (!air.Pesmor(AirStateOption::DryBulbEnthalpy)) return fail();
-    setResult("l21", common::fmt(common::toNumberOr0(air.Text9), "##0.00"));
-    setResult("l23", common::fmt(common::toNumberOr0(air.Text15), "##0.0"));
-    setResult("l24", common::fmt(common::toNumberOr0(air.Text11), "0.00000"));
-
-    // 12.-14. Acceptance figures and performance at t2.
-    setResult("l10", common::fmt(Qa, "###0.00"));
-    setResult("l6", common::fmt(*common::toNumber(Text19->text()), "##0.00"));
-    setResult("l3", common::fmt(twIn, "##0.00"));
-    setResult("l9", common::fmt(twb, "##0.00"));
-    setResult("l4", common::fmt(t2, "##0.00"));
-    setResult("l11", common::fmt((twIn - t2) / (twIn - twb), "0.000"));
-    setResult("l12", common::fmt(twIn - t2, "#0.0"));
-    setResult("l13", common::fmt(t2 - twb, "#0.0"));
-    setResult("l28", common::fmt((Qa - Qd) / Qd * 100, "##0.0"));
-
-    // 15. The inlet-air column as the fields now show it.
-    setResult("l50", Text19->text());
-    setResult("l51", Text18->text());
-
-    // 16. Completion.
-    setStatusText(QStringLiteral("Calculation has successfuly complited"));
-    enableNextProblem();
+    calculateAcceptanceTest(
+        *this, {Text16, Text17, Text14, Text15, Text18, Text19, &form8(), &kLabels, CrossFlowProblem2});
 }
 
 } // namespace brumel

@@ -33,9 +33,6 @@ class Form6 : public ProblemWindow {
     InputField* Text19 = nullptr;
 
   private:
-    void setResult(const char* name, const QString& text) { labels_.at(name)->setText(text); }
-    void fail();
-
     std::map<std::string, QLabel*> labels_;
 };
 

@@ -51,11 +51,6 @@ class Form8 : public ProblemWindow {
     QLabel* lbl16 = nullptr; // cooling degree "0.000"
     QLabel* lbl17 = nullptr; // range "#0.0"
     QLabel* lbl18 = nullptr; // approach "#0.0"
-
-  private:
-    // Steps 4 to 14 after both checks; false when there is no solution (results emptied).
-    bool calculate();
-    void emptyResults();
 };
 
 } // namespace brumel

@@ -1,10 +1,9 @@
 #include "brumel/problems/form9_cross_new_flows.h"
 
 #include "brumel/brumel_app.h"
-#include "brumel/problems/engine/tower_models.h"
-#include "brumel/problems/form11_moist_air.h"
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/label_rows.h"
+#include "brumel/problems/problem3_parts.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/window_kit.h"
@@ -30,9 +29,6 @@ ProblemWindowLayout problemLayout() {
             "Command2"};
 }
 
-constexpr double cw = kWaterSpecificHeat_kJ_kgK;
-const QString kMissingData = QStringLiteral("All fields require data");
-
 constexpr int kFrameRowTop = 22;
 constexpr int kRowHeight = 20;
 constexpr int kRowPitch = 23;
@@ -53,8 +49,11 @@ constexpr CopyRow kProblem1Copy[] = {
     {"l33", "lbl15", nullptr}, {"l10", "lbl10", nullptr},
 };
 
-constexpr const char* kResultLabels[] = {"l9",  "l11", "l12", "l20", "l21", "l22", "l23", "l13",
-                                         "l14", "l15", "l24", "l25", "l26", "l27", "l28"};
+const NewFlowLabels kLabels = {
+    {"l20", "#0.00"}, {"l21", "###0.000"}, {"l22", "###0.00"}, {"l23", "##0.00"},  {"l13", "0.000"},
+    {"l14", "#0.0"},  {"l15", "#0.0"},     {"l24", "##0.00"},  {"l25", "##0.00"},  {"l26", "###0.00"},
+    {"l28", "##0.0"}, {"l27", "0.00000"},  {"l9", "##0.00"},   {"l11", "###0.00"}, {"l12", "0.00000"},
+};
 
 } // namespace
 
@@ -111,109 +110,42 @@ Form9::Form9(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
     connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
 }
 
-void Form9::fail() {
-    for (const char* name : kResultLabels)
-        setResult(name, QString());
-    disableNextProblem();
-    common::showMessage(QStringLiteral("There is no solution"));
-}
-
 void Form9::Command1_Click() {
     // 1. Completeness of the two fields.
-    const auto L3 = common::toNumber(Text18->text());
-    const auto G3 = common::toNumber(Text19->text());
-    if (!L3 || !G3) {
-        disableNextProblem();
-        common::showMessage(kMissingData, QStringLiteral("Missing Data"), common::MsgIcon::Exclamation);
-        return;
-    }
+    const std::optional<double> L3 = common::toNumber(Text18->text());
+    const std::optional<double> G3 = common::toNumber(Text19->text());
+    if (!L3 || !G3) return refuseMissingData(*this);
     // Problem 1's numbers, read before anything is written.
     Form8& p1 = form8();
-    const auto NTU1 = common::toNumber(textOf(p1, "lbl2"));
-    const auto L1 = common::toNumber(textOf(p1, "Text1"));
-    const auto G1 = common::toNumber(textOf(p1, "Text8"));
-    const auto p = common::toNumber(textOf(p1, "Text5"));
-    const QString tdb1Text = textOf(p1, "Text6");
-    const QString RH1Text = textOf(p1, "Text7");
-    const auto tdb1 = common::toNumber(tdb1Text);
-    const auto twIn1 = common::toNumber(textOf(p1, "Text3"));
-    if (!NTU1 || !L1 || !G1 || !p || !tdb1 || !common::toNumber(RH1Text) || !twIn1) {
-        disableNextProblem();
-        common::showMessage(kMissingData, QStringLiteral("Missing Data"), common::MsgIcon::Exclamation);
-        return;
+    const char* const problem1[] = {"lbl2", "Text1", "Text8", "Text5", "Text6", "Text7", "Text3"};
+    double v[std::size(problem1)] = {};
+    for (std::size_t i = 0; i < std::size(problem1); ++i) {
+        const std::optional<double> n = common::toNumber(textOf(p1, problem1[i]));
+        if (!n) return refuseMissingData(*this);
+        v[i] = *n;
     }
-    // Zero flows leave L/G and the scaled NTU undefined: refused before anything is written.
-    const ScaledNtu scaled = NtuForFlowRates(*NTU1, *L1, *G1, *L3, *G3);
-    if (!scaled.valid) {
-        disableNextProblem();
-        common::showMessage(QStringLiteral("There is no solution"));
-        return;
-    }
+    Problem3Inputs in;
+    in.L3_kg_s = *L3;
+    in.G3_kg_s = *G3;
+    in.NTU1 = v[0];
+    in.L1_kg_s = v[1];
+    in.G1_kg_s = v[2];
+    in.p_bar = v[3];
+    in.tdb1_degC = v[4];
+    in.RH1_percent = v[5];
+    in.twIn1_degC = v[6];
+    const Problem3Result r = CrossFlowProblem3(in);
+    if (r.status == ProblemStatus::Refused) return refuseNewFlowRates(*this);
 
     // 2. Problem 1's blocks as its window shows them now.
     for (const CopyRow& row : kProblem1Copy) {
         const QString text = textOf(p1, row.problem1Control);
         setResult(row.label, text);
         if (row.pattern) {
-            if (const auto v = common::toNumber(text)) setResult(row.label, common::fmt(*v, row.pattern));
+            if (const auto n = common::toNumber(text)) setResult(row.label, common::fmt(*n, row.pattern));
         }
     }
-
-    // 3. Problem 1's inlet air from dry bulb and relative humidity.
-    Form11& air = form11();
-    air.Text2 = common::plainText(*p);
-    air.Text3 = tdb1Text;
-    air.Text4 = RH1Text;
-    if (!air.Pesmor(AirStateOption::DryBulbRelativeHumidity)) return fail();
-    const double twb1 = common::toNumberOr0(air.Text9);
-    const double hIn1 = common::toNumberOr0(air.Text13);
-    setResult("l9", common::fmt(twb1, "##0.00"));
-    setResult("l11", common::fmt(hIn1, "###0.00"));
-    setResult("l12", common::fmt(common::toNumberOr0(air.Text11), "0.00000"));
-
-    // 4.-5. New flows as typed, and the scaled characteristic.
-    setResult("l20", common::fmt(*L3 / *G3, "#0.00"));
-    const double NTU3 = scaled.NTU;
-    setResult("l21", common::fmt(NTU3, "###0.000"));
-
-    // 6. One grid run at the new flows; every cell searches down to twb1.
-    if (!(twb1 < *twIn1)) return fail();
-    GridInputs grid;
-    grid.G_kg_s = *G3;
-    grid.L_kg_s = *L3;
-    grid.NTU = NTU3;
-    grid.p_bar = *p;
-    grid.hIn_kJ_kg = hIn1;
-    grid.twIn_degC = *twIn1;
-    grid.tLow_degC = twb1;
-    grid.withAirTemperature = true;
-    grid.taIn_degC = *tdb1;
-    const GridResult run = CrossFlowCellGrid(grid);
-    if (!run.valid()) return fail();
-    const double t3 = run.twOut_degC;
-
-    // 7.-8. Heat capacity [kW] and performance at t3.
-    const double Q3 = (*twIn1 - t3) * (cw * *L3);
-    setResult("l22", common::fmt(Q3, "###0.00"));
-    setResult("l23", common::fmt(t3, "##0.00"));
-    setResult("l13", common::fmt((*twIn1 - t3) / (*twIn1 - twb1), "0.000"));
-    setResult("l14", common::fmt(*twIn1 - t3, "#0.0"));
-    setResult("l15", common::fmt(t3 - twb1, "#0.0"));
-    setResult("l26", common::fmt(run.hOut_kJ_kg, "###0.00"));
-    setResult("l24", common::fmt(run.taOut_degC, "##0.00"));
-
-    // 9. Outlet air from dry bulb and enthalpy.
-    air.Text2 = common::plainText(*p);
-    air.Text3 = common::plainText(run.taOut_degC);
-    air.Text4 = common::plainText(run.hOut_kJ_kg);
-    if (!air.Pesmor(AirStateOption::DryBulbEnthalpy)) return fail();
-    setResult("l25", common::fmt(common::toNumberOr0(air.Text9), "##0.00"));
-    setResult("l28", common::fmt(common::toNumberOr0(air.Text15), "##0.0"));
-    setResult("l27", common::fmt(common::toNumberOr0(air.Text11), "0.00000"));
-
-    // 10. Completion.
-    setStatusText(QStringLiteral("Calculation has successfuly complited"));
-    enableNextProblem();
+    showNewFlowRates(*this, kLabels, r, common::plainText(in.p_bar), "Calculation has successfuly complited");
 }
 
 } // namespace brumel

@@ -30,7 +30,6 @@ class Form9 : public ProblemWindow {
 
   private:
     void setResult(const char* name, const QString& text) { labels_.at(name)->setText(text); }
-    void fail();
 
     std::map<std::string, QLabel*> labels_;
 };

@@ -1,6 +1,7 @@
 #include "brumel/problems/input_fields.h"
 
 #include "brumel/brumel_app.h"
+#include "brumel/navigation.h"
 #include "brumel/problems/form4_cross_water_flow.h"
 #include "brumel/problems/form5_counter_performance.h"
 #include "brumel/problems/form8_cross_performance.h"
@@ -173,7 +174,10 @@ InputField::InputField(const InputFieldRow& row, ProblemWindow& window, QWidget*
     : common::NumericField(row.name, parent), row_(row) {
     setText(row.initialText);
     // After the filter has run on a change (typed or written by the program).
-    connect(this, &QLineEdit::textChanged, &window, [&window] { window.disableNextProblem(); });
+    connect(this, &QLineEdit::textChanged, &window, [&window] {
+        window.disableNextProblem();
+        outdateLaterProblems(window);
+    });
     common::LeaveGuard::instance().watch(this, [this, &window] { return checkOnLeaving(this, &window); });
 }
 

@@ -1,6 +1,7 @@
 #include "brumel/problems/label_rows.h"
 
 #include "common/ui/leave_guard.h"
+#include "common/ui/locale_numbers.h"
 #include "common/ui/window_kit.h"
 
 #include <QLineEdit>
@@ -29,6 +30,15 @@ QString textOf(QWidget& window, const char* name) {
     if (auto* label = window.findChild<QLabel*>(name)) return label->text();
     if (auto* field = window.findChild<QLineEdit*>(name)) return field->text();
     return {};
+}
+
+void showCell(QWidget& window, const ResultCell& cell, double value, bool solved) {
+    auto* label = window.findChild<QLabel*>(cell.label);
+    if (!label) return;
+    if (!solved)
+        label->clear();
+    else
+        label->setText(cell.pattern ? common::fmt(value, cell.pattern) : common::plainText(value));
 }
 
 void focusField(QWidget* field) {

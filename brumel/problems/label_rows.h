@@ -38,6 +38,15 @@ QGroupBox* makeFrame(QWidget* parent, const char* title, const QRect& place);
 // The text of the label or field `name` of `window`, empty when it has none.
 QString textOf(QWidget& window, const char* name);
 
+// A result label and its display pattern; no pattern: the number's plain text.
+struct ResultCell {
+    const char* label;
+    const char* pattern;
+};
+
+// Shows `value` in the window's label of `cell`, or empties it when `solved` is false.
+void showCell(QWidget& window, const ResultCell& cell, double value, bool solved);
+
 // Puts the focus into `field` without running the check of the field it leaves.
 void focusField(QWidget* field);
 

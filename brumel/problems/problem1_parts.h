@@ -2,6 +2,8 @@
 // of labels, the completeness check and the "There is no solution" ending.
 #pragma once
 
+#include "brumel/problems/engine/problem1.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QRect>
@@ -61,5 +63,41 @@ bool requireAllFields(const std::vector<QLineEdit*>& fields);
 
 // The "There is no solution" box; the window's next-problem button stays disabled.
 void refuseNoSolution(ProblemWindow& window);
+
+// Step 2 of both calculations: an outlet above the inlet temperature is refused with its box,
+// both fields emptied and the focus in the inlet field. True when refused.
+bool refuseWaterOrder(QLineEdit* twIn, QLineEdit* twOut);
+
+// The fields and result labels of a Problem 1 window and the patterns in which the twins differ.
+struct Problem1Controls {
+    QLineEdit* L;
+    QLineEdit* G;
+    QLineEdit* twIn;
+    QLineEdit* twOut;
+    QLineEdit* p;
+    QLineEdit* tdb;
+    QLineEdit* RH;
+    QLabel* twbIn;
+    QLabel* hIn;
+    QLabel* xIn;
+    QLabel* NTU;
+    QLabel* Q;
+    QLabel* hOut;
+    QLabel* taOut;
+    QLabel* twbOut;
+    QLabel* RHOut;
+    QLabel* xOut;
+    QLabel* coolingDegree;
+    QLabel* range;
+    QLabel* approach;
+    const char* LPattern;
+    const char* NTUPattern;
+};
+
+using Problem1Calculation = Problem1Result (*)(const Problem1Inputs&);
+
+// The calculation after both checks: the values as typed go to `problem`; unless it refuses,
+// the fields show them rounded and the results are shown, or emptied when it failed.
+ProblemStatus calculateProblem1(const Problem1Controls& c, Problem1Calculation problem);
 
 } // namespace brumel

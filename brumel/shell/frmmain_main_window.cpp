@@ -24,6 +24,9 @@ constexpr int kClientHeightTwips = 10485;
 constexpr int kStripHeightTwips = 765;
 constexpr int kStatusTopTwips = 360;
 constexpr int kStatusHeightTwips = 345;
+// The designed client area holds the toolbar, the problem windows' area and the status strip.
+constexpr int kToolbarHeightTwips = kClientHeightTwips - kStripHeightTwips - kChildHeightTwips;
+constexpr int kToolbarIconPx = 16;
 
 // The status strip: the status line spans its full width.
 class StatusStrip : public QWidget {
@@ -53,6 +56,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     tbToolBar->setFloatable(false);
     tbToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tbToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    tbToolBar->setIconSize(QSize(kToolbarIconPx, kToolbarIconPx));
+    tbToolBar->setFixedHeight(common::twipsToPx(kToolbarHeightTwips));
     addToolBar(Qt::TopToolBarArea, tbToolBar);
     struct ButtonRow {
         QAction** action;
@@ -87,9 +92,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     Text1->setObjectName("Text1");
     Text1->hide();
 
-    // The client area as designed; the status line spans the strip's width.
-    resize(common::twipsToPx(kClientWidthTwips),
-           common::twipsToPx(kClientHeightTwips) + tbToolBar->sizeHint().height());
+    // The client area as designed, toolbar and status strip inside it; the status line spans the
+    // strip's width.
+    resize(common::twipsToPx(kClientWidthTwips), common::twipsToPx(kClientHeightTwips));
 
     connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* w) {
         if (auto* problem = qobject_cast<ProblemWindow*>(w)) problem->activated();

@@ -141,7 +141,9 @@ void ReportSession::run() {
     ++reports_;
     lastSaved_ = path;
     main_.Text1->setText("1");
-    common::openWithDesktop(path);
+    // Without a spreadsheet program the report is still there: say where.
+    common::openWithDesktop(path,
+                            QStringLiteral("The report was saved as:\n") + QDir::toNativeSeparators(path));
 }
 
 void installReportSession(frmMain& main) {

@@ -11,11 +11,7 @@ namespace common {
 namespace {
 
 bool desktopOpen(const QString& path) {
-    if (!QFileInfo(path).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        showMessage(cannotOpenMessage(path), QStringLiteral("Error"), MsgIcon::Critical);
-        return false;
-    }
-    return true;
+    return QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 OpenWithDesktopFunction& opener() {
@@ -29,8 +25,12 @@ QString cannotOpenMessage(const QString& path) {
     return QStringLiteral("The file could not be opened:\n") + QDir::toNativeSeparators(path);
 }
 
-bool openWithDesktop(const QString& path) {
-    return opener()(path);
+bool openWithDesktop(const QString& path, const QString& note) {
+    if (opener()(path)) return true;
+    QString text = cannotOpenMessage(path);
+    if (!note.isEmpty()) text += QLatin1Char('\n') + note;
+    showMessage(text, QStringLiteral("Error"), MsgIcon::Critical);
+    return false;
 }
 
 OpenWithDesktopFunction setOpenWithDesktopFunction(OpenWithDesktopFunction f) {

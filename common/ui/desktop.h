@@ -8,9 +8,10 @@
 namespace common {
 
 // Opens `path`; true when the desktop accepted it. The default opens the local file through
-// QDesktopServices; a missing file or a refused open shows one message naming the file.
+// QDesktopServices. A missing file or a refused open shows one message naming the file, with
+// `note` as its last line when one is given.
 using OpenWithDesktopFunction = std::function<bool(const QString& path)>;
-bool openWithDesktop(const QString& path);
+bool openWithDesktop(const QString& path, const QString& note = QString());
 // Installs a replacement (tests record the paths); an empty function restores the default.
 OpenWithDesktopFunction setOpenWithDesktopFunction(OpenWithDesktopFunction f);
 

@@ -209,10 +209,14 @@ class Form2Form10Test : public QObject {
         if (QTest::currentTestFailed()) return;
 
         showProblem1({"Text1=101.00", "lbl2=31.00", "lbl17=0.01900"});
+        // Problem 2 rests on Problem 1 as it stands now only after its own CALCULATE.
+        QVERIFY(!form2().Command3->isEnabled());
+        form2().Command1->click();
         form2().Command3->click();
         compareLabels(form10(), {"l1=101.00", "l2=31.00", "l33=0.01900", "l3=38.00"});
-        // Problem 3's own results stay until CALCULATE.
+        // Problem 3's own results stay until CALCULATE, and Problem 4 cannot be opened from them.
         compareLabels(form10(), kForm10Initial);
+        QVERIFY(!form10().Command3->isEnabled());
     }
 
     void form10Calculates_data() {

@@ -317,6 +317,28 @@ class Form3Form4Test : public QObject {
         }
     }
 
+    // Every box of a refusal opens with the wait notice and the busy pointer already gone.
+    void waitNoticeGoneWhenTheBoxOpens_data() { refusals_data(); }
+    void waitNoticeGoneWhenTheBoxOpens() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, problem3);
+        ProblemWindow& w = problem4(window);
+        showChainResults(w.tower());
+        applyToProblem3(w.tower(), problem3);
+        openWindow(w, OpenOrder::ShowMoveFocus);
+        apply(w, inputs);
+        QStringList atBox;
+        common::setMessageFunction([&](const common::Message& m) {
+            const bool waitShown = window == "Form4" && !form4().Label1->isHidden();
+            atBox << m.text + (waitShown ? " with wait label" : "") +
+                         (QApplication::overrideCursor() ? " with busy pointer" : "");
+        });
+        click(w);
+        QCOMPARE(atBox.size(), 1);
+        QVERIFY2(!atBox[0].contains(" with "), qPrintable(atBox[0]));
+    }
+
     // A failure after the inputs were rewritten empties the results of the earlier run; the
     // transferred data stay.
     void laterFailureEmptiesResults_data() {

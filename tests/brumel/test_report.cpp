@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -315,6 +316,27 @@ class ReportTest : public QObject {
         auto book = common::Workbook::open(opened[0].toStdString());
         QVERIFY(!book->worksheetNamed("Problem")->cellText("B3").empty());
         QCOMPARE(book->worksheetNamed("Problem")->cellText("C3"), std::string());
+    }
+
+    // No program for .xlsx on the desktop: the message says the report was saved, and where; the
+    // run goes on with the next column.
+    void unopenedReportSaysWhereItWasSaved() {
+        common::setOpenWithDesktopFunction([this](const QString& path) {
+            opened << path;
+            return false;
+        });
+        excel()->trigger();
+        const QString saved = work->filePath("templete2 (1).xlsx");
+        QVERIFY(QFileInfo(saved).isFile());
+        QCOMPARE(seams->messages.size(), 1);
+        QCOMPARE(seams->messages[0].title, QString("Error"));
+        QCOMPARE(int(seams->messages[0].icon), int(common::MsgIcon::Critical));
+        QCOMPARE(seams->messages[0].text,
+                 "The file could not be opened:\n" + QDir::toNativeSeparators(saved) +
+                     "\nThe report was saved as:\n" + QDir::toNativeSeparators(saved));
+        QCOMPARE(mainWindow().Text1->text(), QString("1"));
+        excel()->trigger();
+        QCOMPARE(opened, (QStringList{saved, work->filePath("templete2 (2).xlsx")}));
     }
 
     // The spreadsheet program reads the saved report with the texts the windows showed.

@@ -1,6 +1,7 @@
 // Brumel's main window, tower-type window and the navigation of both chains, through the real
 // buttons: which window opens where, the next-problem buttons, the toolbar and the placement.
 #include "brumel/brumel_app.h"
+#include "brumel/navigation.h"
 #include "brumel/problems/form10_counter_new_flows.h"
 #include "brumel/problems/form1_tower_type.h"
 #include "brumel/problems/form2_counter_acceptance.h"
@@ -94,6 +95,20 @@ class ShellTest : public QObject {
         QCOMPARE(frame.Picture1->width(), frame.mdiArea()->width());
         const QString dir = qEnvironmentVariable("BRUMEL_GRAB_DIR");
         if (!dir.isEmpty()) frame.grab().save(dir + "/frmmain.png");
+    }
+
+    // The designed client area of 15090 x 10485 twips holds the toolbar, the area of the problem
+    // windows and the status strip; a problem window fills the area's height without a band.
+    void designedSizeHoldsToolbarAreaAndStrip() {
+        frmMain& frame = mainWindow();
+        QCOMPARE(frame.size(), QSize(1006, 699));
+        QCOMPARE(frame.tbToolBar->height() + frame.mdiArea()->height() + frame.Picture1->height(), 699);
+        QVERIFY(frame.tbToolBar->geometry().bottom() < frame.mdiArea()->mapTo(&frame, QPoint(0, 0)).y());
+        openProblem1();
+        QCOMPARE(form5().geometry(), QRect(0, 0, 940, 620));
+        QCOMPARE(frame.mdiArea()->viewport()->height(), 620);
+        const QString dir = qEnvironmentVariable("BRUMEL_GRAB_DIR");
+        if (!dir.isEmpty()) frame.grab().save(dir + "/frmmain_problem1.png");
     }
 
     void decimalNoteFollowsTheLocale_data() {

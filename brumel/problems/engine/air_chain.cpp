@@ -1,0 +1,49 @@
+#include "brumel/problems/engine/air_chain.h"
+
+#include "brumel/problems/engine/tower_models.h"
+#include "common/core/number_text.h"
+
+namespace brumel {
+
+namespace {
+
+// The separators do not change the digits; a point is as good as the user's locale here.
+const common::NumberSeparators kSeparators{};
+
+} // namespace
+
+double AsShown(double value, const char* pattern) {
+    return common::parseNumber(common::formatPattern(value, pattern, kSeparators), kSeparators)
+        .value_or(value);
+}
+
+double HandedOver(double value) {
+    return common::parseNumber(common::formatPlain(value, kSeparators), kSeparators).value_or(value);
+}
+
+std::optional<AirState> CalculatorAirState(AirStateOption option, double p_bar, double tdb_degC,
+                                           double second) {
+    const std::optional<AirState> state = CalculateAirState(option, p_bar, tdb_degC, second);
+    if (!state) return std::nullopt;
+    AirState shown;
+    shown.twb_degC = AsShown(state->twb_degC, "###0.00");
+    shown.x_kg_kg = AsShown(state->x_kg_kg, "##0.00000");
+    shown.h_kJ_kg = AsShown(state->h_kJ_kg, "####0.0000");
+    shown.RH_percent = AsShown(state->RH_percent, "##0.0");
+    return shown;
+}
+
+std::optional<AirState> OutletAirState(double p_bar, double taOut_degC, double hOut_kJ_kg) {
+    return CalculatorAirState(AirStateOption::DryBulbEnthalpy, p_bar, HandedOver(taOut_degC),
+                              HandedOver(hOut_kJ_kg));
+}
+
+CoolingIndicators Indicators(double twIn_degC, double twOut_degC, double twb_degC) {
+    return {(twIn_degC - twOut_degC) / (twIn_degC - twb_degC), twIn_degC - twOut_degC, twOut_degC - twb_degC};
+}
+
+double HeatCapacity_kW(double L_kg_s, double twIn_degC, double twOut_degC) {
+    return kWaterSpecificHeat_kJ_kgK * L_kg_s * (twIn_degC - twOut_degC);
+}
+
+} // namespace brumel

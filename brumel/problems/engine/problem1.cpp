@@ -1,0 +1,67 @@
+#include "brumel/problems/engine/problem1.h"
+
+#include "brumel/problems/engine/tower_models.h"
+#include "brumel/problems/engine/tower_searches.h"
+
+#include <cmath>
+#include <functional>
+
+namespace brumel {
+
+namespace {
+
+// What a tower model gives Problem 1: the characteristic and the air leaving the tower.
+struct TowerAnswer {
+    double NTU = 0;
+    double hOut_kJ_kg = 0;
+    double taOut_degC = 0;
+};
+using TowerModel = std::function<std::optional<TowerAnswer>(const Problem1Inputs&, const AirState& inlet)>;
+
+Problem1Result solve(const Problem1Inputs& in, const TowerModel& model) {
+    Problem1Result r;
+    // A flow of zero has no tower characteristic.
+    if (!(in.L_kg_s > 0) || !(in.G_kg_s > 0)) return r;
+    r.status = ProblemStatus::Failed;
+    const std::optional<AirState> inlet =
+        CalculatorAirState(AirStateOption::DryBulbRelativeHumidity, in.p_bar, in.tdb_degC, in.RH_percent);
+    // Water that is not warmer than the inlet wet bulb cannot be cooled by this air.
+    if (!inlet || !(in.twIn_degC > inlet->twb_degC)) return r;
+    r.inlet = *inlet;
+    const std::optional<TowerAnswer> tower = model(in, *inlet);
+    if (!tower) return r;
+    r.NTU = tower->NTU;
+    r.hOut_kJ_kg = tower->hOut_kJ_kg;
+    r.taOut_degC = tower->taOut_degC;
+    r.Q_kW = HeatCapacity_kW(in.L_kg_s, in.twIn_degC, in.twOut_degC);
+    const std::optional<AirState> outlet = OutletAirState(in.p_bar, r.taOut_degC, r.hOut_kJ_kg);
+    if (!outlet) return r;
+    r.outlet = *outlet;
+    r.indicators = Indicators(in.twIn_degC, in.twOut_degC, inlet->twb_degC);
+    r.status = ProblemStatus::Solved;
+    return r;
+}
+
+} // namespace
+
+Problem1Result CounterFlowProblem1(const Problem1Inputs& in) {
+    return solve(in, [](const Problem1Inputs& m, const AirState& inlet) -> std::optional<TowerAnswer> {
+        const MerkelResult sum =
+            MerkelSum({m.L_kg_s, m.G_kg_s, m.twIn_degC, m.twOut_degC, m.p_bar, inlet.h_kJ_kg, m.tdb_degC});
+        if (!sum.valid()) return std::nullopt;
+        return TowerAnswer{sum.NTU, sum.haOut_kJ_kg, sum.taOut_degC};
+    });
+}
+
+Problem1Result CrossFlowProblem1(const Problem1Inputs& in) {
+    return solve(in, [](const Problem1Inputs& m, const AirState& inlet) -> std::optional<TowerAnswer> {
+        const NtuSearchResult search = NtuSearch({m.G_kg_s, m.L_kg_s, m.twIn_degC, m.twOut_degC, m.p_bar,
+                                                  inlet.h_kJ_kg, inlet.twb_degC, m.tdb_degC});
+        if (!search.found() || !std::isfinite(search.NTU) || !std::isfinite(search.hOut_kJ_kg) ||
+            !std::isfinite(search.taOut_degC))
+            return std::nullopt;
+        return TowerAnswer{search.NTU, search.hOut_kJ_kg, search.taOut_degC};
+    });
+}
+
+} // namespace brumel

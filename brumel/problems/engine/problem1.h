@@ -1,0 +1,39 @@
+// Problem 1 of both tower types: the performance indicators from measurements. Flows in kg/s,
+// temperatures in degC, pressure in bar, enthalpies in kJ/kg dry air, NTU in kW/(kJ/kg), Q in kW.
+#pragma once
+
+#include "brumel/problems/engine/air_chain.h"
+
+namespace brumel {
+
+// The measured values as typed.
+struct Problem1Inputs {
+    double L_kg_s = 0;
+    double G_kg_s = 0;
+    double twIn_degC = 0;
+    double twOut_degC = 0;
+    double p_bar = 0;
+    double tdb_degC = 0;
+    double RH_percent = 0;
+};
+
+struct Problem1Result {
+    ProblemStatus status = ProblemStatus::Refused;
+    AirState inlet; // from tdb and RH, as the calculator shows it
+    double NTU = 0;
+    double Q_kW = 0;
+    double hOut_kJ_kg = 0; // outlet air of the tower model
+    double taOut_degC = 0;
+    AirState outlet; // from ta,out and h,out, as the calculator shows it
+    CoolingIndicators indicators;
+    bool solved() const { return status == ProblemStatus::Solved; }
+};
+
+// The 25-step Merkel sum at the measured temperatures. Refuses a flow not above 0; fails where
+// the inlet wet bulb is not below tw,in, the sum is not valid or an air state has no solution.
+Problem1Result CounterFlowProblem1(const Problem1Inputs& in);
+// The NTU at which the cell grid gives the measured tw,out. Refusals and failures as above, the
+// search failing in place of the sum.
+Problem1Result CrossFlowProblem1(const Problem1Inputs& in);
+
+} // namespace brumel

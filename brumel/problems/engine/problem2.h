@@ -1,0 +1,47 @@
+// Problem 2 of both tower types, the acceptance test: Problem 1's characteristic held at
+// Problem 1's flows with the design inlet water and air. Units as in problem1.h.
+#pragma once
+
+#include "brumel/problems/engine/air_chain.h"
+
+namespace brumel {
+
+struct Problem2Inputs {
+    // Name-plate values as typed.
+    double Ld_kg_s = 0;
+    double twIn_degC = 0;
+    double twOut_degC = 0;
+    double twb_degC = 0;
+    double tdb_degC = 0;
+    // Problem 1's values as its window shows them.
+    double NTU1 = 0;
+    double L1_kg_s = 0;
+    double G1_kg_s = 0;
+    double p_bar = 0;
+};
+
+struct Problem2Result {
+    ProblemStatus status = ProblemStatus::Refused;
+    double twIn_degC = 0; // the design values the calculation used
+    double twb_degC = 0;
+    double Qd_kW = 0; // design heat capacity
+    AirState inlet;   // from tdb and twb, as the calculator shows it
+    double t2_degC = 0;
+    double Qa_kW = 0; // at t2 with Problem 1's water flow
+    double deviation_percent = 0;
+    double hOut_kJ_kg = 0;
+    double taOut_degC = 0;
+    AirState outlet;
+    CoolingIndicators indicators; // at t2
+    bool solved() const { return status == ProblemStatus::Solved; }
+};
+
+// The outlet temperature at which the Merkel sum meets NTU1, with Ld, tw,in and twb as their
+// fields show them (two decimals) and tw,out, tdb as typed. Refuses twb not below tw,in and
+// a design heat capacity of 0; fails where the air states or the search have no answer.
+Problem2Result CounterFlowProblem2(const Problem2Inputs& in);
+// One grid run at NTU1 with every value as typed. Refuses twb not below tw,in and Ld not above
+// 0; fails where the air states or the grid have no answer.
+Problem2Result CrossFlowProblem2(const Problem2Inputs& in);
+
+} // namespace brumel

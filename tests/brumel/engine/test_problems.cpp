@@ -1,0 +1,417 @@
+// The four problem calculations of both tower types, as tables: the values the windows show,
+// refusals found before anything changes and failures found after computing started.
+#include "brumel/problems/engine/problem1.h"
+#include "brumel/problems/engine/problem2.h"
+#include "brumel/problems/engine/problem3.h"
+#include "brumel/problems/engine/problem4.h"
+#include "common/core/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+using namespace brumel;
+
+namespace {
+
+std::string shown(double value, const char* pattern) {
+    return common::formatPattern(value, pattern, common::NumberSeparators{});
+}
+
+const char* statusName(ProblemStatus s) {
+    switch (s) {
+    case ProblemStatus::Solved:
+        return "Solved";
+    case ProblemStatus::Refused:
+        return "Refused";
+    case ProblemStatus::Failed:
+        return "Failed";
+    }
+    return "?";
+}
+
+std::string indicators(const CoolingIndicators& i) {
+    return shown(i.coolingDegree, "0.000") + " " + shown(i.range_K, "#0.0") + " " +
+           shown(i.approach_K, "#0.0");
+}
+
+// ---- Problem 1
+
+struct Problem1Case {
+    const char* name;
+    const char* source; // where the expected texts come from
+    bool counter;
+    Problem1Inputs in;
+    ProblemStatus status;
+    // NTU Q | inlet twb h x | outlet ta twb h RH x | cooling degree, range, approach
+    const char* expected;
+};
+void PrintTo(const Problem1Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string summary(const Problem1Result& r) {
+    return shown(r.NTU, "###0.00") + " " + shown(r.Q_kW, "###0.00") + " | " +
+           shown(r.inlet.twb_degC, "###0.00") + " " + shown(r.inlet.h_kJ_kg, "###0.00") + " " +
+           shown(r.inlet.x_kg_kg, "0.00000") + " | " + shown(r.taOut_degC, "##0.00") + " " +
+           shown(r.outlet.twb_degC, "##0.00") + " " + shown(r.hOut_kJ_kg, "###0.00") + " " +
+           shown(r.outlet.RH_percent, "##0.0") + " " + shown(r.outlet.x_kg_kg, "0.00000") + " | " +
+           indicators(r.indicators);
+}
+
+class Problem1Table : public ::testing::TestWithParam<Problem1Case> {};
+
+TEST_P(Problem1Table, ShowsWhatTheWindowShows) {
+    const Problem1Case& c = GetParam();
+    const Problem1Result r = c.counter ? CounterFlowProblem1(c.in) : CrossFlowProblem1(c.in);
+    ASSERT_STREQ(statusName(r.status), statusName(c.status));
+    if (c.expected) {
+        EXPECT_EQ(summary(r), c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, Problem1Table,
+    ::testing::Values(
+        // Pinned from an earlier run; Q = 4.19 x 100 x 5 and the range 5.0 are the worked example.
+        Problem1Case{"CounterInitialTexts",
+                     "pinned from an earlier run",
+                     true,
+                     {100, 90, 38, 33, 1, 25, 55},
+                     ProblemStatus::Solved,
+                     "30.58 2095.00 | 18.60 53.18 0.01102 | 28.05 24.89 76.46 77.9 0.01891 | 0.258 5.0 14.4"},
+        Problem1Case{"CrossInitialTexts",
+                     "pinned from an earlier run",
+                     false,
+                     {90, 70, 37, 34, 1, 28, 55},
+                     ProblemStatus::Solved,
+                     "17.97 1131.30 | 21.13 61.82 0.01320 | 29.68 25.26 78.00 70.6 0.01885 | 0.189 3.0 12.9"},
+        // Worked example: equal water temperatures give NTU 0, Q 0, range 0 and cooling degree 0.
+        Problem1Case{"CounterEqualWaterTemperatures",
+                     "worked example",
+                     true,
+                     {100, 90, 33, 33, 1, 25, 55},
+                     ProblemStatus::Solved,
+                     nullptr},
+        Problem1Case{"CounterZeroAirFlow",
+                     "fault mended",
+                     true,
+                     {100, 0, 38, 33, 1, 25, 55},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem1Case{"CounterZeroWaterFlow",
+                     "fault mended",
+                     true,
+                     {0, 90, 38, 33, 1, 25, 55},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem1Case{"CrossZeroAirFlow",
+                     "fault mended",
+                     false,
+                     {90, 0, 37, 34, 1, 28, 55},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem1Case{"CrossZeroWaterFlow",
+                     "fault mended",
+                     false,
+                     {0, 70, 37, 34, 1, 28, 55},
+                     ProblemStatus::Refused,
+                     nullptr},
+        // The inlet wet bulb at 25 degC and 55 % is 18.60: water at 18.5 cannot be cooled.
+        Problem1Case{"CounterWaterInletBelowWetBulb",
+                     "fault mended",
+                     true,
+                     {100, 90, 18.5, 18, 1, 25, 55},
+                     ProblemStatus::Failed,
+                     nullptr},
+        Problem1Case{"CrossWaterInletBelowWetBulb",
+                     "fault mended",
+                     false,
+                     {90, 70, 18.5, 18, 1, 25, 55},
+                     ProblemStatus::Failed,
+                     nullptr}),
+    [](const ::testing::TestParamInfo<Problem1Case>& p) { return std::string(p.param.name); });
+
+TEST(Problem1, EqualWaterTemperaturesGiveNoCooling) {
+    const Problem1Result r = CounterFlowProblem1({100, 90, 33, 33, 1, 25, 55});
+    ASSERT_TRUE(r.solved());
+    EXPECT_EQ(shown(r.NTU, "##0.00"), "0.00");
+    EXPECT_EQ(shown(r.Q_kW, "###0.00"), "0.00");
+    EXPECT_EQ(indicators(r.indicators), "0.000 0.0 14.4");
+}
+
+// ---- Problem 2
+
+struct Problem2Case {
+    const char* name;
+    const char* source;
+    bool counter;
+    Problem2Inputs in;
+    ProblemStatus status;
+    // Qd | inlet h RH x | t2 Qa deviation | outlet ta twb h RH x | cooling degree, range, approach
+    const char* expected;
+};
+void PrintTo(const Problem2Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string summary(const Problem2Result& r) {
+    return shown(r.Qd_kW, "####0.00") + " | " + shown(r.inlet.h_kJ_kg, "###0.00") + " " +
+           shown(r.inlet.RH_percent, "##0.0") + " " + shown(r.inlet.x_kg_kg, "0.00000") + " | " +
+           shown(r.t2_degC, "##0.00") + " " + shown(r.Qa_kW, "###0.00") + " " +
+           shown(r.deviation_percent, "##0.0") + " | " + shown(r.taOut_degC, "##0.00") + " " +
+           shown(r.outlet.twb_degC, "##0.00") + " " + shown(r.hOut_kJ_kg, "###0.00") + " " +
+           shown(r.outlet.RH_percent, "##0.0") + " " + shown(r.outlet.x_kg_kg, "0.00000") + " | " +
+           indicators(r.indicators);
+}
+
+class Problem2Table : public ::testing::TestWithParam<Problem2Case> {};
+
+TEST_P(Problem2Table, ShowsWhatTheWindowShows) {
+    const Problem2Case& c = GetParam();
+    const Problem2Result r = c.counter ? CounterFlowProblem2(c.in) : CrossFlowProblem2(c.in);
+    ASSERT_STREQ(statusName(r.status), statusName(c.status));
+    if (c.expected) {
+        EXPECT_EQ(summary(r), c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, Problem2Table,
+    ::testing::Values(
+        // Qd = 4.19 x 90 x 3 is the worked example; the rest pinned from an earlier run.
+        Problem2Case{
+            "CounterInitialTexts",
+            "worked example, pinned from an earlier run",
+            true,
+            {90, 34, 31, 21, 27, 30.58, 100, 90, 1},
+            ProblemStatus::Solved,
+            "1131.30 | 61.35 59.3 0.01342 | 30.74 1365.19 20.7 | 28.57 24.91 76.51 74.8 0.01872 | 0.251 "
+            "3.3 9.7"},
+        Problem2Case{
+            "CrossInitialTexts",
+            "worked example, pinned from an earlier run",
+            false,
+            {90, 34, 31, 21, 25, 17.97, 90, 70, 1},
+            ProblemStatus::Solved,
+            "1131.30 | 61.35 70.6 0.01423 | 31.69 872.60 -22.9 | 26.77 24.26 73.81 81.7 0.01840 | 0.178 "
+            "2.3 10.7"},
+        // The inlet is used as its field shows it: 31.004 shows 31.00, the typed outlet 31.
+        Problem2Case{"CounterInletRoundsOntoOutlet",
+                     "fault mended",
+                     true,
+                     {90, 31.004, 31, 21, 27, 30.58, 100, 90, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem2Case{"CounterWetBulbAtWaterInlet",
+                     "fault mended",
+                     true,
+                     {90, 32, 31, 32, 33, 30.58, 100, 90, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem2Case{"CrossWetBulbAtWaterInlet",
+                     "fault mended",
+                     false,
+                     {90, 32, 31, 32, 33, 17.97, 90, 70, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem2Case{"CounterZeroDesignFlow",
+                     "fault mended",
+                     true,
+                     {0, 34, 31, 21, 27, 30.58, 100, 90, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem2Case{"CrossZeroDesignFlow",
+                     "fault mended",
+                     false,
+                     {0, 34, 31, 21, 25, 17.97, 90, 70, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        // A wet bulb of 8 at a dry bulb of 27 needs negative humidity.
+        Problem2Case{"CounterInletAirWithoutState",
+                     "fault mended",
+                     true,
+                     {90, 34, 31, 8, 27, 30.58, 100, 90, 1},
+                     ProblemStatus::Failed,
+                     nullptr},
+        Problem2Case{"CounterNtuOutOfReach",
+                     "fault mended",
+                     true,
+                     {90, 34, 31, 28, 30, 67.41, 150, 50, 1},
+                     ProblemStatus::Failed,
+                     nullptr}),
+    [](const ::testing::TestParamInfo<Problem2Case>& p) { return std::string(p.param.name); });
+
+// ---- Problem 3
+
+struct Problem3Case {
+    const char* name;
+    const char* source;
+    bool counter;
+    Problem3Inputs in;
+    ProblemStatus status;
+    // L/G NTU3 | t3 Q3 | outlet ta twb h RH x | cooling degree, range, approach
+    const char* expected;
+};
+void PrintTo(const Problem3Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// NTU3 as each window shows it.
+std::string summary(const Problem3Result& r, bool counter) {
+    return shown(r.LoverG3, "#0.00") + " " + shown(r.NTU3, counter ? "###0.00" : "###0.000") + " | " +
+           shown(r.t3_degC, "##0.00") + " " + shown(r.Q3_kW, "###0.00") + " | " +
+           shown(r.taOut_degC, "##0.00") + " " + shown(r.outlet.twb_degC, "##0.00") + " " +
+           shown(r.hOut_kJ_kg, "###0.00") + " " + shown(r.outlet.RH_percent, "##0.0") + " " +
+           shown(r.outlet.x_kg_kg, "0.00000") + " | " + indicators(r.indicators);
+}
+
+class Problem3Table : public ::testing::TestWithParam<Problem3Case> {};
+
+TEST_P(Problem3Table, ShowsWhatTheWindowShows) {
+    const Problem3Case& c = GetParam();
+    const Problem3Result r = c.counter ? CounterFlowProblem3(c.in) : CrossFlowProblem3(c.in);
+    ASSERT_STREQ(statusName(r.status), statusName(c.status));
+    if (c.expected) {
+        EXPECT_EQ(summary(r, c.counter), c.expected);
+    }
+}
+
+// Problem 1 of each chain at its initial texts, as its window shows it.
+Problem3Inputs counterBlocks(double L3, double G3) {
+    return {L3, G3, 30.58, 100, 90, 38, 1, 25, 0, 18.60, 53.18};
+}
+Problem3Inputs crossBlocks(double L3, double G3) {
+    return {L3, G3, 17.97, 90, 70, 37, 1, 28, 55, 0, 0};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, Problem3Table,
+    ::testing::Values(
+        Problem3Case{"CounterInitialTexts", "pinned from an earlier run", true, counterBlocks(105, 110),
+                     ProblemStatus::Solved,
+                     "0.95 35.82 | 32.51 2416.03 | 27.86 24.58 75.14 77.0 0.01847 | 0.283 5.5 13.9"},
+        Problem3Case{"CrossInitialTexts", "pinned from an earlier run", false, crossBlocks(35, 25),
+                     ProblemStatus::Solved,
+                     "1.40 6.573 | 34.16 416.44 | 29.74 25.37 78.48 71.0 0.01901 | 0.179 2.8 13.0"},
+        // Worked example: both flows doubled (L/G unchanged) doubles NTU.
+        Problem3Case{"CrossBothFlowsDoubled", "worked example", false, crossBlocks(180, 140),
+                     ProblemStatus::Solved, nullptr},
+        Problem3Case{"CounterZeroWaterFlow", "fault mended", true, counterBlocks(0, 110),
+                     ProblemStatus::Refused, nullptr},
+        // 0.004 shows as 0.00 in its field and is used so.
+        Problem3Case{"CounterAirFlowRoundingToZero", "fault mended", true, counterBlocks(105, 0.004),
+                     ProblemStatus::Refused, nullptr},
+        Problem3Case{"CrossZeroAirFlow", "fault mended", false, crossBlocks(35, 0), ProblemStatus::Refused,
+                     nullptr}),
+    [](const ::testing::TestParamInfo<Problem3Case>& p) { return std::string(p.param.name); });
+
+TEST(Problem3, BothFlowsDoubledDoubleTheCharacteristic) {
+    EXPECT_EQ(shown(CrossFlowProblem3(crossBlocks(180, 140)).NTU3, "###0.000"), "35.940");
+    EXPECT_EQ(shown(CounterFlowProblem3(counterBlocks(200, 180)).NTU3, "###0.000"), "61.160");
+}
+
+// ---- Problem 4
+
+struct Problem4Case {
+    const char* name;
+    const char* source;
+    bool counter;
+    Problem4Inputs in;
+    ProblemStatus status;
+    // L G L/G tw,out NTU | inlet h RH x | outlet ta twb h RH x | cooling degree, range, approach
+    const char* expected;
+};
+void PrintTo(const Problem4Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// tw,out as each window shows it.
+std::string summary(const Problem4Result& r, bool counter) {
+    return shown(r.L_kg_s, "##0.00") + " " + shown(r.G_kg_s, "##0.00") + " " + shown(r.LoverG3, "#0.000") +
+           " " + shown(r.twOut_degC, counter ? "##0.00" : "##0.0") + " " + shown(r.NTU, "##0.00") + " | " +
+           shown(r.inlet.h_kJ_kg, "###0.00") + " " + shown(r.inlet.RH_percent, "##0.0") + " " +
+           shown(r.inlet.x_kg_kg, "0.00000") + " | " + shown(r.taOut_degC, "##0.00") + " " +
+           shown(r.outlet.twb_degC, "##0.00") + " " + shown(r.hOut_kJ_kg, "###0.00") + " " +
+           shown(r.outlet.RH_percent, "##0.0") + " " + shown(r.outlet.x_kg_kg, "0.00000") + " | " +
+           indicators(r.indicators);
+}
+
+class Problem4Table : public ::testing::TestWithParam<Problem4Case> {};
+
+TEST_P(Problem4Table, ShowsWhatTheWindowShows) {
+    const Problem4Case& c = GetParam();
+    const Problem4Result r = c.counter ? CounterFlowProblem4(c.in) : CrossFlowProblem4(c.in);
+    ASSERT_STREQ(statusName(r.status), statusName(c.status));
+    if (c.expected) {
+        EXPECT_EQ(summary(r, c.counter), c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, Problem4Table,
+    ::testing::Values(
+        Problem4Case{
+            "CounterInitialTexts",
+            "pinned from an earlier run",
+            true,
+            {2200, 36, 30, 22, 35.82, 105, 110, 1},
+            ProblemStatus::Solved,
+            "128.78 134.92 0.955 31.92 43.93 | 64.99 50.6 0.01363 | 31.11 26.02 81.30 67.4 0.01956 | 0.291 "
+            "4.1 9.9"},
+        Problem4Case{
+            "CrossInitialTexts",
+            "pinned from an earlier run",
+            false,
+            {500, 35, 28, 22, 6.573, 35, 25, 1},
+            ProblemStatus::Solved,
+            "52.48 37.49 1.400 32.7 9.86 | 64.99 60.1 0.01444 | 29.35 25.33 78.33 73.0 0.01912 | 0.175 "
+            "2.3 10.7"},
+        Problem4Case{"CounterWaterInletAtWetBulb",
+                     "fault mended",
+                     true,
+                     {2200, 22, 30, 22, 35.82, 105, 110, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem4Case{"CrossWaterInletAtWetBulb",
+                     "fault mended",
+                     false,
+                     {500, 22, 28, 22, 6.573, 35, 25, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        // Counter flow compares its rounded inlet 22.00 with the typed wet bulb 22.004.
+        Problem4Case{"CounterRoundedInletNotAboveWetBulb",
+                     "fault mended",
+                     true,
+                     {2200, 22.001, 30, 22.004, 35.82, 105, 110, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem4Case{"CounterZeroHeatCapacity",
+                     "fault mended",
+                     true,
+                     {0, 36, 30, 22, 35.82, 105, 110, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem4Case{"CrossZeroCharacteristic",
+                     "fault mended",
+                     false,
+                     {500, 35, 28, 22, 0, 35, 25, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem4Case{"CrossZeroWaterFlow",
+                     "fault mended",
+                     false,
+                     {500, 35, 28, 22, 6.573, 0, 25, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        // A wet bulb of 0 at a dry bulb of 70 needs negative humidity.
+        Problem4Case{"CounterInletAirWithoutState",
+                     "fault mended",
+                     true,
+                     {2200, 36, 70, 0, 35.82, 105, 110, 1},
+                     ProblemStatus::Failed,
+                     nullptr}),
+    [](const ::testing::TestParamInfo<Problem4Case>& p) { return std::string(p.param.name); });
+
+} // namespace

@@ -1,0 +1,165 @@
+// Both problem chains through the real windows: a later problem opens only from results that
+// belong to their inputs, also after an earlier window was changed or calculated again.
+#include "../common/window_test_support.h"
+#include "brumel/brumel_app.h"
+#include "brumel/navigation.h"
+#include "brumel/problems/form10_counter_new_flows.h"
+#include "brumel/problems/form2_counter_acceptance.h"
+#include "brumel/problems/form3_counter_water_flow.h"
+#include "brumel/problems/form4_cross_water_flow.h"
+#include "brumel/problems/form5_counter_performance.h"
+#include "brumel/problems/form6_cross_acceptance.h"
+#include "brumel/problems/form8_cross_performance.h"
+#include "brumel/problems/form9_cross_new_flows.h"
+#include "brumel_test_support.h"
+#include "common/ui/leave_guard.h"
+
+#include <QLineEdit>
+#include <QtTest>
+#include <array>
+#include <memory>
+
+using namespace brumel;
+using namespace brumel::test;
+
+namespace {
+
+// Problems 1 to 3 of a chain, the windows with a next-problem button.
+std::array<ProblemWindow*, 3> chain(TowerType tower) {
+    if (tower == TowerType::CounterFlow) return {&form5(), &form2(), &form10()};
+    return {&form8(), &form6(), &form9()};
+}
+
+ProblemWindow& problem4(TowerType tower) {
+    return tower == TowerType::CounterFlow ? static_cast<ProblemWindow&>(form3())
+                                           : static_cast<ProblemWindow&>(form4());
+}
+
+void click(QPushButton* button) {
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Which next-problem buttons of Problems 1 to 3 are enabled, e.g. "+ - -".
+QString enabledButtons(TowerType tower) {
+    QStringList states;
+    for (ProblemWindow* w : chain(tower))
+        states << (w->nextProblemButton()->isEnabled() ? "+" : "-");
+    return states.join(' ');
+}
+
+} // namespace
+
+class ProblemChainsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void init() {
+        seams = std::make_unique<RecordedSeams>();
+        QVERIFY(startMainWindow());
+    }
+
+    void cleanup() {
+        discardWindowsUnchecked();
+        seams.reset();
+        flushDeletes();
+    }
+
+    // The whole chain calculated and walked to Problem 4; then one window of it changed. Every
+    // later window needs a new calculation before its next problem opens again.
+    void changeOutdatesLaterWindows_data() {
+        QTest::addColumn<int>("tower");
+        QTest::addColumn<int>("problem"); // the window changed, 1 or 2
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text"); // empty: the field keeps its text
+        QTest::addColumn<bool>("calculate");
+        QTest::addColumn<QString>("buttonsAfter");
+        const int counter = int(TowerType::CounterFlow);
+        const int cross = int(TowerType::CrossFlow);
+        QTest::newRow("counter flow, Problem 1 water flow changed and calculated")
+            << counter << 1 << "Text1"
+            << "120" << true << "+ - -";
+        QTest::newRow("counter flow, Problem 1 calculated again unchanged") << counter << 1 << "Text1"
+                                                                            << "" << true << "+ - -";
+        QTest::newRow("counter flow, Problem 1 water flow typed") << counter << 1 << "Text1"
+                                                                  << "120" << false << "- - -";
+        QTest::newRow("counter flow, Problem 2 calculated again") << counter << 2 << "Text13"
+                                                                  << "" << true << "+ + -";
+        QTest::newRow("counter flow, Problem 2 design flow typed") << counter << 2 << "Text13"
+                                                                   << "95" << false << "+ - -";
+        QTest::newRow("cross flow, Problem 1 water flow changed and calculated") << cross << 1 << "Text1"
+                                                                                 << "80" << true << "+ - -";
+        QTest::newRow("cross flow, Problem 1 calculated again unchanged") << cross << 1 << "Text1"
+                                                                          << "" << true << "+ - -";
+        QTest::newRow("cross flow, Problem 1 water flow typed") << cross << 1 << "Text1"
+                                                                << "80" << false << "- - -";
+        QTest::newRow("cross flow, Problem 2 calculated again") << cross << 2 << "Text16"
+                                                                << "" << true << "+ + -";
+        QTest::newRow("cross flow, Problem 2 design flow typed") << cross << 2 << "Text16"
+                                                                 << "95" << false << "+ - -";
+    }
+    void changeOutdatesLaterWindows() {
+        QFETCH(int, tower);
+        QFETCH(int, problem);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, calculate);
+        QFETCH(QString, buttonsAfter);
+        const TowerType type = TowerType(tower);
+        const std::array<ProblemWindow*, 3> windows = chain(type);
+
+        openWindow(*windows[0], OpenOrder::ShowMoveFocus);
+        for (ProblemWindow* w : windows) {
+            click(w->button("Command1"));
+            click(w->nextProblemButton());
+        }
+        QCOMPARE(seams->messageTexts(), QStringList());
+        QCOMPARE(enabledButtons(type), QString("+ + +"));
+        QVERIFY(problem4(type).isVisible());
+
+        ProblemWindow& changed = *windows[problem - 1];
+        openWindow(changed, OpenOrder::ShowMoveFocus);
+        if (!text.isEmpty()) {
+            common::LeaveGuard::Suspend noCheck;
+            changed.findChild<QLineEdit*>(field)->setText(text);
+        }
+        if (calculate) click(changed.button("Command1"));
+        QCOMPARE(seams->messageTexts(), QStringList());
+        QCOMPARE(enabledButtons(type), buttonsAfter);
+
+        // Each window opens its next problem again once it is calculated, in the chain's order.
+        for (int i = problem - 1; i < 3; ++i) {
+            ProblemWindow* w = windows[i];
+            click(w->button("Command1"));
+            QVERIFY2(w->nextProblemButton()->isEnabled(), qPrintable(w->objectName()));
+            for (int later = i + 1; later < 3; ++later)
+                QVERIFY2(!windows[later]->nextProblemButton()->isEnabled(),
+                         qPrintable(windows[later]->objectName()));
+            click(w->nextProblemButton());
+        }
+        QCOMPARE(seams->messageTexts(), QStringList());
+        QCOMPARE(enabledButtons(type), QString("+ + +"));
+    }
+
+    // The other chain is left alone.
+    void otherChainUntouched() {
+        for (TowerType type : {TowerType::CounterFlow, TowerType::CrossFlow}) {
+            openWindow(*chain(type)[0], OpenOrder::ShowMoveFocus);
+            for (ProblemWindow* w : chain(type)) {
+                click(w->button("Command1"));
+                click(w->nextProblemButton());
+            }
+        }
+        click(form5().button("Command1"));
+        QCOMPARE(enabledButtons(TowerType::CounterFlow), QString("+ - -"));
+        QCOMPARE(enabledButtons(TowerType::CrossFlow), QString("+ + +"));
+    }
+
+  private:
+    std::unique_ptr<RecordedSeams> seams;
+};
+
+WINDOW_TEST_MAIN(ProblemChainsTest)
+#include "test_problem_chains.moc"
