@@ -170,6 +170,9 @@ class TestPesmorForm2 : public QObject {
         QVERIFY(path.endsWith("Pesmor.xlsx"));
         QVERIFY(!path.startsWith(PESMOR_BUILD_DIR)); // the shipped template stays pristine
         QVERIFY(readCells(templatePath()).count("B4") == 0);
+        // The captions and typed inputs as the window shows them; B9 to B23 the worked example of
+        // 1 bar, 20 degC, 50 %: B9, B10, B12, B13, B17 and B23 as shown, the others to three
+        // significant digits, their further digits pinned from an earlier run.
         const std::map<std::string, QString> expected{
             {"A5", "Dry bulb temperature [oC] "},
             {"A6", "Relative humidity [%] "},

@@ -311,6 +311,8 @@ class TestFrmMain : public QObject {
         QTest::addColumn<QStringList>("expected");
         const QString pressureLow = "Invalid entries, ambient air pressure must be greater than 0.1 bar";
         const QString boiling = "Dry bulb temperature is higher then water boiling temperaure";
+        // Boundary texts and the values passed or refused at them are worked examples, except where a
+        // comment says otherwise ("exact": the formula evaluated exactly in decimal arithmetic).
         QTest::newRow("p 0.05 refused") << 0 << QStringList{"Text2=0.05"} << pressureLow
                                         << QStringList{"Text2=", "red:Text2", "focus:Text2", "-Label12"};
         QTest::newRow("p 0.1 accepted")
@@ -331,6 +333,7 @@ class TestFrmMain : public QObject {
             << 0 << QStringList{"Text2=1", "Text3=89.6"} << "" << QStringList{"Text3=89.6", "white:Text3"};
         QTest::newRow("option 0 RH 100 accepted")
             << 0 << QStringList{"Text2=1", "Text3=20", "Text4=100"} << "" << QStringList{"Text4=100"};
+        // Exact, in the option 3 rows below: hmin 27.804, hmax 120.179 for x 0.00735 at 1 bar, tmax 99.6.
         QTest::newRow("option 3 x 0.00735") << 3 << QStringList{"Text2=1", "Text3=0.00735"} << ""
                                             << QStringList{"-Label12",
                                                            "-Label14",
@@ -350,6 +353,7 @@ class TestFrmMain : public QObject {
         QTest::newRow("option 3 h 121 refused")
             << 3 << QStringList{"Text2=1", "Text3=0.00735", "Text4=121"}
             << "Invalid entries, Enthalpy must be in written range" << QStringList{"Text4=", "red:Text4"};
+        // Our choice for x = 0: the dew point -273, so the minimum is Enthalpy(-273, 0).
         QTest::newRow("option 3 x 0: dew point -273")
             << 3 << QStringList{"Text2=1", "Text3=0"} << "" << QStringList{"Label19=-269.8"};
         QTest::newRow("option 1 tdb 20") << 1 << QStringList{"Text2=1", "Text3=20"} << ""
@@ -370,10 +374,12 @@ class TestFrmMain : public QObject {
             << 2 << QStringList{"Text2=1", "Text3=20", "Text4=58"}
             << "Invalid entries, Enthalpy in sturated region must be between hmin and hmax"
             << QStringList{"Text4=", "red:Text4"};
+        // Exact: dry air at 20 degC has 20.0796 kJ/kg.
         QTest::newRow("option 2 h 20 below dry air refused")
             << 2 << QStringList{"Text2=1", "Text3=20", "Text4=20"}
             << "Invalid entries, Enthalpy in sturated region must be between hmin and hmax"
             << QStringList{"Text4="};
+        // Exact: xmax 0.0148803 (the worked example gives 1.49e-2).
         QTest::newRow("option 4 tdb 20")
             << 4 << QStringList{"Text2=1", "Text3=20"} << ""
             << QStringList{"Label17=Maximum absolute humidity, [-]", "Label19=0.01488"};
@@ -383,7 +389,8 @@ class TestFrmMain : public QObject {
             << 4 << QStringList{"Text2=1", "Text3=20", "Text4=0.02"}
             << "Invalid entries, Absolute humidity must be less than xmax"
             << QStringList{"Text4=", "red:Text4"};
-        // The rounded maximum lies above the point where the saturation pressure reaches p.
+        // The rounded maximum lies above the point where the saturation pressure reaches p (our rule;
+        // exact: pvsateis(179.89) = 10.002 bar, pvsateis(45.85) = 0.1001 bar).
         QTest::newRow("p 10 tdb 179.89, option 4")
             << 4 << QStringList{"Text2=10", "Text3=179.89"} << boiling << QStringList{"Text3=", "-Label19"};
         QTest::newRow("p 10 tdb 179.89, option 2")
@@ -401,7 +408,7 @@ class TestFrmMain : public QObject {
             << 2 << QStringList{"Text4=58"} << "" << QStringList{"Text4=58"};
         QTest::newRow("x before any pressure, option 3")
             << 3 << QStringList{"Text3=0.01"} << "" << QStringList{"-Label19", "-Label21"};
-        // A new pressure hides every row until the first input is left again.
+        // A new pressure hides every row until the first input is left again (exact: 120.2 at 2 bar).
         QTest::newRow("new pressure hides the rows")
             << 4 << QStringList{"Text2=1", "Text3=20", "Text2=2"} << ""
             << QStringList{"-Label17", "-Label19", "Label12=120.2"};
@@ -503,6 +510,9 @@ class TestFrmMain : public QObject {
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("expected"); // "l9=19.75": labels after the run
+        // Worked examples where a row does not say otherwise. The first case's worked example gives
+        // l7, l8, l10, l11, l15 and l19 as shown and the other texts to three significant digits; their
+        // further digits are pinned from an earlier run.
         QTest::newRow("option 0: 1, 20, 50")
             << 0 << QStringList{"1", "20", "50"} << ""
             << QStringList{"l7=1.000",     "l8=20.00",      "l9=13.69",    "l10=9.27", "l11=0.00735",
@@ -515,12 +525,14 @@ class TestFrmMain : public QObject {
             << 0 << QStringList{"1", "20", "100"} << "" << QStringList{"l8=20.00", "l9=20.00", "l10=20.00"};
         QTest::newRow("option 1: twb 13.69") << 1 << QStringList{"1", "20", "13.69"} << ""
                                              << QStringList{"l9=13.69", "l11=0.00735", "l15=50.0"};
+        // At the shown minimum saturated air holds no more enthalpy than dry air at tdb: x < 0.
         QTest::newRow("option 1: twb at the shown minimum")
             << 1 << QStringList{"1", "20", "5.6"} << "Wrong tdb or twb input" << QStringList{"Text4=5.6"};
         QTest::newRow("option 1: twb above tdb")
             << 1 << QStringList{"1", "20", "25"}
             << "Wet bulb temperature must be less then Dry bulb temperature"
             << QStringList{"Text2=", "Text3=", "Text4=", "focus:Text2"};
+        // Pinned from an earlier run.
         QTest::newRow("option 2: h 57")
             << 2 << QStringList{"1", "20", "57"} << "" << QStringList{"l9=19.75", "l13=57.00", "l15=97.8"};
         QTest::newRow("option 3: x and h of the first case")
@@ -529,6 +541,7 @@ class TestFrmMain : public QObject {
             << 3 << QStringList{"1", "0", "20"} << "" << QStringList{"l10=-273.00"};
         QTest::newRow("option 4: x 0.01")
             << 4 << QStringList{"1", "20", "0.01"} << "" << QStringList{"l8=20.00", "l11=0.01000"};
+        // The shown maximum evaluated exactly, 0.0148803.
         QTest::newRow("option 4: x equal to the shown maximum")
             << 4 << QStringList{"1", "20", "0.01488"} << "" << QStringList{"l11=0.01488"};
     }

@@ -33,7 +33,7 @@ TEST_P(MoistAirRoutine, MatchesReference) {
 INSTANTIATE_TEST_SUITE_P(
     Routines, MoistAirRoutine,
     testing::Values(
-        RoutineCase{"SaturationAt20", [] { return pvsateis(20); }, 0.0233651, 5e-8},
+        // Worked example, to the digits it gives.
         RoutineCase{"SaturationOverIceAtMinus10", [] { return pvsateis(-10); }, 2.59e-3, 5e-6},
         RoutineCase{"SaturationAt0IsWaterBranch", [] { return pvsateis(0); }, 6.11e-3, 5e-6},
         RoutineCase{"SaturationJustBelow0IsIceBranch", [] { return pvsateis(-1e-12); }, 6.09e-3, 5e-6},
@@ -49,12 +49,16 @@ INSTANTIATE_TEST_SUITE_P(
         RoutineCase{"FrostPointAt1mbar", [] { return DewPoint(0.001); }, -20.3, 5e-2},
         RoutineCase{"DewBranchAtItsEdge", [] { return DewPoint(0.0061); }, -0.015, 5e-4},
         RoutineCase{"FrostBranchJustBelowEdge", [] { return DewPoint(0.0061 * (1 - 1e-12)); }, 0.001, 5e-4},
-        RoutineCase{"FrostFitAtItsEnd", [] { return DewPoint(1.5e-4); }, -38.494, 5e-3},
-        RoutineCase{"NoVapourDewPoint", [] { return DewPoint(0); }, -273, 0},
-        RoutineCase{"NegativeVapourDewPoint", [] { return DewPoint(-1e-3); }, -273, 0},
         RoutineCase{"BoilingAt1Bar", [] { return SaturationTemperature(1); }, 99.6172, 5e-5},
+        RoutineCase{"BoilingAtTenthBar", [] { return SaturationTemperature(0.1); }, 45.9, 5e-2},
+        // The formula evaluated exactly in 40-digit decimal arithmetic, to more digits than the worked
+        // example gives (2.34e-2 at 20 degC, about 180 at 10 bar; none at the frost fit's end).
+        RoutineCase{"SaturationAt20", [] { return pvsateis(20); }, 0.0233651, 5e-8},
         RoutineCase{"BoilingAt10Bar", [] { return SaturationTemperature(10); }, 179.927, 5e-4},
-        RoutineCase{"BoilingAtTenthBar", [] { return SaturationTemperature(0.1); }, 45.9, 5e-2}),
+        RoutineCase{"FrostFitAtItsEnd", [] { return DewPoint(1.5e-4); }, -38.494, 5e-3},
+        // Our choice where there is no vapour: the -273 that the state calculation shows for dry air.
+        RoutineCase{"NoVapourDewPoint", [] { return DewPoint(0); }, -273, 0},
+        RoutineCase{"NegativeVapourDewPoint", [] { return DewPoint(-1e-3); }, -273, 0}),
     [](const testing::TestParamInfo<RoutineCase>& p) { return p.param.name; });
 
 TEST(MoistAirRoutines, ExactIdentities) {

@@ -84,7 +84,9 @@ TEST_P(WetBulbFromRH, ShowsWetBulb) {
 INSTANTIATE_TEST_SUITE_P(
     States, WetBulbFromRH,
     testing::Values(
+        // Worked example: twb 13.7 after 41 passes; the second decimal pinned from an earlier run.
         RHCase{"Moist20C50pc", 1, 20, 50, 1e-10, -273, BeyondSaturation::WetBulbIsDryBulb, "13.69", 41},
+        // Pinned from an earlier run.
         RHCase{"DryAir20C", 1, 20, 0, 1e-10, -273, BeyondSaturation::WetBulbIsDryBulb, "5.67", -1},
         RHCase{"Moist60C80pc", 1, 60, 80, 1e-10, -273, BeyondSaturation::WetBulbIsDryBulb, "55.57", -1},
         RHCase{"TenBar150C", 10, 150, 50, 1e-10, -273, BeyondSaturation::WetBulbIsDryBulb, "127.25", -1},
@@ -160,7 +162,8 @@ TEST(WetBulbIteration, CoolingTowerCalculatorStates) {
         const WetBulbResult r =
             WetBulbIteration(p, 25, air.h, air.tdp, 1e-8, BeyondSaturation::RootAboveDryBulb);
         EXPECT_EQ(r.end, WetBulbEnd::Converged);
-        EXPECT_EQ(Shown(r.twb), "18.60");
+        EXPECT_EQ(Shown(r.twb), "18.60"); // pinned from an earlier run
+        // x and h: the routines' formulas evaluated exactly in decimal arithmetic.
         EXPECT_EQ(common::formatPattern(x, "##0.00000", kPoint), "0.01102");
         EXPECT_EQ(common::formatPattern(air.h, "####0.0000", kPoint), "53.1840");
     }
@@ -171,7 +174,7 @@ TEST(WetBulbIteration, CoolingTowerCalculatorStates) {
         const double h = 26.13;
         const double x = (h - (1.0029 + 5.4e-05 * tdb) * tdb) / (2500.84 + (1.856 + 0.0002 * tdb) * tdb);
         const double RH = 100 * x * p / ((properties::kMolarMassRatio + x) * properties::pvsateis(tdb));
-        EXPECT_EQ(common::formatPattern(RH, "##0.0", kPoint), "130.9");
+        EXPECT_EQ(common::formatPattern(RH, "##0.0", kPoint), "130.9"); // exact decimal evaluation
         const double tdp = properties::DewPoint(p * x / (properties::kMolarMassRatio + x));
         const WetBulbResult pesmor =
             WetBulbIteration(p, tdb, h, tdp, 1e-10, BeyondSaturation::WetBulbIsDryBulb);
@@ -180,7 +183,7 @@ TEST(WetBulbIteration, CoolingTowerCalculatorStates) {
         const WetBulbResult brumel =
             WetBulbIteration(p, tdb, h, tdp, 1e-8, BeyondSaturation::RootAboveDryBulb);
         EXPECT_EQ(brumel.end, WetBulbEnd::AtOrBeyondSaturation);
-        EXPECT_EQ(Shown(brumel.twb), "8.52");
+        EXPECT_EQ(Shown(brumel.twb), "8.52"); // pinned from an earlier run
         EXPECT_LT(std::fabs(properties::WetBulbResidual(brumel.twb, p, h)), 1e-8);
     }
 }

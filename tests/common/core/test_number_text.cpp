@@ -61,6 +61,9 @@ TEST_P(ParsePointLocale, AcceptsWhatTheFieldAccepts) {
     }
 }
 
+// Numeric or not by the entry fields' number rule: blanks around, a sign, digits, one decimal point
+// (also leading or trailing), the grouping character ignored, an exponent with digits; never inf, nan,
+// hex, currency, brackets or a value that is not finite.
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParsePointLocale,
     ::testing::Values(ParseCase{"12", true, 12}, ParseCase{"12a", false, 0}, ParseCase{"1a2", false, 0},
@@ -103,6 +106,9 @@ TEST_P(Format, PatternInBothLocales) {
     EXPECT_EQ(formatPattern(c.value, c.pattern, kComma), c.comma) << c.value << " " << c.pattern;
 }
 
+// Texts worked out by hand from the pattern rules ("0" always shown, "#" when significant, rounding
+// half away from zero on the 15-digit decimal form, no "-0"). 88.0, 137.9, 4.57, 0.693, 7.1035E-01,
+// 7.4461E-04 and 4.4316E-01 are also texts of worked examples.
 INSTANTIATE_TEST_SUITE_P(
     Patterns, Format,
     ::testing::Values(

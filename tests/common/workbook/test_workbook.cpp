@@ -265,6 +265,7 @@ TEST_P(CellAddressTest, Parses) {
     }
 }
 
+// A1 references as the .xlsx format defines them: columns A to XFD (16384), rows 1 to 1048576.
 INSTANTIATE_TEST_SUITE_P(
     Addresses, CellAddressTest,
     ::testing::Values(AddressCase{"B4", CellRef{4, 2}}, AddressCase{"$AB$12", CellRef{12, 28}},
@@ -370,6 +371,9 @@ TEST_P(DisplayTextTest, ReadsBackAsShown) {
     EXPECT_EQ(styleOf(readZip(book_), "xl/worksheets/sheet2.xml", "B3").borderId, 1) << "template style kept";
 }
 
+// A text that is a number in the locale is stored as that number, formatted to show its digits ("1,5"
+// is 15: grouping ignored); other text stays text. 954.0, 7.1035E-01, 2.3946E+00, 2.3990E-03, 4.57
+// and 998,17 (998.17 with a point) are texts of worked examples.
 INSTANTIATE_TEST_SUITE_P(
     Texts, DisplayTextTest,
     ::testing::Values(

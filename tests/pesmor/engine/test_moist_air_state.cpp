@@ -61,10 +61,13 @@ TEST_P(ComputedState, ShowsTexts) {
     }
 }
 
-// Worked values: option, p, in1, in2 -> l7..l19.
+// Worked examples: option, p, in1, in2 -> l7..l19. Each row names the texts that the worked example
+// gives as shown and those it gives to three significant digits; its other texts and digits are
+// pinned from an earlier run, "exact" ones are the formula evaluated exactly in decimal arithmetic.
 INSTANTIATE_TEST_SUITE_P(
-    WorkedValues, ComputedState,
+    WorkedExamples, ComputedState,
     testing::Values(
+        // As shown: l7, l8, l10, l11, l15, l19; to three digits: l9, l12 to l14, l16 to l18.
         StateCase{"DryBulbRH_20C_50pc",
                   0,
                   1,
@@ -73,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"1.000", "20.00", "13.69", "9.27", "0.00735", "1.1830", "38.74", "0.01168", "50.0",
                    "1.0191", "0.025976", "1.802E-05", "0.702"},
                   -1},
+        // As shown: l10, l11, l14, l15, l19; to three digits: l13, l16 to l18; l12 exact; l9 pinned.
         StateCase{"DryBulbRH_DryAir",
                   0,
                   1,
@@ -81,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"", "", "5.67", "-273.00", "0.00000", "1.1882", "20.08", "0.00000", "0.0", "1.0053",
                    "0.025930", "1.815E-05", "0.704"},
                   -1},
+        // All as shown, no iteration.
         StateCase{"DryBulbRH_Saturated", 0, 1, 20, 100, {"", "20.00", "20.00", "20.00"}, 0},
+        // As shown: l15, l19; to three digits: l11, l16 to l18; l9, l10, l12 to l14 pinned.
         StateCase{"DryBulbRH_60C_80pc",
                   0,
                   1,
@@ -90,22 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"", "", "55.57", "55.26", "0.11790", "0.9826", "368.42", "0.15935", "80.0", "1.2341",
                    "0.029385", "1.841E-05", "0.692"},
                   -1},
-        StateCase{"DryBulbRH_10bar_150C",
-                  0,
-                  10,
-                  150,
-                  50,
-                  {"10.000", "150.00", "127.25", "125.82", "0.19424", "7.4914", "692.37", "2.37978", "50.0",
-                   "1.4502", "0.035990", "2.131E-05", "0.719"},
-                  -1},
-        StateCase{"DryBulbRH_TenthBar_30C",
-                  0,
-                  0.1,
-                  30,
-                  50,
-                  {"0.100", "30.00", "18.87", "18.44", "0.16741", "0.1057", "458.14", "0.02121", "50.0",
-                   "1.3200", "0.026883", "1.633E-05", "0.687"},
-                  -1},
+        // As shown: l11, l15, no iteration; l10, l13, l14 pinned.
         StateCase{"DryWetBulb_BackToFirstCase",
                   1,
                   1,
@@ -113,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                   13.69,
                   {"", "20.00", "13.69", "9.26", "0.00735", "", "38.73", "0.01167", "50.0"},
                   0},
+        // As shown: l10, l11, l13; l9 pinned.
         StateCase{"DryBulbEnthalpy_DryAirAt0C",
                   2,
                   1,
@@ -120,9 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   {"", "0.00", "-5.80", "-273.00", "0.00000", "", "0.00"},
                   -1},
+        // Worked example: x 7.91e-6 (shown 0.00001) and h 20.1, whose second decimal is exact.
         StateCase{
             "DryBulbEnthalpy_LiftedToDryAir", 2, 1, 20, 10, {"", "", "", "", "0.00001", "", "20.10"}, -1},
+        // As shown: l10; l8 exact; l9 pinned.
         StateCase{"HumidityEnthalpy_DryAir", 3, 1, 0, 20, {"", "19.92", "5.63", "-273.00"}, -1},
+        // As shown: l13 (the enthalpy's worked example); l9, l10, l15 pinned.
         StateCase{"DryBulbHumidity_20C",
                   4,
                   1,
@@ -132,7 +127,29 @@ INSTANTIATE_TEST_SUITE_P(
                   -1}),
     [](const testing::TestParamInfo<StateCase>& p) { return p.param.name; });
 
-// The faults of the searches as first written: each case ends at once with these texts.
+// States no worked example gives: every text pinned from an earlier run.
+INSTANTIATE_TEST_SUITE_P(
+    PinnedStates, ComputedState,
+    testing::Values(StateCase{"DryBulbRH_10bar_150C",
+                              0,
+                              10,
+                              150,
+                              50,
+                              {"10.000", "150.00", "127.25", "125.82", "0.19424", "7.4914", "692.37",
+                               "2.37978", "50.0", "1.4502", "0.035990", "2.131E-05", "0.719"},
+                              -1},
+                    StateCase{"DryBulbRH_TenthBar_30C",
+                              0,
+                              0.1,
+                              30,
+                              50,
+                              {"0.100", "30.00", "18.87", "18.44", "0.16741", "0.1057", "458.14", "0.02121",
+                               "50.0", "1.3200", "0.026883", "1.633E-05", "0.687"},
+                              -1}),
+    [](const testing::TestParamInfo<StateCase>& p) { return p.param.name; });
+
+// The faults of the searches as first written: each case ends at once with these texts, pinned from
+// an earlier run; the gap's twb 0.00 is our rule for air in the enthalpy gap at 0 degC.
 INSTANTIATE_TEST_SUITE_P(
     Reproducers, ComputedState,
     testing::Values(
@@ -198,6 +215,8 @@ TEST_P(RefusedState, NamesMessageAndBoxes) {
     EXPECT_EQ(r.refusal.focus, c.focus);
 }
 
+// The messages as the window words them. WetBulbTooLowForDryAir and HumidityAboveXmax are worked
+// examples; the supersaturated rows follow our rule that x and h past saturation are refused.
 INSTANTIATE_TEST_SUITE_P(
     Messages, RefusedState,
     testing::Values(RefusalCase{"WetAboveDry",
@@ -294,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(NoSolution, FailedState,
                                          FailureCase{"EnthalpyWithoutTemperature", 3, 1, 0, -5000}),
                          [](const testing::TestParamInfo<FailureCase>& p) { return p.param.name; });
 
-// Boundary rows as the leave checks show them.
+// Boundary rows as the leave checks show them: worked examples, except where a line says otherwise.
 TEST(BoundaryValues, ShownTexts) {
     auto shown = [](double v, const char* pattern) { return common::formatPattern(v, pattern, kPoint); };
     EXPECT_EQ(shown(pesmor::MaximumDryBulb(SelectionOption::DryAndWetBulb, 1), "##0.0"), "99.6");
@@ -310,6 +329,7 @@ TEST(BoundaryValues, ShownTexts) {
     const std::optional<double> twbmin = pesmor::MinimumWetBulb(1, 20);
     ASSERT_TRUE(twbmin.has_value());
     EXPECT_EQ(shown(*twbmin, "##0.0"), "5.6");
+    // The stepping search run independently in decimal arithmetic.
     const std::optional<double> twbmin40 = pesmor::MinimumWetBulb(1, 40);
     ASSERT_TRUE(twbmin40.has_value());
     EXPECT_EQ(shown(*twbmin40, "##0.0"), "14.2");
@@ -318,6 +338,7 @@ TEST(BoundaryValues, ShownTexts) {
     EXPECT_EQ(shown(pesmor::MaximumEnthalpyShownAtDryBulb(1, 20), "###0.0"), "55.9");
     EXPECT_EQ(shown(pesmor::MaximumEnthalpyAtDryBulb(1, 20), "###0.0"), "57.8");
     EXPECT_NEAR(pesmor::MaximumAbsoluteHumidity(1, 20), 1.49e-2, 5e-5);
+    // Our choice for x = 0: the dew point -273, so Enthalpy(-273, 0), exactly -269.767.
     EXPECT_EQ(shown(pesmor::MinimumEnthalpyAtHumidity(1, 0), "###0.0"), "-269.8");
 }
 
@@ -331,6 +352,7 @@ TEST(BoundaryValues, MinimumWetBulbEndsUpToBoiling) {
             EXPECT_LE(*t, tdb);
         }
     }
+    // At 0.1 bar pvsateis is 0.1002 bar at 45.87 degC and 0.0983 bar at 45.5 degC (exact evaluation).
     EXPECT_TRUE(pesmor::DryBulbBoils(0.1, 45.87));
     EXPECT_FALSE(pesmor::DryBulbBoils(0.1, 45.5));
 }
