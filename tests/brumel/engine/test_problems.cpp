@@ -87,6 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {90, 70, 37, 34, 1, 28, 55},
                      ProblemStatus::Solved,
                      "17.97 1131.30 | 21.13 61.82 0.01320 | 29.68 25.26 78.00 70.6 0.01885 | 0.189 3.0 12.9"},
+        // A cell of the NTU 445 run balances only across the jump of hs at 0 degC.
+        Problem1Case{
+            "CrossWaterCooledNearFreezing",
+            "fault mended; NTU and Q checked against an independent transcription, the rest pinned from an "
+            "earlier run",
+            false,
+            {40, 150, 30, 2, 1, 5, 20},
+            ProblemStatus::Solved,
+            "442.50 4692.80 | -1.03 7.74 0.00109 | 12.68 13.80 39.03 112.4 0.01042 | 0.902 28.0 3.0"},
         // Worked example: equal water temperatures give NTU 0, Q 0, range 0 and cooling degree 0.
         Problem1Case{"CounterEqualWaterTemperatures",
                      "worked example",
@@ -235,10 +244,19 @@ INSTANTIATE_TEST_SUITE_P(
                      {90, 34, 31, 8, 27, 30.58, 100, 90, 1},
                      ProblemStatus::Failed,
                      nullptr},
+        // Warm Problem 1, cold design air: the first midpoint lies below the pole of the Merkel sum.
+        Problem2Case{"CounterFirstMidpointBelowPole",
+                     "fault mended; t2 and Qa checked against an independent transcription, the rest pinned "
+                     "from an earlier run",
+                     true,
+                     {90, 30, 29, 4, 6, 20.03, 150, 100, 1.1},
+                     ProblemStatus::Solved,
+                     "377.10 | 15.63 71.9 0.00382 | 27.88 1329.41 252.5 | 10.17 10.54 28.92 104.6 0.00743 | "
+                     "0.081 2.1 23.9"},
         Problem2Case{"CounterNtuOutOfReach",
                      "fault mended",
                      true,
-                     {90, 34, 31, 28, 30, 67.41, 150, 50, 1},
+                     {90, 34, 31, 28, 30, 67.41, 10, 90, 1},
                      ProblemStatus::Failed,
                      nullptr}),
     [](const ::testing::TestParamInfo<Problem2Case>& p) { return std::string(p.param.name); });
@@ -298,6 +316,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Worked example: both flows doubled (L/G unchanged) doubles NTU.
         Problem3Case{"CrossBothFlowsDoubled", "worked example", false, crossBlocks(180, 140),
                      ProblemStatus::Solved, nullptr},
+        // Every t below about 32.2 takes the air line over the saturation curve.
+        Problem3Case{"CounterRootAbovePole", "fault mended; pinned from an earlier run", true,
+                     counterBlocks(200, 50), ProblemStatus::Solved,
+                     "4.00 24.32 | 35.91 1752.11 | 29.66 27.53 88.22 85.3 0.02286 | 0.108 2.1 17.3"},
         Problem3Case{"CounterZeroWaterFlow", "fault mended", true, counterBlocks(0, 110),
                      ProblemStatus::Refused, nullptr},
         // 0.004 shows as 0.00 in its field and is used so.
@@ -368,6 +390,14 @@ INSTANTIATE_TEST_SUITE_P(
             ProblemStatus::Solved,
             "52.48 37.49 1.400 32.7 9.86 | 64.99 60.1 0.01444 | 29.35 25.33 78.33 73.0 0.01912 | 0.175 "
             "2.3 10.7"},
+        // Too little water takes the air line over the saturation curve at the first midpoint.
+        Problem4Case{"CounterFirstMidpointBelowPole",
+                     "fault mended; pinned from an earlier run",
+                     true,
+                     {1000, 30, 14, 10, 80, 100, 50, 1.1},
+                     ProblemStatus::Solved,
+                     "43.62 21.81 2.000 24.53 34.89 | 27.71 59.3 0.00541 | 25.40 25.38 73.57 99.8 0.01886 | "
+                     "0.274 5.5 14.5"},
         Problem4Case{"CounterWaterInletAtWetBulb",
                      "fault mended",
                      true,
