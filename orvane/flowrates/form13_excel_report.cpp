@@ -17,8 +17,8 @@ common::SingleWindow<Form13>& slot() {
 
 using common::twipsRect;
 
-// Room for the second column of a two-solution report: 1750 x 350 twips in whole pixels.
-constexpr QSize kTwoSolutionGrowthPx(116, 23);
+// Room for the second column of a two-solution report: 1750 x 350 twips.
+constexpr QSize kTwoSolutionGrowthPx(common::twipsToPx(1750), common::twipsToPx(350));
 constexpr double kButtonPointSize = 12;
 
 // The button column keeps its right edge; it widens to the left where "Save to EXCEL" would
