@@ -83,6 +83,8 @@ class TestForm3 : public PhaseChangeFlowTests {
                                    << QStringList{"Text24|Label10", "Text1|Label17", "Text32|Label18",
                                                   "Text33|Label19"};
     }
+    // Reference texts: worked examples; R22 and "Your Data" by hand (row comment, and
+    // 1050 / (2500 - 400) = 0.5 kg/s).
     void phaseChangeCalculation_data() {
         QTest::addColumn<int>("fluid");
         QTest::addColumn<QString>("T");
@@ -146,6 +148,8 @@ class TestForm3 : public PhaseChangeFlowTests {
                                              << "400.00"
                                              << "5.0000E-01";
     }
+    // Reference texts: worked examples (water); dry air from its worked density and cp at 20 degC; "Your
+    // Data" by hand.
     void singlePhaseCalculation_data() {
         QTest::addColumn<int>("fluid");
         QTest::addColumn<QStringList>("results");
@@ -186,6 +190,7 @@ class TestForm3 : public PhaseChangeFlowTests {
         QTest::addColumn<QStringList>("focusAtMessages");
         QTest::newRow("condenser: cold, then condensing") << QStringList{"Text25", "Text24"};
     }
+    // Reference texts: what the window shows after the calculations above (worked examples).
     void reportCells_data() {
         QTest::addColumn<int>("phaseChangeFluid");
         QTest::addColumn<int>("singlePhaseFluid");

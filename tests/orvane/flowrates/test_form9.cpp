@@ -71,6 +71,8 @@ class TestForm9 : public PhaseChangeFlowTests {
                                     << QStringList{"Text30|Label4", "Text31|Label5", "Text4|Label22",
                                                    "Text3|Label21"};
     }
+    // Reference texts: worked examples; R22 and "Your Data" by hand (row comment, and
+    // 1050 / (2500 - 400) = 0.5 kg/s).
     void phaseChangeCalculation_data() {
         QTest::addColumn<int>("fluid");
         QTest::addColumn<QString>("T");
@@ -133,6 +135,7 @@ class TestForm9 : public PhaseChangeFlowTests {
                                               << "400.00"
                                               << "5.0000E-01";
     }
+    // Reference texts: worked examples (water); dry air by hand (row comment); "Your Data" by hand.
     void singlePhaseCalculation_data() {
         QTest::addColumn<int>("fluid");
         QTest::addColumn<QStringList>("results");
@@ -178,6 +181,7 @@ class TestForm9 : public PhaseChangeFlowTests {
         QTest::addColumn<QStringList>("focusAtMessages");
         QTest::newRow("evaporator: evaporating, then hot") << QStringList{"Text4", "Text2"};
     }
+    // Reference texts: what the window shows after the calculations above (worked examples).
     void reportCells_data() {
         QTest::addColumn<int>("phaseChangeFluid");
         QTest::addColumn<int>("singlePhaseFluid");
