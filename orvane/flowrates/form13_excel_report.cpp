@@ -10,10 +10,6 @@
 namespace orvane {
 
 namespace {
-common::SingleWindow<Form13>& slot() {
-    static common::SingleWindow<Form13> s;
-    return s;
-}
 
 using common::twipsRect;
 
@@ -52,16 +48,6 @@ common::ReportWindowLayout reportLayout() {
 }
 
 } // namespace
-
-Form13& form13() {
-    return slot().get();
-}
-Form13* existingForm13() {
-    return slot().existing();
-}
-void discardForm13() {
-    slot().discard();
-}
 
 Form13::Form13(QWidget* parent)
     : common::ReportWindow(reportLayout(),

@@ -19,10 +19,6 @@
 namespace orvane {
 
 namespace {
-common::SingleWindow<Form8>& slot() {
-    static common::SingleWindow<Form8> s;
-    return s;
-}
 
 // Client area 14370 x 6240 twips.
 constexpr int kWindowWidthPx = 958;
@@ -89,16 +85,6 @@ QLabel* heading(QWidget* parent, const QString& text, int left, int right, int y
 }
 
 } // namespace
-
-Form8& form8() {
-    return slot().get();
-}
-Form8* existingForm8() {
-    return slot().existing();
-}
-void discardForm8() {
-    slot().discard();
-}
 
 Form8::Form8(QWidget* parent) : common::Dialog(parent) {
     setObjectName("Form8");
