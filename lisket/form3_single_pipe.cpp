@@ -19,11 +19,6 @@
 namespace lisket {
 namespace {
 
-common::SingleWindow<Form3>& slot() {
-    static common::SingleWindow<Form3> s;
-    return s;
-}
-
 constexpr int kTestDataEntry = 1;
 
 // Test data: box, the value as written with a point (the locale's separator replaces it).
@@ -240,13 +235,13 @@ class PipeSketch : public QWidget {
 } // namespace
 
 Form3& form3() {
-    return slot().get();
+    return common::singleWindow<Form3>().get();
 }
 Form3* existingForm3() {
-    return slot().existing();
+    return common::singleWindow<Form3>().existing();
 }
 void discardForm3() {
-    slot().discard();
+    common::singleWindow<Form3>().discard();
 }
 
 Form3::Form3(QWidget* parent) : QMdiSubWindow(parent) {
