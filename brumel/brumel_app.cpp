@@ -24,11 +24,14 @@ namespace brumel {
 namespace {
 
 // The main window carries the report session behind its "Excel" command.
-common::SingleWindow<frmMain> mainSlot([] {
+frmMain* createMainWindow() {
     auto* frame = new frmMain;
     installReportSession(*frame);
     return frame;
-});
+}
+common::SingleWindow<frmMain>& mainSlot() {
+    return common::singleWindow<frmMain, createMainWindow>();
+}
 std::unique_ptr<Form11> form11Object;
 
 // A child window is created inside the main window's area, hidden until shown.
@@ -40,47 +43,42 @@ template <class W> W* createChild() {
     return w;
 }
 
-common::SingleWindow<Form1> form1Slot([] { return createChild<Form1>(); });
-common::SingleWindow<Form5> form5Slot([] { return createChild<Form5>(); });
-common::SingleWindow<Form2> form2Slot([] { return createChild<Form2>(); });
-common::SingleWindow<Form10> form10Slot([] { return createChild<Form10>(); });
-common::SingleWindow<Form3> form3Slot([] { return createChild<Form3>(); });
-common::SingleWindow<Form8> form8Slot([] { return createChild<Form8>(); });
-common::SingleWindow<Form6> form6Slot([] { return createChild<Form6>(); });
-common::SingleWindow<Form9> form9Slot([] { return createChild<Form9>(); });
-common::SingleWindow<Form4> form4Slot([] { return createChild<Form4>(); });
+// The tower-type and problem windows, children of the main window.
+template <class W> common::SingleWindow<W>& childSlot() {
+    return common::singleWindow<W, createChild<W>>();
+}
 
 } // namespace
 
 frmMain& mainWindow() {
-    return mainSlot.get();
+    return mainSlot().get();
 }
 Form1& form1() {
-    return form1Slot.get();
+    return childSlot<Form1>().get();
 }
 Form5& form5() {
-    return form5Slot.get();
+    return childSlot<Form5>().get();
 }
 Form2& form2() {
-    return form2Slot.get();
+    return childSlot<Form2>().get();
 }
 Form10& form10() {
-    return form10Slot.get();
+    return childSlot<Form10>().get();
 }
 Form3& form3() {
-    return form3Slot.get();
+    return childSlot<Form3>().get();
 }
 Form8& form8() {
-    return form8Slot.get();
+    return childSlot<Form8>().get();
 }
 Form6& form6() {
-    return form6Slot.get();
+    return childSlot<Form6>().get();
 }
 Form9& form9() {
-    return form9Slot.get();
+    return childSlot<Form9>().get();
 }
 Form4& form4() {
-    return form4Slot.get();
+    return childSlot<Form4>().get();
 }
 Form11& form11() {
     if (!form11Object) form11Object = std::make_unique<Form11>();
@@ -88,48 +86,48 @@ Form11& form11() {
 }
 
 frmMain* existingMainWindow() {
-    return mainSlot.existing();
+    return mainSlot().existing();
 }
 Form1* existingForm1() {
-    return form1Slot.existing();
+    return childSlot<Form1>().existing();
 }
 Form5* existingForm5() {
-    return form5Slot.existing();
+    return childSlot<Form5>().existing();
 }
 Form2* existingForm2() {
-    return form2Slot.existing();
+    return childSlot<Form2>().existing();
 }
 Form10* existingForm10() {
-    return form10Slot.existing();
+    return childSlot<Form10>().existing();
 }
 Form3* existingForm3() {
-    return form3Slot.existing();
+    return childSlot<Form3>().existing();
 }
 Form8* existingForm8() {
-    return form8Slot.existing();
+    return childSlot<Form8>().existing();
 }
 Form6* existingForm6() {
-    return form6Slot.existing();
+    return childSlot<Form6>().existing();
 }
 Form9* existingForm9() {
-    return form9Slot.existing();
+    return childSlot<Form9>().existing();
 }
 Form4* existingForm4() {
-    return form4Slot.existing();
+    return childSlot<Form4>().existing();
 }
 
 void discardAllWindows() {
-    form1Slot.discard();
-    form5Slot.discard();
-    form2Slot.discard();
-    form10Slot.discard();
-    form3Slot.discard();
-    form8Slot.discard();
-    form6Slot.discard();
-    form9Slot.discard();
-    form4Slot.discard();
+    childSlot<Form1>().discard();
+    childSlot<Form5>().discard();
+    childSlot<Form2>().discard();
+    childSlot<Form10>().discard();
+    childSlot<Form3>().discard();
+    childSlot<Form8>().discard();
+    childSlot<Form6>().discard();
+    childSlot<Form9>().discard();
+    childSlot<Form4>().discard();
     form11Object.reset();
-    mainSlot.discard();
+    mainSlot().discard();
 }
 
 void setStatusText(const QString& text) {

@@ -271,21 +271,16 @@ class VesselPicture : public QWidget {
     VesselShape shape_;
 };
 
-common::SingleWindow<Form2>& slot() {
-    static common::SingleWindow<Form2> s;
-    return s;
-}
-
 } // namespace
 
 Form2& form2() {
-    return slot().get();
+    return common::singleWindow<Form2>().get();
 }
 Form2* existingForm2() {
-    return slot().existing();
+    return common::singleWindow<Form2>().existing();
 }
 void discardForm2() {
-    slot().discard();
+    common::singleWindow<Form2>().discard();
 }
 
 Form2::Form2(QWidget* parent) : QMdiSubWindow(parent) {

@@ -20,11 +20,6 @@
 namespace lisket {
 namespace {
 
-common::SingleWindow<Form3>& slot() {
-    static common::SingleWindow<Form3> s;
-    return s;
-}
-
 constexpr int kTestDataEntry = 1;
 
 // Test data: box, the value as written with a point (the locale's separator replaces it).
@@ -248,15 +243,16 @@ class PipeSketch : public QWidget {
 
 Form3& form3() {
     // A closed window still waiting for its deletion gives way to a fresh one.
-    if (Form3* w = slot().existing(); w && w->isClosing()) slot().discard();
-    return slot().get();
+    auto& slot = common::singleWindow<Form3>();
+    if (Form3* w = slot.existing(); w && w->isClosing()) slot.discard();
+    return slot.get();
 }
 Form3* existingForm3() {
-    Form3* w = slot().existing();
+    Form3* w = common::singleWindow<Form3>().existing();
     return w && !w->isClosing() ? w : nullptr;
 }
 void discardForm3() {
-    slot().discard();
+    common::singleWindow<Form3>().discard();
 }
 
 Form3::Form3(QWidget* parent) : QMdiSubWindow(parent) {

@@ -136,21 +136,16 @@ QGroupBox* frame(const QString& name, const QString& title, QWidget* parent, con
     return g;
 }
 
-common::SingleWindow<Form4>& slot() {
-    static common::SingleWindow<Form4> s;
-    return s;
-}
-
 } // namespace
 
 Form4& form4() {
-    return slot().get();
+    return common::singleWindow<Form4>().get();
 }
 Form4* existingForm4() {
-    return slot().existing();
+    return common::singleWindow<Form4>().existing();
 }
 void discardForm4() {
-    slot().discard();
+    common::singleWindow<Form4>().discard();
 }
 
 Form4::Form4(QWidget* parent) : QMdiSubWindow(parent) {

@@ -16,11 +16,6 @@
 namespace lisket {
 namespace {
 
-common::SingleWindow<Form7>& slot() {
-    static common::SingleWindow<Form7> s;
-    return s;
-}
-
 // Curves: name and colour, plotted from the column after the diameters onwards.
 struct CurveRow {
     const char* name;
@@ -95,13 +90,13 @@ QLogValueAxis* logAxis(const QString& title, double min, double max) {
 } // namespace
 
 Form7& form7() {
-    return slot().get();
+    return common::singleWindow<Form7>().get();
 }
 Form7* existingForm7() {
-    return slot().existing();
+    return common::singleWindow<Form7>().existing();
 }
 void discardForm7() {
-    slot().discard();
+    common::singleWindow<Form7>().discard();
 }
 
 Form7::Form7(QWidget* parent) : QMdiSubWindow(parent) {

@@ -22,11 +22,6 @@
 namespace lisket {
 namespace {
 
-common::SingleWindow<MDIForm1>& slot() {
-    static common::SingleWindow<MDIForm1> s;
-    return s;
-}
-
 constexpr QSize kClientSizePx(984, 694);
 constexpr double kEighthTurn = 0.785398163397448; // rad, between the heat rays of the icon
 constexpr int kBannerHeightPx = 117;
@@ -110,13 +105,13 @@ common::ProgramBanner* makeBanner(QWidget* parent) {
 } // namespace
 
 MDIForm1& mdiForm1() {
-    return slot().get();
+    return common::singleWindow<MDIForm1>().get();
 }
 MDIForm1* existingMdiForm1() {
-    return slot().existing();
+    return common::singleWindow<MDIForm1>().existing();
 }
 void discardMdiForm1() {
-    slot().discard();
+    common::singleWindow<MDIForm1>().discard();
 }
 
 int helpContextOf(const QMdiSubWindow* child) {

@@ -3,38 +3,27 @@
 #include "pesmor/frmmain_main_window.h"
 #include "pesmor/pesmor_app.h"
 
-#include "common/ui/modal.h"
+#include "common/ui/single_window.h"
 
 namespace pesmor {
-namespace {
-common::SingleWindow<frmMain>& mainSlot() {
-    static common::SingleWindow<frmMain> s;
-    return s;
-}
-common::SingleWindow<Form2>& form2Slot() {
-    static common::SingleWindow<Form2> s;
-    return s;
-}
-} // namespace
-
 frmMain& mainWindow() {
-    return mainSlot().get();
+    return common::singleWindow<frmMain>().get();
 }
 frmMain* existingMainWindow() {
-    return mainSlot().existing();
+    return common::singleWindow<frmMain>().existing();
 }
 void discardMainWindow() {
-    mainSlot().discard();
+    common::singleWindow<frmMain>().discard();
 }
 
 Form2& form2() {
-    return form2Slot().get();
+    return common::singleWindow<Form2>().get();
 }
 Form2* existingForm2() {
-    return form2Slot().existing();
+    return common::singleWindow<Form2>().existing();
 }
 void discardForm2() {
-    form2Slot().discard();
+    common::singleWindow<Form2>().discard();
 }
 
 } // namespace pesmor

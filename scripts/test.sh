@@ -1,17 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, then: builds and runs every test with warnings as errors (preset ci),
-# checks that every tracked C++ source is formatted as .clang-format says, and builds and runs
-# every test under AddressSanitizer and UndefinedBehaviorSanitizer (preset asan).
+# Installs what is missing, then: checks that every tracked C++ source is formatted as
+# .clang-format says (first, so a format slip fails in seconds), builds and runs every test with
+# warnings as errors (preset ci), and builds and runs every test under AddressSanitizer and
+# UndefinedBehaviorSanitizer (preset asan).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 "$root/scripts/install-deps.sh" --tests
 jobs=$(nproc)
-
-echo "== ci: build and test (warnings as errors)"
-cmake --preset ci >/dev/null
-cmake --build --preset ci --parallel "$jobs"
-ctest --preset ci --parallel "$jobs"
 
 echo "== format: clang-format check"
 unformatted=()
@@ -23,6 +19,11 @@ if ((${#unformatted[@]})); then
     printf '    %s\n' "${unformatted[@]}" >&2
     exit 1
 fi
+
+echo "== ci: build and test (warnings as errors)"
+cmake --preset ci >/dev/null
+cmake --build --preset ci --parallel "$jobs"
+ctest --preset ci --parallel "$jobs"
 
 echo "== asan: build and test under the sanitizers"
 cmake --preset asan >/dev/null

@@ -17,8 +17,8 @@ namespace common {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-// Twips to whole pixels, truncated (a place of 10585 twips is 705 px): the rule every window's
-// layout and its tests share.
+// Twips to whole pixels, rounded to the nearest pixel with halves up, (twips + 7) / 15 (a place of
+// 10585 twips is 706 px): the one rule every window's layout and its tests share.
 constexpr int twipsToPx(int twips) {
     return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }

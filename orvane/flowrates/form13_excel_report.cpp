@@ -10,15 +10,11 @@
 namespace orvane {
 
 namespace {
-common::SingleWindow<Form13>& slot() {
-    static common::SingleWindow<Form13> s;
-    return s;
-}
 
 using common::twipsRect;
 
-// Room for the second column of a two-solution report: 1750 x 350 twips in whole pixels.
-constexpr QSize kTwoSolutionGrowthPx(116, 23);
+// Room for the second column of a two-solution report: 1750 x 350 twips.
+constexpr QSize kTwoSolutionGrowthPx(common::twipsToPx(1750), common::twipsToPx(350));
 constexpr double kButtonPointSize = 12;
 
 // The button column keeps its right edge; it widens to the left where "Save to EXCEL" would
@@ -52,16 +48,6 @@ common::ReportWindowLayout reportLayout() {
 }
 
 } // namespace
-
-Form13& form13() {
-    return slot().get();
-}
-Form13* existingForm13() {
-    return slot().existing();
-}
-void discardForm13() {
-    slot().discard();
-}
 
 Form13::Form13(QWidget* parent)
     : common::ReportWindow(reportLayout(),

@@ -22,23 +22,6 @@
 
 namespace orvane {
 
-namespace {
-common::SingleWindow<Form2>& slot() {
-    static common::SingleWindow<Form2> s;
-    return s;
-}
-} // namespace
-
-Form2& form2() {
-    return slot().get();
-}
-Form2* existingForm2() {
-    return slot().existing();
-}
-void discardForm2() {
-    slot().discard();
-}
-
 using namespace orvane::flowrates;
 
 namespace {

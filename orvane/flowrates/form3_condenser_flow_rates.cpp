@@ -9,23 +9,6 @@
 namespace orvane {
 
 namespace {
-common::SingleWindow<Form3>& slot() {
-    static common::SingleWindow<Form3> s;
-    return s;
-}
-} // namespace
-
-Form3& form3() {
-    return slot().get();
-}
-Form3* existingForm3() {
-    return slot().existing();
-}
-void discardForm3() {
-    slot().discard();
-}
-
-namespace {
 
 using namespace orvane;
 

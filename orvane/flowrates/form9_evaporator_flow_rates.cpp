@@ -8,23 +8,6 @@
 namespace orvane {
 
 namespace {
-common::SingleWindow<Form9>& slot() {
-    static common::SingleWindow<Form9> s;
-    return s;
-}
-} // namespace
-
-Form9& form9() {
-    return slot().get();
-}
-Form9* existingForm9() {
-    return slot().existing();
-}
-void discardForm9() {
-    slot().discard();
-}
-
-namespace {
 
 using namespace orvane;
 

@@ -8,10 +8,6 @@
 namespace orvane {
 
 namespace {
-common::SingleWindow<Form10>& slot() {
-    static common::SingleWindow<Form10> s;
-    return s;
-}
 
 // Tiles in one column, tile "1" at the top, tile "21" at the bottom.
 constexpr int kTileXTwips = 1215;
@@ -65,16 +61,6 @@ orvane::ProblemTable problemTable() {
     return t;
 }
 } // namespace
-
-Form10& form10() {
-    return slot().get();
-}
-Form10* existingForm10() {
-    return slot().existing();
-}
-void discardForm10() {
-    slot().discard();
-}
 
 Form10::Form10(QWidget* parent) : common::Dialog(parent) {
     setObjectName("Form10");

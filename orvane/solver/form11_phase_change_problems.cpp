@@ -9,10 +9,6 @@
 namespace orvane {
 
 namespace {
-common::SingleWindow<Form11>& slot() {
-    static common::SingleWindow<Form11> s;
-    return s;
-}
 
 // Tiles in one column, 600 twips apart.
 constexpr int kTileXTwips = 480;
@@ -65,23 +61,7 @@ orvane::ProblemTable problemTable(const QString& mode) {
 }
 } // namespace
 
-Form11& form11() {
-    return slot().get();
-}
-Form11* existingForm11() {
-    return slot().existing();
-}
-void discardForm11() {
-    slot().discard();
-}
-
-Form11::Form11(QWidget* parent) : QMdiSubWindow(parent) {
-    setObjectName("Form11");
-    setWindowTitle("Problem Selection");
-    setAttribute(Qt::WA_DeleteOnClose);
-    // fixed single border, no maximise button
-    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+Form11::Form11(QWidget* parent) : common::FrameChild("Form11", "Problem Selection", parent) {
 
     auto* client = new QWidget(this);
     client->setObjectName("Form11Client");
@@ -124,9 +104,7 @@ Form11::Form11(QWidget* parent) : QMdiSubWindow(parent) {
     const int height = tiles_.back()->geometry().bottom() + 1 + common::twipsToPx(kTileXTwips);
     Label8->setGeometry(kMarginPx, kMarginPx, width - 2 * kMarginPx, 24);
     client->setFixedSize(width, height);
-    setWidget(client);
-    mdiForm1().addChild(this);
-    setFixedSize(sizeHint()); // fixed single border: not resizable
+    placeIn(mdiForm1(), client);
 }
 
 orvane::ProblemTile* Form11::tile(int problem) const {

@@ -2,17 +2,17 @@
 // or the evaporator window for its problem, by the PhaseChangeMode in Text1.
 #pragma once
 
+#include "common/ui/single_window.h"
 #include "orvane/solver/problem_tiles.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QTextBrowser>
 #include <array>
 
 namespace orvane {
 
-class Form11 : public QMdiSubWindow {
+class Form11 : public common::FrameChild {
     Q_OBJECT
   public:
     static constexpr int kProblemCount = 5;

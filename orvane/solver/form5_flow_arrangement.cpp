@@ -11,10 +11,6 @@
 namespace orvane {
 
 namespace {
-common::SingleWindow<Form5>& slot() {
-    static common::SingleWindow<Form5> s;
-    return s;
-}
 
 using common::twipsRect;
 
@@ -30,23 +26,7 @@ constexpr int kClientWidthTwips = 10920 + kPictureWidthTwips + kMarginTwips;
 constexpr int kClientHeightTwips = kRow2YTwips + kRow2HeightTwips + kMarginTwips;
 } // namespace
 
-Form5& form5() {
-    return slot().get();
-}
-Form5* existingForm5() {
-    return slot().existing();
-}
-void discardForm5() {
-    slot().discard();
-}
-
-Form5::Form5(QWidget* parent) : QMdiSubWindow(parent) {
-    setObjectName("Form5");
-    setWindowTitle("Flow Arrangement Selection");
-    setAttribute(Qt::WA_DeleteOnClose);
-    // fixed single border, no maximise button
-    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+Form5::Form5(QWidget* parent) : common::FrameChild("Form5", "Flow Arrangement Selection", parent) {
 
     auto* client = new QWidget(this);
     client->setObjectName("Form5Client");
@@ -77,11 +57,8 @@ Form5::Form5(QWidget* parent) : QMdiSubWindow(parent) {
     Text1->setObjectName("Text1");
     Text1->hide();
 
-    setWidget(client);
-    // Load: the top left corner of the frame's client area.
-    mdiForm1().addChild(this);
-    setFixedSize(sizeHint()); // fixed single border: not resizable
-    move(0, 0);
+    placeIn(mdiForm1(), client);
+    move(0, 0); // Load: the top left corner of the frame's client area
 }
 
 void Form5::pictureClick(int arrangement) {

@@ -2,15 +2,15 @@
 // opens the general problem list.
 #pragma once
 
+#include "common/ui/single_window.h"
 #include "orvane/solver/arrangement_pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 
 namespace orvane {
 
-class Form5 : public QMdiSubWindow {
+class Form5 : public common::FrameChild {
     Q_OBJECT
   public:
     // Created inside the main frame, at the top left of its client area.

@@ -9,23 +9,6 @@
 namespace orvane {
 
 namespace {
-common::SingleWindow<Form6>& slot() {
-    static common::SingleWindow<Form6> s;
-    return s;
-}
-} // namespace
-
-Form6& form6() {
-    return slot().get();
-}
-Form6* existingForm6() {
-    return slot().existing();
-}
-void discardForm6() {
-    slot().discard();
-}
-
-namespace {
 
 using namespace orvane;
 using namespace orvane::solver;

@@ -9,23 +9,6 @@
 namespace orvane {
 
 namespace {
-common::SingleWindow<Form7>& slot() {
-    static common::SingleWindow<Form7> s;
-    return s;
-}
-} // namespace
-
-Form7& form7() {
-    return slot().get();
-}
-Form7* existingForm7() {
-    return slot().existing();
-}
-void discardForm7() {
-    slot().discard();
-}
-
-namespace {
 
 using namespace orvane;
 using namespace orvane::solver;

@@ -2,7 +2,7 @@
 // the sought quantities per problem, test data per flow arrangement, and the result labels.
 #pragma once
 
-#include "common/ui/window_kit.h"
+#include "common/ui/window_table.h"
 #include "orvane/solver/form8_general_problem.h"
 
 #include <array>
@@ -13,38 +13,104 @@ namespace form8_fields {
 
 enum class LeaveCheckKind { NumbersOnly, PositiveOnly, BelowPartner, AbovePartner };
 
-// One quantity of "INPUT DATA". Place in twips inside the frame; fields are 960 x 300 twips.
-struct EntryRow {
-    common::NumericField* Form8::*field;
-    const char* fieldName;
-    const char* caption;
-    QLabel* Form8::*overlay;
-    const char* overlayName;
-    int xTwips;
-    int yTwips;
-    LeaveCheckKind check;
-    common::NumericField* Form8::*partner; // order checks only
-    const char* orderMessage;              // order checks only
+struct LeaveCheck {
+    LeaveCheckKind kind = LeaveCheckKind::NumbersOnly;
+    common::NumericField* Form8::*partner = nullptr; // order checks only
+    const char* orderMessage = nullptr;              // order checks only
 };
+
+using Row = common::Control<Form8, LeaveCheck>;
+using common::ControlKind;
 
 constexpr int kFieldWidthTwips = 960;
 constexpr int kFieldHeightTwips = 300;
+// A caption ends 90 twips before its field and is 1680 twips wide.
+constexpr int kCaptionOffsetTwips = 1770;
+constexpr int kCaptionWidthTwips = 1680;
 
-inline const std::array<EntryRow, 7> kEntries{{
-    {&Form8::Text1, "Text1", "Wh [kW/K] =", &Form8::Label25, "Label25", 1800, 840,
-     LeaveCheckKind::PositiveOnly, nullptr, nullptr},
-    {&Form8::Text3, "Text3", "Th,in  [oC] =", &Form8::Label26, "Label26", 1800, 1200,
-     LeaveCheckKind::NumbersOnly, nullptr, nullptr},
-    {&Form8::Text4, "Text4", "Th,out  [oC] =", &Form8::Label27, "Label27", 1800, 1560,
-     LeaveCheckKind::BelowPartner, &Form8::Text3, "Th,OUT must be less than Th,IN"},
-    {&Form8::Text7, "Text7", "UA  [kW/K] =", &Form8::Label28, "Label28", 5880, 1320,
-     LeaveCheckKind::PositiveOnly, nullptr, nullptr},
-    {&Form8::Text2, "Text2", "Wc [kW/K] =", &Form8::Label29, "Label29", 9840, 840,
-     LeaveCheckKind::PositiveOnly, nullptr, nullptr},
-    {&Form8::Text5, "Text5", "Tc,in  [oC] =", &Form8::Label30, "Label30", 9840, 1200,
-     LeaveCheckKind::NumbersOnly, nullptr, nullptr},
-    {&Form8::Text6, "Text6", "Tc,out  [oC] =", &Form8::Label31, "Label31", 9840, 1560,
-     LeaveCheckKind::AbovePartner, &Form8::Text5, "Tc,IN must be less than Tc,OUT"},
+constexpr common::TwipsPlace field(int left, int top) {
+    return {left, top, kFieldWidthTwips, kFieldHeightTwips};
+}
+constexpr common::TwipsPlace captionOf(int left, int top) {
+    return {left - kCaptionOffsetTwips, top, kCaptionWidthTwips, kFieldHeightTwips};
+}
+
+// "INPUT DATA": per quantity its entry box, the overlay that shows "Unknown" in its place when it
+// is sought, and its caption; hot column, UA, cold column.
+inline const std::array<Row, 22> kInputs{{
+    {&Form8::Frame1, ControlKind::Frame, "Frame1", "INPUT DATA", {120, 90, 12000, 2400}},
+    {&Form8::Text1,
+     ControlKind::Entry,
+     "Text1",
+     "",
+     field(1800, 840),
+     &Form8::Frame1,
+     nullptr,
+     {LeaveCheckKind::PositiveOnly}},
+    {&Form8::Label25, ControlKind::Overlay, "Label25", "", field(1800, 840), &Form8::Frame1},
+    {{}, ControlKind::Caption, "Text1Caption", "Wh [kW/K] =", captionOf(1800, 840), &Form8::Frame1},
+    {&Form8::Text3, ControlKind::Entry, "Text3", "", field(1800, 1200), &Form8::Frame1},
+    {&Form8::Label26, ControlKind::Overlay, "Label26", "", field(1800, 1200), &Form8::Frame1},
+    {{}, ControlKind::Caption, "Text3Caption", "Th,in  [oC] =", captionOf(1800, 1200), &Form8::Frame1},
+    {&Form8::Text4,
+     ControlKind::Entry,
+     "Text4",
+     "",
+     field(1800, 1560),
+     &Form8::Frame1,
+     nullptr,
+     {LeaveCheckKind::BelowPartner, &Form8::Text3, "Th,OUT must be less than Th,IN"}},
+    {&Form8::Label27, ControlKind::Overlay, "Label27", "", field(1800, 1560), &Form8::Frame1},
+    {{}, ControlKind::Caption, "Text4Caption", "Th,out  [oC] =", captionOf(1800, 1560), &Form8::Frame1},
+    {&Form8::Text7,
+     ControlKind::Entry,
+     "Text7",
+     "",
+     field(5880, 1320),
+     &Form8::Frame1,
+     nullptr,
+     {LeaveCheckKind::PositiveOnly}},
+    {&Form8::Label28, ControlKind::Overlay, "Label28", "", field(5880, 1320), &Form8::Frame1},
+    {{}, ControlKind::Caption, "Text7Caption", "UA  [kW/K] =", captionOf(5880, 1320), &Form8::Frame1},
+    {&Form8::Text2,
+     ControlKind::Entry,
+     "Text2",
+     "",
+     field(9840, 840),
+     &Form8::Frame1,
+     nullptr,
+     {LeaveCheckKind::PositiveOnly}},
+    {&Form8::Label29, ControlKind::Overlay, "Label29", "", field(9840, 840), &Form8::Frame1},
+    {{}, ControlKind::Caption, "Text2Caption", "Wc [kW/K] =", captionOf(9840, 840), &Form8::Frame1},
+    {&Form8::Text5, ControlKind::Entry, "Text5", "", field(9840, 1200), &Form8::Frame1},
+    {&Form8::Label30, ControlKind::Overlay, "Label30", "", field(9840, 1200), &Form8::Frame1},
+    {{}, ControlKind::Caption, "Text5Caption", "Tc,in  [oC] =", captionOf(9840, 1200), &Form8::Frame1},
+    {&Form8::Text6,
+     ControlKind::Entry,
+     "Text6",
+     "",
+     field(9840, 1560),
+     &Form8::Frame1,
+     nullptr,
+     {LeaveCheckKind::AbovePartner, &Form8::Text5, "Tc,IN must be less than Tc,OUT"}},
+    {&Form8::Label31, ControlKind::Overlay, "Label31", "", field(9840, 1560), &Form8::Frame1},
+    {{}, ControlKind::Caption, "Text6Caption", "Tc,out  [oC] =", captionOf(9840, 1560), &Form8::Frame1},
+}};
+
+// Each entry box and the overlay in its place.
+struct Overlay {
+    common::NumericField* Form8::*field;
+    QLabel* Form8::*overlay;
+};
+
+inline const std::array<Overlay, 7> kOverlays{{
+    {&Form8::Text1, &Form8::Label25},
+    {&Form8::Text3, &Form8::Label26},
+    {&Form8::Text4, &Form8::Label27},
+    {&Form8::Text7, &Form8::Label28},
+    {&Form8::Text2, &Form8::Label29},
+    {&Form8::Text5, &Form8::Label30},
+    {&Form8::Text6, &Form8::Label31},
 }};
 
 // The two sought quantities of problems 1 to 21, in the order they are covered.

@@ -19,18 +19,12 @@
 namespace orvane {
 
 namespace {
-common::SingleWindow<Form8>& slot() {
-    static common::SingleWindow<Form8> s;
-    return s;
-}
 
 // Client area 14370 x 6240 twips.
 constexpr int kWindowWidthPx = 958;
 constexpr int kWindowHeightPx = 416;
 constexpr int kFrameLeftPx = 8;
 constexpr int kFrameWidthPx = 800;
-constexpr int kFrame1TopPx = 6;
-constexpr int kFrame1HeightPx = 160;
 constexpr int kFrame2TopPx = 172;
 constexpr int kFrame2HeightPx = 236;
 
@@ -90,16 +84,6 @@ QLabel* heading(QWidget* parent, const QString& text, int left, int right, int y
 
 } // namespace
 
-Form8& form8() {
-    return slot().get();
-}
-Form8* existingForm8() {
-    return slot().existing();
-}
-void discardForm8() {
-    slot().discard();
-}
-
 Form8::Form8(QWidget* parent) : common::Dialog(parent) {
     setObjectName("Form8");
     setWindowTitle("Problem Definition");
@@ -126,36 +110,16 @@ Form8::Form8(QWidget* parent) : common::Dialog(parent) {
 }
 
 void Form8::buildInputs() {
-    Frame1 = new QGroupBox("INPUT DATA", this);
-    Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(kFrameLeftPx, kFrame1TopPx, kFrameWidthPx, kFrame1HeightPx);
-    Frame1->setFont(bold(font()));
     const QFont plain = regular(font());
-
-    for (const form8_fields::EntryRow& e : form8_fields::kEntries) {
-        const QRect place(common::twipsToPx(e.xTwips), common::twipsToPx(e.yTwips), kFieldWidthPx,
-                          kFieldHeightPx);
-        auto* field = new common::NumericField(e.fieldName, Frame1);
-        field->setFont(plain);
-        field->setAlignment(Qt::AlignCenter);
-        field->setGeometry(place);
-        this->*e.field = field;
-
-        QLabel* overlay =
-            common::makeResultLabel(Frame1, e.overlayName, place, {QFrame::Box | QFrame::Plain, Qt::white});
-        overlay->setFont(plain);
-        overlay->hide();
-        this->*e.overlay = overlay;
-
-        QLabel* caption = makeLabel(
-            Frame1, e.caption, Qt::AlignRight,
-            QRect(place.x() - kCaptionGapPx - kCaptionWidthPx, place.y(), kCaptionWidthPx, kFieldHeightPx));
-        caption->setObjectName(QString("%1Caption").arg(e.fieldName));
-        caption->setFont(plain);
-    }
-    for (const form8_fields::EntryRow& e : form8_fields::kEntries) {
-        common::NumericField* field = this->*e.field;
-        switch (e.check) {
+    common::ControlLook look;
+    look.font = plain;
+    look.frameFont = bold(font());
+    look.overlay = {QFrame::Box | QFrame::Plain, Qt::white};
+    common::buildControls<Form8, form8_fields::LeaveCheck>(*this, form8_fields::kInputs, look);
+    for (const form8_fields::Row& row : form8_fields::kInputs) {
+        if (row.kind != common::ControlKind::Entry) continue;
+        common::NumericField* field = this->*std::get<common::NumericField * Form8::*>(row.member);
+        switch (row.check.kind) {
         case form8_fields::LeaveCheckKind::NumbersOnly:
             common::watchNumbersOnly(field);
             break;
@@ -164,13 +128,13 @@ void Form8::buildInputs() {
             break;
         case form8_fields::LeaveCheckKind::BelowPartner:
             common::watchOrder(
-                field, this->*e.partner, [](double own, double other) { return own < other; },
-                e.orderMessage);
+                field, this->*row.check.partner, [](double own, double other) { return own < other; },
+                row.check.orderMessage);
             break;
         case form8_fields::LeaveCheckKind::AbovePartner:
             common::watchOrder(
-                field, this->*e.partner, [](double own, double other) { return own > other; },
-                e.orderMessage);
+                field, this->*row.check.partner, [](double own, double other) { return own > other; },
+                row.check.orderMessage);
             break;
         }
     }
@@ -319,14 +283,14 @@ void Form8::prepare(const QString& problem) {
         if (problem != QString::number(i + 1)) continue;
         const form8_fields::Sought& s = form8_fields::kSought[i];
         for (common::NumericField* Form8::*sought : {s.first, s.second}) {
-            for (const form8_fields::EntryRow& e : form8_fields::kEntries) {
+            for (const form8_fields::Overlay& e : form8_fields::kOverlays) {
                 if (e.field != sought) continue;
                 (this->*e.field)->hide();
                 (this->*e.overlay)->show();
                 (this->*e.overlay)->setText(kUnknown);
             }
         }
-        for (const form8_fields::EntryRow& e : form8_fields::kEntries)
+        for (const form8_fields::Overlay& e : form8_fields::kOverlays)
             if (e.field != s.first && e.field != s.second) (this->*e.field)->setText(QString());
         return;
     }

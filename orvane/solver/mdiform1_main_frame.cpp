@@ -22,11 +22,6 @@ namespace orvane {
 
 namespace {
 
-common::SingleWindow<MDIForm1>& slot() {
-    static common::SingleWindow<MDIForm1> s;
-    return s;
-}
-
 constexpr int kBannerHeightTwips = 1575;
 constexpr QSize kFrameSizePx(1024, 700);
 
@@ -92,10 +87,6 @@ QWidget* makeBanner(QWidget* parent) {
 }
 
 } // namespace
-
-MDIForm1& mdiForm1() {
-    return slot().get();
-}
 
 MDIForm1::MDIForm1(QWidget* parent) : common::MdiFrame(parent) {
     setObjectName("MDIForm1");

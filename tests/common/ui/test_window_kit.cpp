@@ -5,17 +5,71 @@
 #include "common/ui/help_window.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/window_placement.h"
+#include "common/ui/window_table.h"
 #include "tests/common/window_test_support.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <array>
+
+namespace {
+
+// A small window designed by its table: a frame with an entry box, its overlay and caption, a
+// result, a hidden flag box, a list and a button outside the frame.
+struct KitWindow : QWidget {
+    QGroupBox* Frame1 = nullptr;
+    common::NumericField* Text1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Text8 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QPushButton* Command1 = nullptr;
+};
+
+using common::ControlKind;
+using KitRow = common::Control<KitWindow, int>;
+
+const std::array<KitRow, 8> kKitTable{{
+    {&KitWindow::Frame1, ControlKind::Frame, "Frame1", "INPUT DATA", {120, 90, 6000, 2400}},
+    {&KitWindow::Text1,
+     ControlKind::Entry,
+     "Text1",
+     "",
+     {1800, 840, 960, 300},
+     &KitWindow::Frame1,
+     nullptr,
+     7},
+    {&KitWindow::Label2,
+     ControlKind::Overlay,
+     "Label2",
+     "Unknown",
+     {1800, 840, 960, 300},
+     &KitWindow::Frame1},
+    {{}, ControlKind::Caption, "Text1Caption", "Wh [kW/K] =", {30, 840, 1680, 300}, &KitWindow::Frame1},
+    {&KitWindow::Label3,
+     ControlKind::Result,
+     "Label3",
+     "",
+     {1800, 1320, 960, 300},
+     &KitWindow::Frame1,
+     "###0.0"},
+    {&KitWindow::Text8, ControlKind::Box, "Text8", "", {}, nullptr, nullptr, 0, true},
+    {&KitWindow::Combo1, ControlKind::List, "Combo1", "", {6300, 240, 2400, 360}},
+    {&KitWindow::Command1, ControlKind::Button, "Command1", "Calculation", {6300, 840, 1500, 500}},
+}};
+
+} // namespace
 
 class TestWindowKit : public QObject {
     Q_OBJECT
@@ -159,6 +213,43 @@ class TestWindowKit : public QObject {
     }
 
     // The outer geometry in twips as plain number texts; a minimised frame writes nothing.
+    // A window's table makes its controls: each kept in its member under its control name, in its
+    // frame, at its place in twips by the one rounding rule, with its caption and look.
+    void tableBuildsTheWindow() {
+        KitWindow w;
+        common::ControlLook look;
+        look.font = common::verdana(9, false);
+        look.frameFont = common::verdana(9, true);
+        look.buttonFont = common::verdana(12, true);
+        common::buildControls<KitWindow, int>(w, kKitTable, look);
+
+        const QList<QWidget*> members{w.Frame1, w.Text1, w.Label2, w.Label3, w.Text8, w.Combo1, w.Command1};
+        const QStringList names{"Frame1", "Text1", "Label2", "Label3", "Text8", "Combo1", "Command1"};
+        for (int i = 0; i < members.size(); ++i) {
+            QVERIFY2(members[i], qPrintable(names[i]));
+            QCOMPARE(members[i]->objectName(), names[i]);
+        }
+        QCOMPARE(w.Text1->parentWidget(), w.Frame1);
+        QCOMPARE(w.Combo1->parentWidget(), &w);
+        // 1800 twips is 120 px, 840 is 56, 960 is 64, 300 is 20; 90 twips rounds to 6 px.
+        QCOMPARE(w.Text1->geometry(), QRect(120, 56, 64, 20));
+        QCOMPARE(w.Frame1->geometry(), QRect(8, 6, 400, 160));
+        QCOMPARE(w.Label2->geometry(), w.Text1->geometry());
+        QVERIFY(w.Label2->isHidden());
+        QCOMPARE(w.Label2->text(), QString("Unknown"));
+        QVERIFY(w.Text8->isHidden());
+        auto* caption = w.Frame1->findChild<QLabel*>("Text1Caption");
+        QVERIFY(caption);
+        QCOMPARE(caption->text(), QString("Wh [kW/K] ="));
+        QCOMPARE(caption->geometry().right() + 1 + 6, w.Text1->x());
+        QCOMPARE(w.Command1->text(), QString("Calculation"));
+        QVERIFY(w.Command1->font().bold());
+        QVERIFY(w.Frame1->font().bold());
+        QVERIFY(!w.Text1->font().bold()); // children of a bold-titled frame keep the window's font
+        QCOMPARE(w.Text1->alignment(), Qt::AlignCenter);
+        QCOMPARE(w.Label3->frameStyle(), QFrame::Box | QFrame::Plain);
+    }
+
     void windowPlacementInTwips() {
         const QString app = "KitPlacementTest";
         QSettings(common::kSettingsOrganisation, app).clear();

@@ -218,6 +218,9 @@ class TestForm2 : public QObject {
     }
 
     // Both sides of one operating point; results as "" are empty and hidden, others shown.
+    // Reference texts: the window's worked examples (water rows) and the fluids' worked property
+    // values carried through M = W / cp and V = M / rho by hand; dry air's cp at 100 degC (1007.1)
+    // is pinned from an earlier run.
     void calculations_data() {
         QTest::addColumn<QString>("problem");
         QTest::addColumn<QStringList>("results"); // of the general problem window

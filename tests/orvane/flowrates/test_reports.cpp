@@ -5,6 +5,7 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/printing.h"
 #include "common/ui/program_folder.h"
+#include "common/ui/window_kit.h"
 #include "common/workbook/workbook.h"
 #include "orvane/flowrates/form13_excel_report.h"
 #include "orvane/flowrates/form2_general_flow_rates.h"
@@ -179,7 +180,7 @@ class TestReports : public QObject {
         QCOMPARE(c.at("B28"), QString("1.52"));
         QCOMPARE(c.at("B29"), QString("0.8571"));
         QCOMPARE(c.at("B30"), QString("0.6300"));
-        QCOMPARE(r.windowSize, QSize(8835 / 15, 10170 / 15));
+        QCOMPARE(r.windowSize, QSize(common::twipsToPx(8835), common::twipsToPx(10170)));
         QVERIFY(r.viewRows >= 32);
         QVERIFY(!r.scrolls);        // the whole report in view
         QVERIFY(!r.viewTakesFocus); // no focus frame in A1
@@ -245,7 +246,7 @@ class TestReports : public QObject {
         QCOMPARE(c.at("C28"), form8Text("Label35"));
         QCOMPARE(c.at("B28").section('.', 1).size(), 2);
         QCOMPARE(c.at("C28").section('.', 1).size(), 1);
-        QCOMPARE(r.windowSize, QSize(10585 / 15, 10520 / 15));
+        QCOMPARE(r.windowSize, QSize(common::twipsToPx(10585), common::twipsToPx(10520)));
     }
 
     // Parallel flow, problem 18 with one solution (k1 = 0, k2 = 1141): only column C is written.
@@ -472,11 +473,10 @@ class TestReports : public QObject {
     void reportWindowLayout() {
         QFETCH(bool, twoSolutions);
         QFETCH(QSize, window);
-        constexpr int kTwipsPerPixel = 15;
         Form13& f = form13();
         f.prepare(scratch.filePath("none.xlsx"), twoSolutions);
         QCOMPARE(f.windowTitle(), QString("Excel report"));
-        QCOMPARE(f.size(), QSize(window.width() / kTwipsPerPixel, window.height() / kTwipsPerPixel));
+        QCOMPARE(f.size(), QSize(common::twipsToPx(window.width()), common::twipsToPx(window.height())));
         const QList<QPushButton*> buttons{f.Command1, f.Command3, f.Command2};
         const QStringList captions{"Save to EXCEL", "Print", "Back"};
         for (int i = 0; i < buttons.size(); ++i) {

@@ -410,6 +410,8 @@ class TestForm8 : public QObject {
         QCOMPARE(w.Text8->text(), QString("1"));
     }
 
+    // Reference texts: worked examples (problems 1, 18 and 20); the last three rows by hand from the
+    // relations, as the solver's tests show them.
     void calculationShowsTheOperatingPoint_data() {
         QTest::addColumn<QString>("arrangement");
         QTest::addColumn<QString>("problem");

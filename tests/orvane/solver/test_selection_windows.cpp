@@ -29,7 +29,7 @@ using namespace orvane;
 namespace {
 
 QString sourceHelpFolder() {
-    return QDir(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../../orvane/help").absolutePath();
+    return QStringLiteral(ORVANE_HELP_SOURCE_DIR);
 }
 
 void flushDeletes() {

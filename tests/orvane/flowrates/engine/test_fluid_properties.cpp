@@ -53,6 +53,7 @@ TEST_P(PropertyValues, MatchReferenceValues) {
     }
 }
 
+// Reference values: worked examples, to the digits quoted there.
 INSTANTIATE_TEST_SUITE_P(
     Fluids, PropertyValues,
     ::testing::Values(
@@ -196,6 +197,7 @@ TEST_P(FlowTexts, MatchWindowExamples) {
 using orvane::flowrates::kGeneralPropertyPattern;
 using orvane::flowrates::kPhaseChangeWindowPropertyPattern;
 
+// Reference texts: worked examples of the general, condenser and evaporator flow-rate windows.
 INSTANTIATE_TEST_SUITE_P(Windows, FlowTexts,
                          ::testing::Values(FlowCase{"GeneralHotWater",
                                                     3.00,

@@ -62,6 +62,8 @@ GeneralSideInputs yourData(bool two, bool shares, std::optional<double> T1, std:
 
 constexpr auto kNone = std::nullopt;
 
+// Reference texts by hand: "Your Data" 1000 kg/m3 and 4180 J/(kg K) with W = 4.18 and 8.36 kW/K
+// give 1 and 2 kg/s, 0.001 and 0.002 m3/s.
 INSTANTIATE_TEST_SUITE_P(
     Sides, GeneralColumns,
     ::testing::Values(

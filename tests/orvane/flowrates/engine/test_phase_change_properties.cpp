@@ -61,6 +61,8 @@ TEST_P(PhaseChangeTexts, MatchWindowExamples) {
 constexpr auto kCondenser = PhaseChangeWindow::Condenser;
 constexpr auto kEvaporator = PhaseChangeWindow::Evaporator;
 
+// Reference texts: worked examples of the condenser and evaporator flow-rate windows; the R22 mass
+// flow by hand (below), "Your Data" by hand: 1050 / (2500 - 400) = 0.5 kg/s.
 INSTANTIATE_TEST_SUITE_P(Fluids, PhaseChangeTexts,
                          ::testing::Values(FlowTextCase{"SteamCondenser",
                                                         PhaseChangeFluid::Steam,

@@ -50,7 +50,7 @@ TEST_P(RelationValues, MatchReference) {
     EXPECT_NEAR(effectiveness(c.ntu, c.omega, c.arrangement, c.side), c.expected, c.tolerance);
 }
 
-// Hand values at NTU 1.3, Omega 0.6 and NTU 2, Omega 1 (seven decimals).
+// Reference values: worked examples at NTU 1.3, Omega 0.6 and NTU 2, Omega 1 (seven decimals).
 INSTANTIATE_TEST_SUITE_P(
     HandValues, RelationValues,
     ::testing::Values(
@@ -162,7 +162,8 @@ TEST_P(BesselValues, MatchReference) {
     EXPECT_NEAR(*value, c.expected, c.relativeTolerance * std::max(1.0, std::abs(c.expected)));
 }
 
-// Hand values, and orders or arguments beyond the double range of n! or (y/2)^n.
+// Reference values: worked examples (seven decimals), and orders or arguments beyond the double
+// range of n! or (y/2)^n.
 INSTANTIATE_TEST_SUITE_P(Values, BesselValues,
                          ::testing::Values(BesselCase{1.0, 0, 1.2660659, 5e-8},
                                            BesselCase{1.0, 1, 0.5651591, 5e-8},

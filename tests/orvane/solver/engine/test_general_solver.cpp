@@ -117,6 +117,7 @@ Texts with(Texts texts, const Texts& more) {
     return texts;
 }
 
+// Reference texts: worked examples and the test data of the arrangements.
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, SolvedProblems,
     ::testing::Values(
@@ -271,7 +272,9 @@ INSTANTIATE_TEST_SUITE_P(
     solvedName);
 
 // Inputs on which the relations as first written overflowed, lost their accuracy or chose the
-// relation by the arrangement alone.
+// relation by the arrangement alone. Reference values by hand from the relations, as each row's
+// comment shows (the large-NTU effectiveness from the Bessel series in 60-digit arithmetic); the
+// test-data rows: the arrangements' test data.
 INSTANTIATE_TEST_SUITE_P(
     Mended, SolvedProblems,
     ::testing::Values(

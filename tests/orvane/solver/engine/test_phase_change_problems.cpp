@@ -110,6 +110,8 @@ TEST_P(EvaporatorTestData, ShowsTheOperatingPoint) {
     expectTexts(EvaporatorResultTexts(*r.point, kPoint), c.texts);
 }
 
+// As for the condenser: values quoted with the test data, the rest (effectiveness, Th,ave) by hand
+// from the same relations.
 INSTANTIATE_TEST_SUITE_P(Problems, EvaporatorTestData,
                          ::testing::Values(EvaporatorCase{"UA",
                                                           EvaporatorProblem::UA,

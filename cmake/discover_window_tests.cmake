@@ -1,0 +1,38 @@
+# Run after a window test is built: asks the QtTest executable for its test functions and writes
+# one CTest entry per function, `<test>.<function>`, running that function alone.
+# Expects TEST_EXECUTABLE, TEST_NAME, CTEST_FILE, TEST_ENVIRONMENT (a ;-list, passed as |-list)
+# and TEST_TIMEOUT.
+
+set(ENV{QT_QPA_PLATFORM} offscreen)
+# Listing the functions creates and ends the application; leaks on the way out are not the test's.
+set(ENV{ASAN_OPTIONS} detect_leaks=0)
+execute_process(
+    COMMAND "${TEST_EXECUTABLE}" -functions
+    OUTPUT_VARIABLE listing
+    ERROR_VARIABLE errors
+    RESULT_VARIABLE result
+    TIMEOUT 60)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${TEST_EXECUTABLE} -functions failed (${result}):\n${listing}\n${errors}")
+endif()
+
+string(REPLACE "|" ";" environment "${TEST_ENVIRONMENT}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(script "")
+set(count 0)
+foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^([A-Za-z_][A-Za-z0-9_]*)\\(\\)$")
+        continue()
+    endif()
+    set(function "${CMAKE_MATCH_1}")
+    set(test "${TEST_NAME}.${function}")
+    string(APPEND script
+        "add_test([==[${test}]==] \"${TEST_EXECUTABLE}\" ${function})\n"
+        "set_tests_properties([==[${test}]==] PROPERTIES ENVIRONMENT \"${environment}\" "
+        "TIMEOUT ${TEST_TIMEOUT} RESOURCE_LOCK ${TEST_NAME})\n")
+    math(EXPR count "${count} + 1")
+endforeach()
+if(count EQUAL 0)
+    message(FATAL_ERROR "${TEST_EXECUTABLE} lists no test functions:\n${listing}")
+endif()
+file(WRITE "${CTEST_FILE}" "${script}")

@@ -1,0 +1,22 @@
+#include "single_window.h"
+
+#include "common/ui/main_frame.h"
+
+namespace common {
+
+FrameChild::FrameChild(const QString& objectName, const QString& title, QWidget* parent)
+    : QMdiSubWindow(parent) {
+    setObjectName(objectName);
+    setWindowTitle(title);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+void FrameChild::placeIn(MdiFrame& frame, QWidget* client) {
+    setWidget(client);
+    frame.addChild(this);
+    setFixedSize(sizeHint());
+}
+
+} // namespace common

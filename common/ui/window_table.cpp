@@ -1,0 +1,57 @@
+#include "window_table.h"
+
+namespace common::detail {
+
+QWidget* makeControl(ControlKind kind, const QString& name, const QString& caption, const QRect& place,
+                     QWidget* parent, const ControlLook& look) {
+    QWidget* w = nullptr;
+    switch (kind) {
+    case ControlKind::Caption:
+        w = makeCaption(parent, caption, place, look.captionAlignment);
+        break;
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setAlignment(look.captionAlignment);
+        w = label;
+        break;
+    }
+    case ControlKind::Result:
+        w = makeResultLabel(parent, name, place, look.result);
+        break;
+    case ControlKind::Overlay:
+        w = makeResultLabel(parent, name, place, look.overlay);
+        static_cast<QLabel*>(w)->setText(caption);
+        w->hide();
+        break;
+    case ControlKind::Entry: {
+        auto* box = new NumericField(name, parent);
+        box->setAlignment(look.entryAlignment);
+        w = box;
+        break;
+    }
+    case ControlKind::Box:
+        w = new QLineEdit(caption, parent);
+        break;
+    case ControlKind::Button: {
+        auto* button = makeButton(parent, name, caption, place, look.buttonFont);
+        button->setAutoDefault(false);
+        w = button;
+        break;
+    }
+    case ControlKind::List:
+        w = new QComboBox(parent);
+        break;
+    case ControlKind::Frame: {
+        auto* frame = new QGroupBox(caption, parent);
+        frame->setFont(look.frameFont);
+        w = frame;
+        break;
+    }
+    }
+    w->setObjectName(name);
+    w->setGeometry(place);
+    if (kind != ControlKind::Button && kind != ControlKind::Frame) w->setFont(look.font);
+    return w;
+}
+
+} // namespace common::detail
