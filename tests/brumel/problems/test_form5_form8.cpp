@@ -1,6 +1,5 @@
 // Problem 1 of both tower types through the real windows: typed inputs against the displayed
 // texts, the refusals and failures with the state they leave, the regime table and the layout.
-#include "../common/window_test_support.h"
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
 #include "brumel/problems/form11_moist_air.h"
@@ -11,8 +10,9 @@
 #include "brumel/problems/regime_table.h"
 #include "brumel/problems/tower_sketch.h"
 #include "brumel/shell/frmmain_main_window.h"
-#include "brumel_test_support.h"
 #include "common/ui/leave_guard.h"
+#include "tests/brumel/brumel_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QDir>
 #include <QLabel>

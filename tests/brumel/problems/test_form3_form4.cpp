@@ -1,6 +1,5 @@
 // Problem 4 of both tower types through the real windows: the worked chains give their digits,
 // and the inputs that cannot have a solution are refused or fail with one message.
-#include "../common/window_test_support.h"
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
 #include "brumel/problems/form10_counter_new_flows.h"
@@ -10,8 +9,9 @@
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/form9_cross_new_flows.h"
 #include "brumel/shell/frmmain_main_window.h"
-#include "brumel_test_support.h"
 #include "common/ui/leave_guard.h"
+#include "tests/brumel/brumel_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,5 @@
 // Cross-flow Problems 2 and 3 through the real windows: the acceptance test of Form6 and the new
 // flow rates of Form9, with their refusals and Form9's refresh of Problem 1's blocks.
-#include "../common/window_test_support.h"
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
 #include "brumel/problems/form11_moist_air.h"
@@ -8,7 +7,8 @@
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/form9_cross_new_flows.h"
 #include "brumel/shell/frmmain_main_window.h"
-#include "brumel_test_support.h"
+#include "tests/brumel/brumel_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QDir>
 #include <QLabel>

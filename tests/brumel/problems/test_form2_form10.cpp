@@ -1,6 +1,5 @@
 // Counter-flow Problems 2 and 3 through the real windows: the acceptance test of Form2, the
 // hand-over of Problem 1's blocks into Form10 and Form10's new flow rates, with their refusals.
-#include "../common/window_test_support.h"
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
 #include "brumel/problems/form10_counter_new_flows.h"
@@ -8,7 +7,8 @@
 #include "brumel/problems/form2_counter_acceptance.h"
 #include "brumel/problems/form5_counter_performance.h"
 #include "brumel/shell/frmmain_main_window.h"
-#include "brumel_test_support.h"
+#include "tests/brumel/brumel_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QDir>
 #include <QLabel>
