@@ -1,6 +1,5 @@
 // Cross-flow Problems 2 and 3 through the real windows: the acceptance test of Form6 and the new
 // flow rates of Form9, with their refusals and Form9's refresh of Problem 1's blocks.
-#include "../common/window_test_support.h"
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
 #include "brumel/problems/form11_moist_air.h"
@@ -8,7 +7,8 @@
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/form9_cross_new_flows.h"
 #include "brumel/shell/frmmain_main_window.h"
-#include "brumel_test_support.h"
+#include "tests/brumel/brumel_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QDir>
 #include <QLabel>
@@ -21,7 +21,8 @@ using namespace brumel::test;
 
 namespace {
 
-// Problem 1 as its calculation leaves the initial texts: fields rewritten, results shown.
+// Problem 1 as its calculation leaves the initial texts: fields rewritten, results shown. Q by
+// hand (4.19 x 90 x 3), the rest pinned from an earlier run.
 const QStringList kProblem1 = {
     "Text1=90.00", "Text8=70.00", "Text5=1.000", "Text6=28.00",   "Text7=55.0",
     "Text3=37.00", "Text4=34.00", "lbl2=17.97",  "lbl10=1131.30", "lbl11=29.68",
@@ -47,17 +48,21 @@ QStringList form6Fields() {
     return t;
 }
 
+// Problem 2 at its initial texts: Qd "1131.3" is the worked example, the rest pinned from an
+// earlier run.
 const QStringList kForm6Initial = {
     "l20=1131.3", "l2=17.97", "l25=61.35", "l26=70.6",  "l27=0.01423", "l4=31.69",  "l10=872.60", "l28=-22.9",
     "l22=73.81",  "l7=26.77", "l21=24.26", "l23=81.7",  "l24=0.01840", "l11=0.178", "l12=2.3",    "l13=10.7",
     "l6=25.00",   "l3=34.00", "l9=21.00",  "l50=25.00", "l51=21.00",   "l1=90.00",  "l8=70.00",   "l5=1.000",
 };
 
+// Problem 1's texts shown unchanged (worked example), as kProblem1 shows them.
 const QStringList kForm9Blocks = {
     "l2=17.97", "l1=90.00",  "l8=70.00",  "l5=1.000",  "l6=28.00", "l7=55.0",     "l3=37.00",
     "l4=34.00", "l29=29.68", "l30=25.26", "l31=78.00", "l32=70.6", "l33=0.01885", "l10=1131.30",
 };
 
+// Problem 3 at its initial texts: pinned from an earlier run.
 const QStringList kForm9Initial = {
     "l9=21.13", "l11=61.82", "l12=0.01320", "l20=1.40",  "l21=6.573", "l23=34.16", "l22=416.44",  "l13=0.179",
     "l14=2.8",  "l15=13.0",  "l26=78.48",   "l24=29.74", "l25=25.37", "l28=71.0",  "l27=0.01901",
@@ -90,14 +95,20 @@ class Form6Form9Test : public QObject {
         QTest::newRow("initial texts")
             << QStringList{"90", "80", "34", "31", "21", "25"}
             << QStringList{"90.00", "80.00", "34.00", "31.00", "21.00", "25.00"} << kForm6Initial;
+        // Worked example: the box shows 31.12, Qd uses 31.123 (4.19 x 90 x 2.877 by hand); the
+        // deviation pinned from an earlier run.
         QStringList outlet = kForm6Initial;
         outlet.replaceInStrings("l20=1131.3", "l20=1084.9167").replaceInStrings("l28=-22.9", "l28=-19.6");
         QTest::newRow("outlet typed with three decimals")
             << QStringList{"90", "80", "34", "31.123", "21", "25"}
             << QStringList{"90.00", "80.00", "34.00", "31.12", "21.00", "25.00"} << outlet;
+        // Worked example.
         QTest::newRow("design air flow changes nothing")
             << QStringList{"90", "150", "34", "31", "21", "25"}
             << QStringList{"90.00", "150.00", "34.00", "31.00", "21.00", "25.00"} << kForm6Initial;
+        // Worked example: accepted, the inlet air saturated, the inlet-air column shows both bulbs.
+        // Fault mended: the outlet air above saturation gets its wet bulb; digits pinned from an
+        // earlier run.
         QTest::newRow("wet bulb equals dry bulb, outlet air above saturation")
             << QStringList{"90", "80", "34", "31", "21", "21"}
             << QStringList{"90.00", "80.00", "34.00", "31.00", "21.00", "21.00"}
@@ -136,6 +147,7 @@ class Form6Form9Test : public QObject {
         const QString water = "Outlet water temperature must be less then inlet water temperature";
         const QString air = "Ambient wet bulb temperature must be less then dry bulb temperature";
         const QString noSolution = "There is no solution";
+        // Worked examples: missing data and the water order, messages and titles as specified.
         QTest::newRow("empty wet bulb")
             << QStringList{"90", "80", "34", "31", "", "25"} << QStringList{} << missing << "BRUMELA" << none
             << QStringList{"90", "80", "34", "31", "", "25"} << "31.69";
@@ -148,6 +160,8 @@ class Form6Form9Test : public QObject {
         QTest::newRow("wet bulb above dry bulb")
             << QStringList{"90", "80", "34", "31", "26", "25"} << QStringList{} << air << "Error" << critical
             << QStringList{"90", "80", "34", "31", "", ""} << "31.69";
+        // Faults mended: water that cannot be cooled, no design flow, Problem 1 NTU without a number,
+        // inlet air without a state, a grid without water.
         QTest::newRow("wet bulb above water inlet")
             << QStringList{"90", "80", "32", "31", "33", "33"} << QStringList{} << noSolution << "Error"
             << critical << QStringList{"90", "80", "32", "31", "33", "33"} << "31.69";
@@ -196,10 +210,13 @@ class Form6Form9Test : public QObject {
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("initial texts") << QStringList{"35", "25"} << kForm9Blocks + kForm9Initial;
+        // Worked examples: NTU3 is NTU1 as shown, and 2 x NTU1 for both flows doubled; t3 and Q3
+        // pinned from an earlier run.
         QTest::newRow("Problem 1's flows")
             << QStringList{"90", "70"} << QStringList{"l21=17.970", "l23=34.00", "l22=1132.50"};
         QTest::newRow("both flows doubled")
             << QStringList{"180", "140"} << QStringList{"l21=35.940", "l22=2265.00"};
+        // Worked example: the flows used as typed; digits pinned from an earlier run.
         QTest::newRow("three decimals as typed")
             << QStringList{"35.126", "25.004"} << QStringList{"l20=1.40", "l21=6.580", "l22=417.00"};
     }
@@ -277,7 +294,7 @@ class Form6Form9Test : public QObject {
     }
 
     // The whole chain through the real Problem 1: its calculation, GoTo Problem 2, Problem 2,
-    // GoTo Problem 3 and Problem 3 give the worked digits.
+    // GoTo Problem 3 and Problem 3 give the digits of the tables above.
     void realProblem1Chain() {
         openWindow(form8(), OpenOrder::ShowMoveFocus);
         form8().Command1->click();

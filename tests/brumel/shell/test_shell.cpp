@@ -12,7 +12,7 @@
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/form9_cross_new_flows.h"
 #include "brumel/shell/frmmain_main_window.h"
-#include "brumel_test_support.h"
+#include "tests/brumel/brumel_test_support.h"
 
 #include <QMdiArea>
 #include <QSettings>

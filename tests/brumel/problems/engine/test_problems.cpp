@@ -74,15 +74,15 @@ TEST_P(Problem1Table, ShowsWhatTheWindowShows) {
 INSTANTIATE_TEST_SUITE_P(
     Problems, Problem1Table,
     ::testing::Values(
-        // Pinned from an earlier run; Q = 4.19 x 100 x 5 and the range 5.0 are the worked example.
         Problem1Case{"CounterInitialTexts",
-                     "pinned from an earlier run",
+                     "worked example for Q = 4.19 x 100 x 5 and the range 5.0; the rest pinned from an "
+                     "earlier run",
                      true,
                      {100, 90, 38, 33, 1, 25, 55},
                      ProblemStatus::Solved,
                      "30.58 2095.00 | 18.60 53.18 0.01102 | 28.05 24.89 76.46 77.9 0.01891 | 0.258 5.0 14.4"},
         Problem1Case{"CrossInitialTexts",
-                     "pinned from an earlier run",
+                     "pinned from an earlier run; Q = 4.19 x 90 x 3 also by hand",
                      false,
                      {90, 70, 37, 34, 1, 28, 55},
                      ProblemStatus::Solved,
@@ -142,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                      nullptr}),
     [](const ::testing::TestParamInfo<Problem1Case>& p) { return std::string(p.param.name); });
 
+// Worked example; the approach 14.4 (tw,out 33 less the inlet wet bulb 18.60) pinned from an
+// earlier run.
 TEST(Problem1, EqualWaterTemperaturesGiveNoCooling) {
     const Problem1Result r = CounterFlowProblem1({100, 90, 33, 33, 1, 25, 55});
     ASSERT_TRUE(r.solved());
@@ -189,10 +191,11 @@ TEST_P(Problem2Table, ShowsWhatTheWindowShows) {
 INSTANTIATE_TEST_SUITE_P(
     Problems, Problem2Table,
     ::testing::Values(
-        // Qd = 4.19 x 90 x 3 is the worked example; the rest pinned from an earlier run.
+        // Qd = 4.19 x 90 x 3: the cross-flow window's worked example, the same by hand for counter
+        // flow; the rest pinned from an earlier run.
         Problem2Case{
             "CounterInitialTexts",
-            "worked example, pinned from an earlier run",
+            "Qd by hand, the rest pinned from an earlier run",
             true,
             {90, 34, 31, 21, 27, 30.58, 100, 90, 1},
             ProblemStatus::Solved,
@@ -329,6 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
                      nullptr}),
     [](const ::testing::TestParamInfo<Problem3Case>& p) { return std::string(p.param.name); });
 
+// Worked example: 2 x 17.97 and 2 x 30.58, Problem 1's characteristics as shown.
 TEST(Problem3, BothFlowsDoubledDoubleTheCharacteristic) {
     EXPECT_EQ(shown(CrossFlowProblem3(crossBlocks(180, 140)).NTU3, "###0.000"), "35.940");
     EXPECT_EQ(shown(CounterFlowProblem3(counterBlocks(200, 180)).NTU3, "###0.000"), "61.160");

@@ -1,6 +1,5 @@
 // Problem 1 of both tower types through the real windows: typed inputs against the displayed
 // texts, the refusals and failures with the state they leave, the regime table and the layout.
-#include "../common/window_test_support.h"
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
 #include "brumel/problems/form11_moist_air.h"
@@ -11,8 +10,9 @@
 #include "brumel/problems/regime_table.h"
 #include "brumel/problems/tower_sketch.h"
 #include "brumel/shell/frmmain_main_window.h"
-#include "brumel_test_support.h"
 #include "common/ui/leave_guard.h"
+#include "tests/brumel/brumel_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QDir>
 #include <QLabel>
@@ -126,6 +126,8 @@ class Problem1Test : public QObject {
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QStringList>("regimeRow");
 
+        // Field texts, Q = 4.19 x 100 x 5 and the range 5.0: worked example; the air states, NTU and
+        // the rest pinned from an earlier run.
         QTest::newRow("Form5 initial texts")
             << "Form5" << QStringList()
             << QStringList{"Text1=100.00", "Text8=90.00",   "Text3=38.00", "Text4=33.00", "Text5=1.000",
@@ -134,20 +136,25 @@ class Problem1Test : public QObject {
                            "lbl14=24.89",  "lbl16=77.9",    "lbl18=0.258", "lbl19=5.0",   "lbl20=14.4"}
             << QStringList{"90.00", "100.00",  "38.00", "33.00", "25.00", "55.0",
                            "30.58", "2095.00", "0.258", "5.0",   "14.4"};
+        // Worked example: shown as 38.13, used as 38.126 (Q = 4.19 x 100 x 5.126 by hand); NTU pinned
+        // from an earlier run.
         QTest::newRow("Form5 inlet typed with three decimals")
             << "Form5" << QStringList{"Text3=38.126"}
             << QStringList{"Text3=38.13", "lbl2=31.29", "lbl10=2147.79", "lbl18=0.263", "lbl19=5.1"}
             << QStringList();
+        // Worked example: no cooling, the outlet air is the inlet air of the initial-texts row.
         QTest::newRow("Form5 equal water temperatures")
             << "Form5" << QStringList{"Text3=33", "Text4=33"}
             << QStringList{"lbl2=0.00",   "lbl10=0.00",  "lbl18=0.000", "lbl19=0.0",
                            "lbl15=53.18", "lbl13=25.00", "lbl14=18.60", "lbl16=55.0"}
             << QStringList();
+        // Fault mended (the wet-bulb search had no bracket); digits pinned from an earlier run.
         QTest::newRow("Form5 cold air, outlet above saturation")
             << "Form5" << QStringList{"Text6=0", "Text7=30"}
             << QStringList{"lbl9=-3.97", "lbl2=17.62", "lbl13=6.32", "lbl14=8.52", "lbl16=130.9"}
             << QStringList();
 
+        // Field texts: worked example; Q = 4.19 x 90 x 3 by hand; the rest pinned from an earlier run.
         QTest::newRow("Form8 initial texts")
             << "Form8" << QStringList()
             << QStringList{"Text1=90.00", "Text8=70.00",   "Text3=37.00", "Text4=34.00", "Text5=1.000",
@@ -156,20 +163,24 @@ class Problem1Test : public QObject {
                            "lbl14=70.6",  "lbl12=25.26",   "lbl16=0.189", "lbl17=3.0",   "lbl18=12.9"}
             << QStringList{"70.00", "90.00",   "37.00", "34.00", "28.00", "55.0",
                            "17.97", "1131.30", "0.189", "3.0",   "12.9"};
-        // NTU exactly 20.625: half away from zero.
+        // Worked example: shown as 37.46, used as typed (Q = 4.19 x 90 x 3.456 by hand); NTU exactly
+        // 20.625, rounded half away from zero, pinned from an earlier run.
         QTest::newRow("Form8 inlet typed with three decimals")
             << "Form8" << QStringList{"Text3=37.456"}
             << QStringList{"Text3=37.46", "lbl2=20.63", "lbl10=1303.26", "lbl17=3.5"} << QStringList();
+        // Worked example: no cooling, the outlet air is the inlet air of the initial-texts row.
         QTest::newRow("Form8 equal water temperatures")
             << "Form8" << QStringList{"Text4=37"}
             << QStringList{"lbl2=0.00",   "lbl10=0.00",  "lbl16=0.000", "lbl17=0.0",
                            "lbl13=61.82", "lbl11=28.00", "lbl12=21.13", "lbl14=55.0"}
             << QStringList();
+        // Fault mended (the wet-bulb search had no bracket); digits pinned from an earlier run.
         QTest::newRow("Form8 cold air, outlet above saturation")
             << "Form8" << QStringList{"Text6=0", "Text7=60"}
             << QStringList{"lbl9=-2.22", "lbl2=9.45", "lbl11=4.48", "lbl12=6.53", "lbl14=130.9"}
             << QStringList();
-        // A cell of the NTU 445 run balances only across the jump of hs at 0 degC.
+        // Fault mended: a cell of the NTU 445 run balances only across the jump of hs at 0 degC. NTU
+        // and Q checked against an independent transcription, the rest pinned from an earlier run.
         QTest::newRow("Form8 water cooled to 2 degC by air at 5 degC")
             << "Form8" << QStringList{"Text1=40", "Text8=150", "Text3=30", "Text4=2", "Text6=5", "Text7=20"}
             << QStringList{"lbl9=-1.03", "lbl2=442.50", "lbl10=4692.80", "lbl11=12.68", "lbl13=39.03"}
@@ -209,7 +220,9 @@ class Problem1Test : public QObject {
     }
 
     // Failing inputs after a successful calculation: refusals from the typed values keep the
-    // earlier results, failures of the calculation empty them; neither adds a regime row.
+    // earlier results, failures of the calculation empty them; neither adds a regime row. Every row
+    // is a fault mended: the specified calculation divides by zero, sums past the saturation curve
+    // or searches without end there.
     void failuresSayThereIsNoSolution_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("typed");
@@ -381,6 +394,7 @@ class Problem1Test : public QObject {
     }
 
     // The comma locale: numbers read and written with its separator, also through the calculator.
+    // The digits of the initial-texts rows above, pinned from an earlier run.
     void commaLocale_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("expected");

@@ -1,6 +1,5 @@
 // The "Excel" report through the toolbar: the map against the windows, the columns of one run,
 // the failures that keep the flag at "0", and every written cell read back from the saved file.
-#include "../common/window_test_support.h"
 #include "brumel/brumel_app.h"
 #include "brumel/problems/engine/report_columns.h"
 #include "brumel/problems/form10_counter_new_flows.h"
@@ -16,11 +15,12 @@
 #include "brumel/shell/frmmain_main_window.h"
 #include "brumel/shell/report_column_map.h"
 #include "brumel/shell/report_session.h"
-#include "brumel_test_support.h"
 #include "common/ui/desktop.h"
 #include "common/ui/leave_guard.h"
 #include "common/ui/program_folder.h"
 #include "common/workbook/workbook.h"
+#include "tests/brumel/brumel_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,5 @@
-// Problem 4 of both tower types through the real windows: the worked chains give their digits,
-// and the inputs that cannot have a solution are refused or fail with one message.
-#include "../common/window_test_support.h"
+// Problem 4 of both tower types through the real windows: the chains at their initial texts give
+// their digits, and the inputs that cannot have a solution are refused or fail with one message.
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
 #include "brumel/problems/form10_counter_new_flows.h"
@@ -10,8 +9,9 @@
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/form9_cross_new_flows.h"
 #include "brumel/shell/frmmain_main_window.h"
-#include "brumel_test_support.h"
 #include "common/ui/leave_guard.h"
+#include "tests/brumel/brumel_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +23,7 @@ using namespace brumel::test;
 
 namespace {
 
-// Problems 1 and 3 of a chain as calculated at their initial texts.
+// Problems 1 and 3 of a chain as calculated at their initial texts, pinned from an earlier run.
 void showChainResults(TowerType tower) {
     common::LeaveGuard::Suspend noCheck;
     if (tower == TowerType::CounterFlow) {
@@ -167,10 +167,11 @@ class Form3Form4Test : public QObject {
         }
     }
 
-    void workedValues_data() {
+    void calculationsShowTheirTexts_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("expected");
+        // Pinned from an earlier run.
         QTest::newRow("Form3 initial chain")
             << "Form3" << QStringList{}
             << QStringList{"l4=35.82",      "l5=105.00",    "l6=0.95",     "l7=38.00",   "l8=2416.03",
@@ -179,13 +180,18 @@ class Form3Form4Test : public QObject {
                            "l24=31.92",     "l28=43.93",    "l15=31.11",   "l16=26.02",  "l17=81.30",
                            "l18=67.4",      "l19=0.01956",  "l25=0.291",   "l26=4.1",    "l27=9.9",
                            "Text1=2200.00", "Text29=36.00", "Text2=30.00", "Text3=22.00"};
+        // Worked example: shown as 22.46 and 30.46, the wet bulb used as typed, the dry bulb
+        // rounded; the results pinned from an earlier run.
         QTest::newRow("Form3 wet bulb as typed, dry bulb rounded")
             << "Form3" << QStringList{"Text3=22.456", "Text2=30.456"}
             << QStringList{"Text3=22.46", "Text2=30.46", "l10=30.5",  "l11=22.5",  "l12=66.7079",
                            "l21=131.96",  "l22=138.25",  "l24=32.02", "l28=45.02", "l27=9.6"};
+        // Worked example: equal bulbs pass, the inlet air saturated; the rest pinned from an earlier
+        // run.
         QTest::newRow("Form3 saturated inlet air")
             << "Form3" << QStringList{"Text2=22", "Text3=22"}
             << QStringList{"l13=100.0", "l15=25.34", "l16=26.02", "l18=105.4"};
+        // Pinned from an earlier run; Label11 shows Problem 3's 6.573 with two decimals.
         QTest::newRow("Form4 initial chain")
             << "Form4" << QStringList{}
             << QStringList{"Label11=6.57", "l5=35.00",    "l6=1.40",     "l7=37.00",   "l8=416.44",
@@ -194,15 +200,19 @@ class Form3Form4Test : public QObject {
                            "l24=32.7",     "l28=9.86",    "l17=78.33",   "l15=29.35",  "l16=25.33",
                            "l18=73.0",     "l19=0.01912", "l25=0.175",   "l26=2.3",    "l27=10.7",
                            "Text7=500.00", "Text4=35.00", "Text6=28.00", "Text5=22.00"};
+        // Worked example: shown as 35.46 and 22.46, the water inlet used as typed, the wet bulb
+        // rounded; the results pinned from an earlier run.
         QTest::newRow("Form4 water inlet as typed, wet bulb rounded")
             << "Form4" << QStringList{"Text4=35.456", "Text5=22.456"}
             << QStringList{"Text4=35.46", "Text5=22.46", "l11=22.5", "l12=66.72",
                            "l21=51.56",   "l22=36.83",   "l24=33.1", "l28=9.68"};
+        // Worked example: equal bulbs pass, the inlet air saturated; the rest pinned from an earlier
+        // run.
         QTest::newRow("Form4 saturated inlet air")
             << "Form4" << QStringList{"Text6=22", "Text5=22"}
             << QStringList{"l13=100.0", "l15=24.73", "l16=25.33", "l18=104.8"};
     }
-    void workedValues() {
+    void calculationsShowTheirTexts() {
         QFETCH(QString, window);
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, expected);
@@ -251,12 +261,14 @@ class Form3Form4Test : public QObject {
             auto row = [w](const char* what) -> QTestData& {
                 return QTest::newRow(qPrintable(QString(w) + " " + what));
             };
+            // Worked examples: missing data and the order of the bulbs (25 over 3).
             row("empty heat capacity")
                 << w << QStringList{Q + "="} << QStringList{} << missing << "Missing Data" << exclamation;
             row("empty wet bulb") << w << QStringList{twb + "="} << QStringList{} << missing << "Missing Data"
                                   << exclamation;
             row("wet bulb above dry bulb")
                 << w << QStringList{twb + "=25", tdb + "=3"} << QStringList{} << order << "Error" << critical;
+            // Faults mended: water that cannot be cooled, nothing to find, a transfer without a number.
             row("water inlet equal to wet bulb") << w << QStringList{twIn + "=22", twb + "=22", tdb + "=30"}
                                                  << QStringList{} << none << "Error" << critical;
             row("water inlet below wet bulb") << w << QStringList{twIn + "=20", twb + "=22", tdb + "=30"}
@@ -271,8 +283,8 @@ class Form3Form4Test : public QObject {
             row("characteristic not a number")
                 << w << QStringList{} << QStringList{"l21="} << missing << "Missing Data" << exclamation;
         }
-        // The rounded wet bulb of Form4 meets the typed water inlet: 22.004 > 22.00 passes there,
-        // while Form3 compares its rounded water inlet 22.00 with the typed wet bulb 22.004.
+        // Fault mended. The rounded wet bulb of Form4 meets the typed water inlet: 22.004 > 22.00 passes
+        // there, while Form3 compares its rounded water inlet 22.00 with the typed wet bulb 22.004.
         QTest::newRow("Form3 rounded water inlet not above typed wet bulb")
             << "Form3" << QStringList{"Text29=22.001", "Text3=22.004", "Text2=30"} << QStringList{} << none
             << "Error" << critical;

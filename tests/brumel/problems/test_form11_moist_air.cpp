@@ -65,16 +65,23 @@ TEST_P(PesmorRows, WriteTheAirState) {
 INSTANTIATE_TEST_SUITE_P(
     States, PesmorRows,
     ::testing::Values(
+        // Pinned from an earlier run; RH re-formatted is the worked example.
         PesmorCase{"Problem1CounterInlet", kRh, "1", "25", "55", "18.60", "0.01102", "53.1840", "55.0"},
         PesmorCase{"Problem1CrossInlet", kRh, "1", "28", "55", "21.13", "0.01320", "61.8203", "55.0"},
+        // Worked example: the given wet bulb with two decimals; x, h and RH pinned from an earlier run.
         PesmorCase{"DryAndWetBulb", kWetBulb, "1", "27", "21", "21.00", "0.01342", "61.3457", "59.3"},
+        // Worked example: no search, the wet bulb is the dry bulb.
         PesmorCase{"Saturated", kRh, "1", "20", "100", "20.00", nullptr, nullptr, "100.0"},
+        // RH 0 and the frost polynomial at 0 degC are worked examples; their wet bulbs, and the
+        // limit wet bulb for dry air, pinned from an earlier run.
         PesmorCase{"DryAir", kRh, "1", "20", "0", "5.67", "0.00000", "20.0796", "0.0"},
         PesmorCase{"DryAirAtZero", kRh, "0.9", "0", "0", "-6.22", nullptr, nullptr, nullptr},
         PesmorCase{"DryAirLimitWetBulb", kWetBulb, "1", "27", "9", "9.00", "0.00003", nullptr, nullptr}),
     [](const ::testing::TestParamInfo<PesmorCase>& i) { return std::string(i.param.name); });
 
-// States the specified search cannot bracket: every one ends at once with a sound wet bulb.
+// States the specified search cannot bracket: every one ends at once with a sound wet bulb. Faults
+// mended; the wet bulbs of 0.00 in the enthalpy gap as decided, the other digits pinned from an
+// earlier run.
 INSTANTIATE_TEST_SUITE_P(
     WithoutBracket, PesmorRows,
     ::testing::Values(
@@ -107,6 +114,7 @@ TEST_P(PesmorFailures, WriteNothing) {
 INSTANTIATE_TEST_SUITE_P(
     NoSolution, PesmorFailures,
     ::testing::Values(
+        // Faults mended: states without a logarithm or a number, which the window refuses.
         // Wet bulbs below what dry air allows: x -0.00084 and -0.00250.
         PesmorCase{"WetBulbBelowDryAir", kWetBulb, "1", "27", "8", nullptr, nullptr, nullptr, nullptr},
         PesmorCase{"WetBulbFarBelowDryAir", kWetBulb, "1", "25", "5", nullptr, nullptr, nullptr, nullptr},

@@ -1,6 +1,5 @@
 // The 38 input fields of the problem windows through the real widgets: typing filter with beeps,
 // the next-problem button, click-to-clear with its hint, and the checks on leaving.
-#include "../common/window_test_support.h"
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
 #include "brumel/problems/form10_counter_new_flows.h"
@@ -14,7 +13,8 @@
 #include "brumel/problems/form9_cross_new_flows.h"
 #include "brumel/problems/input_fields.h"
 #include "brumel/shell/frmmain_main_window.h"
-#include "brumel_test_support.h"
+#include "tests/brumel/brumel_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QLabel>
 #include <QMdiArea>

@@ -1,6 +1,5 @@
 // Counter-flow Problems 2 and 3 through the real windows: the acceptance test of Form2, the
 // hand-over of Problem 1's blocks into Form10 and Form10's new flow rates, with their refusals.
-#include "../common/window_test_support.h"
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
 #include "brumel/problems/form10_counter_new_flows.h"
@@ -8,7 +7,8 @@
 #include "brumel/problems/form2_counter_acceptance.h"
 #include "brumel/problems/form5_counter_performance.h"
 #include "brumel/shell/frmmain_main_window.h"
-#include "brumel_test_support.h"
+#include "tests/brumel/brumel_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QDir>
 #include <QLabel>
@@ -21,7 +21,8 @@ using namespace brumel::test;
 
 namespace {
 
-// Problem 1 as its calculation leaves the initial texts: fields rewritten, results shown.
+// Problem 1 as its calculation leaves the initial texts: fields rewritten, results shown. Q and
+// the range are the worked example, the rest pinned from an earlier run.
 const QStringList kProblem1 = {
     "Text1=100.00", "Text3=38.00", "Text4=33.00",   "Text8=90.00", "Text5=1.000",   "Text6=25.00",
     "Text7=55.0",   "lbl2=30.58",  "lbl10=2095.00", "lbl11=53.18", "lbl12=0.01102", "lbl9=18.60",
@@ -47,18 +48,21 @@ QStringList form2Fields() {
     return t;
 }
 
+// Problem 2 at its initial texts: Qd = 4.19 x 90 x 3 by hand, the rest pinned from an earlier run.
 const QStringList kForm2Initial = {
     "l5=1131.30", "l25=27.00",   "l26=21.00", "l27=34.00",   "l17=27.00", "l18=21.00", "l19=61.35",
     "l20=59.3",   "l21=0.01342", "l3=30.74",  "l4=1365.19",  "l1=20.7",   "l2=30.58",  "l6=28.57",
     "l7=24.91",   "l8=76.51",    "l9=74.8",   "l10=0.01872", "l22=0.251", "l23=3.3",   "l24=9.7",
 };
 
+// Problem 1's texts copied unchanged (worked example), as kProblem1 shows them.
 const QStringList kForm10Blocks = {
     "l1=100.00", "l3=38.00",  "l4=33.00",    "l8=90.00",  "l5=1.000",    "l6=25.00",
     "l7=55.0",   "l2=30.58",  "l10=2095.00", "l11=53.18", "l12=0.01102", "l9=18.60",
     "l29=28.05", "l30=24.89", "l31=76.46",   "l32=77.9",  "l33=0.01891",
 };
 
+// Problem 3 at its initial texts: pinned from an earlier run.
 const QStringList kForm10Initial = {
     "l20=0.95", "l21=35.82", "l23=32.51", "l22=2416.03", "l13=0.283",   "l14=5.5",
     "l15=13.9", "l24=27.86", "l25=24.58", "l26=75.14",   "l27=0.01847", "l28=77.0",
@@ -91,10 +95,14 @@ class Form2Form10Test : public QObject {
         QTest::newRow("initial texts")
             << QStringList{"90", "80", "34", "31", "21", "27"}
             << QStringList{"90.00", "80.00", "34.00", "31.00", "21.00", "27.00"} << kForm2Initial;
+        // Worked example: the boxes show 34.13 and 31.12, Qd = 4.19 x 90 x (34.13 - 31.123) by hand;
+        // t2, Qa and the deviation pinned from an earlier run.
         QTest::newRow("three decimals: inlet rounded, outlet as typed")
             << QStringList{"90", "80", "34.126", "31.123", "21", "27"}
             << QStringList{"90.00", "80.00", "34.13", "31.12", "21.00", "27.00"}
             << QStringList{"l5=1133.94", "l3=30.83", "l4=1382.07", "l1=21.9", "l27=34.13"};
+        // Worked example: accepted, the inlet air saturated. Fault mended: the outlet air above
+        // saturation gets its wet bulb; digits pinned from an earlier run.
         QTest::newRow("wet bulb equals dry bulb, outlet air above saturation")
             << QStringList{"90", "80", "34", "31", "21", "21"}
             << QStringList{"90.00", "80.00", "34.00", "31.00", "21.00", "21.00"}
@@ -134,6 +142,7 @@ class Form2Form10Test : public QObject {
         const QString water = "Outlet water temperature must be less then inlet water temperature";
         const QString air = "Ambient wet bulb temperature must be less then dry bulb temperature";
         const QString noSolution = "There is no solution";
+        // Worked examples: missing data and the water order, messages and titles as specified.
         QTest::newRow("empty air flow")
             << QStringList{"90", "", "34", "31", "21", "27"} << QStringList{} << missing << "BRUMELA" << none
             << QStringList{"90", "", "34", "31", "21", "27"} << "30.74";
@@ -146,6 +155,8 @@ class Form2Form10Test : public QObject {
         QTest::newRow("wet bulb above dry bulb")
             << QStringList{"90", "80", "34", "31", "28", "27"} << QStringList{} << air << "Error" << critical
             << QStringList{"90", "80", "34", "31", "", ""} << "30.74";
+        // Faults mended: water that cannot be cooled, no design flow or heat capacity, Problem 1 NTU
+        // without a number, inlet air without a state, a characteristic out of reach.
         QTest::newRow("wet bulb equal to water inlet")
             << QStringList{"90", "80", "32", "31", "32", "33"} << QStringList{} << noSolution << "Error"
             << critical << QStringList{"90", "80", "32", "31", "32", "33"} << "30.74";
@@ -226,17 +237,21 @@ class Form2Form10Test : public QObject {
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("initial texts") << QStringList{"105", "110"} << QStringList{}
                                        << QStringList{"105.00", "110.00"} << kForm10Initial;
+        // Worked example: NTU3 is NTU1 as shown; t3 and Q3 pinned from an earlier run.
         QTest::newRow("Problem 1's flows")
             << QStringList{"100", "90"} << QStringList{} << QStringList{"100.00", "90.00"}
             << QStringList{"l21=30.58", "l23=33.00", "l22=2094.86"};
+        // Worked example: the boxes show two decimals and those are used; digits pinned from an
+        // earlier run.
         QTest::newRow("three decimals used rounded")
             << QStringList{"105.126", "110.004"} << QStringList{} << QStringList{"105.13", "110.00"}
             << QStringList{"l20=0.96", "l21=35.83", "l22=2417.20"};
-        // hin1 comes from Problem 1's own lbl11, not from the copy in l11.
+        // hin1 comes from Problem 1's own lbl11, not from the copy in l11; pinned from an earlier run.
         QTest::newRow("inlet enthalpy read live from Problem 1")
             << QStringList{"105", "110"} << QStringList{"lbl11=53.1840"} << QStringList{"105.00", "110.00"}
             << QStringList{"l22=2415.93", "l26=75.15", "l11=53.18"};
-        // Every t below about 32.2 takes the air line over the saturation curve.
+        // Fault mended: every t below about 32.2 takes the air line over the saturation curve; digits
+        // pinned from an earlier run.
         QTest::newRow("root above a pole of the sum")
             << QStringList{"200", "50"} << QStringList{} << QStringList{"200.00", "50.00"}
             << QStringList{"l21=24.32", "l23=35.91", "l22=1752.11"};
@@ -269,6 +284,7 @@ class Form2Form10Test : public QObject {
         QTest::addColumn<bool>("resultsKept");
         const QString noSolution = "There is no solution";
         const QString missing = "All fields require data";
+        // Faults mended, besides the specified missing-data message.
         QTest::newRow("NTU3 out of reach") << QStringList{"1", "200"} << QStringList{} << noSolution
                                            << "Error" << QStringList{"1.00", "200.00"} << false;
         QTest::newRow("air flow zero") << QStringList{"105", "0"} << QStringList{} << noSolution << "Error"
@@ -308,7 +324,7 @@ class Form2Form10Test : public QObject {
     }
 
     // The whole chain through the real Problem 1: its calculation, GoTo Problem 2, Problem 2,
-    // GoTo Problem 3 and Problem 3 give the worked digits.
+    // GoTo Problem 3 and Problem 3 give the digits of the tables above.
     void realProblem1Chain() {
         openWindow(form5(), OpenOrder::ShowMoveFocus);
         form5().Command1->click();
@@ -328,6 +344,7 @@ class Form2Form10Test : public QObject {
 
     // Problem 1 measured with warm water in dry air, Problem 2 with cold design air: the first
     // midpoint of the search lies below the pole of the Merkel sum, the root on the valid branch.
+    // Fault mended; t2 and Qa checked against an independent transcription, NTU pinned.
     void realProblem1ColdDesignAir() {
         openWindow(form5(), OpenOrder::ShowMoveFocus);
         const QStringList problem1 = {"Text1=150", "Text8=100", "Text3=50", "Text4=45",

@@ -18,6 +18,8 @@ double linearHs(double t) {
 
 // ---- MerkelSum
 
+// Problem 1 at its initial texts: ha,out is the energy balance 53.184 + 4.19 (100 / 90) 5 by hand,
+// NTU and ta,out pinned from an earlier run.
 TEST(MerkelSum, ReferenceRun) {
     const MerkelResult r = MerkelSum({100, 90, 38, 33, 1, 53.184, 25});
     EXPECT_TRUE(r.valid());
@@ -134,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- CrossFlowCellGrid
 
+// Cross-flow Problem 1 at its initial texts; the means pinned from an earlier run.
 GridInputs referenceGrid(bool withAir) {
     return {70, 90, 17.96875, 1, 61.8203, 37, 21.13, withAir, 28};
 }
@@ -184,7 +187,8 @@ TEST(CrossFlowCellGrid, LargerNtuCoolsMoreAndHeatsTheAirMore) {
 }
 
 // With hs linear the grid is a cross-flow exchanger with both streams unmixed: 32.26869 degC
-// exactly; the 20 x 20 cells give 32.26771.
+// exactly from the closed-form relation; the 20 x 20 cells give 32.26771, pinned from an earlier
+// run.
 TEST(CrossFlowCellGrid, LinearSaturationLineMatchesTheUnmixedCrossFlowRelation) {
     const GridInputs in{90, 100, 120, 1, linearHs(20), 40, 10, false, 0};
     const GridResult r = CrossFlowCellGrid(in, linearHs);
@@ -276,6 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- NtuForFlowRates
 
+// Worked examples: 2, 2^0.72 and 2^0.28 times NTU1; the initial chain's 35.82 by hand.
 TEST(NtuForFlowRates, ScalesWithTheFlowRates) {
     const double base = NtuForFlowRates(1.23, 100, 90, 100, 90).NTU;
     EXPECT_NEAR(base, 1.23, 1e-15);

@@ -1,5 +1,6 @@
-// NtuSearch, OutletTemperatureForNtu and WaterFlowForHeatCapacity on the worked chains of both
-// tower types, compared as the windows display them, and the inputs without a solution.
+// NtuSearch, OutletTemperatureForNtu and WaterFlowForHeatCapacity on the chains of both tower
+// types at their initial texts, compared as the windows display them, and the inputs without a
+// solution. Digits are pinned from an earlier run unless a comment names another source.
 #include "brumel/problems/engine/tower_searches.h"
 
 #include "common/core/number_text.h"
@@ -44,7 +45,7 @@ TEST(NtuSearch, InitialDataBracketAtTwentyThenFiveNarrowingRuns) {
     EXPECT_EQ(r.bracketRuns, 5);
     EXPECT_EQ(r.bracketLow, 15);
     EXPECT_EQ(r.bracketHigh, 20);
-    // 17.5, 18.75, 18.125, 17.8125, 17.96875
+    // 17.5, 18.75, 18.125, 17.8125, 17.96875: the bisection by hand; the means pinned.
     EXPECT_EQ(r.narrowingRuns, 5);
     EXPECT_EQ(r.NTU, 17.96875);
     EXPECT_NEAR(r.hOut_kJ_kg, 77.998023, 5e-7);
@@ -118,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Problem1Cross, NtuSearches,
                              // NTU exactly 20.625: half away from zero.
                              NtuSearchCase{"TypedInlet", with(problem1Cross(), 37.456, 34),
                                            SearchStatus::Found, "20.63", nullptr, 0},
+                             // Worked example: NTU 0 and the inlet air.
                              NtuSearchCase{"EqualWaterTemperatures", with(problem1Cross(), 37, 37),
                                            SearchStatus::Found, "0.00", "28.00", 1},
                              NtuSearchCase{"ColdInletAir", coldAir(), SearchStatus::Found, "9.45", "4.48", 0},
@@ -218,6 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "30.74", nullptr, "24.30", nullptr, 0},
                       OutletCase{"Problem3Initial", problem3(105, 110), SearchStatus::Found, "32.51",
                                  "2416.03", "27.86", "75.14", 22},
+                      // Worked example: Problem 1's flows meet its measured outlet, 33.00.
                       OutletCase{"Problem3FlowsOfProblem1", problem3(100, 90), SearchStatus::Found, "33.00",
                                  "2094.86", nullptr, nullptr, 0},
                       OutletCase{"Problem2WetBulbAtWaterInlet", problem2(32, 32, 33),
@@ -266,7 +269,7 @@ WaterFlowInputs problem4Cross(double twIn = 35, double twb = 22) {
 TEST(WaterFlowForHeatCapacity, CounterFlowInitialChain) {
     const WaterFlowResult r = WaterFlowForHeatCapacity(problem4Counter());
     ASSERT_TRUE(r.found());
-    EXPECT_NEAR(r.lowerBound_kg_s, 37.504261847937, 5e-13);
+    EXPECT_NEAR(r.lowerBound_kg_s, 37.504261847937, 5e-13); // worked example: 37.504
     EXPECT_EQ(r.passes, 25);
     EXPECT_NEAR(r.NTU, 43.9333502, 5e-8);
     EXPECT_NEAR(r.sumNTU, 43.9333447, 5e-8);
@@ -280,7 +283,7 @@ TEST(WaterFlowForHeatCapacity, CounterFlowInitialChain) {
 TEST(WaterFlowForHeatCapacity, CrossFlowInitialChain) {
     const WaterFlowResult r = WaterFlowForHeatCapacity(problem4Cross());
     ASSERT_TRUE(r.found());
-    EXPECT_NEAR(r.lowerBound_kg_s, 9.1793647880, 5e-11);
+    EXPECT_NEAR(r.lowerBound_kg_s, 9.1793647880, 5e-11); // worked example: about 9.18
     EXPECT_EQ(r.passes, 23);
     EXPECT_EQ(shown(r.L_kg_s, "###0.00"), "52.48");
     EXPECT_EQ(shown(r.G_kg_s, "###0.00"), "37.49");

@@ -1,6 +1,5 @@
 // Both problem chains through the real windows: a later problem opens only from results that
 // belong to their inputs, also after an earlier window was changed or calculated again.
-#include "../common/window_test_support.h"
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
 #include "brumel/problems/form10_counter_new_flows.h"
@@ -11,8 +10,9 @@
 #include "brumel/problems/form6_cross_acceptance.h"
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/form9_cross_new_flows.h"
-#include "brumel_test_support.h"
 #include "common/ui/leave_guard.h"
+#include "tests/brumel/brumel_test_support.h"
+#include "tests/common/window_test_support.h"
 
 #include <QLineEdit>
 #include <QtTest>
