@@ -7,6 +7,7 @@
 #include "common/ui/program_folder.h"
 #include "common/ui/report_fill.h"
 #include "common/ui/window_placement.h"
+#include "common/ui/window_table.h"
 #include "pesmor/banner.h"
 #include "pesmor/engine/boundary_values.h"
 #include "pesmor/form2_excel_report.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
-#include <QGridLayout>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -28,16 +28,9 @@
 namespace pesmor {
 namespace {
 
-// Window and frame geometry in pixels.
+// Window size in pixels; the controls' places are in the table below, in twips.
 constexpr QSize kWindowSize(780, 566);
-constexpr int kMargin = 12;
-constexpr int kLeftWidth = 372;
-constexpr int kRightLeft = kMargin + kLeftWidth + 12;
-constexpr int kRightWidth = 372;
-constexpr int kRowHeight = 24;
-constexpr int kOutputHeight = 414;
-constexpr int kBoxWidth = 110;
-constexpr int kValueWidth = 96;
+constexpr int kTopPx = kBannerHeightPx + 10; // first row below the banner
 
 constexpr double kPressureMax = 10.0;          // bar
 constexpr double kPressureMin = 0.1;           // bar
@@ -49,6 +42,7 @@ const QString kDescriptionDocument = QStringLiteral("For Soft.html");
 
 const QColor kBoxWhite(0xFF, 0xFF, 0xFF);
 const QColor kBoxError(0xFF, 0x00, 0x00); // the error colour 255
+const QColor kValueBackground(0xFB, 0xFB, 0xF4);
 
 struct OptionCaptions {
     const char* entry;
@@ -64,42 +58,165 @@ const std::array<OptionCaptions, 5> kOptions{{
     {"Dry Bulb Temperature & Absolute Humidity", "Dry Bulb Temperature [oC] ", "Absolute Humidity [-] "},
 }};
 
-// The nine state rows in the order shown: value label, index of its caption in Label2, caption.
-struct StateRow {
-    const char* value;
-    int captionIndex;
-    const char* caption;
-};
-const std::array<StateRow, 9> kStateRows{{
-    {"l7", 0, "Absolute pressure, Pa  [bar]"},
-    {"l8", 1, "Dry bulb temperature, tdb  [oC]"},
-    {"l9", 2, "Wet bulb temperature, twb  [oC]"},
-    {"l10", 3, "Dew point temperature, tdp  [oC]"},
-    {"l11", 7, "Absolute humidity, x  [-]"},
-    {"l12", 4, "Density, ro [kg/m3]"},
-    {"l13", 5, "Enthalpy, h  [kJ/kg]"},
-    {"l14", 6, "Vapor pressure, pv  [bar]"},
-    {"l15", 8, "Relative humidity, RH  [%]"},
+using common::ControlKind;
+using common::TwipsPlace;
+using Row = common::Control<frmMain>;
+
+// Rows of the input frame: caption, then its box; rows of the boundary frame and of the output
+// frame: caption, then its value label (a boundary value 15 twips below its caption's top).
+constexpr TwipsPlace inputCaption(int top) {
+    return {180, top, 3480, 360};
+}
+constexpr TwipsPlace inputBox(int top) {
+    return {3750, top, 1650, 360};
+}
+constexpr TwipsPlace boundCaption(int top) {
+    return {180, top, 3690, 360};
+}
+constexpr TwipsPlace boundValue(int top) {
+    return {3960, top + 15, 1440, 330};
+}
+constexpr TwipsPlace outputCaption(int top) {
+    return {180, top, 3690, 330};
+}
+constexpr TwipsPlace outputValue(int top) {
+    return {3960, top, 1440, 330};
+}
+
+Row hidden(Row row) {
+    row.hidden = true;
+    return row;
+}
+// A bold caption with its own alignment.
+Row heading(Row row, Qt::Alignment alignment) {
+    row.bold = true;
+    row.alignment = alignment;
+    return row;
+}
+
+// The window's controls below the banner, places in twips: frames before the rows in them.
+const std::array<Row, 50> kControls{{
+    // Selection of the input pair
+    heading({&frmMain::Label11, ControlKind::Caption, "Label11", "Selection option", {180, 1500, 5580, 300}},
+            Qt::AlignLeft | Qt::AlignVCenter),
+    {&frmMain::Combo1, ControlKind::List, "Combo1", "", {180, 1830, 5580, 390}},
+    // Input data: pressure and the two inputs of the pair, captioned per option
+    hidden({&frmMain::Frame1, ControlKind::Frame, "Frame1", "Input data", {180, 2400, 5580, 1950}}),
+    {&frmMain::Label1, ControlKind::Caption, "Label1", "Absolute pressure, Pa [bar]", inputCaption(435),
+     &frmMain::Frame1},
+    {&frmMain::Text2, ControlKind::Entry, "Text2", "", inputBox(435), &frmMain::Frame1},
+    {&frmMain::Label7, ControlKind::Label, "Label7", "", inputCaption(915), &frmMain::Frame1},
+    {&frmMain::Text3, ControlKind::Entry, "Text3", "", inputBox(915), &frmMain::Frame1},
+    {&frmMain::Label8, ControlKind::Label, "Label8", "", inputCaption(1395), &frmMain::Frame1},
+    {&frmMain::Text4, ControlKind::Entry, "Text4", "", inputBox(1395), &frmMain::Frame1},
+    // Boundary values: the three captions of row 2 share one place and the value Label19
+    hidden({&frmMain::Frame3, ControlKind::Frame, "Frame3", "Boundary values", {180, 4500, 5580, 2250}}),
+    hidden({&frmMain::Label14, ControlKind::Caption, "Label14", "Maximum dry bulb temperature, [oC]",
+            boundCaption(435), &frmMain::Frame3}),
+    hidden({&frmMain::Label12, ControlKind::Result, "Label12", "", boundValue(435), &frmMain::Frame3}),
+    hidden({&frmMain::Label13, ControlKind::Caption, "Label13", "Minimum wet bulb temperature, [oC]",
+            boundCaption(915), &frmMain::Frame3}),
+    hidden({&frmMain::Label15, ControlKind::Caption, "Label15", "Minimum enthalpy, [kJ/kg]",
+            boundCaption(915), &frmMain::Frame3}),
+    hidden({&frmMain::Label17, ControlKind::Caption, "Label17", "Maximum absolute humidity, [-]",
+            boundCaption(915), &frmMain::Frame3}),
+    hidden({&frmMain::Label19, ControlKind::Result, "Label19", "", boundValue(915), &frmMain::Frame3}),
+    hidden({&frmMain::Label16, ControlKind::Caption, "Label16", "Maximum enthalpy, [kJ/kg]",
+            boundCaption(1395), &frmMain::Frame3}),
+    hidden({&frmMain::Label21, ControlKind::Result, "Label21", "", boundValue(1395), &frmMain::Frame3}),
+    // Buttons
+    hidden({&frmMain::Command1, ControlKind::Button, "Command1", "Calculate", {180, 7200, 1755, 480}}),
+    hidden({&frmMain::Command2, ControlKind::Button, "Command2", "Reset", {2085, 7200, 1755, 480}}),
+    {&frmMain::Command3, ControlKind::Button, "Command3", "Excel", {3990, 7200, 1755, 480}},
+    // Output of calculation: the nine state rows, captioned from the array Label2, and the four
+    // property rows
+    hidden(
+        {&frmMain::Frame2, ControlKind::Frame, "Frame2", "Output of calculation", {5940, 1500, 5580, 6210}}),
+    heading({&frmMain::Label10,
+             ControlKind::Caption,
+             "Label10",
+             "THERMODYNAMIC PROPERTIES",
+             {180, 435, 5220, 210},
+             &frmMain::Frame2},
+            Qt::AlignCenter),
+    {{},
+     ControlKind::Caption,
+     "Label2(0)",
+     "Absolute pressure, Pa  [bar]",
+     outputCaption(690),
+     &frmMain::Frame2},
+    {&frmMain::l7, ControlKind::Result, "l7", "", outputValue(690), &frmMain::Frame2},
+    {{},
+     ControlKind::Caption,
+     "Label2(1)",
+     "Dry bulb temperature, tdb  [oC]",
+     outputCaption(1065),
+     &frmMain::Frame2},
+    {&frmMain::l8, ControlKind::Result, "l8", "", outputValue(1065), &frmMain::Frame2},
+    {{},
+     ControlKind::Caption,
+     "Label2(2)",
+     "Wet bulb temperature, twb  [oC]",
+     outputCaption(1440),
+     &frmMain::Frame2},
+    {&frmMain::l9, ControlKind::Result, "l9", "", outputValue(1440), &frmMain::Frame2},
+    {{},
+     ControlKind::Caption,
+     "Label2(3)",
+     "Dew point temperature, tdp  [oC]",
+     outputCaption(1815),
+     &frmMain::Frame2},
+    {&frmMain::l10, ControlKind::Result, "l10", "", outputValue(1815), &frmMain::Frame2},
+    {{},
+     ControlKind::Caption,
+     "Label2(7)",
+     "Absolute humidity, x  [-]",
+     outputCaption(2190),
+     &frmMain::Frame2},
+    {&frmMain::l11, ControlKind::Result, "l11", "", outputValue(2190), &frmMain::Frame2},
+    {{}, ControlKind::Caption, "Label2(4)", "Density, ro [kg/m3]", outputCaption(2565), &frmMain::Frame2},
+    {&frmMain::l12, ControlKind::Result, "l12", "", outputValue(2565), &frmMain::Frame2},
+    {{}, ControlKind::Caption, "Label2(5)", "Enthalpy, h  [kJ/kg]", outputCaption(2940), &frmMain::Frame2},
+    {&frmMain::l13, ControlKind::Result, "l13", "", outputValue(2940), &frmMain::Frame2},
+    {{},
+     ControlKind::Caption,
+     "Label2(6)",
+     "Vapor pressure, pv  [bar]",
+     outputCaption(3315),
+     &frmMain::Frame2},
+    {&frmMain::l14, ControlKind::Result, "l14", "", outputValue(3315), &frmMain::Frame2},
+    {{},
+     ControlKind::Caption,
+     "Label2(8)",
+     "Relative humidity, RH  [%]",
+     outputCaption(3690),
+     &frmMain::Frame2},
+    {&frmMain::l15, ControlKind::Result, "l15", "", outputValue(3690), &frmMain::Frame2},
+    heading({&frmMain::Label9,
+             ControlKind::Caption,
+             "Label9",
+             "THERMOPHYSICAL PROPERTIES",
+             {180, 4185, 5220, 210},
+             &frmMain::Frame2},
+            Qt::AlignCenter),
+    {&frmMain::Label3, ControlKind::Caption, "Label3", "Specific Heat, cp  [kJ/kgda]", outputCaption(4440),
+     &frmMain::Frame2},
+    {&frmMain::l16, ControlKind::Result, "l16", "", outputValue(4440), &frmMain::Frame2},
+    {&frmMain::Label4, ControlKind::Caption, "Label4", "Thermal Conductivity, lam  [W/mK]",
+     outputCaption(4815), &frmMain::Frame2},
+    {&frmMain::l17, ControlKind::Result, "l17", "", outputValue(4815), &frmMain::Frame2},
+    {&frmMain::Label5, ControlKind::Caption, "Label5", "Dynamic Viscosity, mi  [Pa s]", outputCaption(5190),
+     &frmMain::Frame2},
+    {&frmMain::l18, ControlKind::Result, "l18", "", outputValue(5190), &frmMain::Frame2},
+    {&frmMain::Label6, ControlKind::Caption, "Label6", "Prandtl Number, Pr  [-]", outputCaption(5565),
+     &frmMain::Frame2},
+    {&frmMain::l19, ControlKind::Result, "l19", "", outputValue(5565), &frmMain::Frame2},
 }};
 
 QLabel* caption(const QString& name, const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-// A value label: sunken, right-aligned, plain text.
-QLabel* valueLabel(const QString& name, QWidget* parent) {
-    auto* l = caption(name, QString(), parent);
-    l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFixedSize(kValueWidth, kRowHeight - 2);
-    l->setContentsMargins(4, 0, 4, 0);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, QColor(0xFB, 0xFB, 0xF4));
-    l->setPalette(p);
     return l;
 }
 
@@ -142,139 +259,29 @@ void frmMain::buildControls() {
 
     auto* banner = makeBanner(client);
     banner->setGeometry(0, 0, kWindowSize.width(), kBannerHeightPx);
-    const int top = kBannerHeightPx + 10;
 
-    // Selection option
-    Label11 = caption("Label11", "Selection option", client);
-    Label11->setFont(headingFont(font()));
-    Label11->setGeometry(kMargin, top, kLeftWidth, 20);
-    Combo1 = new QComboBox(client);
-    Combo1->setObjectName("Combo1");
+    common::ControlLook look;
+    look.font = font();
+    look.frameFont = font();
+    look.buttonFont = font();
+    look.result = {QFrame::StyledPanel | QFrame::Sunken, kValueBackground};
+    look.resultAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    look.resultMargins = QMargins(4, 0, 4, 0);
+    look.captionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    look.entryAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    common::buildControls<frmMain, common::NoCheck>(*this, kControls, look, client);
+
     for (const OptionCaptions& o : kOptions)
         Combo1->addItem(o.entry);
     Combo1->setCurrentIndex(-1);
-    Combo1->setGeometry(kMargin, top + 22, kLeftWidth, kRowHeight + 2);
     Combo1->installEventFilter(this);
-
-    // Input data
-    Frame1 = new QGroupBox("Input data", client);
-    Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(kMargin, top + 60, kLeftWidth, 130);
-    auto* inputs = new QGridLayout(Frame1);
-    inputs->setColumnStretch(0, 1);
-    inputs->setVerticalSpacing(8);
-    Label1 = caption("Label1", "Absolute pressure, Pa [bar]", Frame1);
-    Text2 = new common::NumericField("Text2", Frame1);
-    Label7 = caption("Label7", QString(), Frame1);
-    Text3 = new common::NumericField("Text3", Frame1);
-    Label8 = caption("Label8", QString(), Frame1);
-    Text4 = new common::NumericField("Text4", Frame1);
-    int row = 0;
-    for (auto [label, box] : {std::pair{Label1, Text2}, {Label7, Text3}, {Label8, Text4}}) {
-        box->setFixedSize(kBoxWidth, kRowHeight);
+    for (common::NumericField* box : {Text2, Text3, Text4}) {
         box->setEnabled(false);
         box->setAutoFillBackground(true);
         paintBox(box, kBoxWhite);
-        inputs->addWidget(label, row, 0);
-        inputs->addWidget(box, row, 1);
-        ++row;
     }
-    Frame1->hide();
-
-    // Boundary values: the three captions of row 2 share one place.
-    Frame3 = new QGroupBox("Boundary values", client);
-    Frame3->setObjectName("Frame3");
-    Frame3->setGeometry(kMargin, top + 200, kLeftWidth, 150);
-    auto* bounds = new QGridLayout(Frame3);
-    bounds->setColumnStretch(0, 1);
-    bounds->setVerticalSpacing(8);
-    Label14 = caption("Label14", "Maximum dry bulb temperature, [oC]", Frame3);
-    Label12 = valueLabel("Label12", Frame3);
-    Label13 = caption("Label13", "Minimum wet bulb temperature, [oC]", Frame3);
-    Label15 = caption("Label15", "Minimum enthalpy, [kJ/kg]", Frame3);
-    Label17 = caption("Label17", "Maximum absolute humidity, [-]", Frame3);
-    Label19 = valueLabel("Label19", Frame3);
-    Label16 = caption("Label16", "Maximum enthalpy, [kJ/kg]", Frame3);
-    Label21 = valueLabel("Label21", Frame3);
-    bounds->addWidget(Label14, 0, 0);
-    bounds->addWidget(Label12, 0, 1);
-    bounds->addWidget(Label13, 1, 0);
-    bounds->addWidget(Label15, 1, 0);
-    bounds->addWidget(Label17, 1, 0);
-    bounds->addWidget(Label19, 1, 1);
-    bounds->addWidget(Label16, 2, 0);
-    bounds->addWidget(Label21, 2, 1);
-    for (int r = 0; r < 3; ++r)
-        bounds->setRowMinimumHeight(r, kRowHeight);
-    bounds->setRowStretch(3, 1); // rows keep their places while others are hidden
-    hideBoundaryRows();
-    Frame3->hide();
-
-    // Buttons
-    const int buttonTop = top + kOutputHeight - 34;
-    const int buttonWidth = (kLeftWidth - 2 * 10) / 3;
-    auto makeButton = [&](const char* name, const char* text, int column) {
-        auto* b = new QPushButton(text, client);
-        b->setObjectName(name);
-        b->setGeometry(kMargin + column * (buttonWidth + 10), buttonTop, buttonWidth, 32);
-        b->setEnabled(false);
-        return b;
-    };
-    Command1 = makeButton("Command1", "Calculate", 0);
-    Command2 = makeButton("Command2", "Reset", 1);
-    Command3 = makeButton("Command3", "Excel", 2);
-    Command1->hide();
-    Command2->hide();
-
-    // Output of calculation
-    Frame2 = new QGroupBox("Output of calculation", client);
-    Frame2->setObjectName("Frame2");
-    Frame2->setGeometry(kRightLeft, top, kRightWidth, kOutputHeight);
-    auto* output = new QGridLayout(Frame2);
-    output->setColumnStretch(0, 1);
-    output->setVerticalSpacing(3);
-    Label10 = caption("Label10", "THERMODYNAMIC PROPERTIES", Frame2);
-    Label10->setFont(headingFont(font()));
-    Label10->setAlignment(Qt::AlignCenter);
-    output->addWidget(Label10, 0, 0, 1, 2);
-    QLabel** stateValues[] = {&l7, &l8, &l9, &l10, &l11, &l12, &l13, &l14, &l15};
-    row = 1;
-    for (std::size_t i = 0; i < kStateRows.size(); ++i, ++row) {
-        const StateRow& r = kStateRows[i];
-        QLabel* c = caption(QString("Label2(%1)").arg(r.captionIndex), r.caption, Frame2);
-        Label2[static_cast<std::size_t>(r.captionIndex)] = c;
-        *stateValues[i] = valueLabel(r.value, Frame2);
-        output->addWidget(c, row, 0);
-        output->addWidget(*stateValues[i], row, 1);
-    }
-    Label9 = caption("Label9", "THERMOPHYSICAL PROPERTIES", Frame2);
-    Label9->setFont(headingFont(font()));
-    Label9->setAlignment(Qt::AlignCenter);
-    output->setRowMinimumHeight(row, 8);
-    ++row;
-    output->addWidget(Label9, row++, 0, 1, 2);
-    struct PropertyRow {
-        QLabel** caption;
-        const char* captionName;
-        const char* text;
-        QLabel** value;
-        const char* valueName;
-    };
-    const PropertyRow propertyRows[] = {
-        {&Label3, "Label3", "Specific Heat, cp  [kJ/kgda]", &l16, "l16"},
-        {&Label4, "Label4", "Thermal Conductivity, lam  [W/mK]", &l17, "l17"},
-        {&Label5, "Label5", "Dynamic Viscosity, mi  [Pa s]", &l18, "l18"},
-        {&Label6, "Label6", "Prandtl Number, Pr  [-]", &l19, "l19"},
-    };
-    for (const PropertyRow& r : propertyRows) {
-        *r.caption = caption(r.captionName, r.text, Frame2);
-        *r.value = valueLabel(r.valueName, Frame2);
-        output->addWidget(*r.caption, row, 0);
-        output->addWidget(*r.value, row, 1);
-        ++row;
-    }
-    output->setRowStretch(row, 1);
-    Frame2->hide();
+    for (QPushButton* button : {Command1, Command2, Command3})
+        button->setEnabled(false);
 
     // Wait notice of the report, over the middle of the window.
     Frame4 = new QFrame(client);
@@ -285,7 +292,7 @@ void frmMain::buildControls() {
     QPalette wait = Frame4->palette();
     wait.setColor(QPalette::Window, QColor(0xFF, 0xF6, 0xC8));
     Frame4->setPalette(wait);
-    Frame4->setGeometry((kWindowSize.width() - 420) / 2, top + 150, 420, 64);
+    Frame4->setGeometry((kWindowSize.width() - 420) / 2, kTopPx + 150, 420, 64);
     auto* waitLayout = new QVBoxLayout(Frame4);
     Label68 = caption("Label68", "Please wait while report is been created ...", Frame4);
     Label68->setFont(headingFont(font()));

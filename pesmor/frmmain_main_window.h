@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -56,28 +55,28 @@ class frmMain : public QMainWindow {
     QLabel* Label16 = nullptr; // "Maximum enthalpy, [kJ/kg]"
     QLabel* Label21 = nullptr; // row 3 value
 
-    // "Output of calculation": nine state rows and four property rows.
+    // "Output of calculation": nine state rows (their captions, the array "Label2(0)".."Label2(8)",
+    // stay as built) and four property rows.
     QGroupBox* Frame2 = nullptr;
-    QLabel* Label10 = nullptr;          // "THERMODYNAMIC PROPERTIES"
-    QLabel* Label9 = nullptr;           // "THERMOPHYSICAL PROPERTIES"
-    std::array<QLabel*, 9> Label2 = {}; // state row captions, "Label2(0)".."Label2(8)"
-    QLabel* Label3 = nullptr;           // cp caption
-    QLabel* Label4 = nullptr;           // lam caption
-    QLabel* Label5 = nullptr;           // mi caption
-    QLabel* Label6 = nullptr;           // Pr caption
-    QLabel* l7 = nullptr;               // p [bar]
-    QLabel* l8 = nullptr;               // tdb [degC]
-    QLabel* l9 = nullptr;               // twb [degC]
-    QLabel* l10 = nullptr;              // tdp [degC]
-    QLabel* l11 = nullptr;              // x [kg/kg dry air]
-    QLabel* l12 = nullptr;              // ro [kg/m3]
-    QLabel* l13 = nullptr;              // h [kJ/kg dry air]
-    QLabel* l14 = nullptr;              // pv [bar]
-    QLabel* l15 = nullptr;              // RH [%]
-    QLabel* l16 = nullptr;              // cp [kJ/(kg dry air K)]
-    QLabel* l17 = nullptr;              // lam [W/(m K)]
-    QLabel* l18 = nullptr;              // mi [Pa s]
-    QLabel* l19 = nullptr;              // Pr [-]
+    QLabel* Label10 = nullptr; // "THERMODYNAMIC PROPERTIES"
+    QLabel* Label9 = nullptr;  // "THERMOPHYSICAL PROPERTIES"
+    QLabel* Label3 = nullptr;  // cp caption
+    QLabel* Label4 = nullptr;  // lam caption
+    QLabel* Label5 = nullptr;  // mi caption
+    QLabel* Label6 = nullptr;  // Pr caption
+    QLabel* l7 = nullptr;      // p [bar]
+    QLabel* l8 = nullptr;      // tdb [degC]
+    QLabel* l9 = nullptr;      // twb [degC]
+    QLabel* l10 = nullptr;     // tdp [degC]
+    QLabel* l11 = nullptr;     // x [kg/kg dry air]
+    QLabel* l12 = nullptr;     // ro [kg/m3]
+    QLabel* l13 = nullptr;     // h [kJ/kg dry air]
+    QLabel* l14 = nullptr;     // pv [bar]
+    QLabel* l15 = nullptr;     // RH [%]
+    QLabel* l16 = nullptr;     // cp [kJ/(kg dry air K)]
+    QLabel* l17 = nullptr;     // lam [W/(m K)]
+    QLabel* l18 = nullptr;     // mi [Pa s]
+    QLabel* l19 = nullptr;     // Pr [-]
 
     // Wait notice of the report.
     QFrame* Frame4 = nullptr;

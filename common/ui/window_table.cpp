@@ -15,9 +15,13 @@ QWidget* makeControl(ControlKind kind, const QString& name, const QString& capti
         w = label;
         break;
     }
-    case ControlKind::Result:
-        w = makeResultLabel(parent, name, place, look.result);
+    case ControlKind::Result: {
+        auto* label = makeResultLabel(parent, name, place, look.result);
+        label->setAlignment(look.resultAlignment);
+        label->setContentsMargins(look.resultMargins);
+        w = label;
         break;
+    }
     case ControlKind::Overlay:
         w = makeResultLabel(parent, name, place, look.overlay);
         static_cast<QLabel*>(w)->setText(caption);

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPushButton>
 #include <span>
 #include <variant>
@@ -58,6 +59,8 @@ template <class W, class Check = NoCheck> struct Control {
     const char* format = nullptr;   // display pattern of a result ("###0.0")
     Check check{};                  // leave check of an entry box, read by the window
     bool hidden = false;
+    Qt::Alignment alignment{}; // text alignment of a label or box; none: the look's for its kind
+    bool bold = false;         // the look's font in bold (a heading)
 };
 
 // Fonts and looks shared by the rows of one window.
@@ -69,6 +72,8 @@ struct ControlLook {
     ResultLabelStyle overlay; // overlays
     Qt::Alignment captionAlignment = Qt::AlignRight | Qt::AlignVCenter;
     Qt::Alignment entryAlignment = Qt::AlignCenter;
+    Qt::Alignment resultAlignment = Qt::AlignCenter; // result labels
+    QMargins resultMargins;                          // result labels: air inside the frame
 };
 
 namespace detail {
@@ -77,14 +82,26 @@ QWidget* makeControl(ControlKind kind, const QString& name, const QString& capti
 } // namespace detail
 
 // Makes the controls of `table` in `window` (row order: a frame before the rows in it) and keeps
-// each in its member.
+// each in its member. Rows outside a frame stand in `client` when given (a main window's central
+// widget), else in the window itself.
 template <class W, class Check>
-void buildControls(W& window, std::span<const Control<W, Check>> table, const ControlLook& look) {
+void buildControls(W& window, std::span<const Control<W, Check>> table, const ControlLook& look,
+                   QWidget* client = nullptr) {
     for (const Control<W, Check>& row : table) {
-        QWidget* parent = row.frame ? static_cast<QWidget*>(window.*row.frame) : &window;
+        QWidget* parent = row.frame ? static_cast<QWidget*>(window.*row.frame)
+                                    : (client ? client : static_cast<QWidget*>(&window));
         QWidget* built = detail::makeControl(row.kind, QString::fromUtf8(row.name),
                                              QString::fromUtf8(row.caption), row.place.px(), parent, look);
         if (row.hidden) built->hide();
+        if (row.alignment) {
+            if (auto* label = qobject_cast<QLabel*>(built)) label->setAlignment(row.alignment);
+            if (auto* box = qobject_cast<QLineEdit*>(built)) box->setAlignment(row.alignment);
+        }
+        if (row.bold) {
+            QFont bold = built->font();
+            bold.setBold(true);
+            built->setFont(bold);
+        }
         std::visit(
             [&](auto member) {
                 using Member = decltype(member);

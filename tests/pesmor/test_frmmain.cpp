@@ -249,6 +249,22 @@ class TestFrmMain : public QObject {
         QCOMPARE(w->Label8->text(), QString("Absolute Humidity [-] "));
     }
 
+    // Rows 2 and 3 stand where they stand with row 1 shown, also in option 3, which hides row 1.
+    void boundaryRowsKeepTheirPlaces() {
+        choose(2);
+        enterAll({"Text2=1", "Text3=20"});
+        verifyAll({"Label12=99.6", "Label15=Minimum enthalpy, [kJ/kg]", "Label19=20.1", "Label21=55.9"});
+        const QRect row2Caption = w->Label15->geometry();
+        const QRect row2Value = w->Label19->geometry();
+        const QRect row3Value = w->Label21->geometry();
+        choose(3);
+        enterAll({"Text2=1", "Text3=0.00735"});
+        verifyAll({"-Label12", "Label19=27.8", "Label21=120.2"});
+        QCOMPARE(w->Label15->geometry(), row2Caption);
+        QCOMPARE(w->Label19->geometry(), row2Value);
+        QCOMPARE(w->Label21->geometry(), row3Value);
+    }
+
     void typingFilter_data() {
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("box");
