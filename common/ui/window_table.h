@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <span>
+#include <string_view>
 #include <variant>
 
 namespace common {
@@ -51,11 +52,11 @@ struct NoCheck {};
 template <class W, class Check = NoCheck> struct Control {
     ControlMember<W> member;
     ControlKind kind = ControlKind::Caption;
-    const char* name = ""; // objectName: the control name
-    const char* caption = "";
+    std::string_view name = {}; // objectName: the control name
+    std::string_view caption = {};
     TwipsPlace place;
     QGroupBox* W::*frame = nullptr; // the frame it stands in; nullptr: the window itself
-    const char* format = nullptr;   // display pattern of a result ("###0.0")
+    std::string_view format = {};   // display pattern of a result ("###0.0")
     Check check{};                  // leave check of an entry box, read by the window
     bool hidden = false;
 };
@@ -72,6 +73,9 @@ struct ControlLook {
 };
 
 namespace detail {
+inline QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 QWidget* makeControl(ControlKind kind, const QString& name, const QString& caption, const QRect& place,
                      QWidget* parent, const ControlLook& look);
 } // namespace detail
@@ -82,8 +86,8 @@ template <class W, class Check>
 void buildControls(W& window, std::span<const Control<W, Check>> table, const ControlLook& look) {
     for (const Control<W, Check>& row : table) {
         QWidget* parent = row.frame ? static_cast<QWidget*>(window.*row.frame) : &window;
-        QWidget* built = detail::makeControl(row.kind, QString::fromUtf8(row.name),
-                                             QString::fromUtf8(row.caption), row.place.px(), parent, look);
+        QWidget* built = detail::makeControl(row.kind, detail::text(row.name), detail::text(row.caption),
+                                             row.place.px(), parent, look);
         if (row.hidden) built->hide();
         std::visit(
             [&](auto member) {
@@ -91,7 +95,7 @@ void buildControls(W& window, std::span<const Control<W, Check>> table, const Co
                 if constexpr (!std::is_same_v<Member, std::monostate>) {
                     using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(window.*member)>>;
                     auto* widget = qobject_cast<Widget*>(built);
-                    Q_ASSERT_X(widget, row.name, "the row's kind does not fit its member");
+                    Q_ASSERT_X(widget, "buildControls", "a row's kind does not fit its member");
                     window.*member = widget;
                 }
             },
