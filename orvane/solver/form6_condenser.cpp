@@ -132,9 +132,9 @@ const PhaseChangeWindowTable& table() {
 
 Form6::Form6(QWidget* parent) : PhaseChangeWindow(table(), parent) {
     setObjectName("Form6");
-    Label1 = control<QLabel>("Label1");
-    Label5 = control<QLabel>("Label5");
-    Command3 = control<QPushButton>("Command3");
+    Label1 = titleLabel_;
+    Label5 = problemCaptionLabel_;
+    Command3 = nextButton_;
     connect(Command3, &QPushButton::clicked, this, &Form6::Command3_Click);
 }
 

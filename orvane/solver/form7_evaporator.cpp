@@ -130,9 +130,9 @@ const PhaseChangeWindowTable& table() {
 
 Form7::Form7(QWidget* parent) : PhaseChangeWindow(table(), parent) {
     setObjectName("Form7");
-    Label5 = control<QLabel>("Label5");
-    Label1 = control<QLabel>("Label1");
-    Command2 = control<QPushButton>("Command2");
+    Label5 = titleLabel_;
+    Label1 = problemCaptionLabel_;
+    Command2 = nextButton_;
     connect(Command2, &QPushButton::clicked, this, &Form7::Command2_Click);
 }
 

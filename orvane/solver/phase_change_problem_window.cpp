@@ -91,12 +91,14 @@ PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidge
 
     auto* title = label(text(table_.windowCaption), this, {0, kTitleY, kWindowWidth, 30}, Qt::AlignCenter);
     title->setObjectName(text(table_.titleLabel));
+    titleLabel_ = title;
     title->setFont(withSize(font(), kTitlePointSize, true));
 
     auto* selected =
         label(QStringLiteral("Selected problem:"), this, {kWindowWidth / 2 - 130, kProblemY, 124, kRowHeight},
               Qt::AlignRight | Qt::AlignVCenter);
     selected->setObjectName(text(table_.problemCaptionLabel));
+    problemCaptionLabel_ = selected;
     Label7 = new common::CaptionLabel("Label7", this);
     Label7->setGeometry(kWindowWidth / 2, kProblemY, 40, kRowHeight);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -167,26 +169,22 @@ void PhaseChangeWindow::buildOutputs() {
 }
 
 void PhaseChangeWindow::buildButtons() {
-    const std::pair<QString, QString> buttons[] = {
-        {QStringLiteral("Command1"), QStringLiteral("Calculation")},
-        {text(table_.nextButton), QStringLiteral("Next")},
-        {QStringLiteral("Command6"), QStringLiteral("Clear")},
-        {QStringLiteral("Command5"), QStringLiteral("Test data")},
-        {QStringLiteral("Command7"), QStringLiteral("Back")},
+    using PCW = PhaseChangeWindow;
+    const std::pair<QPushButton * PCW::*, std::pair<std::string_view, std::string_view>> buttons[] = {
+        {&PCW::Command1, {"Command1", "Calculation"}}, {&PCW::nextButton_, {table_.nextButton, "Next"}},
+        {&PCW::Command6, {"Command6", "Clear"}},       {&PCW::Command5, {"Command5", "Test data"}},
+        {&PCW::Command7, {"Command7", "Back"}},
     };
+    // In one row, centred under the frames.
     const int count = static_cast<int>(std::size(buttons));
     int x = (kWindowWidth - count * kButtonWidth - (count - 1) * kButtonGap) / 2;
-    for (const auto& [name, caption] : buttons) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        button->setGeometry(x, kButtonY, kButtonWidth, kButtonHeight);
+    std::vector<common::Control<PhaseChangeWindow>> rows;
+    for (const auto& [member, button] : buttons) {
+        rows.push_back({member, ControlKind::Button, button.first, button.second,
+                        twips({x, kButtonY, kButtonWidth, kButtonHeight})});
         x += kButtonWidth + kButtonGap;
     }
-    Command1 = control<QPushButton>("Command1");
-    Command5 = control<QPushButton>("Command5");
-    Command6 = control<QPushButton>("Command6");
-    Command7 = control<QPushButton>("Command7");
+    common::buildControls<PhaseChangeWindow, common::NoCheck>(*this, rows, look());
     connect(Command1, &QPushButton::clicked, this, &PhaseChangeWindow::Command1_Click);
     connect(Command5, &QPushButton::clicked, this, &PhaseChangeWindow::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &PhaseChangeWindow::Command6_Click);

@@ -145,7 +145,10 @@ class PhaseChangeWindow : public common::Dialog {
     void Command7_Click(); // "Back"
 
   protected:
-    template <class W> W* control(const char* name) const { return findChild<W*>(QString::fromLatin1(name)); }
+    // Built from the window's table; a twin keeps them under its own control names.
+    QLabel* titleLabel_ = nullptr;
+    QLabel* problemCaptionLabel_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
 
     void setVisible(bool visible) override;
     void reject() override;
