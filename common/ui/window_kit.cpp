@@ -40,6 +40,7 @@ QLabel* makeResultLabel(QWidget* parent, const QString& objectName, const QRect&
     label->setGeometry(place);
     label->setFrameStyle(style.frame);
     label->setAlignment(Qt::AlignCenter);
+    if (!style.filled) return label;
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, style.background);

@@ -43,6 +43,7 @@ QLabel* makeCaption(QWidget* parent, const QString& text, const QRect& place,
 struct ResultLabelStyle {
     int frame = QFrame::Box | QFrame::Plain; // frame shape | shadow
     QColor background = Qt::white;
+    bool filled = true; // false: the window's background shows through
 };
 // A result label: framed, filled, text centred; empty until a result is written.
 QLabel* makeResultLabel(QWidget* parent, const QString& objectName, const QRect& place,

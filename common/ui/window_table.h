@@ -16,6 +16,7 @@
 #include <QMargins>
 #include <QPushButton>
 #include <span>
+#include <string_view>
 #include <variant>
 
 namespace common {
@@ -52,11 +53,11 @@ struct NoCheck {};
 template <class W, class Check = NoCheck> struct Control {
     ControlMember<W> member;
     ControlKind kind = ControlKind::Caption;
-    const char* name = ""; // objectName: the control name
-    const char* caption = "";
+    std::string_view name = {}; // objectName: the control name
+    std::string_view caption = {};
     TwipsPlace place;
     QGroupBox* W::*frame = nullptr; // the frame it stands in; nullptr: the window itself
-    const char* format = nullptr;   // display pattern of a result ("###0.0")
+    std::string_view format = {};   // display pattern of a result ("###0.0")
     Check check{};                  // leave check of an entry box, read by the window
     bool hidden = false;
     Qt::Alignment alignment{}; // text alignment of a label or box; none: the look's for its kind
@@ -77,6 +78,9 @@ struct ControlLook {
 };
 
 namespace detail {
+inline QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 QWidget* makeControl(ControlKind kind, const QString& name, const QString& caption, const QRect& place,
                      QWidget* parent, const ControlLook& look);
 } // namespace detail
@@ -90,8 +94,8 @@ void buildControls(W& window, std::span<const Control<W, Check>> table, const Co
     for (const Control<W, Check>& row : table) {
         QWidget* parent = row.frame ? static_cast<QWidget*>(window.*row.frame)
                                     : (client ? client : static_cast<QWidget*>(&window));
-        QWidget* built = detail::makeControl(row.kind, QString::fromUtf8(row.name),
-                                             QString::fromUtf8(row.caption), row.place.px(), parent, look);
+        QWidget* built = detail::makeControl(row.kind, detail::text(row.name), detail::text(row.caption),
+                                             row.place.px(), parent, look);
         if (row.hidden) built->hide();
         if (row.alignment) {
             if (auto* label = qobject_cast<QLabel*>(built)) label->setAlignment(row.alignment);
@@ -108,7 +112,7 @@ void buildControls(W& window, std::span<const Control<W, Check>> table, const Co
                 if constexpr (!std::is_same_v<Member, std::monostate>) {
                     using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(window.*member)>>;
                     auto* widget = qobject_cast<Widget*>(built);
-                    Q_ASSERT_X(widget, row.name, "the row's kind does not fit its member");
+                    Q_ASSERT_X(widget, "buildControls", "a row's kind does not fit its member");
                     window.*member = widget;
                 }
             },

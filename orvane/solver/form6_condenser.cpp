@@ -44,10 +44,10 @@ CalculationOutcome calculate(int problem, const BoxReader& read) {
 }
 
 // A result label with its caption; the caption and pattern live with the calculation.
-ResultRow result(std::string_view label, Place place) {
+ResultRow result(LabelMember label, const char* name, Place place) {
     for (const auto& row : kCondenserResultLabels)
-        if (row.control == label) return {row.control, row.caption, place};
-    return {label, {}, place};
+        if (row.control == name) return {label, name, row.caption, place};
+    return {label, name, {}, place};
 }
 
 const PhaseChangeWindowTable& table() {
@@ -60,31 +60,66 @@ const PhaseChangeWindowTable& table() {
         .hints = {"(Tc,out<Tcon)", "(Tc,out>Tc,in)"},
         .outputHeadings = {"CONDENSING FLUID", "COLD FLUID"},
         .boxes = {{
-            {"Text3", "Label8", "Tcon  [oC] =", {0, 0}},
-            {"Text2", "Label10", "Wc [kW/K] =", {1, 0}},
-            {"Text5", "Label11", "Tc,in  [oC] =", {1, 1}},
-            {"Text6", "Label12", "Tc,out  [oC] =", {1, 2}},
-            {"Text7", "Label9", "UA  [kW/K] =", {0, 2}},
+            {&PhaseChangeWindow::Text3,
+             "Text3",
+             &PhaseChangeWindow::Label8,
+             "Label8",
+             "Tcon  [oC] =",
+             {0, 0}},
+            {&PhaseChangeWindow::Text2,
+             "Text2",
+             &PhaseChangeWindow::Label10,
+             "Label10",
+             "Wc [kW/K] =",
+             {1, 0}},
+            {&PhaseChangeWindow::Text5,
+             "Text5",
+             &PhaseChangeWindow::Label11,
+             "Label11",
+             "Tc,in  [oC] =",
+             {1, 1}},
+            {&PhaseChangeWindow::Text6,
+             "Text6",
+             &PhaseChangeWindow::Label12,
+             "Label12",
+             "Tc,out  [oC] =",
+             {1, 2}},
+            {&PhaseChangeWindow::Text7,
+             "Text7",
+             &PhaseChangeWindow::Label9,
+             "Label9",
+             "UA  [kW/K] =",
+             {0, 2}},
         }},
         // Sought in problems 1 to 5: UA, Wc, Tcon, Tc,in, Tc,out.
-        .soughtBox = {"Text7", "Text2", "Text3", "Text5", "Text6"},
-        .checks = {{{"Text2"}, {"Text3"}, {"Text5"}, {"Text7"}, {"Text6", tcOutOrder}}},
-        .completeness = {"Text6", "Text5", "Text2", "Text7", "Text3"},
+        .soughtBox = {&PhaseChangeWindow::Text7, &PhaseChangeWindow::Text2, &PhaseChangeWindow::Text3,
+                      &PhaseChangeWindow::Text5, &PhaseChangeWindow::Text6},
+        .checks = {{{&PhaseChangeWindow::Text2},
+                    {&PhaseChangeWindow::Text3},
+                    {&PhaseChangeWindow::Text5},
+                    {&PhaseChangeWindow::Text7},
+                    {&PhaseChangeWindow::Text6, tcOutOrder}}},
+        .completeness = {&PhaseChangeWindow::Text6, &PhaseChangeWindow::Text5, &PhaseChangeWindow::Text2,
+                         &PhaseChangeWindow::Text7, &PhaseChangeWindow::Text3},
         .results =
             {
-                result("Label13", {0, 0}), // Tcon
-                result("Label14", {0, 1}), // UA
-                result("Label15", {0, 2}), // Q
-                result("Label16", {0, 3}), // NTU
-                result("Label17", {0, 4}), // Omega
-                result("Label18", {0, 5}), // effectiveness
-                result("Label19", {0, 6}), // dTfluids
-                result("Label20", {1, 0}), // Wc
-                result("Label21", {1, 1}), // Tc,in
-                result("Label22", {1, 2}), // Tc,out
-                result("Label23", {1, 3}), // Tc,ave
+                result(&PhaseChangeWindow::Label13, "Label13", {0, 0}), // Tcon
+                result(&PhaseChangeWindow::Label14, "Label14", {0, 1}), // UA
+                result(&PhaseChangeWindow::Label15, "Label15", {0, 2}), // Q
+                result(&PhaseChangeWindow::Label16, "Label16", {0, 3}), // NTU
+                result(&PhaseChangeWindow::Label17, "Label17", {0, 4}), // Omega
+                result(&PhaseChangeWindow::Label18, "Label18", {0, 5}), // effectiveness
+                result(&PhaseChangeWindow::Label19, "Label19", {0, 6}), // dTfluids
+                result(&PhaseChangeWindow::Label20, "Label20", {1, 0}), // Wc
+                result(&PhaseChangeWindow::Label21, "Label21", {1, 1}), // Tc,in
+                result(&PhaseChangeWindow::Label22, "Label22", {1, 2}), // Tc,out
+                result(&PhaseChangeWindow::Label23, "Label23", {1, 3}), // Tc,ave
             },
-        .testData = {{{"Text2", 7.93}, {"Text3", 45.0}, {"Text5", 35.0}, {"Text6", 40.0}, {"Text7", 5.5}}},
+        .testData = {{{&PhaseChangeWindow::Text2, 7.93},
+                      {&PhaseChangeWindow::Text3, 45.0},
+                      {&PhaseChangeWindow::Text5, 35.0},
+                      {&PhaseChangeWindow::Text6, 40.0},
+                      {&PhaseChangeWindow::Text7, 5.5}}},
         .testDataEmptiesResults = true,
         .clearEmptiesResults = false,
         .centredOnScreen = true,
@@ -97,9 +132,9 @@ const PhaseChangeWindowTable& table() {
 
 Form6::Form6(QWidget* parent) : PhaseChangeWindow(table(), parent) {
     setObjectName("Form6");
-    Label1 = control<QLabel>("Label1");
-    Label5 = control<QLabel>("Label5");
-    Command3 = control<QPushButton>("Command3");
+    Label1 = titleLabel_;
+    Label5 = problemCaptionLabel_;
+    Command3 = nextButton_;
     connect(Command3, &QPushButton::clicked, this, &Form6::Command3_Click);
 }
 

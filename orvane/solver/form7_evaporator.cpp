@@ -47,10 +47,10 @@ CalculationOutcome calculate(int problem, const BoxReader& read) {
 }
 
 // A result label with its caption; the caption and pattern live with the calculation.
-ResultRow result(std::string_view label, Place place) {
+ResultRow result(LabelMember label, const char* name, Place place) {
     for (const auto& row : kEvaporatorResultLabels)
-        if (row.control == label) return {row.control, row.caption, place};
-    return {label, {}, place};
+        if (row.control == name) return {label, name, row.caption, place};
+    return {label, name, {}, place};
 }
 
 const PhaseChangeWindowTable& table() {
@@ -63,31 +63,61 @@ const PhaseChangeWindowTable& table() {
         .hints = {"(Th,out < Th,in)", "(Th,out > Teva)"},
         .outputHeadings = {"HOT FLUID", "EVAPORATING  FLUID"},
         .boxes = {{
-            {"Text2", "Label8", "Wh [kW/K] =", {0, 0}},
-            {"Text5", "Label9", "Th,in  [oC] =", {0, 1}},
-            {"Text6", "Label10", "Th,out  [oC] =", {0, 2}},
-            {"Text3", "Label12", "Teva  [oC] =", {1, 0}},
-            {"Text7", "Label11", "UA  [kW/K] =", {1, 2}},
+            {&PhaseChangeWindow::Text2, "Text2", &PhaseChangeWindow::Label8, "Label8", "Wh [kW/K] =", {0, 0}},
+            {&PhaseChangeWindow::Text5,
+             "Text5",
+             &PhaseChangeWindow::Label9,
+             "Label9",
+             "Th,in  [oC] =",
+             {0, 1}},
+            {&PhaseChangeWindow::Text6,
+             "Text6",
+             &PhaseChangeWindow::Label10,
+             "Label10",
+             "Th,out  [oC] =",
+             {0, 2}},
+            {&PhaseChangeWindow::Text3,
+             "Text3",
+             &PhaseChangeWindow::Label12,
+             "Label12",
+             "Teva  [oC] =",
+             {1, 0}},
+            {&PhaseChangeWindow::Text7,
+             "Text7",
+             &PhaseChangeWindow::Label11,
+             "Label11",
+             "UA  [kW/K] =",
+             {1, 2}},
         }},
         // Sought in problems 1 to 5: UA, Wh, Teva, Th,in, Th,out.
-        .soughtBox = {"Text7", "Text2", "Text3", "Text5", "Text6"},
-        .checks = {{{"Text2"}, {"Text5"}, {"Text7"}, {"Text3", tevaOrder}, {"Text6", thOutOrder}}},
-        .completeness = {"Text3", "Text7", "Text6", "Text5", "Text2"},
+        .soughtBox = {&PhaseChangeWindow::Text7, &PhaseChangeWindow::Text2, &PhaseChangeWindow::Text3,
+                      &PhaseChangeWindow::Text5, &PhaseChangeWindow::Text6},
+        .checks = {{{&PhaseChangeWindow::Text2},
+                    {&PhaseChangeWindow::Text5},
+                    {&PhaseChangeWindow::Text7},
+                    {&PhaseChangeWindow::Text3, tevaOrder},
+                    {&PhaseChangeWindow::Text6, thOutOrder}}},
+        .completeness = {&PhaseChangeWindow::Text3, &PhaseChangeWindow::Text7, &PhaseChangeWindow::Text6,
+                         &PhaseChangeWindow::Text5, &PhaseChangeWindow::Text2},
         .results =
             {
-                result("Label13", {0, 0}), // Wh
-                result("Label14", {0, 1}), // Th,in
-                result("Label15", {0, 2}), // Th,out
-                result("Label16", {0, 3}), // Th,ave
-                result("Label23", {1, 0}), // Teva
-                result("Label17", {1, 1}), // UA
-                result("Label18", {1, 2}), // Q
-                result("Label19", {1, 3}), // NTU
-                result("Label20", {1, 4}), // Omega
-                result("Label21", {1, 5}), // effectiveness
-                result("Label22", {1, 6}), // dTfluids
+                result(&PhaseChangeWindow::Label13, "Label13", {0, 0}), // Wh
+                result(&PhaseChangeWindow::Label14, "Label14", {0, 1}), // Th,in
+                result(&PhaseChangeWindow::Label15, "Label15", {0, 2}), // Th,out
+                result(&PhaseChangeWindow::Label16, "Label16", {0, 3}), // Th,ave
+                result(&PhaseChangeWindow::Label23, "Label23", {1, 0}), // Teva
+                result(&PhaseChangeWindow::Label17, "Label17", {1, 1}), // UA
+                result(&PhaseChangeWindow::Label18, "Label18", {1, 2}), // Q
+                result(&PhaseChangeWindow::Label19, "Label19", {1, 3}), // NTU
+                result(&PhaseChangeWindow::Label20, "Label20", {1, 4}), // Omega
+                result(&PhaseChangeWindow::Label21, "Label21", {1, 5}), // effectiveness
+                result(&PhaseChangeWindow::Label22, "Label22", {1, 6}), // dTfluids
             },
-        .testData = {{{"Text2", 3.5}, {"Text3", 3.0}, {"Text5", 17.5}, {"Text6", 7.0}, {"Text7", 4.5}}},
+        .testData = {{{&PhaseChangeWindow::Text2, 3.5},
+                      {&PhaseChangeWindow::Text3, 3.0},
+                      {&PhaseChangeWindow::Text5, 17.5},
+                      {&PhaseChangeWindow::Text6, 7.0},
+                      {&PhaseChangeWindow::Text7, 4.5}}},
         .testDataEmptiesResults = false,
         .clearEmptiesResults = true,
         .centredOnScreen = false,
@@ -100,9 +130,9 @@ const PhaseChangeWindowTable& table() {
 
 Form7::Form7(QWidget* parent) : PhaseChangeWindow(table(), parent) {
     setObjectName("Form7");
-    Label5 = control<QLabel>("Label5");
-    Label1 = control<QLabel>("Label1");
-    Command2 = control<QPushButton>("Command2");
+    Label5 = titleLabel_;
+    Label1 = problemCaptionLabel_;
+    Command2 = nextButton_;
     connect(Command2, &QPushButton::clicked, this, &Form7::Command2_Click);
 }
 

@@ -49,6 +49,14 @@ const QColor kResultBackground(0xC0, 0xFF, 0xFF); // light cyan
 const QString kUnknown = QStringLiteral("Unknown");
 const QString kErrorTitle = QStringLiteral("Error");
 
+using common::ControlKind;
+
+// A place in pixels as twips (15 to the pixel, so the rule gives the same pixels back).
+common::TwipsPlace twips(const QRect& px) {
+    return {px.x() * common::kTwipsPerPixel, px.y() * common::kTwipsPerPixel,
+            px.width() * common::kTwipsPerPixel, px.height() * common::kTwipsPerPixel};
+}
+
 QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -83,12 +91,14 @@ PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidge
 
     auto* title = label(text(table_.windowCaption), this, {0, kTitleY, kWindowWidth, 30}, Qt::AlignCenter);
     title->setObjectName(text(table_.titleLabel));
+    titleLabel_ = title;
     title->setFont(withSize(font(), kTitlePointSize, true));
 
     auto* selected =
         label(QStringLiteral("Selected problem:"), this, {kWindowWidth / 2 - 130, kProblemY, 124, kRowHeight},
               Qt::AlignRight | Qt::AlignVCenter);
     selected->setObjectName(text(table_.problemCaptionLabel));
+    problemCaptionLabel_ = selected;
     Label7 = new common::CaptionLabel("Label7", this);
     Label7->setGeometry(kWindowWidth / 2, kProblemY, 40, kRowHeight);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -112,29 +122,24 @@ void PhaseChangeWindow::buildInputs() {
         label(text(table_.hints[column]), Frame5, {kColumnX[column], kHintY, kColumnWidth, 16},
               Qt::AlignCenter);
     }
+    // Per box its caption, the box and the overlay in its place, as the window's table sets them.
+    std::vector<common::Control<PhaseChangeWindow>> rows;
     for (const EntryBoxRow& row : table_.boxes) {
         const int y = kInputFirstRowY + row.place.row * kInputRowStep;
-        label(text(row.caption), Frame5, captionRect(row.place, y), Qt::AlignRight | Qt::AlignVCenter);
-        auto* field = new common::NumericField(text(row.box), Frame5);
-        field->setGeometry(valueRect(row.place, y));
-        field->setAlignment(Qt::AlignCenter);
-        auto* overlay = label(QString(), Frame5, valueRect(row.place, y), Qt::AlignCenter);
-        overlay->setObjectName(text(row.overlay));
-        overlay->setFrameStyle(QFrame::Box | QFrame::Plain);
-        overlay->hide();
-        boxes_.append(field);
-        overlays_.insert(field, overlay);
+        rows.push_back({{},
+                        ControlKind::Caption,
+                        "",
+                        row.caption,
+                        twips(captionRect(row.place, y)),
+                        &PhaseChangeWindow::Frame5});
+        rows.push_back({row.box, ControlKind::Entry, row.boxName, "", twips(valueRect(row.place, y)),
+                        &PhaseChangeWindow::Frame5});
+        rows.push_back({row.overlay, ControlKind::Overlay, row.overlayName, "",
+                        twips(valueRect(row.place, y)), &PhaseChangeWindow::Frame5});
     }
-    Text2 = box("Text2");
-    Text3 = box("Text3");
-    Text5 = box("Text5");
-    Text6 = box("Text6");
-    Text7 = box("Text7");
-    Label8 = control<QLabel>("Label8");
-    Label9 = control<QLabel>("Label9");
-    Label10 = control<QLabel>("Label10");
-    Label11 = control<QLabel>("Label11");
-    Label12 = control<QLabel>("Label12");
+    common::buildControls<PhaseChangeWindow, common::NoCheck>(*this, rows, look());
+    for (const EntryBoxRow& row : table_.boxes)
+        boxes_.append(this->*row.box);
 }
 
 void PhaseChangeWindow::buildOutputs() {
@@ -146,48 +151,40 @@ void PhaseChangeWindow::buildOutputs() {
                               {kColumnX[column], kHeadingY, kColumnWidth, 18}, Qt::AlignCenter);
         heading->setFont(withSize(font(), kBodyPointSize, true));
     }
+    std::vector<common::Control<PhaseChangeWindow>> rows;
     for (const ResultRow& row : table_.results) {
         const int y = kOutputFirstRowY + row.place.row * kOutputRowStep;
-        label(text(row.caption), Frame1, captionRect(row.place, y), Qt::AlignRight | Qt::AlignVCenter);
-        common::makeResultLabel(Frame1, text(row.label), valueRect(row.place, y),
-                                {QFrame::Box | QFrame::Plain, kResultBackground});
+        rows.push_back({{},
+                        ControlKind::Caption,
+                        "",
+                        row.caption,
+                        twips(captionRect(row.place, y)),
+                        &PhaseChangeWindow::Frame1});
+        rows.push_back({row.label, ControlKind::Result, row.labelName, "", twips(valueRect(row.place, y)),
+                        &PhaseChangeWindow::Frame1});
     }
-    Label13 = resultLabel("Label13");
-    Label14 = resultLabel("Label14");
-    Label15 = resultLabel("Label15");
-    Label16 = resultLabel("Label16");
-    Label17 = resultLabel("Label17");
-    Label18 = resultLabel("Label18");
-    Label19 = resultLabel("Label19");
-    Label20 = resultLabel("Label20");
-    Label21 = resultLabel("Label21");
-    Label22 = resultLabel("Label22");
-    Label23 = resultLabel("Label23");
+    common::buildControls<PhaseChangeWindow, common::NoCheck>(*this, rows, look());
     results_ = {Label13, Label14, Label15, Label16, Label17, Label18,
                 Label19, Label20, Label21, Label22, Label23};
 }
 
 void PhaseChangeWindow::buildButtons() {
-    const std::pair<QString, QString> buttons[] = {
-        {QStringLiteral("Command1"), QStringLiteral("Calculation")},
-        {text(table_.nextButton), QStringLiteral("Next")},
-        {QStringLiteral("Command6"), QStringLiteral("Clear")},
-        {QStringLiteral("Command5"), QStringLiteral("Test data")},
-        {QStringLiteral("Command7"), QStringLiteral("Back")},
+    using PCW = PhaseChangeWindow;
+    const std::pair<QPushButton * PCW::*, std::pair<std::string_view, std::string_view>> buttons[] = {
+        {&PCW::Command1, {"Command1", "Calculation"}}, {&PCW::nextButton_, {table_.nextButton, "Next"}},
+        {&PCW::Command6, {"Command6", "Clear"}},       {&PCW::Command5, {"Command5", "Test data"}},
+        {&PCW::Command7, {"Command7", "Back"}},
     };
+    // In one row, centred under the frames.
     const int count = static_cast<int>(std::size(buttons));
     int x = (kWindowWidth - count * kButtonWidth - (count - 1) * kButtonGap) / 2;
-    for (const auto& [name, caption] : buttons) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        button->setGeometry(x, kButtonY, kButtonWidth, kButtonHeight);
+    std::vector<common::Control<PhaseChangeWindow>> rows;
+    for (const auto& [member, button] : buttons) {
+        rows.push_back({member, ControlKind::Button, button.first, button.second,
+                        twips({x, kButtonY, kButtonWidth, kButtonHeight})});
         x += kButtonWidth + kButtonGap;
     }
-    Command1 = control<QPushButton>("Command1");
-    Command5 = control<QPushButton>("Command5");
-    Command6 = control<QPushButton>("Command6");
-    Command7 = control<QPushButton>("Command7");
+    common::buildControls<PhaseChangeWindow, common::NoCheck>(*this, rows, look());
     connect(Command1, &QPushButton::clicked, this, &PhaseChangeWindow::Command1_Click);
     connect(Command5, &QPushButton::clicked, this, &PhaseChangeWindow::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &PhaseChangeWindow::Command6_Click);
@@ -196,7 +193,7 @@ void PhaseChangeWindow::buildButtons() {
 
 void PhaseChangeWindow::watchBoxes() {
     for (const LeaveCheckRow& row : table_.checks) {
-        common::NumericField* field = box(row.box);
+        common::NumericField* field = this->*row.box;
         const OrderCheck order = row.order;
         if (!order) {
             common::watchNumbersOnly(field);
@@ -221,33 +218,47 @@ void PhaseChangeWindow::watchBoxes() {
 }
 
 common::NumericField* PhaseChangeWindow::box(std::string_view name) const {
-    const QString wanted = text(name);
-    for (common::NumericField* field : boxes_)
-        if (field->objectName() == wanted) return field;
+    for (const EntryBoxRow& row : table_.boxes)
+        if (name == row.boxName) return this->*row.box;
     return nullptr;
 }
 
 QLabel* PhaseChangeWindow::resultLabel(std::string_view name) const {
-    return Frame1->findChild<QLabel*>(text(name), Qt::FindDirectChildrenOnly);
+    for (const ResultRow& row : table_.results)
+        if (name == row.labelName) return this->*row.label;
+    return nullptr;
+}
+
+common::ControlLook PhaseChangeWindow::look() const {
+    common::ControlLook look;
+    look.font = font();
+    look.frameFont = font();
+    look.buttonFont = font();
+    look.result = {QFrame::Box | QFrame::Plain, kResultBackground};
+    look.overlay = {QFrame::Box | QFrame::Plain, Qt::white, false};
+    return look;
 }
 
 void PhaseChangeWindow::prepare(const QString& problem) {
     static const QStringList kProblems{"1", "2", "3", "4", "5"};
     const qsizetype index = kProblems.indexOf(problem);
     if (index < 0) return;
-    common::NumericField* sought = box(table_.soughtBox[static_cast<std::size_t>(index)]);
+    const BoxMember soughtBox = table_.soughtBox[static_cast<std::size_t>(index)];
+    common::NumericField* sought = this->*soughtBox;
     sought->hide();
-    QLabel* overlay = overlays_.value(sought);
-    overlay->show();
-    overlay->setText(kUnknown);
+    for (const EntryBoxRow& row : table_.boxes) {
+        if (row.box != soughtBox) continue;
+        (this->*row.overlay)->show();
+        (this->*row.overlay)->setText(kUnknown);
+    }
     for (common::NumericField* field : boxes_)
         if (field != sought) field->setText(QString());
 }
 
 bool PhaseChangeWindow::InputsComplete() {
     QList<QLineEdit*> order;
-    for (std::string_view name : table_.completeness)
-        order.append(box(name));
+    for (BoxMember box : table_.completeness)
+        order.append(this->*box);
     return common::inputsComplete(order, common::BlankFocus::Last);
 }
 
@@ -272,7 +283,7 @@ void PhaseChangeWindow::Command1_Click() {
 
 void PhaseChangeWindow::Command5_Click() {
     for (const TestDatum& datum : table_.testData)
-        box(datum.box)->setText(common::plainText(datum.value));
+        (this->*datum.box)->setText(common::plainText(datum.value));
     if (table_.testDataEmptiesResults) emptyResults();
 }
 

@@ -5,11 +5,10 @@
 #include "common/ui/caption_label.h"
 #include "common/ui/entry_field.h"
 
-#include "common/ui/window_kit.h"
+#include "common/ui/window_table.h"
 
 #include <QDialog>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QList>
 #include <QPushButton>
@@ -31,9 +30,14 @@ struct Place {
     int row = 0;
 };
 
+using BoxMember = common::NumericField* PhaseChangeWindow::*;
+using LabelMember = QLabel* PhaseChangeWindow::*;
+
 struct EntryBoxRow {
-    std::string_view box;     // "Text2"
-    std::string_view overlay; // label that shows "Unknown" over the box when its quantity is sought
+    BoxMember box;
+    const char* boxName; // "Text2"
+    LabelMember overlay; // shows "Unknown" over the box when its quantity is sought
+    const char* overlayName;
     std::string_view caption; // "Wc [kW/K] ="
     Place place;
 };
@@ -42,18 +46,19 @@ struct EntryBoxRow {
 using OrderCheck = std::optional<std::string_view> (*)(const PhaseChangeWindow& window, double own);
 
 struct LeaveCheckRow {
-    std::string_view box;
+    BoxMember box;
     OrderCheck order = nullptr; // nullptr: numbers only
 };
 
 struct ResultRow {
-    std::string_view label;   // "Label13"
+    LabelMember label;
+    const char* labelName;    // "Label13"
     std::string_view caption; // "Tcon  [oC] ="
     Place place;
 };
 
 struct TestDatum {
-    std::string_view box;
+    BoxMember box;
     double value;
 };
 
@@ -74,12 +79,12 @@ struct PhaseChangeWindowTable {
     std::array<std::string_view, 2> inputHeadings;
     std::array<std::string_view, 2> hints; // under the input headings, left and right
     std::array<std::string_view, 2> outputHeadings;
-    std::array<EntryBoxRow, 5> boxes;             // in tab order
-    std::array<std::string_view, 5> soughtBox;    // box of the sought quantity, problems 1 to 5
-    std::array<LeaveCheckRow, 5> checks;          // one per box
-    std::array<std::string_view, 5> completeness; // visiting order of InputsComplete
-    std::array<ResultRow, 11> results;            // Label13 .. Label23
-    std::array<TestDatum, 5> testData;            // "Test data", hidden box included
+    std::array<EntryBoxRow, 5> boxes;      // in tab order
+    std::array<BoxMember, 5> soughtBox;    // box of the sought quantity, problems 1 to 5
+    std::array<LeaveCheckRow, 5> checks;   // one per box
+    std::array<BoxMember, 5> completeness; // visiting order of InputsComplete
+    std::array<ResultRow, 11> results;     // Label13 .. Label23
+    std::array<TestDatum, 5> testData;     // "Test data", hidden box included
     bool testDataEmptiesResults = false;
     bool clearEmptiesResults = false;
     bool centredOnScreen = false; // else centred on its owner
@@ -126,7 +131,8 @@ class PhaseChangeWindow : public common::Dialog {
     // True when every shown entry box holds text other than blanks; otherwise the last blank shown
     // box of the window's order has the focus and one message was shown.
     bool InputsComplete();
-    // The entry box and the result label of a name, nullptr for another name.
+    // The entry box and the result label of a control name in the window's table, nullptr for
+    // another name (the calculation reads and writes by control name).
     common::NumericField* box(std::string_view name) const;
     QLabel* resultLabel(std::string_view name) const;
     // Result labels Label13 .. Label23.
@@ -139,7 +145,10 @@ class PhaseChangeWindow : public common::Dialog {
     void Command7_Click(); // "Back"
 
   protected:
-    template <class W> W* control(const char* name) const { return findChild<W*>(QString::fromLatin1(name)); }
+    // Built from the window's table; a twin keeps them under its own control names.
+    QLabel* titleLabel_ = nullptr;
+    QLabel* problemCaptionLabel_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
 
     void setVisible(bool visible) override;
     void reject() override;
@@ -152,11 +161,11 @@ class PhaseChangeWindow : public common::Dialog {
     // Set-up for the problem written into Label7.
     void prepare(const QString& problem);
     void emptyResults();
+    common::ControlLook look() const;
 
     const PhaseChangeWindowTable& table_;
     QList<common::NumericField*> boxes_;
     QList<QLabel*> results_;
-    QHash<common::NumericField*, QLabel*> overlays_;
 };
 
 } // namespace orvane

@@ -42,14 +42,7 @@ using KitRow = common::Control<KitWindow, int>;
 
 const std::array<KitRow, 8> kKitTable{{
     {&KitWindow::Frame1, ControlKind::Frame, "Frame1", "INPUT DATA", {120, 90, 6000, 2400}},
-    {&KitWindow::Text1,
-     ControlKind::Entry,
-     "Text1",
-     "",
-     {1800, 840, 960, 300},
-     &KitWindow::Frame1,
-     nullptr,
-     7},
+    {&KitWindow::Text1, ControlKind::Entry, "Text1", "", {1800, 840, 960, 300}, &KitWindow::Frame1, {}, 7},
     {&KitWindow::Label2,
      ControlKind::Overlay,
      "Label2",
@@ -64,7 +57,7 @@ const std::array<KitRow, 8> kKitTable{{
      {1800, 1320, 960, 300},
      &KitWindow::Frame1,
      "###0.0"},
-    {&KitWindow::Text8, ControlKind::Box, "Text8", "", {}, nullptr, nullptr, 0, true},
+    {&KitWindow::Text8, ControlKind::Box, "Text8", "", {}, nullptr, {}, 0, true},
     {&KitWindow::Combo1, ControlKind::List, "Combo1", "", {6300, 240, 2400, 360}},
     {&KitWindow::Command1, ControlKind::Button, "Command1", "Calculation", {6300, 840, 1500, 500}},
 }};
