@@ -8,6 +8,11 @@ QWidget* makeControl(ControlKind kind, const QString& name, const QString& capti
     switch (kind) {
     case ControlKind::Caption:
         w = makeCaption(parent, caption, place, look.captionAlignment);
+        if (look.captionColour.isValid()) {
+            QPalette palette = w->palette();
+            palette.setColor(QPalette::WindowText, look.captionColour);
+            w->setPalette(palette);
+        }
         break;
     case ControlKind::Label: {
         auto* label = new QLabel(caption, parent);
@@ -26,6 +31,7 @@ QWidget* makeControl(ControlKind kind, const QString& name, const QString& capti
     case ControlKind::Entry: {
         auto* box = new NumericField(name, parent);
         box->setAlignment(look.entryAlignment);
+        box->setFrame(look.entryFrame);
         w = box;
         break;
     }

@@ -69,6 +69,8 @@ struct ControlLook {
     ResultLabelStyle overlay; // overlays
     Qt::Alignment captionAlignment = Qt::AlignRight | Qt::AlignVCenter;
     Qt::Alignment entryAlignment = Qt::AlignCenter;
+    bool entryFrame = true; // entry boxes drawn with their frame
+    QColor captionColour;   // caption text colour; invalid: the palette's
 };
 
 namespace detail {
@@ -77,11 +79,14 @@ QWidget* makeControl(ControlKind kind, const QString& name, const QString& capti
 } // namespace detail
 
 // Makes the controls of `table` in `window` (row order: a frame before the rows in it) and keeps
-// each in its member.
+// each in its member. Rows outside a frame stand in `client` where given (a frame child's client
+// area), else in the window itself.
 template <class W, class Check>
-void buildControls(W& window, std::span<const Control<W, Check>> table, const ControlLook& look) {
+void buildControls(W& window, std::span<const Control<W, Check>> table, const ControlLook& look,
+                   QWidget* client = nullptr) {
+    QWidget* top = client ? client : &window;
     for (const Control<W, Check>& row : table) {
-        QWidget* parent = row.frame ? static_cast<QWidget*>(window.*row.frame) : &window;
+        QWidget* parent = row.frame ? static_cast<QWidget*>(window.*row.frame) : top;
         QWidget* built = detail::makeControl(row.kind, QString::fromUtf8(row.name),
                                              QString::fromUtf8(row.caption), row.place.px(), parent, look);
         if (row.hidden) built->hide();
