@@ -8,6 +8,7 @@ QWidget* makeControl(ControlKind kind, const QString& name, const QString& capti
     switch (kind) {
     case ControlKind::Caption:
         w = makeCaption(parent, caption, place, look.captionAlignment);
+        static_cast<QLabel*>(w)->setWordWrap(look.captionWordWrap);
         if (look.captionColour.isValid()) {
             QPalette palette = w->palette();
             palette.setColor(QPalette::WindowText, look.captionColour);

@@ -69,8 +69,9 @@ struct ControlLook {
     ResultLabelStyle overlay; // overlays
     Qt::Alignment captionAlignment = Qt::AlignRight | Qt::AlignVCenter;
     Qt::Alignment entryAlignment = Qt::AlignCenter;
-    bool entryFrame = true; // entry boxes drawn with their frame
-    QColor captionColour;   // caption text colour; invalid: the palette's
+    bool entryFrame = true;       // entry boxes drawn with their frame
+    QColor captionColour;         // caption text colour; invalid: the palette's
+    bool captionWordWrap = false; // captions break onto further lines (column headings)
 };
 
 namespace detail {
@@ -80,11 +81,14 @@ QWidget* makeControl(ControlKind kind, const QString& name, const QString& capti
 
 // Makes the controls of `table` in `window` (row order: a frame before the rows in it) and keeps
 // each in its member. Rows outside a frame stand in `client` where given (a frame child's client
-// area), else in the window itself.
+// area), else in the window itself. `W` may also be a plain struct keeping one repeated row of a
+// window's controls; its rows then stand in `client`.
 template <class W, class Check>
 void buildControls(W& window, std::span<const Control<W, Check>> table, const ControlLook& look,
                    QWidget* client = nullptr) {
-    QWidget* top = client ? client : &window;
+    QWidget* top = client;
+    if constexpr (std::is_base_of_v<QWidget, W>)
+        if (!top) top = &window;
     for (const Control<W, Check>& row : table) {
         QWidget* parent = row.frame ? static_cast<QWidget*>(window.*row.frame) : top;
         QWidget* built = detail::makeControl(row.kind, QString::fromUtf8(row.name),
