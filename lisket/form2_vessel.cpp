@@ -9,6 +9,7 @@
 #include "lisket/engine/vessel_loss.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
+#include "lisket/window_look.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -24,8 +25,6 @@ constexpr int kWindowWidth = 776;
 constexpr int kWindowHeight = 500;
 constexpr QRect kPictureRect{214, 8, 232, 196};
 
-const QColor kCaptionColour(0, 0, 128);           // dark blue
-const QColor kResultBackground(0xC0, 0xFF, 0xFF); // light cyan
 const QString kNoSolution = QStringLiteral("There is no solution");
 const QString kZeroMessage = QStringLiteral("Value must be greater then 0!");
 
@@ -185,14 +184,6 @@ const std::array<Row, 51> kControls{{
     {&Form2::Label30, ControlKind::Result, "Label30", "", temperature(3360), &Form2::Frame3,
      kTemperaturePattern},
 }};
-
-constexpr double kBodyPoints = 8.25;
-constexpr double kFramePoints = 9.75;
-constexpr double kResultsTitlePoints = 12;
-
-QFont bodyFont(bool bold = false, double pointSize = kBodyPoints) {
-    return common::verdana(pointSize, bold);
-}
 
 // Sketch of one vessel shape on legs with its dimensions marked.
 class VesselPicture : public QWidget {
@@ -356,13 +347,8 @@ Form2::Form2(QWidget* parent)
 }
 
 void Form2::buildControls(QWidget* client) {
-    common::ControlLook look;
-    look.font = bodyFont();
-    look.frameFont = bodyFont(true, kFramePoints);
-    look.buttonFont = bodyFont(true);
-    look.result = {QFrame::Box | QFrame::Plain, kResultBackground};
+    common::ControlLook look = windowLook();
     look.entryFrame = false;
-    look.captionColour = kCaptionColour;
     common::buildControls<Form2, BoxData>(*this, kControls, look, client);
     Label17->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label17->setFont(bodyFont(true));

@@ -11,6 +11,7 @@
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
 #include "lisket/navigation.h"
+#include "lisket/window_look.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -240,14 +241,6 @@ constexpr QSize kClientSize(912, 392);
 constexpr int kPlaceTwips = 200;
 constexpr QRect kPictureRect(8, 8, 224, 376);
 
-const QColor kCaptionColor(0, 0, 128);         // dark blue
-const QColor kResultBackground(192, 255, 255); // light cyan
-constexpr double kBodyPoints = 8.25;
-constexpr double kFramePoints = 9.75;
-constexpr double kResultsTitlePoints = 12;
-
-using common::verdana;
-
 // Cross-section of the insulated pipe with D1, D2, D3, hin and hout marked.
 class PipeSketch : public QWidget {
   public:
@@ -274,7 +267,7 @@ class PipeSketch : public QWidget {
         p.drawEllipse(c, r1, r1);
 
         // Diameter lines D1, D2 and D3 below the section.
-        p.setFont(verdana(kBodyPoints, true));
+        p.setFont(bodyFont(true));
         const std::array<std::pair<double, QString>, 3> dims{
             {{r1, QStringLiteral("D1")}, {r2, QStringLiteral("D2")}, {r3, QStringLiteral("D3")}}};
         double y = c.y() + r3 + 22;
@@ -320,7 +313,7 @@ Form3::Form3(QWidget* parent) : common::FrameChild("Form3", "SINGLE PIPES", pare
     auto* client = new QWidget(this);
     client->setObjectName("Form3Client");
     client->setFixedSize(kClientSize);
-    client->setFont(verdana(kBodyPoints, false));
+    client->setFont(bodyFont());
 
     Picture1 = new PipeSketch(client);
     Picture1->setGeometry(kPictureRect);
@@ -355,17 +348,13 @@ void Form3::closeEvent(QCloseEvent* event) {
 }
 
 void Form3::buildControls(QWidget* client) {
-    common::ControlLook look;
-    look.font = verdana(kBodyPoints, false);
-    look.frameFont = verdana(kFramePoints, true);
-    look.buttonFont = verdana(kBodyPoints, true);
-    look.result = {QFrame::NoFrame, kResultBackground};
+    common::ControlLook look = windowLook();
+    look.result.frame = QFrame::NoFrame;
     look.entryFrame = false;
-    look.captionColour = kCaptionColor;
     common::buildControls<Form3, BoxData>(*this, kControls, look, client);
-    comboCaption->setFont(verdana(kBodyPoints, true));
+    comboCaption->setFont(bodyFont(true));
     surfaceHeading->setAlignment(Qt::AlignCenter);
-    Frame3->setFont(verdana(kResultsTitlePoints, true));
+    Frame3->setFont(bodyFont(true, kResultsTitlePoints));
     for (const StandardPipeSize& size : kStandardPipeSizes)
         Combo1->addItem(QString::fromUtf8(size.caption));
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });

@@ -9,6 +9,7 @@
 #include "lisket/data_file_commands.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
+#include "lisket/window_look.h"
 
 #include <QPalette>
 
@@ -19,8 +20,6 @@ namespace {
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 490;
 
-const QColor kCaptionColour(0, 0, 128);           // dark blue
-const QColor kResultBackground(0xC0, 0xFF, 0xFF); // light cyan
 const QString kNoSolution = QStringLiteral("There is no solution");
 
 const char* const kRowBarePattern = "####0";        // W
@@ -177,13 +176,6 @@ struct TestRow {
 constexpr std::array<TestRow, 3> kTestRows{
     {{15, "78", "25", "14"}, {17, "28", "14", "6"}, {20, "24", "8", "8"}}};
 
-constexpr double kBodyPoints = 8.25;
-constexpr double kFramePoints = 9.75;
-
-QFont bodyFont(bool bold = false, double pointSize = kBodyPoints) {
-    return common::verdana(pointSize, bold);
-}
-
 } // namespace
 
 Form4& form4() {
@@ -211,12 +203,7 @@ Form4::Form4(QWidget* parent)
 }
 
 void Form4::buildControls(QWidget* client) {
-    common::ControlLook look;
-    look.font = bodyFont();
-    look.frameFont = bodyFont(true, kFramePoints);
-    look.buttonFont = bodyFont(true);
-    look.result = {QFrame::Box | QFrame::Plain, kResultBackground};
-    look.captionColour = kCaptionColour;
+    const common::ControlLook look = windowLook();
     common::buildControls<Form4, TestValue>(*this, kControls, look, client);
     boxes_ = {Text11, Text12, Text13, Text14, Text15, Text16};
 
