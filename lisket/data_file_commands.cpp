@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 namespace lisket {
 namespace {
@@ -28,7 +29,7 @@ const QString kError = QStringLiteral("Error");
 // What the handlers need of a window: its format, its boxes and list, its own reactions.
 struct DataFileWindow {
     DataFileKind kind;
-    QWidget* window;
+    QList<QLineEdit*> boxes;               // in file order
     QComboBox* list;                       // nothing for the multiple-pipes window
     std::function<bool()> inputsComplete;  // before a save
     std::function<void(int index)> select; // the list's reaction to a loaded index
@@ -38,12 +39,8 @@ QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// The window's boxes in file order, found by their names.
-QList<QLineEdit*> boxesOf(const DataFileWindow& w) {
-    QList<QLineEdit*> boxes;
-    for (const std::string& name : dataFileFormat(w.kind).boxes)
-        boxes << w.window->findChild<QLineEdit*>(text(name));
-    return boxes;
+template <class Box> QList<QLineEdit*> lineEdits(const QList<Box*>& boxes) {
+    return {boxes.begin(), boxes.end()};
 }
 
 void refuse(const QString& message, const QString& cause) {
@@ -53,6 +50,7 @@ void refuse(const QString& message, const QString& cause) {
 void save(const DataFileWindow& w) {
     if (!w.inputsComplete()) return;
     const DataFileFormat& format = dataFileFormat(w.kind);
+    Q_ASSERT(std::cmp_equal(w.boxes.size(), format.boxes.size()));
     const std::optional<QString> path = common::askSaveFileName(
         common::SaveDialogOptions{QStringLiteral("Save to file"), QString::fromLatin1(format.defaultName),
                                   QString::fromLatin1(format.filter), QString::fromLatin1(format.suffix)});
@@ -60,7 +58,7 @@ void save(const DataFileWindow& w) {
 
     DataFileContent content;
     content.index = w.list ? w.list->currentIndex() : 0;
-    for (QLineEdit* box : boxesOf(w))
+    for (QLineEdit* box : w.boxes)
         content.texts.push_back(box->text().toStdString());
     const EncodedDataFile encoded = EncodeDataFile(w.kind, content);
     if (!encoded.ok()) {
@@ -81,6 +79,7 @@ void save(const DataFileWindow& w) {
 
 void load(const DataFileWindow& w) {
     const DataFileFormat& format = dataFileFormat(w.kind);
+    Q_ASSERT(std::cmp_equal(w.boxes.size(), format.boxes.size()));
     const std::optional<QString> path = common::getOpenFileName(
         common::OpenDialogOptions{QStringLiteral("Load from file"), QString::fromLatin1(format.filter)});
     if (!path) return; // cancel ends the load silently
@@ -94,19 +93,19 @@ void load(const DataFileWindow& w) {
     }
     if (w.list) w.select(decoded.content.index);
     // Each text goes through the box's typing filter; no leave check runs.
-    const QList<QLineEdit*> boxes = boxesOf(w);
-    for (int i = 0; i < boxes.size(); ++i)
-        boxes[i]->setText(text(decoded.content.texts[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < w.boxes.size(); ++i)
+        w.boxes[i]->setText(text(decoded.content.texts[static_cast<std::size_t>(i)]));
     common::showMessage(kLoaded, kInformation, common::MsgIcon::Information);
 }
 
 DataFileWindow vessel(Form2& w) {
-    return {DataFileKind::Vessel, &w, w.Combo1, [&w] { return w.InputsComplete(); },
+    return {DataFileKind::Vessel, lineEdits(w.boxes()), w.Combo1, [&w] { return w.InputsComplete(); },
             [&w](int index) { w.selectShape(index); }};
 }
 
 DataFileWindow singlePipe(Form3& w) {
-    return {DataFileKind::SinglePipe, &w, w.Combo1, [&w] { return w.InputsComplete(); },
+    // T1 onwards: the list stands for D1 and D2.
+    return {DataFileKind::SinglePipe, w.inputBoxes().mid(2), w.Combo1, [&w] { return w.InputsComplete(); },
             [&w](int index) {
                 // The selection's own reaction, then the handler's second run of it.
                 w.Combo1->setCurrentIndex(index);
@@ -116,7 +115,7 @@ DataFileWindow singlePipe(Form3& w) {
 }
 
 DataFileWindow morePipes(Form4& w) {
-    return {DataFileKind::MorePipes, &w, nullptr, [&w] { return w.InputsComplete(); }, {}};
+    return {DataFileKind::MorePipes, lineEdits(w.boxes()), nullptr, [&w] { return w.InputsComplete(); }, {}};
 }
 
 } // namespace

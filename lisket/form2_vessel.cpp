@@ -4,10 +4,12 @@
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
 #include "common/ui/window_kit.h"
+#include "common/ui/window_table.h"
 #include "lisket/data_file_commands.h"
 #include "lisket/engine/vessel_loss.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
+#include "lisket/window_look.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -18,129 +20,170 @@
 namespace lisket {
 namespace {
 
-// Geometry in pixels (15 twips each).
+// Client area 11640 x 7500 twips.
 constexpr int kWindowWidth = 776;
 constexpr int kWindowHeight = 500;
-constexpr int kMargin = 10;
-constexpr int kRowHeight = 21;
-
-constexpr QRect kShapeCaption{kMargin, 14, 190, 18};
-constexpr QRect kShapeList{kMargin, 36, 190, 22};
 constexpr QRect kPictureRect{214, 8, 232, 196};
-constexpr QRect kThicknessFrame{458, 8, 170, 196};
-constexpr int kThicknessFirstRowY = 40;
-constexpr int kThicknessRowStep = 38;
-constexpr int kButtonX = 640;
-constexpr int kButtonWidth = 126;
-constexpr int kButtonHeight = 30;
-constexpr int kButtonFirstY = 12;
-constexpr int kButtonStep = 38;
 
-constexpr QRect kInputFrame{kMargin, 214, 392, 276};
-constexpr int kInputFirstRowY = 34;
-constexpr int kInputRowStep = 29;
-constexpr int kInputCaptionWidth = 276;
-constexpr int kBoxWidth = 80;
-
-constexpr QRect kResultFrame{412, 214, 354, 276};
-constexpr int kResultHeadingY = 34;
-constexpr int kResultFirstRowY = 64;
-constexpr int kResultRowStep = 40;
-constexpr int kResultCaptionWidth = 176;
-constexpr int kLossWidth = 84;
-constexpr int kTemperatureWidth = 66;
-
-const QColor kCaptionColour(0, 0, 128);           // dark blue
-const QColor kResultBackground(0xC0, 0xFF, 0xFF); // light cyan
 const QString kNoSolution = QStringLiteral("There is no solution");
 const QString kZeroMessage = QStringLiteral("Value must be greater then 0!");
 
 const char* const kLossPattern = "#######0.0";    // W
 const char* const kTemperaturePattern = "###0.0"; // degC
 
-struct BoxRow {
-    const char* box;
-    const char* label;
-    const char* caption;
-    const char* testData; // with a point; written with the locale's separator
+// An entry box's leave check (a dimension also refuses zero) and its test value, written with a
+// point (the locale's separator replaces it).
+struct BoxData {
+    bool dimension = false;
+    const char* testData = nullptr;
 };
+using Row = common::Control<Form2, BoxData>;
+using common::ControlKind;
 
-// Frame1 top to bottom; Text3's diameter caption Label13 stands at Label3's place.
-constexpr std::array<BoxRow, 8> kInputBoxes{{
-    {"Text1", "Label2", "Lenght (L) [m]", "1.2"},
-    {"Text2", "Label1", "Heigth of Vessel (H) [m]", "1.8"},
-    {"Text3", "Label3", "Width of Vessel (W) [m]", "0.8"},
-    {"Text4", "Label4", "Fluid Temperature (T1) [oC]", "150"},
-    {"Text5", "Label5", "Ambient Temperature (Tout) [oC]", "20"},
-    {"Text6", "Label8", "Insulation Thermal Conductivity (k) [W/(m K)]", "0.05"},
-    {"Text7", "Label6", "Emissivity of Outside Surface (e) [-]", "1"},
-    {"Text8", "Label7", "Wind Coefficinent (WC) [-]", "1"},
+constexpr common::TwipsPlace inputCaption(int top) {
+    return {120, top, 4140, 315};
+}
+constexpr common::TwipsPlace inputBox(int top) {
+    return {4395, top, 1200, 315};
+}
+constexpr common::TwipsPlace thicknessCaption(int top) {
+    return {120, top, 1050, 315};
+}
+constexpr common::TwipsPlace thicknessBox(int top) {
+    return {1260, top, 1200, 315};
+}
+constexpr common::TwipsPlace button(int top) {
+    return {9600, top, 1890, 450};
+}
+constexpr common::TwipsPlace resultCaption(int top) {
+    return {120, top, 2640, 315};
+}
+constexpr common::TwipsPlace loss(int top) {
+    return {2850, top, 1260, 315};
+}
+constexpr common::TwipsPlace temperature(int top) {
+    return {4230, top, 990, 315};
+}
+
+// The shape list and the buttons; "Input Data" top to bottom (the completeness and data-file
+// order), Text3's diameter caption Label13 at Label3's place; "Thickness of Insulation"; "Results"
+// with the heat losses Label21..Label25 and the surface temperatures Label26..Label30.
+const std::array<Row, 51> kControls{{
+    {&Form2::Label17, ControlKind::Caption, "Label17", "Vessel selection:", {150, 210, 2850, 270}},
+    {&Form2::Combo1, ControlKind::List, "Combo1", "", {150, 540, 2850, 330}},
+    {&Form2::Command1, ControlKind::Button, "Command1", "Calculation", button(180)},
+    {&Form2::Command2, ControlKind::Button, "Command2", "Clear data", button(750)},
+    {&Form2::Command3, ControlKind::Button, "Command3", "Input test data", button(1320)},
+    {&Form2::Command4, ControlKind::Button, "Command4", "Save to file", button(1890)},
+    {&Form2::Command5, ControlKind::Button, "Command5", "Load from file", button(2460)},
+    {&Form2::Frame1, ControlKind::Frame, "Frame1", "Input Data", {150, 3210, 5880, 4140}},
+    {&Form2::Label2, ControlKind::Caption, "Label2", "Lenght (L) [m]", inputCaption(510), &Form2::Frame1},
+    {&Form2::Text1, ControlKind::Entry, "Text1", "", inputBox(510), &Form2::Frame1, nullptr, {true, "1.2"}},
+    {&Form2::Label1, ControlKind::Caption, "Label1", "Heigth of Vessel (H) [m]", inputCaption(945),
+     &Form2::Frame1},
+    {&Form2::Text2, ControlKind::Entry, "Text2", "", inputBox(945), &Form2::Frame1, nullptr, {true, "1.8"}},
+    {&Form2::Label3, ControlKind::Caption, "Label3", "Width of Vessel (W) [m]", inputCaption(1380),
+     &Form2::Frame1},
+    {&Form2::Text3, ControlKind::Entry, "Text3", "", inputBox(1380), &Form2::Frame1, nullptr, {true, "0.8"}},
+    {{}, ControlKind::Caption, "Label4", "Fluid Temperature (T1) [oC]", inputCaption(1815), &Form2::Frame1},
+    {&Form2::Text4, ControlKind::Entry, "Text4", "", inputBox(1815), &Form2::Frame1, nullptr, {false, "150"}},
+    {{},
+     ControlKind::Caption,
+     "Label5",
+     "Ambient Temperature (Tout) [oC]",
+     inputCaption(2250),
+     &Form2::Frame1},
+    {&Form2::Text5, ControlKind::Entry, "Text5", "", inputBox(2250), &Form2::Frame1, nullptr, {false, "20"}},
+    {{},
+     ControlKind::Caption,
+     "Label8",
+     "Insulation Thermal Conductivity (k) [W/(m K)]",
+     inputCaption(2685),
+     &Form2::Frame1},
+    {&Form2::Text6,
+     ControlKind::Entry,
+     "Text6",
+     "",
+     inputBox(2685),
+     &Form2::Frame1,
+     nullptr,
+     {false, "0.05"}},
+    {{},
+     ControlKind::Caption,
+     "Label6",
+     "Emissivity of Outside Surface (e) [-]",
+     inputCaption(3120),
+     &Form2::Frame1},
+    {&Form2::Text7, ControlKind::Entry, "Text7", "", inputBox(3120), &Form2::Frame1, nullptr, {false, "1"}},
+    {{}, ControlKind::Caption, "Label7", "Wind Coefficinent (WC) [-]", inputCaption(3555), &Form2::Frame1},
+    {&Form2::Text8, ControlKind::Entry, "Text8", "", inputBox(3555), &Form2::Frame1, nullptr, {false, "1"}},
+    {&Form2::Label13, ControlKind::Caption, "Label13", "Diameter of Vessel (D) [m]", inputCaption(1380),
+     &Form2::Frame1},
+    {&Form2::Frame2, ControlKind::Frame, "Frame2", "Thickness of Insulation", {6870, 120, 2550, 2940}},
+    {{}, ControlKind::Caption, "Label10", "tins1 [mm]", thicknessCaption(600), &Form2::Frame2},
+    {&Form2::Text10,
+     ControlKind::Entry,
+     "Text10",
+     "",
+     thicknessBox(600),
+     &Form2::Frame2,
+     nullptr,
+     {false, "20"}},
+    {{}, ControlKind::Caption, "Label9", "tins2 [mm]", thicknessCaption(1170), &Form2::Frame2},
+    {&Form2::Text11,
+     ControlKind::Entry,
+     "Text11",
+     "",
+     thicknessBox(1170),
+     &Form2::Frame2,
+     nullptr,
+     {false, "50"}},
+    {{}, ControlKind::Caption, "Label12", "tins3 [mm]", thicknessCaption(1740), &Form2::Frame2},
+    {&Form2::Text12,
+     ControlKind::Entry,
+     "Text12",
+     "",
+     thicknessBox(1740),
+     &Form2::Frame2,
+     nullptr,
+     {false, "75"}},
+    {{}, ControlKind::Caption, "Label11", "tins4 [mm]", thicknessCaption(2310), &Form2::Frame2},
+    {&Form2::Text13,
+     ControlKind::Entry,
+     "Text13",
+     "",
+     thicknessBox(2310),
+     &Form2::Frame2,
+     nullptr,
+     {false, "100"}},
+    {&Form2::Frame3, ControlKind::Frame, "Frame3", "Results", {6180, 3210, 5310, 4140}},
+    {&Form2::Label15,
+     ControlKind::Caption,
+     "Label15",
+     "Tsurface [oC]",
+     {3930, 510, 1590, 315},
+     &Form2::Frame3},
+    {{}, ControlKind::Caption, "Label20", "Heat Loss (bare vessel) [W]", resultCaption(960), &Form2::Frame3},
+    {&Form2::Label21, ControlKind::Result, "Label21", "", loss(960), &Form2::Frame3, kLossPattern},
+    {&Form2::Label26, ControlKind::Result, "Label26", "", temperature(960), &Form2::Frame3,
+     kTemperaturePattern},
+    {{}, ControlKind::Caption, "Label19", "Heat Loss (tins1) [W]", resultCaption(1560), &Form2::Frame3},
+    {&Form2::Label22, ControlKind::Result, "Label22", "", loss(1560), &Form2::Frame3, kLossPattern},
+    {&Form2::Label27, ControlKind::Result, "Label27", "", temperature(1560), &Form2::Frame3,
+     kTemperaturePattern},
+    {{}, ControlKind::Caption, "Label18", "Heat Loss (tins2) [W]", resultCaption(2160), &Form2::Frame3},
+    {&Form2::Label23, ControlKind::Result, "Label23", "", loss(2160), &Form2::Frame3, kLossPattern},
+    {&Form2::Label28, ControlKind::Result, "Label28", "", temperature(2160), &Form2::Frame3,
+     kTemperaturePattern},
+    {{}, ControlKind::Caption, "Label14", "Heat Loss (tins3) [W]", resultCaption(2760), &Form2::Frame3},
+    {&Form2::Label24, ControlKind::Result, "Label24", "", loss(2760), &Form2::Frame3, kLossPattern},
+    {&Form2::Label29, ControlKind::Result, "Label29", "", temperature(2760), &Form2::Frame3,
+     kTemperaturePattern},
+    {{}, ControlKind::Caption, "Label16", "Heat Loss (tins4) [W]", resultCaption(3360), &Form2::Frame3},
+    {&Form2::Label25, ControlKind::Result, "Label25", "", loss(3360), &Form2::Frame3, kLossPattern},
+    {&Form2::Label30, ControlKind::Result, "Label30", "", temperature(3360), &Form2::Frame3,
+     kTemperaturePattern},
 }};
-constexpr std::array<BoxRow, 4> kThicknessBoxes{{
-    {"Text10", "Label10", "tins1 [mm]", "20"},
-    {"Text11", "Label9", "tins2 [mm]", "50"},
-    {"Text12", "Label12", "tins3 [mm]", "75"},
-    {"Text13", "Label11", "tins4 [mm]", "100"},
-}};
-
-struct ResultRow {
-    const char* caption;
-    const char* captionText;
-    const char* loss;
-    const char* temperature;
-};
-constexpr std::array<ResultRow, 5> kResultRows{{
-    {"Label20", "Heat Loss (bare vessel) [W]", "Label21", "Label26"},
-    {"Label19", "Heat Loss (tins1) [W]", "Label22", "Label27"},
-    {"Label18", "Heat Loss (tins2) [W]", "Label23", "Label28"},
-    {"Label14", "Heat Loss (tins3) [W]", "Label24", "Label29"},
-    {"Label16", "Heat Loss (tins4) [W]", "Label25", "Label30"},
-}};
-
-constexpr double kBodyPoints = 8.25;
-constexpr double kFramePoints = 9.75;
-constexpr double kResultsTitlePoints = 12;
-
-QFont bodyFont(bool bold = false, double pointSize = kBodyPoints) {
-    return common::verdana(pointSize, bold);
-}
-
-// A dark-blue caption, right-aligned against its box.
-QLabel* caption(const QString& name, const QString& text, QWidget* parent, const QRect& geometry) {
-    QLabel* l = common::makeCaption(parent, text, geometry);
-    l->setObjectName(name);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, kCaptionColour);
-    l->setPalette(p);
-    return l;
-}
-
-QLabel* resultLabel(const QString& name, QWidget* parent, const QRect& geometry) {
-    return common::makeResultLabel(parent, name, geometry, {QFrame::Box | QFrame::Plain, kResultBackground});
-}
-
-common::NumericField* entryBox(const QString& name, QWidget* parent, const QRect& geometry) {
-    auto* f = new common::NumericField(name, parent);
-    f->setGeometry(geometry);
-    f->setAlignment(Qt::AlignCenter);
-    f->setFrame(false);
-    return f;
-}
-
-QGroupBox* frame(const QString& name, const QString& title, QWidget* parent, const QRect& geometry,
-                 double titlePointSize = kFramePoints) {
-    auto* g = new QGroupBox(title, parent);
-    g->setObjectName(name);
-    g->setGeometry(geometry);
-    g->setFont(bodyFont(true, titlePointSize));
-    return g;
-}
-
-// Children of a frame keep the body font; the frame's own title is bold.
-void bodyFontFor(const QList<QWidget*>& widgets) {
-    for (QWidget* w : widgets)
-        w->setFont(bodyFont());
-}
 
 // Sketch of one vessel shape on legs with its dimensions marked.
 class VesselPicture : public QWidget {
@@ -283,19 +326,13 @@ void discardForm2() {
     common::singleWindow<Form2>().discard();
 }
 
-Form2::Form2(QWidget* parent) : QMdiSubWindow(parent) {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("VESSEL INSULATION"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+Form2::Form2(QWidget* parent)
+    : common::FrameChild(QStringLiteral("Form2"), QStringLiteral("VESSEL INSULATION"), parent) {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form2Client"));
     client->setFont(bodyFont());
     client->setFixedSize(kWindowWidth, kWindowHeight);
-    buildTop(client);
-    buildInputs(client);
-    buildResults(client);
+    buildControls(client);
     // Tab order: the twelve boxes in their completeness order, then the buttons and the list.
     QList<QWidget*> chain;
     for (common::NumericField* box : boxes_)
@@ -303,21 +340,20 @@ Form2::Form2(QWidget* parent) : QMdiSubWindow(parent) {
     chain << Command1 << Command2 << Command3 << Command4 << Command5 << Combo1;
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
-    setWidget(client);
-    mdiForm1().addChild(this);
-    setFixedSize(sizeHint());
+    placeIn(mdiForm1(), client);
     // Load: the rectangular layout with the results hidden, at the frame's top left corner.
     selectShape(static_cast<int>(VesselShape::Rectangular));
     move(0, 0);
 }
 
-void Form2::buildTop(QWidget* client) {
-    Label17 = caption(QStringLiteral("Label17"), QStringLiteral("Vessel selection:"), client, kShapeCaption);
+void Form2::buildControls(QWidget* client) {
+    common::ControlLook look = windowLook();
+    look.entryFrame = false;
+    common::buildControls<Form2, BoxData>(*this, kControls, look, client);
     Label17->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label17->setFont(bodyFont(true));
-    Combo1 = new QComboBox(client);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(kShapeList);
+    Label15->setAlignment(Qt::AlignCenter);
+    Frame3->setFont(bodyFont(true, kResultsTitlePoints));
     Combo1->addItems({QStringLiteral("Rectangular"), QStringLiteral("Horizontal Cylindrical"),
                       QStringLiteral("Vertical Cylindical")});
     // The layout follows every selection made by code; a user's pick runs it too, also when the
@@ -331,132 +367,32 @@ void Form2::buildTop(QWidget* client) {
     for (QWidget* picture : {Picture1, Picture2, Picture3})
         picture->setGeometry(kPictureRect);
 
-    const std::pair<const char*, const char*> buttons[] = {
-        {"Command1", "Calculation"},  {"Command2", "Clear data"},     {"Command3", "Input test data"},
-        {"Command4", "Save to file"}, {"Command5", "Load from file"},
-    };
-    int y = kButtonFirstY;
-    for (const auto& [name, text] : buttons) {
-        QPushButton* b = common::makeButton(client, QString::fromLatin1(name), QString::fromLatin1(text),
-                                            {kButtonX, y, kButtonWidth, kButtonHeight}, bodyFont(true));
-        b->setAutoDefault(false);
-        y += kButtonStep;
-    }
-    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
-    Command2 = findChild<QPushButton*>(QStringLiteral("Command2"));
-    Command3 = findChild<QPushButton*>(QStringLiteral("Command3"));
-    Command4 = findChild<QPushButton*>(QStringLiteral("Command4"));
-    Command5 = findChild<QPushButton*>(QStringLiteral("Command5"));
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form2::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form2::Command5_Click);
-}
 
-void Form2::buildInputs(QWidget* client) {
-    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("Input Data"), client, kInputFrame);
-    QList<QWidget*> inner;
-    int y = kInputFirstRowY;
-    for (const BoxRow& item : kInputBoxes) {
-        const QRect captionRect(8, y, kInputCaptionWidth, kRowHeight);
-        inner << caption(QString::fromLatin1(item.label), QString::fromLatin1(item.caption), Frame1,
-                         captionRect);
-        auto* box = entryBox(QString::fromLatin1(item.box), Frame1,
-                             {captionRect.right() + 10, y, kBoxWidth, kRowHeight});
-        inner << box;
+    // Entry boxes in table order; the results: heat losses, then surface temperatures.
+    for (const Row& row : kControls) {
+        if (row.kind != ControlKind::Entry) continue;
+        common::NumericField* box = this->*std::get<common::NumericField * Form2::*>(row.member);
         boxes_ << box;
-        y += kInputRowStep;
-    }
-    const int diameterY = kInputFirstRowY + 2 * kInputRowStep;
-    Label13 = caption(QStringLiteral("Label13"), QStringLiteral("Diameter of Vessel (D) [m]"), Frame1,
-                      {8, diameterY, kInputCaptionWidth, kRowHeight});
-    inner << Label13;
-
-    Frame2 =
-        frame(QStringLiteral("Frame2"), QStringLiteral("Thickness of Insulation"), client, kThicknessFrame);
-    y = kThicknessFirstRowY;
-    for (const BoxRow& item : kThicknessBoxes) {
-        inner << caption(QString::fromLatin1(item.label), QString::fromLatin1(item.caption), Frame2,
-                         {8, y, 70, kRowHeight});
-        auto* box = entryBox(QString::fromLatin1(item.box), Frame2, {84, y, kBoxWidth, kRowHeight});
-        inner << box;
-        boxes_ << box;
-        y += kThicknessRowStep;
-    }
-    bodyFontFor(inner);
-
-    const auto field = [this](const char* name) {
-        return findChild<common::NumericField*>(QString::fromLatin1(name));
-    };
-    const auto label = [this](const char* name) { return findChild<QLabel*>(QString::fromLatin1(name)); };
-    Text1 = field("Text1");
-    Text2 = field("Text2");
-    Text3 = field("Text3");
-    Text4 = field("Text4");
-    Text5 = field("Text5");
-    Text6 = field("Text6");
-    Text7 = field("Text7");
-    Text8 = field("Text8");
-    Text10 = field("Text10");
-    Text11 = field("Text11");
-    Text12 = field("Text12");
-    Text13 = field("Text13");
-    Label1 = label("Label1");
-    Label2 = label("Label2");
-    Label3 = label("Label3");
-
-    // Dimensions refuse zero however it is written; every box then takes numbers only.
-    for (common::NumericField* dimension : {Text1, Text2, Text3}) {
+        // Dimensions refuse zero however it is written; every box takes numbers only.
+        if (!row.check.dimension) {
+            common::watchMarked(box);
+            continue;
+        }
         common::watchMarked(
-            dimension, common::kNumbersOnlyPluralMessage, [dimension]() -> std::optional<common::Message> {
-                const std::optional<double> value = common::toNumber(dimension->text());
+            box, common::kNumbersOnlyPluralMessage, [box]() -> std::optional<common::Message> {
+                const std::optional<double> value = common::toNumber(box->text());
                 if (value && *value == 0.0)
                     return common::Message{kZeroMessage, QStringLiteral("Error"), common::MsgIcon::Critical};
                 return std::nullopt;
             });
     }
-    for (common::NumericField* box : boxes_)
-        if (box != Text1 && box != Text2 && box != Text3) common::watchMarked(box);
+    results_ = {Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28, Label29, Label30};
 }
-
-void Form2::buildResults(QWidget* client) {
-    Frame3 =
-        frame(QStringLiteral("Frame3"), QStringLiteral("Results"), client, kResultFrame, kResultsTitlePoints);
-    QList<QWidget*> inner;
-    const int lossX = 8 + kResultCaptionWidth + 6;
-    const int temperatureX = lossX + kLossWidth + 8;
-    Label15 = caption(QStringLiteral("Label15"), QStringLiteral("Tsurface [oC]"), Frame3,
-                      {temperatureX - 20, kResultHeadingY, kTemperatureWidth + 40, kRowHeight});
-    Label15->setAlignment(Qt::AlignCenter);
-    inner << Label15;
-    int y = kResultFirstRowY;
-    QList<QLabel*> losses;
-    QList<QLabel*> temperatures;
-    for (const ResultRow& row : kResultRows) {
-        inner << caption(QString::fromLatin1(row.caption), QString::fromLatin1(row.captionText), Frame3,
-                         {8, y, kResultCaptionWidth, kRowHeight});
-        losses << resultLabel(QString::fromLatin1(row.loss), Frame3, {lossX, y, kLossWidth, kRowHeight});
-        temperatures << resultLabel(QString::fromLatin1(row.temperature), Frame3,
-                                    {temperatureX, y, kTemperatureWidth, kRowHeight});
-        y += kResultRowStep;
-    }
-    for (QLabel* l : losses + temperatures)
-        inner << l;
-    bodyFontFor(inner);
-    results_ = losses + temperatures;
-    Label21 = results_[0];
-    Label22 = results_[1];
-    Label23 = results_[2];
-    Label24 = results_[3];
-    Label25 = results_[4];
-    Label26 = results_[5];
-    Label27 = results_[6];
-    Label28 = results_[7];
-    Label29 = results_[8];
-    Label30 = results_[9];
-}
-
 void Form2::selectShape(int index) {
     if (Combo1->currentIndex() == index)
         Combo1_Click();
@@ -560,13 +496,10 @@ void Form2::Command2_Click() {
 }
 
 void Form2::Command3_Click() {
-    std::array<const char*, 12> values{};
-    for (std::size_t i = 0; i < kInputBoxes.size(); ++i)
-        values[i] = kInputBoxes[i].testData;
-    for (std::size_t i = 0; i < kThicknessBoxes.size(); ++i)
-        values[kInputBoxes.size() + i] = kThicknessBoxes[i].testData;
-    for (int i = 0; i < boxes_.size(); ++i)
-        boxes_[i]->setText(common::withLocaleDecimal(values[static_cast<std::size_t>(i)]));
+    for (const Row& row : kControls)
+        if (row.kind == ControlKind::Entry)
+            (this->*std::get<common::NumericField * Form2::*>(row.member))
+                ->setText(common::withLocaleDecimal(row.check.testData));
 }
 
 void Form2::Command4_Click() {

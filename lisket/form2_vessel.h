@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/ui/entry_field.h"
+#include "common/ui/single_window.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,7 +17,7 @@ namespace lisket {
 
 struct VesselInput;
 
-class Form2 : public QMdiSubWindow {
+class Form2 : public common::FrameChild {
     Q_OBJECT
   public:
     // Created inside the main frame at its top left corner.
@@ -88,9 +89,7 @@ class Form2 : public QMdiSubWindow {
     void Command5_Click(); // load from file
 
   private:
-    void buildTop(QWidget* client);
-    void buildInputs(QWidget* client);
-    void buildResults(QWidget* client);
+    void buildControls(QWidget* client);
     void clearResults();
     // The numbers the chosen shape's calculation reads; nothing when a box holds none.
     std::optional<VesselInput> readInputs() const;

@@ -4,12 +4,14 @@
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
 #include "common/ui/window_kit.h"
+#include "common/ui/window_table.h"
 #include "lisket/engine/pipe_loss.h"
 #include "lisket/engine/standard_pipe_size.h"
 #include "lisket/form5_diagram_table.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
 #include "lisket/navigation.h"
+#include "lisket/window_look.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -21,80 +23,211 @@ namespace lisket {
 namespace {
 
 constexpr int kTestDataEntry = 1;
-
-// Test data: box, the value as written with a point (the locale's separator replaces it).
-struct TestValue {
-    const char* box;
-    double value;
-};
-constexpr std::array<TestValue, 10> kTestData{{
-    {"Text3", 143},
-    {"Text4", 20},
-    {"Text5", 0.07},
-    {"Text6", 0.95},
-    {"Text7", 1},
-    {"Text10", 20},
-    {"Text11", 50},
-    {"Text12", 75},
-    {"Text13", 100},
-    {"Text14", 150},
-}};
-
-// Entry boxes: name, caption label name (empty where the window gives it none), caption.
-struct BoxRow {
-    const char* box;
-    const char* captionLabel;
-    const char* caption;
-};
-constexpr std::array<BoxRow, 2> kPipeBoxes{{
-    {"Text1", "", "Pipe nominal diameter (D1) [mm]"},
-    {"Text2", "", "Pipe outside diameter (D2) [mm]"},
-}};
-constexpr std::array<BoxRow, 5> kInputBoxes{{
-    {"Text3", "", "Fluid Temperature (T1) [oC]"},
-    {"Text4", "", "Ambient Temperature (Tout) [oC]"},
-    {"Text5", "", "Insulation Thermal Conductivity (k) [W/(m K)]"},
-    {"Text6", "", "Emissivity of Outside Surface (e) [-]"},
-    {"Text7", "", "Wind Coefficinent (WC) [-]"},
-}};
-constexpr std::array<BoxRow, 5> kThicknessBoxes{{
-    {"Text10", "Label3", "tins1 [mm]"},
-    {"Text11", "Label9", "tins2 [mm]"},
-    {"Text12", "Label12", "tins3 [mm]"},
-    {"Text13", "Label11(0)", "tins4 [mm]"},
-    {"Text14", "Label11(1)", "tins5 [mm]"},
-}};
-
-// Result rows: caption label, caption, heat-loss label, surface-temperature label.
-struct ResultRow {
-    const char* captionLabel;
-    const char* caption;
-    const char* loss;
-    const char* surface;
-};
-constexpr std::array<ResultRow, 6> kResultRows{{
-    {"Label10", "Heat Loss (bare pipe) [W/m]", "Label18", "Label24"},
-    {"Label13", "Heat Loss (tins1) [W/m]", "Label19", "Label25"},
-    {"Label14", "Heat Loss (tins2) [W/m]", "Label20", "Label26"},
-    {"Label15", "Heat Loss (tins3) [W/m]", "Label21", "Label27"},
-    {"Label16(0)", "Heat Loss (tins4) [W/m]", "Label22", "Label28"},
-    {"Label16(1)", "Heat Loss (tins5) [W/m]", "Label23", "Label29"},
-}};
 constexpr const char* kLossPattern = "####0.#0";
 constexpr const char* kSurfacePattern = "####.0";
 
-// Buttons, top to bottom at the right edge.
-struct ButtonRow {
-    const char* name;
-    const char* caption;
+// An entry box's test value, written with the locale's separator; none for D1 and D2 (the list's
+// test entry writes them).
+struct BoxData {
+    std::optional<double> testValue;
 };
-constexpr std::array<ButtonRow, 6> kButtons{{
-    {"Command1", "Calculation"},
-    {"Command2", "Diagram"},
-    {"Command3", "Clear data"},
-    {"Command4", "Input test data"},
-    {"Command5", "Save to file"},
-    {"Command6", "Load from file"},
+using Row = common::Control<Form3, BoxData>;
+using common::ControlKind;
+
+// The size list; "Pipe" with D1 and D2, "Input Data", "Thickness of Insulation" (the completeness
+// order); "Results", hidden until a calculation, with the heat losses and surface temperatures;
+// the buttons at the right edge, top to bottom.
+const std::array<Row, 55> kControls{{
+    {&Form3::comboCaption,
+     ControlKind::Caption,
+     "",
+     "Nominal pipe diameter, mm(inch):",
+     {3630, 150, 4500, 330}},
+    {&Form3::Combo1, ControlKind::List, "Combo1", "", {8250, 150, 2100, 330}},
+    {&Form3::Frame4, ControlKind::Frame, "Frame4", "Pipe", {3630, 570, 7920, 1050}},
+    {{}, ControlKind::Caption, "", "Pipe nominal diameter (D1) [mm]", {120, 360, 5580, 270}, &Form3::Frame4},
+    {&Form3::Text1, ControlKind::Entry, "Text1", "", {5820, 360, 1200, 270}, &Form3::Frame4},
+    {{}, ControlKind::Caption, "", "Pipe outside diameter (D2) [mm]", {120, 690, 5580, 270}, &Form3::Frame4},
+    {&Form3::Text2, ControlKind::Entry, "Text2", "", {5820, 690, 1200, 270}, &Form3::Frame4},
+    {&Form3::Frame1, ControlKind::Frame, "Frame1", "Input Data", {3630, 1680, 7920, 1890}},
+    {{}, ControlKind::Caption, "", "Fluid Temperature (T1) [oC]", {120, 360, 5580, 270}, &Form3::Frame1},
+    {&Form3::Text3, ControlKind::Entry, "Text3", "", {5820, 360, 1200, 270}, &Form3::Frame1, nullptr, {143}},
+    {{}, ControlKind::Caption, "", "Ambient Temperature (Tout) [oC]", {120, 660, 5580, 270}, &Form3::Frame1},
+    {&Form3::Text4, ControlKind::Entry, "Text4", "", {5820, 660, 1200, 270}, &Form3::Frame1, nullptr, {20}},
+    {{},
+     ControlKind::Caption,
+     "",
+     "Insulation Thermal Conductivity (k) [W/(m K)]",
+     {120, 960, 5580, 270},
+     &Form3::Frame1},
+    {&Form3::Text5, ControlKind::Entry, "Text5", "", {5820, 960, 1200, 270}, &Form3::Frame1, nullptr, {0.07}},
+    {{},
+     ControlKind::Caption,
+     "",
+     "Emissivity of Outside Surface (e) [-]",
+     {120, 1260, 5580, 270},
+     &Form3::Frame1},
+    {&Form3::Text6,
+     ControlKind::Entry,
+     "Text6",
+     "",
+     {5820, 1260, 1200, 270},
+     &Form3::Frame1,
+     nullptr,
+     {0.95}},
+    {{}, ControlKind::Caption, "", "Wind Coefficinent (WC) [-]", {120, 1560, 5580, 270}, &Form3::Frame1},
+    {&Form3::Text7, ControlKind::Entry, "Text7", "", {5820, 1560, 1200, 270}, &Form3::Frame1, nullptr, {1}},
+    {&Form3::Frame2, ControlKind::Frame, "Frame2", "Thickness of Insulation", {3630, 3630, 2670, 2190}},
+    {{}, ControlKind::Caption, "Label3", "tins1 [mm]", {90, 420, 1140, 270}, &Form3::Frame2},
+    {&Form3::Text10, ControlKind::Entry, "Text10", "", {1350, 420, 960, 270}, &Form3::Frame2, nullptr, {20}},
+    {{}, ControlKind::Caption, "Label9", "tins2 [mm]", {90, 750, 1140, 270}, &Form3::Frame2},
+    {&Form3::Text11, ControlKind::Entry, "Text11", "", {1350, 750, 960, 270}, &Form3::Frame2, nullptr, {50}},
+    {{}, ControlKind::Caption, "Label12", "tins3 [mm]", {90, 1080, 1140, 270}, &Form3::Frame2},
+    {&Form3::Text12, ControlKind::Entry, "Text12", "", {1350, 1080, 960, 270}, &Form3::Frame2, nullptr, {75}},
+    {{}, ControlKind::Caption, "Label11(0)", "tins4 [mm]", {90, 1410, 1140, 270}, &Form3::Frame2},
+    {&Form3::Text13,
+     ControlKind::Entry,
+     "Text13",
+     "",
+     {1350, 1410, 960, 270},
+     &Form3::Frame2,
+     nullptr,
+     {100}},
+    {{}, ControlKind::Caption, "Label11(1)", "tins5 [mm]", {90, 1740, 1140, 270}, &Form3::Frame2},
+    {&Form3::Text14,
+     ControlKind::Entry,
+     "Text14",
+     "",
+     {1350, 1740, 960, 270},
+     &Form3::Frame2,
+     nullptr,
+     {150}},
+    {&Form3::Frame3,
+     ControlKind::Frame,
+     "Frame3",
+     "Results",
+     {6390, 3630, 5160, 2190},
+     nullptr,
+     nullptr,
+     {},
+     true},
+    {&Form3::surfaceHeading,
+     ControlKind::Caption,
+     "",
+     "Tsurface [oC]",
+     {3930, 390, 1170, 270},
+     &Form3::Frame3},
+    {{},
+     ControlKind::Caption,
+     "Label10",
+     "Heat Loss (bare pipe) [W/m]",
+     {120, 660, 2700, 240},
+     &Form3::Frame3},
+    {&Form3::Label18,
+     ControlKind::Result,
+     "Label18",
+     "",
+     {2910, 660, 1050, 240},
+     &Form3::Frame3,
+     kLossPattern},
+    {&Form3::Label24,
+     ControlKind::Result,
+     "Label24",
+     "",
+     {4050, 660, 930, 240},
+     &Form3::Frame3,
+     kSurfacePattern},
+    {{}, ControlKind::Caption, "Label13", "Heat Loss (tins1) [W/m]", {120, 900, 2700, 240}, &Form3::Frame3},
+    {&Form3::Label19,
+     ControlKind::Result,
+     "Label19",
+     "",
+     {2910, 900, 1050, 240},
+     &Form3::Frame3,
+     kLossPattern},
+    {&Form3::Label25,
+     ControlKind::Result,
+     "Label25",
+     "",
+     {4050, 900, 930, 240},
+     &Form3::Frame3,
+     kSurfacePattern},
+    {{}, ControlKind::Caption, "Label14", "Heat Loss (tins2) [W/m]", {120, 1140, 2700, 240}, &Form3::Frame3},
+    {&Form3::Label20,
+     ControlKind::Result,
+     "Label20",
+     "",
+     {2910, 1140, 1050, 240},
+     &Form3::Frame3,
+     kLossPattern},
+    {&Form3::Label26,
+     ControlKind::Result,
+     "Label26",
+     "",
+     {4050, 1140, 930, 240},
+     &Form3::Frame3,
+     kSurfacePattern},
+    {{}, ControlKind::Caption, "Label15", "Heat Loss (tins3) [W/m]", {120, 1380, 2700, 240}, &Form3::Frame3},
+    {&Form3::Label21,
+     ControlKind::Result,
+     "Label21",
+     "",
+     {2910, 1380, 1050, 240},
+     &Form3::Frame3,
+     kLossPattern},
+    {&Form3::Label27,
+     ControlKind::Result,
+     "Label27",
+     "",
+     {4050, 1380, 930, 240},
+     &Form3::Frame3,
+     kSurfacePattern},
+    {{},
+     ControlKind::Caption,
+     "Label16(0)",
+     "Heat Loss (tins4) [W/m]",
+     {120, 1620, 2700, 240},
+     &Form3::Frame3},
+    {&Form3::Label22,
+     ControlKind::Result,
+     "Label22",
+     "",
+     {2910, 1620, 1050, 240},
+     &Form3::Frame3,
+     kLossPattern},
+    {&Form3::Label28,
+     ControlKind::Result,
+     "Label28",
+     "",
+     {4050, 1620, 930, 240},
+     &Form3::Frame3,
+     kSurfacePattern},
+    {{},
+     ControlKind::Caption,
+     "Label16(1)",
+     "Heat Loss (tins5) [W/m]",
+     {120, 1860, 2700, 240},
+     &Form3::Frame3},
+    {&Form3::Label23,
+     ControlKind::Result,
+     "Label23",
+     "",
+     {2910, 1860, 1050, 240},
+     &Form3::Frame3,
+     kLossPattern},
+    {&Form3::Label29,
+     ControlKind::Result,
+     "Label29",
+     "",
+     {4050, 1860, 930, 240},
+     &Form3::Frame3,
+     kSurfacePattern},
+    {&Form3::Command1, ControlKind::Button, "Command1", "Calculation", {11790, 240, 1770, 600}},
+    {&Form3::Command2, ControlKind::Button, "Command2", "Diagram", {11790, 1170, 1770, 600}},
+    {&Form3::Command3, ControlKind::Button, "Command3", "Clear data", {11790, 2100, 1770, 600}},
+    {&Form3::Command4, ControlKind::Button, "Command4", "Input test data", {11790, 3030, 1770, 600}},
+    {&Form3::Command5, ControlKind::Button, "Command5", "Save to file", {11790, 3960, 1770, 600}},
+    {&Form3::Command6, ControlKind::Button, "Command6", "Load from file", {11790, 4890, 1770, 600}},
 }};
 
 const QString kErrorTitle = QStringLiteral("Error");
@@ -103,89 +236,10 @@ const QString kD1AboveD2 = QStringLiteral("Pipe nominal diameter must be less th
 const QString kD2BelowD1 =
     QStringLiteral("Pipe outside diameter must be greater then pipe nominam diameter!");
 
-// Geometry in pixels; the client area is 912 x 392.
+// Client area 13680 x 5880 twips.
 constexpr QSize kClientSize(912, 392);
 constexpr int kPlaceTwips = 200;
 constexpr QRect kPictureRect(8, 8, 224, 376);
-constexpr int kMiddleX = 242;
-constexpr int kMiddleWidth = 528;
-constexpr QRect kListCaptionRect(kMiddleX, 10, 300, 22);
-constexpr QRect kListRect(kMiddleX + 308, 10, 140, 22);
-constexpr QRect kFrame4Rect(kMiddleX, 38, kMiddleWidth, 70);
-constexpr QRect kFrame1Rect(kMiddleX, 112, kMiddleWidth, 126);
-constexpr int kLowerFramesY = 242;
-constexpr int kLowerFramesHeight = 146;
-constexpr int kFrame2Width = 178; // wide enough for its bold title
-constexpr int kFrameGap = 6;
-constexpr QRect kFrame2Rect(kMiddleX, kLowerFramesY, kFrame2Width, kLowerFramesHeight);
-constexpr QRect kFrame3Rect(kMiddleX + kFrame2Width + kFrameGap, kLowerFramesY,
-                            kMiddleWidth - kFrame2Width - kFrameGap, kLowerFramesHeight);
-constexpr int kCaptionX = 8;
-constexpr int kCaptionWidth = 372;
-constexpr int kBoxX = kCaptionX + kCaptionWidth + 8;
-constexpr int kBoxWidth = 80;
-constexpr int kRowHeight = 18;
-constexpr int kPipeFirstRowY = 24;
-constexpr int kPipeRowStep = 22;
-constexpr int kInputFirstRowY = 24;
-constexpr int kInputRowStep = 20;
-constexpr int kThicknessFirstRowY = 28;
-constexpr int kThicknessRowStep = 22;
-constexpr int kThicknessCaptionWidth = 76;
-constexpr int kThicknessBoxWidth = 64;
-// The results sit below the large "Results" title and clear the frame's bottom line.
-constexpr int kResultHeadingY = 26;
-constexpr int kResultFirstRowY = 44;
-constexpr int kResultRowStep = 16;
-constexpr int kResultCaptionWidth = 180;
-constexpr int kLossX = 8 + kResultCaptionWidth + 6;
-constexpr int kLossWidth = 70;
-constexpr int kSurfaceX = kLossX + kLossWidth + 6;
-constexpr int kSurfaceWidth = 62;
-constexpr int kButtonX = 786;
-constexpr int kButtonWidth = 118;
-constexpr int kButtonHeight = 40;
-constexpr int kButtonFirstY = 16;
-constexpr int kButtonStep = 62;
-
-const QColor kCaptionColor(0, 0, 128);         // dark blue
-const QColor kResultBackground(192, 255, 255); // light cyan
-constexpr double kBodyPoints = 8.25;
-constexpr double kFramePoints = 9.75;
-constexpr double kResultsTitlePoints = 12;
-
-using common::verdana;
-
-QLabel* captionLabel(const QString& name, const QString& caption, QWidget* parent, const QRect& r) {
-    QLabel* l = common::makeCaption(parent, caption, r);
-    if (!name.isEmpty()) l->setObjectName(name);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, kCaptionColor);
-    l->setPalette(p);
-    return l;
-}
-
-common::NumericField* entryBox(const QString& name, QWidget* parent, const QRect& r) {
-    auto* box = new common::NumericField(name, parent);
-    box->setGeometry(r);
-    box->setFrame(false);
-    box->setAlignment(Qt::AlignCenter);
-    return box;
-}
-
-QGroupBox* frame(const QString& name, const QString& title, QWidget* parent, const QRect& r,
-                 double titlePoints) {
-    auto* g = new QGroupBox(title, parent);
-    g->setObjectName(name);
-    g->setGeometry(r);
-    g->setFont(verdana(titlePoints, true));
-    return g;
-}
-
-// Children of a frame keep the body font, not the frame title's.
-void bodyFont(QWidget* w) {
-    w->setFont(verdana(kBodyPoints, false));
-}
 
 // Cross-section of the insulated pipe with D1, D2, D3, hin and hout marked.
 class PipeSketch : public QWidget {
@@ -213,7 +267,7 @@ class PipeSketch : public QWidget {
         p.drawEllipse(c, r1, r1);
 
         // Diameter lines D1, D2 and D3 below the section.
-        p.setFont(verdana(kBodyPoints, true));
+        p.setFont(bodyFont(true));
         const std::array<std::pair<double, QString>, 3> dims{
             {{r1, QStringLiteral("D1")}, {r2, QStringLiteral("D2")}, {r3, QStringLiteral("D3")}}};
         double y = c.y() + r3 + 22;
@@ -255,24 +309,15 @@ void discardForm3() {
     common::singleWindow<Form3>().discard();
 }
 
-Form3::Form3(QWidget* parent) : QMdiSubWindow(parent) {
-    setObjectName("Form3");
-    setWindowTitle("SINGLE PIPES");
-    setAttribute(Qt::WA_DeleteOnClose);
-    // fixed single border, a minimize button, no maximize button
-    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-
+Form3::Form3(QWidget* parent) : common::FrameChild("Form3", "SINGLE PIPES", parent) {
     auto* client = new QWidget(this);
     client->setObjectName("Form3Client");
     client->setFixedSize(kClientSize);
-    client->setFont(verdana(kBodyPoints, false));
+    client->setFont(bodyFont());
 
     Picture1 = new PipeSketch(client);
     Picture1->setGeometry(kPictureRect);
-    buildInputs(client);
-    buildResults(client);
-    buildButtons(client);
+    buildControls(client);
     watchBoxes();
 
     // tab order: D1, D2, T1, Tout, k, e, WC, tins1..tins5, "Diagram", "Calculation"
@@ -286,9 +331,7 @@ Form3::Form3(QWidget* parent) : QMdiSubWindow(parent) {
         previous = w;
     }
 
-    setWidget(client);
-    mdiForm1().addChild(this);
-    setFixedSize(sizeHint()); // fixed single border: not resizable
+    placeIn(mdiForm1(), client); // fixed single border: not resizable
     // Load: 200 twips from the left and top of the frame's client area, "Custom" selected.
     const int place = common::twipsToPx(kPlaceTwips);
     move(place, place);
@@ -304,98 +347,17 @@ void Form3::closeEvent(QCloseEvent* event) {
     closing_ = event->isAccepted();
 }
 
-void Form3::buildInputs(QWidget* client) {
-    auto* listCaption = captionLabel(QString(), "Nominal pipe diameter, mm(inch):", client, kListCaptionRect);
-    listCaption->setFont(verdana(kBodyPoints, true));
-    Combo1 = new QComboBox(client);
-    Combo1->setObjectName("Combo1");
-    Combo1->setGeometry(kListRect);
+void Form3::buildControls(QWidget* client) {
+    common::ControlLook look = windowLook();
+    look.result.frame = QFrame::NoFrame;
+    look.entryFrame = false;
+    common::buildControls<Form3, BoxData>(*this, kControls, look, client);
+    comboCaption->setFont(bodyFont(true));
+    surfaceHeading->setAlignment(Qt::AlignCenter);
+    Frame3->setFont(bodyFont(true, kResultsTitlePoints));
     for (const StandardPipeSize& size : kStandardPipeSizes)
         Combo1->addItem(QString::fromUtf8(size.caption));
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-
-    Frame4 = frame("Frame4", "Pipe", client, kFrame4Rect, kFramePoints);
-    for (size_t i = 0; i < kPipeBoxes.size(); ++i) {
-        const int y = kPipeFirstRowY + static_cast<int>(i) * kPipeRowStep;
-        bodyFont(captionLabel(kPipeBoxes[i].captionLabel, kPipeBoxes[i].caption, Frame4,
-                              {kCaptionX, y, kCaptionWidth, kRowHeight}));
-        bodyFont(entryBox(kPipeBoxes[i].box, Frame4, {kBoxX, y, kBoxWidth, kRowHeight}));
-    }
-    Frame1 = frame("Frame1", "Input Data", client, kFrame1Rect, kFramePoints);
-    for (size_t i = 0; i < kInputBoxes.size(); ++i) {
-        const int y = kInputFirstRowY + static_cast<int>(i) * kInputRowStep;
-        bodyFont(captionLabel(kInputBoxes[i].captionLabel, kInputBoxes[i].caption, Frame1,
-                              {kCaptionX, y, kCaptionWidth, kRowHeight}));
-        bodyFont(entryBox(kInputBoxes[i].box, Frame1, {kBoxX, y, kBoxWidth, kRowHeight}));
-    }
-    Frame2 = frame("Frame2", "Thickness of Insulation", client, kFrame2Rect, kFramePoints);
-    for (size_t i = 0; i < kThicknessBoxes.size(); ++i) {
-        const int y = kThicknessFirstRowY + static_cast<int>(i) * kThicknessRowStep;
-        bodyFont(captionLabel(kThicknessBoxes[i].captionLabel, kThicknessBoxes[i].caption, Frame2,
-                              {6, y, kThicknessCaptionWidth, kRowHeight}));
-        bodyFont(entryBox(kThicknessBoxes[i].box, Frame2,
-                          {6 + kThicknessCaptionWidth + 8, y, kThicknessBoxWidth, kRowHeight}));
-    }
-    Text1 = control<common::NumericField>("Text1");
-    Text2 = control<common::NumericField>("Text2");
-    Text3 = control<common::NumericField>("Text3");
-    Text4 = control<common::NumericField>("Text4");
-    Text5 = control<common::NumericField>("Text5");
-    Text6 = control<common::NumericField>("Text6");
-    Text7 = control<common::NumericField>("Text7");
-    Text10 = control<common::NumericField>("Text10");
-    Text11 = control<common::NumericField>("Text11");
-    Text12 = control<common::NumericField>("Text12");
-    Text13 = control<common::NumericField>("Text13");
-    Text14 = control<common::NumericField>("Text14");
-}
-
-void Form3::buildResults(QWidget* client) {
-    Frame3 = frame("Frame3", "Results", client, kFrame3Rect, kResultsTitlePoints);
-    auto* heading = captionLabel(QString(), "Tsurface [oC]", Frame3,
-                                 {kSurfaceX - 8, kResultHeadingY, kSurfaceWidth + 16, kRowHeight});
-    heading->setAlignment(Qt::AlignCenter);
-    bodyFont(heading);
-    for (size_t i = 0; i < kResultRows.size(); ++i) {
-        const ResultRow& row = kResultRows[i];
-        const int y = kResultFirstRowY + static_cast<int>(i) * kResultRowStep;
-        bodyFont(
-            captionLabel(row.captionLabel, row.caption, Frame3, {8, y, kResultCaptionWidth, kRowHeight - 2}));
-        for (const auto& [name, x, w] :
-             {std::tuple{row.loss, kLossX, kLossWidth}, std::tuple{row.surface, kSurfaceX, kSurfaceWidth}}) {
-            bodyFont(common::makeResultLabel(Frame3, name, {x, y, w, kRowHeight - 2},
-                                             {QFrame::NoFrame, kResultBackground}));
-        }
-    }
-    Label18 = control<QLabel>("Label18");
-    Label19 = control<QLabel>("Label19");
-    Label20 = control<QLabel>("Label20");
-    Label21 = control<QLabel>("Label21");
-    Label22 = control<QLabel>("Label22");
-    Label23 = control<QLabel>("Label23");
-    Label24 = control<QLabel>("Label24");
-    Label25 = control<QLabel>("Label25");
-    Label26 = control<QLabel>("Label26");
-    Label27 = control<QLabel>("Label27");
-    Label28 = control<QLabel>("Label28");
-    Label29 = control<QLabel>("Label29");
-    Frame3->hide();
-}
-
-void Form3::buildButtons(QWidget* client) {
-    for (size_t i = 0; i < kButtons.size(); ++i) {
-        QPushButton* button = common::makeButton(
-            client, kButtons[i].name, kButtons[i].caption,
-            {kButtonX, kButtonFirstY + static_cast<int>(i) * kButtonStep, kButtonWidth, kButtonHeight},
-            verdana(kBodyPoints, true));
-        button->setAutoDefault(false);
-    }
-    Command1 = control<QPushButton>("Command1");
-    Command2 = control<QPushButton>("Command2");
-    Command3 = control<QPushButton>("Command3");
-    Command4 = control<QPushButton>("Command4");
-    Command5 = control<QPushButton>("Command5");
-    Command6 = control<QPushButton>("Command6");
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form3::Command3_Click);
@@ -461,8 +423,10 @@ void Form3::Command3_Click() {
 void Form3::Command4_Click() {
     Combo1->setCurrentIndex(kTestDataEntry);
     Combo1_Click();
-    for (const TestValue& v : kTestData)
-        control<QLineEdit>(v.box)->setText(common::plainText(v.value));
+    for (const Row& row : kControls)
+        if (row.check.testValue)
+            (this->*std::get<common::NumericField * Form3::*>(row.member))
+                ->setText(common::plainText(*row.check.testValue));
 }
 
 void Form3::clearResults() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/ui/entry_field.h"
+#include "common/ui/single_window.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,7 +14,7 @@
 
 namespace lisket {
 
-class Form3 : public QMdiSubWindow {
+class Form3 : public common::FrameChild {
     Q_OBJECT
   public:
     // Created inside the main frame, 200 twips from the left and top, "Custom" selected.
@@ -38,6 +39,7 @@ class Form3 : public QMdiSubWindow {
     QList<QLabel*> resultLabels() const;
 
     QWidget* Picture1 = nullptr;
+    QLabel* comboCaption = nullptr; // "Nominal pipe diameter, mm(inch):"
     QComboBox* Combo1 = nullptr;
     QGroupBox* Frame4 = nullptr;            // "Pipe"
     QGroupBox* Frame1 = nullptr;            // "Input Data"
@@ -66,13 +68,14 @@ class Form3 : public QMdiSubWindow {
     QLabel* Label26 = nullptr;
     QLabel* Label27 = nullptr;
     QLabel* Label28 = nullptr;
-    QLabel* Label29 = nullptr;       // Ts5 [degC]
-    QPushButton* Command1 = nullptr; // "Calculation"
-    QPushButton* Command2 = nullptr; // "Diagram"
-    QPushButton* Command3 = nullptr; // "Clear data"
-    QPushButton* Command4 = nullptr; // "Input test data"
-    QPushButton* Command5 = nullptr; // "Save to file"
-    QPushButton* Command6 = nullptr; // "Load from file"
+    QLabel* Label29 = nullptr;        // Ts5 [degC]
+    QLabel* surfaceHeading = nullptr; // "Tsurface [oC]" above the temperatures
+    QPushButton* Command1 = nullptr;  // "Calculation"
+    QPushButton* Command2 = nullptr;  // "Diagram"
+    QPushButton* Command3 = nullptr;  // "Clear data"
+    QPushButton* Command4 = nullptr;  // "Input test data"
+    QPushButton* Command5 = nullptr;  // "Save to file"
+    QPushButton* Command6 = nullptr;  // "Load from file"
 
     // Closed, waiting only for its deletion: no longer the single-pipe window for the others.
     bool isClosing() const { return closing_; }
@@ -81,12 +84,9 @@ class Form3 : public QMdiSubWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void buildInputs(QWidget* client);
-    void buildResults(QWidget* client);
-    void buildButtons(QWidget* client);
+    void buildControls(QWidget* client);
     void watchBoxes();
     void clearResults();
-    template <class W> W* control(const QString& name) const { return findChild<W*>(name); }
 
     bool closing_ = false;
 };

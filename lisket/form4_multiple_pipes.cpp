@@ -5,78 +5,165 @@
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
 #include "common/ui/window_kit.h"
+#include "common/ui/window_table.h"
 #include "lisket/data_file_commands.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
+#include "lisket/window_look.h"
 
 #include <QPalette>
 
 namespace lisket {
 namespace {
 
-// Geometry in pixels (15 twips each); the window fits the frame's client area below its banner.
+// Client area 12000 x 7350 twips: the window fits the frame's client area below its banner.
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 490;
-constexpr int kMargin = 10;
-constexpr int kRowHeight = 18;
 
-constexpr QRect kInputFrame{kMargin, 4, 430, 156};
-constexpr int kInputFirstRowY = 24;
-constexpr int kInputRowStep = 21;
-constexpr int kInputCaptionWidth = 300;
-constexpr int kInputBoxWidth = 90;
-
-constexpr QRect kResultFrame{450, 4, 340, 84};
-constexpr int kTotalFirstY = 26;
-constexpr int kTotalStep = 28;
-constexpr int kTotalCaptionWidth = 236;
-constexpr int kTotalWidth = 78;
-constexpr int kButtonWidth = 108;
-constexpr int kButtonHeight = 28;
-constexpr int kButtonGap = 8;
-constexpr int kButtonFirstY = 96;
-constexpr int kButtonStep = 34;
-
-constexpr QRect kPipeFrame{kMargin, 164, 780, 322};
-constexpr int kHeaderY = 20;
-constexpr int kHeaderHeight = 30;
-constexpr int kPipeFirstRowY = 54;
-constexpr int kPipeRowStep = 20;
-struct Column {
-    int x;
-    int width;
-    const char* header;
-};
-constexpr std::array<Column, 7> kColumns{{
-    {10, 60, "NO [mm]"},
-    {76, 70, "OD [mm]"},
-    {152, 110, "Lenght of Pipes [m]"},
-    {268, 110, "Number of Valves"},
-    {384, 110, "Number of Flanges"},
-    {500, 130, "Bare Pipe Losses [W]"},
-    {636, 134, "Insulated Pipe Losses [W]"},
-}};
-
-const QColor kCaptionColour(0, 0, 128);           // dark blue
-const QColor kResultBackground(0xC0, 0xFF, 0xFF); // light cyan
 const QString kNoSolution = QStringLiteral("There is no solution");
 
 const char* const kRowBarePattern = "####0";        // W
 const char* const kRowInsulatedPattern = "####0.0"; // W
 const char* const kTotalPattern = "####0.#0";       // kW
 
-struct InputBoxRow {
-    const char* box;
-    const char* caption;
-    const char* testData; // with a point; written with the locale's separator
+// An input box's test value, with a point; written with the locale's separator.
+struct TestValue {
+    const char* testData = nullptr;
 };
-constexpr std::array<InputBoxRow, 6> kInputs{{
-    {"Text11", "Ambient Temperature (Tout) [oC]", "25"},
-    {"Text12", "Fluid Temperature (T1) [oC]", "150"},
-    {"Text13", "Thickness of Insulation (delta)  [mm]", "25"},
-    {"Text14", "Insulation Thermal Conductivity (k) [W/(m K)]", "0.05"},
-    {"Text15", "Emissivity of Outside Surface (e) [-]", "0.90"},
-    {"Text16", "Wind Coefficinent (WC) [-]", "1"},
+using Row = common::Control<Form4, TestValue>;
+using common::ControlKind;
+
+// "INPUT DATA" (the tab and data-file order), "RESULTS" with the totals, the buttons below it,
+// then the frame of the pipe table.
+const std::array<Row, 24> kControls{{
+    {&Form4::Frame2, ControlKind::Frame, "Frame2", "INPUT DATA", {150, 60, 6450, 2340}},
+    {{}, ControlKind::Caption, "", "Ambient Temperature (Tout) [oC]", {120, 360, 4500, 270}, &Form4::Frame2},
+    {&Form4::Text11,
+     ControlKind::Entry,
+     "Text11",
+     "",
+     {4770, 360, 1350, 270},
+     &Form4::Frame2,
+     nullptr,
+     {"25"}},
+    {{}, ControlKind::Caption, "", "Fluid Temperature (T1) [oC]", {120, 675, 4500, 270}, &Form4::Frame2},
+    {&Form4::Text12,
+     ControlKind::Entry,
+     "Text12",
+     "",
+     {4770, 675, 1350, 270},
+     &Form4::Frame2,
+     nullptr,
+     {"150"}},
+    {{},
+     ControlKind::Caption,
+     "",
+     "Thickness of Insulation (delta)  [mm]",
+     {120, 990, 4500, 270},
+     &Form4::Frame2},
+    {&Form4::Text13,
+     ControlKind::Entry,
+     "Text13",
+     "",
+     {4770, 990, 1350, 270},
+     &Form4::Frame2,
+     nullptr,
+     {"25"}},
+    {{},
+     ControlKind::Caption,
+     "",
+     "Insulation Thermal Conductivity (k) [W/(m K)]",
+     {120, 1305, 4500, 270},
+     &Form4::Frame2},
+    {&Form4::Text14,
+     ControlKind::Entry,
+     "Text14",
+     "",
+     {4770, 1305, 1350, 270},
+     &Form4::Frame2,
+     nullptr,
+     {"0.05"}},
+    {{},
+     ControlKind::Caption,
+     "",
+     "Emissivity of Outside Surface (e) [-]",
+     {120, 1620, 4500, 270},
+     &Form4::Frame2},
+    {&Form4::Text15,
+     ControlKind::Entry,
+     "Text15",
+     "",
+     {4770, 1620, 1350, 270},
+     &Form4::Frame2,
+     nullptr,
+     {"0.90"}},
+    {{}, ControlKind::Caption, "", "Wind Coefficinent (WC) [-]", {120, 1935, 4500, 270}, &Form4::Frame2},
+    {&Form4::Text16,
+     ControlKind::Entry,
+     "Text16",
+     "",
+     {4770, 1935, 1350, 270},
+     &Form4::Frame2,
+     nullptr,
+     {"1"}},
+    {&Form4::Frame3, ControlKind::Frame, "Frame3", "RESULTS", {6750, 60, 5100, 1260}},
+    {&Form4::Label14,
+     ControlKind::Caption,
+     "Label14",
+     "Total Losses of Bare Pipes [kW]",
+     {120, 390, 3540, 270},
+     &Form4::Frame3},
+    {&Form4::Label15,
+     ControlKind::Caption,
+     "Label15",
+     "Total Losses of Insulated  Pipes [kW]",
+     {120, 810, 3540, 270},
+     &Form4::Frame3},
+    {&Form4::Label20, ControlKind::Result, "Label20", "", {3810, 390, 1170, 270}, &Form4::Frame3},
+    {&Form4::Label21, ControlKind::Result, "Label21", "", {3810, 810, 1170, 270}, &Form4::Frame3},
+    {&Form4::Command1, ControlKind::Button, "Command1", "Calculation", {6750, 1440, 1620, 420}},
+    {&Form4::Command3, ControlKind::Button, "Command3", "Clear data", {8490, 1440, 1620, 420}},
+    {&Form4::Command4, ControlKind::Button, "Command4", "Input test data", {10230, 1440, 1620, 420}},
+    {&Form4::Command5, ControlKind::Button, "Command5", "Save to file", {8490, 1950, 1620, 420}},
+    {&Form4::Command6, ControlKind::Button, "Command6", "Load from file", {10230, 1950, 1620, 420}},
+    {&Form4::Frame1, ControlKind::Frame, "Frame1", "INPUT PIPE DATA", {150, 2460, 11700, 4830}},
+}};
+
+// The pipe table's column headings.
+const std::array<Row, 7> kHeadings{{
+    {{}, ControlKind::Caption, "", "NO [mm]", {150, 300, 900, 450}, &Form4::Frame1},
+    {{}, ControlKind::Caption, "", "OD [mm]", {1140, 300, 1050, 450}, &Form4::Frame1},
+    {{}, ControlKind::Caption, "", "Lenght of Pipes [m]", {2280, 300, 1650, 450}, &Form4::Frame1},
+    {{}, ControlKind::Caption, "", "Number of Valves", {4020, 300, 1650, 450}, &Form4::Frame1},
+    {{}, ControlKind::Caption, "", "Number of Flanges", {5760, 300, 1650, 450}, &Form4::Frame1},
+    {{}, ControlKind::Caption, "", "Bare Pipe Losses [W]", {7500, 300, 1950, 450}, &Form4::Frame1},
+    {{}, ControlKind::Caption, "", "Insulated Pipe Losses [W]", {9540, 300, 2010, 450}, &Form4::Frame1},
+}};
+
+// One pipe row at the first row's place; row r stands kPipeRowStepTwips * r lower, and its control
+// names carry the control-array index ("Text3(13)"). The two captions take the row's sizes.
+using PipeControl = common::Control<Form4::PipeRow>;
+constexpr int kPipeRowStepTwips = 300;
+const std::array<PipeControl, 7> kPipeRow{{
+    {&Form4::PipeRow::Label18, ControlKind::Caption, "Label18", "", {210, 810, 780, 270}},
+    {&Form4::PipeRow::Label19, ControlKind::Caption, "Label19", "", {1200, 810, 930, 270}},
+    {&Form4::PipeRow::Text3, ControlKind::Entry, "Text3", "", {2340, 810, 1530, 270}},
+    {&Form4::PipeRow::Text4, ControlKind::Entry, "Text4", "", {4080, 810, 1530, 270}},
+    {&Form4::PipeRow::Text5, ControlKind::Entry, "Text5", "", {5820, 810, 1530, 270}},
+    {&Form4::PipeRow::Label16,
+     ControlKind::Result,
+     "Label16",
+     "",
+     {7560, 810, 1830, 270},
+     nullptr,
+     kRowBarePattern},
+    {&Form4::PipeRow::Label17,
+     ControlKind::Result,
+     "Label17",
+     "",
+     {9600, 810, 1890, 270},
+     nullptr,
+     kRowInsulatedPattern},
 }};
 
 // Rows of the test case: index, length, valves, flanges.
@@ -88,53 +175,6 @@ struct TestRow {
 };
 constexpr std::array<TestRow, 3> kTestRows{
     {{15, "78", "25", "14"}, {17, "28", "14", "6"}, {20, "24", "8", "8"}}};
-
-QString arrayName(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
-}
-
-constexpr double kBodyPoints = 8.25;
-constexpr double kFramePoints = 9.75;
-
-QFont bodyFont(bool bold = false, double pointSize = kBodyPoints) {
-    return common::verdana(pointSize, bold);
-}
-
-// A dark-blue caption in the body font.
-QLabel* caption(const QString& name, const QString& text, QWidget* parent, const QRect& geometry,
-                Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter) {
-    QLabel* l = common::makeCaption(parent, text, geometry, alignment);
-    if (!name.isEmpty()) l->setObjectName(name);
-    l->setFont(bodyFont());
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, kCaptionColour);
-    l->setPalette(p);
-    return l;
-}
-
-QLabel* resultLabel(const QString& name, QWidget* parent, const QRect& geometry) {
-    QLabel* l =
-        common::makeResultLabel(parent, name, geometry, {QFrame::Box | QFrame::Plain, kResultBackground});
-    l->setFont(bodyFont());
-    return l;
-}
-
-common::NumericField* entryBox(const QString& name, QWidget* parent, const QRect& geometry) {
-    auto* f = new common::NumericField(name, parent);
-    f->setGeometry(geometry);
-    f->setAlignment(Qt::AlignCenter);
-    f->setFont(bodyFont());
-    common::watchMarked(f); // numbers only, no extra rule
-    return f;
-}
-
-QGroupBox* frame(const QString& name, const QString& title, QWidget* parent, const QRect& geometry) {
-    auto* g = new QGroupBox(title, parent);
-    g->setObjectName(name);
-    g->setGeometry(geometry);
-    g->setFont(bodyFont(true, kFramePoints));
-    return g;
-}
 
 } // namespace
 
@@ -148,100 +188,52 @@ void discardForm4() {
     common::singleWindow<Form4>().discard();
 }
 
-Form4::Form4(QWidget* parent) : QMdiSubWindow(parent) {
-    setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("PART OF INSULATION"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+Form4::Form4(QWidget* parent)
+    : common::FrameChild(QStringLiteral("Form4"), QStringLiteral("PART OF INSULATION"), parent) {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form4Client"));
     client->setFont(bodyFont());
     client->setFixedSize(kWindowWidth, kWindowHeight);
-    buildInputs(client);
-    buildResultsAndButtons(client);
-    buildPipeTable(client);
+    buildControls(client);
     // Tab order: the six inputs, then each row's length, valves, flanges.
     for (int i = 1; i < boxes_.size(); ++i)
         setTabOrder(boxes_[i - 1], boxes_[i]);
-    setWidget(client);
-    mdiForm1().addChild(this);
-    setFixedSize(sizeHint());
+    placeIn(mdiForm1(), client);
     move(0, 0); // Load: top left corner of the frame
 }
 
-void Form4::buildInputs(QWidget* client) {
-    Frame2 = frame(QStringLiteral("Frame2"), QStringLiteral("INPUT DATA"), client, kInputFrame);
-    int y = kInputFirstRowY;
-    for (const InputBoxRow& item : kInputs) {
-        caption(QString(), QString::fromLatin1(item.caption), Frame2, {8, y, kInputCaptionWidth, kRowHeight});
-        boxes_ << entryBox(QString::fromLatin1(item.box), Frame2,
-                           {8 + kInputCaptionWidth + 10, y, kInputBoxWidth, kRowHeight});
-        y += kInputRowStep;
-    }
-    Text11 = boxes_[0];
-    Text12 = boxes_[1];
-    Text13 = boxes_[2];
-    Text14 = boxes_[3];
-    Text15 = boxes_[4];
-    Text16 = boxes_[5];
-}
+void Form4::buildControls(QWidget* client) {
+    const common::ControlLook look = windowLook();
+    common::buildControls<Form4, TestValue>(*this, kControls, look, client);
+    boxes_ = {Text11, Text12, Text13, Text14, Text15, Text16};
 
-void Form4::buildPipeTable(QWidget* client) {
-    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("INPUT PIPE DATA"), client, kPipeFrame);
-    for (const Column& c : kColumns) {
-        QLabel* header = caption(QString(), QString::fromLatin1(c.header), Frame1,
-                                 {c.x, kHeaderY, c.width, kHeaderHeight}, Qt::AlignCenter);
-        header->setWordWrap(true);
-        header->setFont(bodyFont(true));
-    }
+    common::ControlLook headingLook = look;
+    headingLook.font = bodyFont(true);
+    headingLook.captionAlignment = Qt::AlignCenter;
+    headingLook.captionWordWrap = true;
+    common::buildControls<Form4, TestValue>(*this, kHeadings, headingLook);
+
+    common::ControlLook rowLook = look;
+    rowLook.captionAlignment = Qt::AlignCenter;
     for (int r = 0; r < kPipeRows; ++r) {
         const int index = kFirstPipeRow + r;
         const PipeRowSize& size = kPipeRowSizes[static_cast<std::size_t>(r)];
-        const int y = kPipeFirstRowY + r * kPipeRowStep;
-        const auto place = [y](int column) {
-            const Column& c = kColumns[static_cast<std::size_t>(column)];
-            return QRect(c.x + 4, y, c.width - 8, kRowHeight);
-        };
+        std::array<QByteArray, kPipeRow.size()> names;
+        std::array<PipeControl, kPipeRow.size()> cells = kPipeRow;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            names[c] = QStringLiteral("%1(%2)").arg(QString::fromLatin1(cells[c].name)).arg(index).toLatin1();
+            cells[c].name = names[c].constData();
+            cells[c].place.top += r * kPipeRowStepTwips;
+        }
+        cells[0].caption = size.nominalCaption;
+        cells[1].caption = size.odCaption;
         PipeRow& row = rows_[static_cast<std::size_t>(r)];
-        row.Label18 = caption(arrayName("Label18", index), QString::fromLatin1(size.nominalCaption), Frame1,
-                              place(0), Qt::AlignCenter);
-        row.Label19 = caption(arrayName("Label19", index), QString::fromLatin1(size.odCaption), Frame1,
-                              place(1), Qt::AlignCenter);
-        row.Text3 = entryBox(arrayName("Text3", index), Frame1, place(2));
-        row.Text4 = entryBox(arrayName("Text4", index), Frame1, place(3));
-        row.Text5 = entryBox(arrayName("Text5", index), Frame1, place(4));
-        row.Label16 = resultLabel(arrayName("Label16", index), Frame1, place(5));
-        row.Label17 = resultLabel(arrayName("Label17", index), Frame1, place(6));
+        common::buildControls<PipeRow, common::NoCheck>(row, cells, rowLook, Frame1);
         boxes_ << row.Text3 << row.Text4 << row.Text5;
     }
-}
+    for (common::NumericField* box : boxes_)
+        common::watchMarked(box); // numbers only, no extra rule
 
-void Form4::buildResultsAndButtons(QWidget* client) {
-    Frame3 = frame(QStringLiteral("Frame3"), QStringLiteral("RESULTS"), client, kResultFrame);
-    Label14 = caption(QStringLiteral("Label14"), QStringLiteral("Total Losses of Bare Pipes [kW]"), Frame3,
-                      {8, kTotalFirstY, kTotalCaptionWidth, kRowHeight});
-    Label15 = caption(QStringLiteral("Label15"), QStringLiteral("Total Losses of Insulated  Pipes [kW]"),
-                      Frame3, {8, kTotalFirstY + kTotalStep, kTotalCaptionWidth, kRowHeight});
-    Label20 = resultLabel(QStringLiteral("Label20"), Frame3,
-                          {8 + kTotalCaptionWidth + 10, kTotalFirstY, kTotalWidth, kRowHeight});
-    Label21 = resultLabel(QStringLiteral("Label21"), Frame3,
-                          {8 + kTotalCaptionWidth + 10, kTotalFirstY + kTotalStep, kTotalWidth, kRowHeight});
-
-    const auto button = [client](const char* name, const char* text, int x, int y) {
-        QPushButton* b = common::makeButton(client, QString::fromLatin1(name), QString::fromLatin1(text),
-                                            {x, y, kButtonWidth, kButtonHeight}, bodyFont(true));
-        b->setAutoDefault(false);
-        return b;
-    };
-    const int x0 = kResultFrame.left();
-    const int x1 = x0 + kButtonWidth + kButtonGap;
-    const int x2 = x1 + kButtonWidth + kButtonGap;
-    Command1 = button("Command1", "Calculation", x0, kButtonFirstY);
-    Command3 = button("Command3", "Clear data", x1, kButtonFirstY);
-    Command4 = button("Command4", "Input test data", x2, kButtonFirstY);
-    Command5 = button("Command5", "Save to file", x1, kButtonFirstY + kButtonStep);
-    Command6 = button("Command6", "Load from file", x2, kButtonFirstY + kButtonStep);
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form4::Command4_Click);
@@ -335,8 +327,10 @@ void Form4::Command3_Click() {
 
 void Form4::Command4_Click() {
     Command3_Click();
-    for (std::size_t i = 0; i < kInputs.size(); ++i)
-        boxes_[static_cast<int>(i)]->setText(common::withLocaleDecimal(kInputs[i].testData));
+    for (const Row& input : kControls)
+        if (input.check.testData)
+            (this->*std::get<common::NumericField * Form4::*>(input.member))
+                ->setText(common::withLocaleDecimal(input.check.testData));
     for (const TestRow& t : kTestRows) {
         const PipeRow& r = row(t.index);
         r.Text3->setText(common::withLocaleDecimal(t.length));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/ui/entry_field.h"
+#include "common/ui/single_window.h"
 #include "lisket/engine/multiple_pipes.h"
 
 #include <QGroupBox>
@@ -14,7 +15,7 @@
 
 namespace lisket {
 
-class Form4 : public QMdiSubWindow {
+class Form4 : public common::FrameChild {
     Q_OBJECT
   public:
     // Created inside the main frame at its top left corner.
@@ -68,9 +69,7 @@ class Form4 : public QMdiSubWindow {
     void Command6_Click(); // load from file
 
   private:
-    void buildInputs(QWidget* client);
-    void buildPipeTable(QWidget* client);
-    void buildResultsAndButtons(QWidget* client);
+    void buildControls(QWidget* client);
 
     std::array<PipeRow, kPipeRows> rows_{};
     QList<common::NumericField*> boxes_;

@@ -2,6 +2,7 @@
 
 #include "common/ui/modal.h"
 #include "common/ui/window_kit.h"
+#include "common/ui/window_table.h"
 #include "common/workbook/workbook.h"
 #include "lisket/form3_single_pipe.h"
 #include "lisket/lisket_app.h"
@@ -41,38 +42,47 @@ const QString kLossTitle = QStringLiteral("Heat Loss [W/m]");
 const QString kDiameterTitle = QStringLiteral("Outside Pipe Diameter [mm]");
 constexpr int kMinorTicksPerDecade = 8;
 
-// Places in twips: client 14055 x 7515, OLE1 14055 x 7455, labels at 9960 (3015 wide), boxes
-// at 12960 (735 x 285), rows from 3840, 240 apart.
+// Places in twips: client 14055 x 7515, OLE1 14055 x 7455; the input column's rows from 3840,
+// 240 apart.
 constexpr int kClientWidthTwips = 14055;
 constexpr int kClientHeightTwips = 7515;
 constexpr int kChartHeightTwips = 7455;
-constexpr int kLabelLeftTwips = 9960;
-constexpr int kLabelWidthTwips = 3015;
-constexpr int kBoxLeftTwips = 12960;
-constexpr int kBoxWidthTwips = 735;
-constexpr int kBoxHeightTwips = 285;
-constexpr int kFirstRowTopTwips = 3840;
 constexpr int kRowStepTwips = 240;
 constexpr int kCaptionGapPx = 4;
 
-// Rows of the input column top to bottom: caption label index, caption, box, single-pipe box.
-struct InputRow {
-    int labelIndex;
-    const char* caption;
-    const char* box;
-    const char* source;
+// One row of the input column: its caption Label1(i) and its box, kept in a row of its own.
+struct InputCells {
+    QLabel* caption = nullptr;
+    QLineEdit* box = nullptr;
 };
-constexpr std::array<InputRow, 10> kInputRows{{
-    {0, "Thickness of insulation (1)", "Text1", "Text10"},
-    {4, "Thickness of insulation (2)", "Text2", "Text11"},
-    {3, "Thickness of insulation (3)", "Text3", "Text12"},
-    {2, "Thickness of insulation (4)", "Text4", "Text13"},
-    {1, "Thickness of insulation (5)", "Text5", "Text14"},
-    {5, "Fluid temperature [oC]", "Text6", "Text3"},
-    {6, "Ambient temperature [oC]", "Text7", "Text4"},
-    {7, "Thermal Conductivity [W/(m K)]", "Text8", "Text5"},
-    {8, "Surface Emissivity [-]", "Text9", "Text6"},
-    {9, "Wind Coefficinet [-]", "Text10", "Text7"},
+using Cell = common::Control<InputCells>;
+
+// Rows of the input column top to bottom: the caption and the box (its first text is its name) at
+// the first row's place, the member keeping the box, and the single-pipe box it repeats.
+struct InputRow {
+    std::array<Cell, 2> cells;
+    int labelIndex;
+    QLineEdit* Form7::*box;
+    common::NumericField* Form3::*source;
+};
+using common::ControlKind;
+Cell caption(const char* name, const char* text) {
+    return {&InputCells::caption, ControlKind::Caption, name, text, {9960, 3840, 3015, 285}};
+}
+Cell box(const char* name) {
+    return {&InputCells::box, ControlKind::Box, name, name, {12960, 3840, 735, 285}};
+}
+const std::array<InputRow, 10> kInputRows{{
+    {{caption("Label1(0)", "Thickness of insulation (1)"), box("Text1")}, 0, &Form7::Text1, &Form3::Text10},
+    {{caption("Label1(4)", "Thickness of insulation (2)"), box("Text2")}, 4, &Form7::Text2, &Form3::Text11},
+    {{caption("Label1(3)", "Thickness of insulation (3)"), box("Text3")}, 3, &Form7::Text3, &Form3::Text12},
+    {{caption("Label1(2)", "Thickness of insulation (4)"), box("Text4")}, 2, &Form7::Text4, &Form3::Text13},
+    {{caption("Label1(1)", "Thickness of insulation (5)"), box("Text5")}, 1, &Form7::Text5, &Form3::Text14},
+    {{caption("Label1(5)", "Fluid temperature [oC]"), box("Text6")}, 5, &Form7::Text6, &Form3::Text3},
+    {{caption("Label1(6)", "Ambient temperature [oC]"), box("Text7")}, 6, &Form7::Text7, &Form3::Text4},
+    {{caption("Label1(7)", "Thermal Conductivity [W/(m K)]"), box("Text8")}, 7, &Form7::Text8, &Form3::Text5},
+    {{caption("Label1(8)", "Surface Emissivity [-]"), box("Text9")}, 8, &Form7::Text9, &Form3::Text6},
+    {{caption("Label1(9)", "Wind Coefficinet [-]"), box("Text10")}, 9, &Form7::Text10, &Form3::Text7},
 }};
 
 QLogValueAxis* logAxis(const QString& title, double min, double max) {
@@ -99,14 +109,7 @@ void discardForm7() {
     common::singleWindow<Form7>().discard();
 }
 
-Form7::Form7(QWidget* parent) : QMdiSubWindow(parent) {
-    setObjectName("Form7");
-    setWindowTitle("PIPE HEAT LOSS");
-    setAttribute(Qt::WA_DeleteOnClose);
-    // fixed single border, no maximise button
-    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-
+Form7::Form7(QWidget* parent) : common::FrameChild("Form7", "PIPE HEAT LOSS", parent) {
     auto* client = new QWidget(this);
     client->setObjectName("Form7Client");
     client->setFixedSize(common::twipsToPx(kClientWidthTwips), common::twipsToPx(kClientHeightTwips));
@@ -121,39 +124,26 @@ Form7::Form7(QWidget* parent) : QMdiSubWindow(parent) {
     OLE1->setRenderHint(QPainter::Antialiasing, true);
     OLE1->setGeometry(0, 0, common::twipsToPx(kClientWidthTwips), common::twipsToPx(kChartHeightTwips));
 
-    for (size_t r = 0; r < kInputRows.size(); ++r) {
+    // The input column stands over the chart's right part.
+    common::ControlLook look;
+    look.font = client->font();
+    for (std::size_t r = 0; r < kInputRows.size(); ++r) {
         const InputRow& row = kInputRows[r];
-        const int top = common::twipsToPx(kFirstRowTopTwips + static_cast<int>(r) * kRowStepTwips);
-        auto* caption = new QLabel(row.caption, client);
-        caption->setObjectName(QString("Label1(%1)").arg(row.labelIndex));
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        caption->setContentsMargins(0, 0, kCaptionGapPx, 0);
-        caption->setGeometry(common::twipsToPx(kLabelLeftTwips), top, common::twipsToPx(kLabelWidthTwips),
-                             common::twipsToPx(kBoxHeightTwips));
-        Label1[static_cast<size_t>(row.labelIndex)] = caption;
-        auto* box = new QLineEdit(row.box, client);
-        box->setObjectName(row.box);
-        box->setGeometry(common::twipsToPx(kBoxLeftTwips), top, common::twipsToPx(kBoxWidthTwips),
-                         common::twipsToPx(kBoxHeightTwips));
-        QPalette p = box->palette();
+        std::array<Cell, 2> cells = row.cells;
+        for (Cell& cell : cells)
+            cell.place.top += static_cast<int>(r) * kRowStepTwips;
+        InputCells built;
+        common::buildControls<InputCells, common::NoCheck>(built, cells, look, client);
+        built.caption->setContentsMargins(0, 0, kCaptionGapPx, 0);
+        QPalette p = built.box->palette();
         p.setColor(QPalette::Base, Qt::white);
-        box->setPalette(p);
+        built.box->setPalette(p);
+        Label1[static_cast<std::size_t>(row.labelIndex)] = built.caption;
+        this->*row.box = built.box;
     }
-    Text1 = findChild<QLineEdit*>("Text1");
-    Text2 = findChild<QLineEdit*>("Text2");
-    Text3 = findChild<QLineEdit*>("Text3");
-    Text4 = findChild<QLineEdit*>("Text4");
-    Text5 = findChild<QLineEdit*>("Text5");
-    Text6 = findChild<QLineEdit*>("Text6");
-    Text7 = findChild<QLineEdit*>("Text7");
-    Text8 = findChild<QLineEdit*>("Text8");
-    Text9 = findChild<QLineEdit*>("Text9");
-    Text10 = findChild<QLineEdit*>("Text10");
 
-    setWidget(client);
     MDIForm1& frame = mdiForm1();
-    frame.addChild(this);
-    setFixedSize(sizeHint());
+    placeIn(frame, client);
     // Load: the top left corner of the frame's client area.
     move(0, 0);
     connect(frame.mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
@@ -185,11 +175,8 @@ void Form7::showDiagram(const QList<DiagramCurve>& curves) {
 
 void Form7::Form_Activate() {
     Form3* source = existingForm3();
-    for (const InputRow& row : kInputRows) {
-        QLineEdit* target = findChild<QLineEdit*>(row.box);
-        const QLineEdit* from = source ? source->findChild<QLineEdit*>(row.source) : nullptr;
-        target->setText(from ? from->text() : QString());
-    }
+    for (const InputRow& row : kInputRows)
+        (this->*row.box)->setText(source ? (source->*row.source)->text() : QString());
 }
 
 std::optional<QList<DiagramCurve>> readDiagram(const QString& path, QString* error) {

@@ -2,6 +2,8 @@
 // with the single-pipe inputs repeated beside it.
 #pragma once
 
+#include "common/ui/single_window.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -22,7 +24,7 @@ struct DiagramCurve {
     QList<QPointF> points;
 };
 
-class Form7 : public QMdiSubWindow {
+class Form7 : public common::FrameChild {
     Q_OBJECT
   public:
     // Created inside the main frame at its top left corner.

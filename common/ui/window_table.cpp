@@ -8,6 +8,12 @@ QWidget* makeControl(ControlKind kind, const QString& name, const QString& capti
     switch (kind) {
     case ControlKind::Caption:
         w = makeCaption(parent, caption, place, look.captionAlignment);
+        static_cast<QLabel*>(w)->setWordWrap(look.captionWordWrap);
+        if (look.captionColour.isValid()) {
+            QPalette palette = w->palette();
+            palette.setColor(QPalette::WindowText, look.captionColour);
+            w->setPalette(palette);
+        }
         break;
     case ControlKind::Label: {
         auto* label = new QLabel(caption, parent);
@@ -30,6 +36,7 @@ QWidget* makeControl(ControlKind kind, const QString& name, const QString& capti
     case ControlKind::Entry: {
         auto* box = new NumericField(name, parent);
         box->setAlignment(look.entryAlignment);
+        box->setFrame(look.entryFrame);
         w = box;
         break;
     }

@@ -8,6 +8,7 @@
 #include "common/ui/entry_field.h"
 #include "common/ui/window_kit.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
@@ -75,6 +76,9 @@ struct ControlLook {
     Qt::Alignment entryAlignment = Qt::AlignCenter;
     Qt::Alignment resultAlignment = Qt::AlignCenter; // result labels
     QMargins resultMargins;                          // result labels: air inside the frame
+    bool entryFrame = true;                          // entry boxes drawn with their frame
+    QColor captionColour;                            // caption text colour; invalid: the palette's
+    bool captionWordWrap = false;                    // captions break onto further lines (column headings)
 };
 
 namespace detail {
@@ -86,14 +90,17 @@ QWidget* makeControl(ControlKind kind, const QString& name, const QString& capti
 } // namespace detail
 
 // Makes the controls of `table` in `window` (row order: a frame before the rows in it) and keeps
-// each in its member. Rows outside a frame stand in `client` when given (a main window's central
-// widget), else in the window itself.
+// each in its member. Rows outside a frame stand in `client` where given (a main window's central
+// widget, a frame child's client area), else in the window itself. `W` may also be a plain struct
+// keeping one repeated row of a window's controls; its rows then stand in `client`.
 template <class W, class Check>
 void buildControls(W& window, std::span<const Control<W, Check>> table, const ControlLook& look,
                    QWidget* client = nullptr) {
+    QWidget* top = client;
+    if constexpr (std::is_base_of_v<QWidget, W>)
+        if (!top) top = &window;
     for (const Control<W, Check>& row : table) {
-        QWidget* parent = row.frame ? static_cast<QWidget*>(window.*row.frame)
-                                    : (client ? client : static_cast<QWidget*>(&window));
+        QWidget* parent = row.frame ? static_cast<QWidget*>(window.*row.frame) : top;
         QWidget* built = detail::makeControl(row.kind, detail::text(row.name), detail::text(row.caption),
                                              row.place.px(), parent, look);
         if (row.hidden) built->hide();

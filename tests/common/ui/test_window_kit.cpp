@@ -62,6 +62,16 @@ const std::array<KitRow, 8> kKitTable{{
     {&KitWindow::Command1, ControlKind::Button, "Command1", "Calculation", {6300, 840, 1500, 500}},
 }};
 
+// One repeated row of a window's controls, kept in a plain struct.
+struct KitCells {
+    QLabel* caption = nullptr;
+    QLineEdit* box = nullptr;
+};
+const std::array<common::Control<KitCells>, 2> kKitCells{{
+    {&KitCells::caption, ControlKind::Caption, "Label1(0)", "tins1 [mm]", {90, 420, 1140, 270}},
+    {&KitCells::box, ControlKind::Entry, "Text10", "", {1350, 420, 960, 270}},
+}};
+
 } // namespace
 
 class TestWindowKit : public QObject {
@@ -241,6 +251,34 @@ class TestWindowKit : public QObject {
         QVERIFY(!w.Text1->font().bold()); // children of a bold-titled frame keep the window's font
         QCOMPARE(w.Text1->alignment(), Qt::AlignCenter);
         QCOMPARE(w.Label3->frameStyle(), QFrame::Box | QFrame::Plain);
+    }
+
+    // The look's options reach the rows: borderless boxes, coloured captions that wrap; rows
+    // outside a frame stand in the given client area, also for a row kept in a plain struct.
+    void lookOptionsAndClientArea() {
+        KitWindow w;
+        auto* client = new QWidget(&w);
+        common::ControlLook look;
+        look.entryFrame = false;
+        look.captionColour = QColor(0, 0, 128);
+        look.captionWordWrap = true;
+        common::buildControls<KitWindow, int>(w, kKitTable, look, client);
+        QCOMPARE(w.Combo1->parentWidget(), client);
+        QCOMPARE(w.Text1->parentWidget(), w.Frame1);
+        QVERIFY(!w.Text1->hasFrame());
+        auto* caption = w.Frame1->findChild<QLabel*>("Text1Caption");
+        QVERIFY(caption);
+        QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QVERIFY(caption->wordWrap());
+
+        KitCells cells;
+        common::buildControls<KitCells, common::NoCheck>(cells, kKitCells, {}, client);
+        QVERIFY(cells.caption && cells.box);
+        QCOMPARE(cells.caption->parentWidget(), client);
+        QCOMPARE(cells.box->objectName(), QString("Text10"));
+        QCOMPARE(cells.box->geometry(), QRect(90, 28, 64, 18));
+        QVERIFY(cells.box->hasFrame());
+        QVERIFY(!cells.caption->wordWrap());
     }
 
     void windowPlacementInTwips() {
