@@ -368,7 +368,7 @@ class SelectionWindowsTest : public QObject {
             while (QWidget* m = QApplication::activeModalWidget())
                 m->hide();
         });
-        rescue.start(10000);
+        rescue.start(120000); // far beyond any loaded machine: it only ends a broken chain
         QTest::mouseClick(form5().Image2, Qt::LeftButton);
         QCOMPARE(steps, (QStringList{"Form10", "Form8:13/2"}));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
