@@ -34,6 +34,8 @@ class Form5 : public ProblemWindow {
 
     TowerSketch* Image1 = nullptr;
     RegimeTable* fgTable = nullptr;
+    QGroupBox* AirFrame = nullptr;
+    QGroupBox* IndicatorFrame = nullptr;
 
     // "AMBIENT AIR PARAMETERS"
     QLabel* lbl13 = nullptr; // ta,out "##0.00"

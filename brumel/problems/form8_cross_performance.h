@@ -34,6 +34,8 @@ class Form8 : public ProblemWindow {
 
     TowerSketch* Image1 = nullptr;
     RegimeTable* fgTable = nullptr;
+    QGroupBox* AirFrame = nullptr;
+    QGroupBox* IndicatorFrame = nullptr;
     QLabel* Label8 = nullptr; // wait label, shown only while a calculation runs
 
     // "Air Parameters"

@@ -21,6 +21,10 @@ constexpr int kButtonHeightTwips = 495;
 
 } // namespace
 
+common::TwipsPlace problemButtonPlace(int leftTwips) {
+    return {leftTwips, kButtonTopTwips, kButtonWidthTwips, kButtonHeightTwips};
+}
+
 ProblemWindow::ProblemWindow(const ProblemWindowLayout& layout, QWidget* parent)
     : QMdiSubWindow(parent), layout_(layout) {
     setObjectName(layout_.windowName);
@@ -50,8 +54,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowLayout& layout, QWidget* parent)
     for (const ProblemButtonRow& row : layout_.buttons) {
         auto* b = new QPushButton(row.caption, client_);
         b->setObjectName(row.name);
-        b->setGeometry(
-            common::twipsRect(row.leftTwips, kButtonTopTwips, kButtonWidthTwips, kButtonHeightTwips));
+        b->setGeometry(problemButtonPlace(row.leftTwips).px());
         buttons_.push_back(b);
     }
     if (QPushButton* next = nextProblemButton()) next->setEnabled(false);
@@ -65,7 +68,14 @@ QPushButton* ProblemWindow::button(const char* name) const {
     return nullptr;
 }
 
+void ProblemWindow::keepButtons(std::vector<QPushButton*> buttons, QPushButton* nextProblem) {
+    buttons_ = std::move(buttons);
+    nextProblem_ = nextProblem;
+    if (nextProblem_) nextProblem_->setEnabled(false);
+}
+
 QPushButton* ProblemWindow::nextProblemButton() const {
+    if (nextProblem_) return nextProblem_;
     return layout_.nextProblemButton ? button(layout_.nextProblemButton) : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "brumel/problems/engine/tower_type.h"
+#include "common/ui/window_table.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -11,6 +12,9 @@
 #include <vector>
 
 namespace brumel {
+
+// The place of a problem window's button in its bottom row, from its left edge in twips.
+common::TwipsPlace problemButtonPlace(int leftTwips);
 
 // One button of a problem window: control name, caption and place in twips.
 struct ProblemButtonRow {
@@ -39,6 +43,9 @@ class ProblemWindow : public QMdiSubWindow {
     TowerType tower() const { return layout_.tower; }
     int problem() const { return layout_.problem; }
 
+    // The buttons a window's table made, left to right, and its "GoTo Problem N" button (nullptr
+    // for Problem 4), which starts disabled.
+    void keepButtons(std::vector<QPushButton*> buttons, QPushButton* nextProblem);
     // The button of this window named `name` ("Command2"), or nullptr.
     QPushButton* button(const char* name) const;
     // "GoTo Problem N": enabled by a successful calculation, disabled by any change of an input.
@@ -56,6 +63,7 @@ class ProblemWindow : public QMdiSubWindow {
     ProblemWindowLayout layout_;
     QWidget* client_ = nullptr;
     std::vector<QPushButton*> buttons_;
+    QPushButton* nextProblem_ = nullptr;
 };
 
 } // namespace brumel

@@ -38,18 +38,20 @@ enum class ControlKind {
     Button,
     List,  // a drop-down list
     Frame, // a captioned frame holding the rows that name it
+    Made,  // a widget of the window's own class, made by the row's `make`
 };
 
 // Where the built control is kept: a member of the window of the kind's widget type, or nothing
-// (a caption the program never changes).
-template <class W>
+// (a caption the program never changes). `Extra` are pointers to the window's own widget classes
+// (`InputField*`), kept by rows of kind Made.
+template <class W, class... Extra>
 using ControlMember = std::variant<std::monostate, QLabel * W::*, NumericField * W::*, QLineEdit * W::*,
-                                   QPushButton * W::*, QComboBox * W::*, QGroupBox * W::*>;
+                                   QPushButton * W::*, QComboBox * W::*, QGroupBox * W::*, Extra W::*...>;
 
 struct NoCheck {};
 
-template <class W, class Check = NoCheck> struct Control {
-    ControlMember<W> member;
+template <class W, class Check = NoCheck, class... Extra> struct Control {
+    ControlMember<W, Extra...> member;
     ControlKind kind = ControlKind::Caption;
     const char* name = ""; // objectName: the control name
     const char* caption = "";
@@ -58,6 +60,8 @@ template <class W, class Check = NoCheck> struct Control {
     const char* format = nullptr;   // display pattern of a result ("###0.0")
     Check check{};                  // leave check of an entry box, read by the window
     bool hidden = false;
+    // Kind Made: makes the widget in `parent`; its name, place and font then come from the row.
+    QWidget* (*make)(W& window, const Check& check, QWidget* parent) = nullptr;
 };
 
 // Fonts and looks shared by the rows of one window.
@@ -74,16 +78,22 @@ struct ControlLook {
 namespace detail {
 QWidget* makeControl(ControlKind kind, const QString& name, const QString& caption, const QRect& place,
                      QWidget* parent, const ControlLook& look);
+QWidget* placeMade(QWidget* made, const QString& name, const QRect& place, const ControlLook& look);
 } // namespace detail
 
-// Makes the controls of `table` in `window` (row order: a frame before the rows in it) and keeps
-// each in its member.
-template <class W, class Check>
-void buildControls(W& window, std::span<const Control<W, Check>> table, const ControlLook& look) {
-    for (const Control<W, Check>& row : table) {
-        QWidget* parent = row.frame ? static_cast<QWidget*>(window.*row.frame) : &window;
-        QWidget* built = detail::makeControl(row.kind, QString::fromUtf8(row.name),
-                                             QString::fromUtf8(row.caption), row.place.px(), parent, look);
+// Makes the controls of `table` in `area` of `window` (row order: a frame before the rows in it)
+// and keeps each in its member; rows outside a frame stand in `area`.
+template <class W, class Check, class... Extra>
+void buildControlsIn(W& window, QWidget& area, std::span<const Control<W, Check, Extra...>> table,
+                     const ControlLook& look) {
+    for (const Control<W, Check, Extra...>& row : table) {
+        QWidget* parent = row.frame ? static_cast<QWidget*>(window.*row.frame) : &area;
+        QWidget* built =
+            row.kind == ControlKind::Made
+                ? detail::placeMade(row.make(window, row.check, parent), QString::fromUtf8(row.name),
+                                    row.place.px(), look)
+                : detail::makeControl(row.kind, QString::fromUtf8(row.name), QString::fromUtf8(row.caption),
+                                      row.place.px(), parent, look);
         if (row.hidden) built->hide();
         std::visit(
             [&](auto member) {
@@ -97,6 +107,13 @@ void buildControls(W& window, std::span<const Control<W, Check>> table, const Co
             },
             row.member);
     }
+}
+
+// Makes the controls of `table` in `window` (row order: a frame before the rows in it) and keeps
+// each in its member.
+template <class W, class Check>
+void buildControls(W& window, std::span<const Control<W, Check>> table, const ControlLook& look) {
+    buildControlsIn<W, Check>(window, window, table, look);
 }
 
 } // namespace common
