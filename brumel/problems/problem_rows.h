@@ -10,6 +10,8 @@
 
 #include <QRect>
 #include <initializer_list>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace brumel {
@@ -97,6 +99,56 @@ std::vector<ProblemRow<W>> resultRows(QGroupBox* W::*frame, const char* name, co
         rows.push_back({r.member, ControlKind::Result, r.name, "", place.label, frame, r.pattern});
     }
     return rows;
+}
+
+// A place given in pixels of the old layout, in twips.
+constexpr common::TwipsPlace pxPlace(int left, int top, int width, int height) {
+    return {left * common::kTwipsPerPixel, top * common::kTwipsPerPixel, width * common::kTwipsPerPixel,
+            height * common::kTwipsPerPixel};
+}
+
+// One result label of a frame and the caption on its row.
+template <class W> struct LabelRowOf {
+    QLabel* W::*member;
+    const char* name;
+    const char* caption;
+};
+
+// Rows 22 px high at a pitch of 26 px from `topPx` down: the caption at `captionLeftPx`,
+// `captionWidthPx` wide and right-aligned, and its label 4 px right of it, `labelWidthPx` wide.
+template <class W>
+std::vector<ProblemRow<W>> labelRows(QGroupBox* W::*frame, std::initializer_list<LabelRowOf<W>> labels,
+                                     int captionLeftPx, int captionWidthPx, int labelWidthPx, int topPx) {
+    constexpr int kHeightPx = 22;
+    constexpr int kPitchPx = 26;
+    std::vector<ProblemRow<W>> rows;
+    for (const LabelRowOf<W>& r : labels) {
+        rows.push_back({{},
+                        common::ControlKind::Caption,
+                        "",
+                        r.caption,
+                        pxPlace(captionLeftPx, topPx, captionWidthPx, kHeightPx),
+                        frame,
+                        nullptr,
+                        nullptr,
+                        false,
+                        nullptr,
+                        Qt::AlignRight | Qt::AlignVCenter});
+        rows.push_back({r.member, common::ControlKind::Result, r.name, "",
+                        pxPlace(captionLeftPx + captionWidthPx + 4, topPx, labelWidthPx, kHeightPx), frame});
+        topPx += kPitchPx;
+    }
+    return rows;
+}
+
+// The labels the rows keep, by their control names.
+template <class W>
+std::map<std::string, QLabel*> labelsByName(const W& window, const std::vector<ProblemRow<W>>& rows) {
+    std::map<std::string, QLabel*> labels;
+    for (const ProblemRow<W>& row : rows) {
+        if (const auto* member = std::get_if<QLabel * W::*>(&row.member)) labels[row.name] = window.**member;
+    }
+    return labels;
 }
 
 template <class W> void append(std::vector<ProblemRow<W>>& rows, const std::vector<ProblemRow<W>>& more) {

@@ -62,6 +62,8 @@ template <class W, class Check = NoCheck, class... Extra> struct Control {
     bool hidden = false;
     // Kind Made: makes the widget in `parent`; its name, place and font then come from the row.
     QWidget* (*make)(W& window, const Check& check, QWidget* parent) = nullptr;
+    // Alignment of a caption or label when it is not the look's.
+    Qt::Alignment alignment = {};
 };
 
 // Fonts and looks shared by the rows of one window.
@@ -88,12 +90,14 @@ void buildControlsIn(W& window, QWidget& area, std::span<const Control<W, Check,
                      const ControlLook& look) {
     for (const Control<W, Check, Extra...>& row : table) {
         QWidget* parent = row.frame ? static_cast<QWidget*>(window.*row.frame) : &area;
+        ControlLook rowLook = look;
+        if (row.alignment) rowLook.captionAlignment = row.alignment;
         QWidget* built =
             row.kind == ControlKind::Made
                 ? detail::placeMade(row.make(window, row.check, parent), QString::fromUtf8(row.name),
                                     row.place.px(), look)
                 : detail::makeControl(row.kind, QString::fromUtf8(row.name), QString::fromUtf8(row.caption),
-                                      row.place.px(), parent, look);
+                                      row.place.px(), parent, rowLook);
         if (row.hidden) built->hide();
         std::visit(
             [&](auto member) {
