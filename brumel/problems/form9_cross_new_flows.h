@@ -28,9 +28,43 @@ class Form9 : public ProblemWindow {
     InputField* Text18 = nullptr;
     InputField* Text19 = nullptr;
 
-  private:
-    void setResult(const char* name, const QString& text) { labels_.at(name)->setText(text); }
+    QGroupBox* MeasuredFrame = nullptr;   // Problem 1's measured values
+    QGroupBox* CalculatedFrame = nullptr; // Problem 1's calculated values
+    QGroupBox* AirFrame = nullptr;
+    QGroupBox* IndicatorFrame = nullptr; // "Performance Indicators"
+    // Problem 1's blocks
+    QLabel* l1 = nullptr; // L1
+    QLabel* l3 = nullptr; // tw,in
+    QLabel* l4 = nullptr; // tw,out
+    QLabel* l8 = nullptr; // G1
+    QLabel* l5 = nullptr; // p
+    QLabel* l6 = nullptr; // tdb
+    QLabel* l7 = nullptr; // RH
+    QLabel* l2 = nullptr; // NTU1
+    QLabel* l10 = nullptr;
+    QLabel* l11 = nullptr;
+    QLabel* l12 = nullptr;
+    QLabel* l9 = nullptr;
+    QLabel* l29 = nullptr; // outlet air (1)
+    QLabel* l30 = nullptr;
+    QLabel* l31 = nullptr;
+    QLabel* l32 = nullptr;
+    QLabel* l33 = nullptr;
+    // results
+    QLabel* l24 = nullptr; // outlet air (3)
+    QLabel* l25 = nullptr;
+    QLabel* l26 = nullptr;
+    QLabel* l28 = nullptr;
+    QLabel* l27 = nullptr;
+    QLabel* l20 = nullptr; // L/G
+    QLabel* l21 = nullptr; // NTU3
+    QLabel* l22 = nullptr; // Q3
+    QLabel* l23 = nullptr; // t3
+    QLabel* l13 = nullptr;
+    QLabel* l14 = nullptr;
+    QLabel* l15 = nullptr;
 
+  private:
     std::map<std::string, QLabel*> labels_;
 };
 

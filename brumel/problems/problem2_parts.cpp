@@ -25,14 +25,6 @@ const QString kAirOrder =
     QStringLiteral("Ambient wet bulb temperature must be less then dry bulb temperature");
 const QString kNoSolution = QStringLiteral("There is no solution");
 
-// Shows `value` in the cell's label, or empties it when `solved` is false.
-void show(const ShownCell& cell, double value, bool solved) {
-    if (!solved)
-        cell.label->clear();
-    else
-        cell.label->setText(cell.pattern ? common::fmt(value, cell.pattern) : common::plainText(value));
-}
-
 double number(const QLineEdit* field) {
     return common::toNumber(field->text()).value_or(0);
 }

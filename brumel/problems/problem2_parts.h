@@ -13,12 +13,6 @@ namespace brumel {
 
 class ProblemWindow;
 
-// A result label and its display pattern; no pattern: the number's plain text.
-struct ShownCell {
-    QLabel* label;
-    const char* pattern;
-};
-
 struct AcceptanceLabels {
     ShownCell Qd, tdbDesign, twbDesign, twInDesign; // "Design Air and Water Inlet Data"
     ShownCell tdbIn, twbIn, hIn, RHIn, xIn;         // inlet air

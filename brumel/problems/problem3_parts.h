@@ -3,7 +3,7 @@
 #pragma once
 
 #include "brumel/problems/engine/problem3.h"
-#include "brumel/problems/label_rows.h"
+#include "brumel/problems/problem_rows.h"
 
 #include <QString>
 
@@ -12,9 +12,9 @@ namespace brumel {
 class ProblemWindow;
 
 struct NewFlowLabels {
-    ResultCell LoverG, NTU3, Q3, t3, coolingDegree, range, approach; // "Performance Indicators"
-    ResultCell taOut, twbOut, hOut, RHOut, xOut;                     // outlet air (3)
-    ResultCell twbIn, hIn, xIn; // Problem 1's inlet air computed again; no label where not shown
+    ShownCell LoverG, NTU3, Q3, t3, coolingDegree, range, approach; // "Performance Indicators"
+    ShownCell taOut, twbOut, hOut, RHOut, xOut;                     // outlet air (3)
+    ShownCell twbIn, hIn, xIn; // Problem 1's inlet air computed again; no label where not shown
 };
 
 // The message of a Problem 3 calculation that reads no number where it needs one.

@@ -114,20 +114,20 @@ template <class W> struct LabelRowOf {
     const char* caption;
 };
 
-// Rows 22 px high at a pitch of 26 px from `topPx` down: the caption at `captionLeftPx`,
-// `captionWidthPx` wide and right-aligned, and its label 4 px right of it, `labelWidthPx` wide.
+// Rows `heightPx` high at a pitch of `pitchPx` from `topPx` down: the caption at
+// `captionLeftPx`, `captionWidthPx` wide and right-aligned, and its label 4 px right of it,
+// `labelWidthPx` wide.
 template <class W>
 std::vector<ProblemRow<W>> labelRows(QGroupBox* W::*frame, std::initializer_list<LabelRowOf<W>> labels,
-                                     int captionLeftPx, int captionWidthPx, int labelWidthPx, int topPx) {
-    constexpr int kHeightPx = 22;
-    constexpr int kPitchPx = 26;
+                                     int captionLeftPx, int captionWidthPx, int labelWidthPx, int topPx,
+                                     int heightPx = 22, int pitchPx = 26) {
     std::vector<ProblemRow<W>> rows;
     for (const LabelRowOf<W>& r : labels) {
         rows.push_back({{},
                         common::ControlKind::Caption,
                         "",
                         r.caption,
-                        pxPlace(captionLeftPx, topPx, captionWidthPx, kHeightPx),
+                        pxPlace(captionLeftPx, topPx, captionWidthPx, heightPx),
                         frame,
                         nullptr,
                         nullptr,
@@ -135,11 +135,33 @@ std::vector<ProblemRow<W>> labelRows(QGroupBox* W::*frame, std::initializer_list
                         nullptr,
                         Qt::AlignRight | Qt::AlignVCenter});
         rows.push_back({r.member, common::ControlKind::Result, r.name, "",
-                        pxPlace(captionLeftPx + captionWidthPx + 4, topPx, labelWidthPx, kHeightPx), frame});
-        topPx += kPitchPx;
+                        pxPlace(captionLeftPx + captionWidthPx + 4, topPx, labelWidthPx, heightPx), frame});
+        topPx += pitchPx;
     }
     return rows;
 }
+
+// Labels without captions, one under the other at `leftPx`.
+template <class W>
+std::vector<ProblemRow<W>> labelColumn(QGroupBox* W::*frame, std::initializer_list<LabelRowOf<W>> labels,
+                                       int leftPx, int widthPx, int topPx, int heightPx, int pitchPx) {
+    std::vector<ProblemRow<W>> rows;
+    for (const LabelRowOf<W>& r : labels) {
+        rows.push_back({r.member, common::ControlKind::Result, r.name, "",
+                        pxPlace(leftPx, topPx, widthPx, heightPx), frame});
+        topPx += pitchPx;
+    }
+    return rows;
+}
+
+// A result label and its display pattern; no pattern: the number's plain text.
+struct ShownCell {
+    QLabel* label;
+    const char* pattern;
+};
+
+// Shows `value` in the cell's label, or empties it when `solved` is false.
+void show(const ShownCell& cell, double value, bool solved);
 
 // The labels the rows keep, by their control names.
 template <class W>
