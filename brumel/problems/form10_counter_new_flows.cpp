@@ -22,9 +22,7 @@ ProblemWindowLayout problemLayout() {
             3,
             "Problem 3: INFLUENCE OF MASS FLOW RATES OF AIR AND WATER VARIATION ON PERFORMANCE INDICATORS",
             "lblHeading",
-            "lblTower",
-            {},
-            nullptr};
+            "lblTower"};
 }
 
 using Row = ProblemRow<Form10>;

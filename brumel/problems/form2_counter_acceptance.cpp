@@ -2,7 +2,6 @@
 
 #include "brumel/brumel_app.h"
 #include "brumel/problems/form5_counter_performance.h"
-#include "brumel/problems/label_rows.h"
 #include "brumel/problems/problem2_parts.h"
 #include "brumel/problems/problem_rows.h"
 #include "brumel/shell/frmmain_main_window.h"
@@ -24,9 +23,7 @@ ProblemWindowLayout problemLayout() {
         2,
         "Problem 2: COMPARISON THE COOLING TOWER PERFORMANCE INDICATORS  WITH DESIGN DATA (ACCEPTANCE TEST)",
         "lblHeading",
-        "lblTower",
-        {},
-        nullptr};
+        "lblTower"};
 }
 
 using Row = ProblemRow<Form2>;

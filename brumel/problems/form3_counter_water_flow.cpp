@@ -93,9 +93,7 @@ ProblemWindowLayout problemLayout() {
             4,
             "Problem 4: CALCULATION OF WATER FLOW RATE FOR DESIRED HEAT CAPACITY AND ( L / G = const. )",
             "Label19",
-            "Label20",
-            {},
-            nullptr};
+            "Label20"};
 }
 
 std::vector<ProblemRow<Form3>> controls() {

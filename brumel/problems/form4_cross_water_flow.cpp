@@ -31,8 +31,7 @@ ProblemWindowLayout problemLayout() {
     return {
         "Form4",   TowerType::CrossFlow,
         4,         "Problem 4: CALCULATION OF WATER FLOW RATE FOR DESIRED HEAT CAPACITY AND (L/G = const.)",
-        "Label19", "Label20",
-        {},        nullptr};
+        "Label19", "Label20"};
 }
 
 std::vector<ProblemRow<Form4>> controls() {

@@ -18,9 +18,7 @@ ProblemWindowLayout problemLayout() {
             1,
             "Problem1: DETERMINATION OF PERFORMANCE INDICATORS",
             "lblHeading",
-            "lblTower",
-            {},
-            nullptr};
+            "lblTower"};
 }
 
 const char* const kNote = "The following data has to be measured to calculate the Number of Transfer Units "

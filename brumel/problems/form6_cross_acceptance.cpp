@@ -20,9 +20,7 @@ ProblemWindowLayout problemLayout() {
         2,
         "Problem 2: COMPARISON THE COOLING TOWER PERFORMANCE INDICATORS  WITH DESIGN DATA (ACCEPTANCE TEST)",
         "lblHeading",
-        "lblTower",
-        {},
-        nullptr};
+        "lblTower"};
 }
 
 using Row = ProblemRow<Form6>;

@@ -13,8 +13,9 @@ namespace brumel {
 namespace {
 
 ProblemWindowLayout problemLayout() {
-    return {"Form8",      TowerType::CrossFlow, 1,  "Problem1: DETERMINATION OF PERFORMANCE INDICATORS",
-            "lblHeading", "lblTower",           {}, nullptr};
+    return {
+        "Form8",   TowerType::CrossFlow, 1, "Problem1: DETERMINATION OF PERFORMANCE INDICATORS", "lblHeading",
+        "lblTower"};
 }
 
 const char* const kNote =

@@ -216,36 +216,16 @@ void InputField::mousePressEvent(QMouseEvent* event) {
 }
 
 std::optional<double> heatCapacityLimit(const ProblemWindow& problem4) {
-    const ProblemWindow* problem1 = problem4.tower() == TowerType::CounterFlow
-                                        ? static_cast<const ProblemWindow*>(existingForm5())
-                                        : static_cast<const ProblemWindow*>(existingForm8());
-    if (!problem1) return std::nullopt;
-    const auto* lbl10 = problem1->findChild<QLabel*>("lbl10");
+    const QLabel* lbl10 = nullptr;
+    if (problem4.tower() == TowerType::CounterFlow) {
+        if (const Form5* problem1 = existingForm5()) lbl10 = problem1->lbl10;
+    } else if (const Form8* problem1 = existingForm8()) {
+        lbl10 = problem1->lbl10;
+    }
     if (!lbl10) return std::nullopt;
     const std::optional<double> shown = common::toNumber(lbl10->text());
     if (!shown) return std::nullopt;
     return kHeatCapacityFactor * *shown;
-}
-
-QGroupBox* buildInputFrame(ProblemWindow& window, const QRect& placeTwips) {
-    const char* name = window.layout().windowName;
-    auto* frame = new QGroupBox(inputFrameTitle(name), window.client());
-    frame->setObjectName(QString(name) + "InputFrame");
-    frame->setGeometry(
-        common::twipsRect(placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height()));
-    int top = kFirstRowTopTwips;
-    for (const InputFieldRow& row : kFields) {
-        if (std::strcmp(row.window, name) != 0) continue;
-        auto* caption = new QLabel(QString::fromUtf8(row.caption), frame);
-        caption->setObjectName(QString("lbl") + row.name);
-        caption->setGeometry(common::twipsRect(kCaptionLeftTwips, top, kCaptionWidthTwips, kRowHeightTwips));
-        auto* field = new InputField(row, window, frame);
-        field->setAlignment(Qt::AlignCenter);
-        field->setGeometry(common::twipsRect(kCaptionLeftTwips + kCaptionWidthTwips + 60, top,
-                                             kFieldWidthTwips, kRowHeightTwips));
-        top += kRowPitchTwips;
-    }
-    return frame;
 }
 
 } // namespace brumel

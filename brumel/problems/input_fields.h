@@ -90,7 +90,4 @@ class InputField : public common::NumericField {
 // or nothing while that label holds no number.
 std::optional<double> heatCapacityLimit(const ProblemWindow& problem4);
 
-// Builds the window's input frame at `placeTwips` with a caption and a field per row.
-QGroupBox* buildInputFrame(ProblemWindow& window, const QRect& placeTwips);
-
 } // namespace brumel

@@ -2,7 +2,6 @@
 
 #include "brumel/brumel_app.h"
 #include "brumel/problems/form11_moist_air.h"
-#include "brumel/problems/label_rows.h"
 #include "brumel/problems/problem_window.h"
 #include "brumel/shell/frmmain_main_window.h"
 #include "common/ui/locale_numbers.h"

@@ -1,5 +1,6 @@
 #include "brumel/problems/problem_rows.h"
 
+#include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
 
 namespace brumel {
@@ -36,6 +37,11 @@ void show(const ShownCell& cell, double value, bool solved) {
         cell.label->clear();
     else
         cell.label->setText(cell.pattern ? common::fmt(value, cell.pattern) : common::plainText(value));
+}
+
+void focusField(QWidget* field) {
+    common::LeaveGuard::Suspend noCheck;
+    field->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace brumel

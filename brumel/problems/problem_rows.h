@@ -163,6 +163,9 @@ struct ShownCell {
 // Shows `value` in the cell's label, or empties it when `solved` is false.
 void show(const ShownCell& cell, double value, bool solved);
 
+// Puts the focus into `field` without running the check of the field it leaves.
+void focusField(QWidget* field);
+
 // The labels the rows keep, by their control names.
 template <class W>
 std::map<std::string, QLabel*> labelsByName(const W& window, const std::vector<ProblemRow<W>>& rows) {

@@ -51,13 +51,6 @@ ProblemWindow::ProblemWindow(const ProblemWindowLayout& layout, QWidget* parent)
     tower->setGeometry(common::twipsRect(kTowerHeadingLeftTwips, kHeadingTopTwips, kTowerHeadingWidthTwips,
                                          kHeadingHeightTwips));
 
-    for (const ProblemButtonRow& row : layout_.buttons) {
-        auto* b = new QPushButton(row.caption, client_);
-        b->setObjectName(row.name);
-        b->setGeometry(problemButtonPlace(row.leftTwips).px());
-        buttons_.push_back(b);
-    }
-    if (QPushButton* next = nextProblemButton()) next->setEnabled(false);
     resize(common::twipsToPx(kChildWidthTwips), common::twipsToPx(kChildHeightTwips));
 }
 
@@ -75,8 +68,7 @@ void ProblemWindow::keepButtons(std::vector<QPushButton*> buttons, QPushButton* 
 }
 
 QPushButton* ProblemWindow::nextProblemButton() const {
-    if (nextProblem_) return nextProblem_;
-    return layout_.nextProblemButton ? button(layout_.nextProblemButton) : nullptr;
+    return nextProblem_;
 }
 
 void ProblemWindow::enableNextProblem() {

@@ -16,22 +16,13 @@ namespace brumel {
 // The place of a problem window's button in its bottom row, from its left edge in twips.
 common::TwipsPlace problemButtonPlace(int leftTwips);
 
-// One button of a problem window: control name, caption and place in twips.
-struct ProblemButtonRow {
-    const char* name;
-    const char* caption;
-    int leftTwips;
-};
-
 struct ProblemWindowLayout {
     const char* windowName; // "Form5"
     TowerType tower;
-    int problem;                           // 1..4
-    const char* heading;                   // "Problem1: DETERMINATION OF PERFORMANCE INDICATORS"
-    const char* headingName;               // control name of the heading label
-    const char* towerHeadingName;          // control name of "COUNTER FLOW" / "CROSS FLOW"
-    std::vector<ProblemButtonRow> buttons; // left to right
-    const char* nextProblemButton;         // nullptr for Problem 4
+    int problem;                  // 1..4
+    const char* heading;          // "Problem1: DETERMINATION OF PERFORMANCE INDICATORS"
+    const char* headingName;      // control name of the heading label
+    const char* towerHeadingName; // control name of "COUNTER FLOW" / "CROSS FLOW"
 };
 
 class ProblemWindow : public QMdiSubWindow {
