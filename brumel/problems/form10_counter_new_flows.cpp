@@ -25,93 +25,15 @@ ProblemWindowLayout problemLayout() {
             "lblTower"};
 }
 
-using Row = ProblemRow<Form10>;
-using common::ControlKind;
-constexpr int kRowTopPx = 22;
-constexpr int kRowHeightPx = 20;
-constexpr int kRowPitchPx = 23;
-
-std::vector<Row> controls() {
-    std::vector<Row> rows{
-        {&Form10::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
-        {&Form10::Command2, ControlKind::Button, "Command2", "BACK", problemButtonPlace(9800)},
-        {&Form10::Command3, ControlKind::Button, "Command3", "GoTo Problem 4", problemButtonPlace(11800)},
-        {&Form10::MeasuredFrame, ControlKind::Frame, "", "Measured Values (Problem 1)",
-         pxPlace(16, 58, 440, 186)},
-    };
-    append(rows, labelRows<Form10>(&Form10::MeasuredFrame,
-                                   {{&Form10::l1, "l1", "Water mass flow rate (1), [kg/s]"},
-                                    {&Form10::l3, "l3", "Water temperature IN (1), [oC]"},
-                                    {&Form10::l4, "l4", "Water temperature OUT (1), [oC]"},
-                                    {&Form10::l8, "l8", "Air mass flow rate (1), [kg/s]"},
-                                    {&Form10::l5, "l5", "Ambient air pressure (1), [bar]"},
-                                    {&Form10::l6, "l6", "Ambient dry bulb temperature IN (1), [oC]"},
-                                    {&Form10::l7, "l7", "Ambient air relative humidity IN (1), [%]"}},
-                                   8, 310, 100, kRowTopPx, kRowHeightPx, kRowPitchPx));
-    rows.push_back({&Form10::CalculatedFrame, ControlKind::Frame, "", "Calculated  Values (Problem 1)",
-                    pxPlace(16, 250, 440, 140)});
-    append(rows, labelRows<Form10>(&Form10::CalculatedFrame,
-                                   {{&Form10::l2, "l2", "Number of transfer units (1), [kW/(kJ/kg)]"},
-                                    {&Form10::l10, "l10", "Heat capacity (1), [kW]"},
-                                    {&Form10::l11, "l11", "Enthalpy of air IN (1), [kJ/kg]"},
-                                    {&Form10::l12, "l12", "Absolut humidity IN (1),  [-]"},
-                                    {&Form10::l9, "l9", "Wet bulb temperature IN (1), [oC]"}},
-                                   8, 310, 100, kRowTopPx, kRowHeightPx, kRowPitchPx));
-    append(rows, {
-                     {&Form10::AirFrame, ControlKind::Frame, "", "Ambient Air Parameters",
-                      pxPlace(16, 396, 440, 160)},
-                     {{},
-                      ControlKind::Caption,
-                      "",
-                      "Outlet (1)",
-                      pxPlace(196, 18, 100, 18),
-                      &Form10::AirFrame,
-                      nullptr,
-                      nullptr,
-                      false,
-                      nullptr,
-                      Qt::AlignCenter},
-                     {{},
-                      ControlKind::Caption,
-                      "",
-                      "Outlet (3)",
-                      pxPlace(310, 18, 100, 18),
-                      &Form10::AirFrame,
-                      nullptr,
-                      nullptr,
-                      false,
-                      nullptr,
-                      Qt::AlignCenter},
-                 });
-    append(rows, labelRows<Form10>(&Form10::AirFrame,
-                                   {{&Form10::l29, "l29", " tdb,out  [oC]"},
-                                    {&Form10::l30, "l30", " twb,out  [oC]"},
-                                    {&Form10::l31, "l31", "h,out  [kJ/kg]"},
-                                    {&Form10::l32, "l32", " RH,out  [%]"},
-                                    {&Form10::l33, "l33", "x,out  [-]"}},
-                                   8, 184, 100, 40, kRowHeightPx, kRowPitchPx));
-    append(rows, labelColumn<Form10>(&Form10::AirFrame,
-                                     {{&Form10::l24, "l24", ""},
-                                      {&Form10::l25, "l25", ""},
-                                      {&Form10::l26, "l26", ""},
-                                      {&Form10::l28, "l28", ""},
-                                      {&Form10::l27, "l27", ""}},
-                                     310, 100, 40, kRowHeightPx, kRowPitchPx));
-    append(rows, inputRows<Form10>("Form10", &Form10::InputFrame, QRect(7080, 870, 5400, 1320),
-                                   {&Form10::Text18, &Form10::Text19}));
-    rows.push_back({&Form10::IndicatorFrame, ControlKind::Frame, "", "Performance Indicators",
-                    pxPlace(472, 156, 452, 190)});
-    append(rows, labelRows<Form10>(&Form10::IndicatorFrame,
-                                   {{&Form10::l20, "l20", "Ratio  L(3) / G(3),  [-]"},
-                                    {&Form10::l21, "l21", "Number of transfer units (3), [kW/(kJ/kg)]"},
-                                    {&Form10::l22, "l22", "Heat capacity (3), [kW]"},
-                                    {&Form10::l23, "l23", "Water temperature OUT, [oC]"},
-                                    {&Form10::l13, "l13", "Cooling degree [-]"},
-                                    {&Form10::l14, "l14", "Range  [oC]"},
-                                    {&Form10::l15, "l15", "Approach [oC]"}},
-                                   8, 320, 100, kRowTopPx, kRowHeightPx, kRowPitchPx));
-    return rows;
-}
+const NewFlowTexts kTexts = {"Form10",
+                             {{&NewFlowWindow::Command1, "Command1"},
+                              {&NewFlowWindow::Command2, "Command2"},
+                              {&NewFlowWindow::Command3, "Command3"}},
+                             "Measured Values (Problem 1)",
+                             "Calculated  Values (Problem 1)",
+                             "Ambient Air Parameters",
+                             "Outlet (1)",
+                             "Outlet (3)"};
 
 const NewFlowLabels labelsOf(const Form10& w) {
     return {{w.l20, "#0.00"}, {w.l21, "###0.00"}, {w.l22, "###0.00"}, {w.l23, "##0.00"},  {w.l13, "0.000"},
@@ -121,8 +43,8 @@ const NewFlowLabels labelsOf(const Form10& w) {
 
 } // namespace
 
-Form10::Form10(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
-    const std::vector<Row> rows = controls();
+Form10::Form10(QWidget* parent) : NewFlowWindow(problemLayout(), parent) {
+    const std::vector<ProblemRow<Form10>> rows = newFlowRows<Form10>(kTexts);
     buildProblemControls(*this, rows);
     labels_ = labelsByName(*this, rows);
     keepButtons({Command1, Command2, Command3}, Command3);

@@ -23,92 +23,15 @@ ProblemWindowLayout problemLayout() {
             "lblTower"};
 }
 
-using Row = ProblemRow<Form9>;
-using common::ControlKind;
-constexpr int kRowTopPx = 22;
-constexpr int kRowHeightPx = 20;
-constexpr int kRowPitchPx = 23;
-
-std::vector<Row> controls() {
-    std::vector<Row> rows{
-        {&Form9::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
-        {&Form9::Command3, ControlKind::Button, "Command3", "BACK", problemButtonPlace(9800)},
-        {&Form9::Command2, ControlKind::Button, "Command2", "GoTo Problem 4", problemButtonPlace(11800)},
-        {&Form9::MeasuredFrame, ControlKind::Frame, "", "Measured Values from Problem 1",
-         pxPlace(16, 58, 440, 186)},
-    };
-    append(rows, labelRows<Form9>(&Form9::MeasuredFrame,
-                                  {{&Form9::l1, "l1", "Water mass flow rate (1), [kg/s]"},
-                                   {&Form9::l3, "l3", "Water temperature IN (1), [oC]"},
-                                   {&Form9::l4, "l4", "Water temperature OUT (1), [oC]"},
-                                   {&Form9::l8, "l8", "Air mass flow rate (1), [kg/s]"},
-                                   {&Form9::l5, "l5", "Ambient air pressure (1), [bar]"},
-                                   {&Form9::l6, "l6", "Ambient dry bulb temperature IN (1), [oC]"},
-                                   {&Form9::l7, "l7", "Ambient air relative humidity IN (1), [%]"}},
-                                  8, 310, 100, kRowTopPx, kRowHeightPx, kRowPitchPx));
-    rows.push_back({&Form9::CalculatedFrame, ControlKind::Frame, "", "Calculated Values in Problem 1",
-                    pxPlace(16, 250, 440, 140)});
-    append(rows, labelRows<Form9>(&Form9::CalculatedFrame,
-                                  {{&Form9::l2, "l2", "Number of transfer units (1), [kW/(kJ/kg)]"},
-                                   {&Form9::l10, "l10", "Heat capacity (1), [kW]"},
-                                   {&Form9::l11, "l11", "Enthalpy of air IN (1), [kJ/kg]"},
-                                   {&Form9::l12, "l12", "Absolut humidity IN (1),  [-]"},
-                                   {&Form9::l9, "l9", "Wet bulb temperature IN (1), [oC]"}},
-                                  8, 310, 100, kRowTopPx, kRowHeightPx, kRowPitchPx));
-    append(rows, {
-                     {&Form9::AirFrame, ControlKind::Frame, "", "Air Parameters", pxPlace(16, 396, 440, 160)},
-                     {{},
-                      ControlKind::Caption,
-                      "",
-                      "Outlet Air (1)",
-                      pxPlace(196, 18, 100, 18),
-                      &Form9::AirFrame,
-                      nullptr,
-                      nullptr,
-                      false,
-                      nullptr,
-                      Qt::AlignCenter},
-                     {{},
-                      ControlKind::Caption,
-                      "",
-                      "Outlet Air (3)",
-                      pxPlace(310, 18, 100, 18),
-                      &Form9::AirFrame,
-                      nullptr,
-                      nullptr,
-                      false,
-                      nullptr,
-                      Qt::AlignCenter},
-                 });
-    append(rows, labelRows<Form9>(&Form9::AirFrame,
-                                  {{&Form9::l29, "l29", " tdb,out  [oC]"},
-                                   {&Form9::l30, "l30", " twb,out  [oC]"},
-                                   {&Form9::l31, "l31", "h,out  [kJ/kg]"},
-                                   {&Form9::l32, "l32", " RH,out  [%]"},
-                                   {&Form9::l33, "l33", "x,out  [-]"}},
-                                  8, 184, 100, 40, kRowHeightPx, kRowPitchPx));
-    append(rows, labelColumn<Form9>(&Form9::AirFrame,
-                                    {{&Form9::l24, "l24", ""},
-                                     {&Form9::l25, "l25", ""},
-                                     {&Form9::l26, "l26", ""},
-                                     {&Form9::l28, "l28", ""},
-                                     {&Form9::l27, "l27", ""}},
-                                    310, 100, 40, kRowHeightPx, kRowPitchPx));
-    append(rows, inputRows<Form9>("Form9", &Form9::InputFrame, QRect(7080, 870, 5400, 1320),
-                                  {&Form9::Text18, &Form9::Text19}));
-    rows.push_back({&Form9::IndicatorFrame, ControlKind::Frame, "", "Performance Indicators",
-                    pxPlace(472, 156, 452, 190)});
-    append(rows, labelRows<Form9>(&Form9::IndicatorFrame,
-                                  {{&Form9::l20, "l20", "Ratio  L(3) / G(3),  [-]"},
-                                   {&Form9::l21, "l21", "Number of transfer units (3), [kW/(kJ/kg)]"},
-                                   {&Form9::l22, "l22", "Heat capacity (3), [kW]"},
-                                   {&Form9::l23, "l23", "Water temperature OUT, [oC]"},
-                                   {&Form9::l13, "l13", "Cooling degree [-]"},
-                                   {&Form9::l14, "l14", "Range  [oC]"},
-                                   {&Form9::l15, "l15", "Approach [oC]"}},
-                                  8, 320, 100, kRowTopPx, kRowHeightPx, kRowPitchPx));
-    return rows;
-}
+const NewFlowTexts kTexts = {"Form9",
+                             {{&NewFlowWindow::Command1, "Command1"},
+                              {&NewFlowWindow::Command3, "Command3"},
+                              {&NewFlowWindow::Command2, "Command2"}},
+                             "Measured Values from Problem 1",
+                             "Calculated Values in Problem 1",
+                             "Air Parameters",
+                             "Outlet Air (1)",
+                             "Outlet Air (3)"};
 
 // A Problem 1 block: its label here, the text Problem 1 shows, the pattern applied here.
 struct Copy {
@@ -128,8 +51,8 @@ const NewFlowLabels labelsOf(const Form9& w) {
 
 } // namespace
 
-Form9::Form9(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
-    const std::vector<Row> rows = controls();
+Form9::Form9(QWidget* parent) : NewFlowWindow(problemLayout(), parent) {
+    const std::vector<ProblemRow<Form9>> rows = newFlowRows<Form9>(kTexts);
     buildProblemControls(*this, rows);
     labels_ = labelsByName(*this, rows);
     keepButtons({Command1, Command3, Command2}, Command2);
