@@ -215,7 +215,7 @@ void calculateWaterFlow(ProblemWindow& window, const WaterFlowWindowTable& table
     if (table.completionText) setStatusText(QString::fromUtf8(table.completionText));
 }
 
-Form3::Form3(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
+Form3::Form3(QWidget* parent) : WaterFlowWindow(problemLayout(), parent) {
     buildProblemControls(*this, controls());
     keepButtons({Command1, Command2, Command3}, nullptr);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);

@@ -36,6 +36,45 @@ struct WaterFlowWindowTable {
     const char* completionText; // status line after a success, or nullptr
 };
 
+// The frames and labels both Problem 4 windows keep under the same names.
+class WaterFlowWindow : public ProblemWindow {
+    Q_OBJECT
+  public:
+    using ProblemWindow::ProblemWindow;
+
+    QGroupBox* InputFrame = nullptr;
+    QGroupBox* TransferFrame = nullptr;
+    QGroupBox* IndicatorFrame = nullptr;
+    QGroupBox* AirFrame = nullptr;
+    // Data transferred from Problem 3
+    QLabel* l5 = nullptr;  // L(3)
+    QLabel* l6 = nullptr;  // L/G (3)
+    QLabel* l7 = nullptr;  // tw,in (3)
+    QLabel* l20 = nullptr; // tw,out (3)
+    QLabel* l8 = nullptr;  // Q (3)
+    QLabel* l9 = nullptr;  // p
+    // Performance indicators
+    QLabel* l21 = nullptr; // L (4)
+    QLabel* l22 = nullptr; // G (4)
+    QLabel* l23 = nullptr; // L/G (4)
+    QLabel* l24 = nullptr; // tw,out (4)
+    QLabel* l28 = nullptr; // NTU (4)
+    QLabel* l25 = nullptr; // cooling degree
+    QLabel* l26 = nullptr; // range
+    QLabel* l27 = nullptr; // approach
+    // Inlet and outlet air: tdb, twb, h, RH, x
+    QLabel* l10 = nullptr;
+    QLabel* l11 = nullptr;
+    QLabel* l12 = nullptr;
+    QLabel* l13 = nullptr;
+    QLabel* l14 = nullptr;
+    QLabel* l15 = nullptr;
+    QLabel* l16 = nullptr;
+    QLabel* l17 = nullptr;
+    QLabel* l18 = nullptr;
+    QLabel* l19 = nullptr;
+};
+
 // The controls of a Problem 4 window the calculation reads and writes.
 struct WaterFlowControls {
     QLineEdit* Q;
@@ -144,8 +183,8 @@ template <class W> std::vector<ProblemRow<W>> waterFlowRows(const WaterFlowWindo
         "Ambient air pressure (3), [bar]",
     };
     for (int i = 0; i < 7; ++i)
-        addValueRow(rows, &W::TransferFrame, transfer[i].first, transfer[i].second, transferCaptions[i], i,
-                    4320);
+        addValueRow<W>(rows, &W::TransferFrame, transfer[i].first, transfer[i].second, transferCaptions[i], i,
+                       4320);
 
     rows.push_back({&W::IndicatorFrame,
                     ControlKind::Frame,
@@ -163,7 +202,7 @@ template <class W> std::vector<ProblemRow<W>> waterFlowRows(const WaterFlowWindo
         {&W::l27, "l27", "", "Approach [oC]", nullptr, 0, 7},
     };
     for (const ResultRowOf<W>& r : indicators)
-        addValueRow(rows, &W::IndicatorFrame, r.member, r.name, r.caption, r.row, 4620);
+        addValueRow<W>(rows, &W::IndicatorFrame, r.member, r.name, r.caption, r.row, 4620);
 
     // Air states: a header row, then one row per quantity with the inlet and outlet columns.
     constexpr int inletLeft = kCaptionLeftTwips + kAirColumnPitchTwips;
@@ -229,7 +268,7 @@ inline const QRect kWaterFlowInputTwips{water_flow::kLeftColumnTwips, water_flow
 // The "CALCULATE" procedure of both Problem 4 windows.
 void calculateWaterFlow(ProblemWindow& window, const WaterFlowWindowTable& table, const WaterFlowControls& c);
 
-class Form3 : public ProblemWindow {
+class Form3 : public WaterFlowWindow {
     Q_OBJECT
   public:
     explicit Form3(QWidget* parent = nullptr);
@@ -240,43 +279,11 @@ class Form3 : public ProblemWindow {
     QPushButton* Command2 = nullptr; // "BACK"
     QPushButton* Command3 = nullptr; // "GoTo MENU"
 
-    QGroupBox* InputFrame = nullptr;
     InputField* Text1 = nullptr;
     InputField* Text29 = nullptr;
     InputField* Text2 = nullptr;
     InputField* Text3 = nullptr;
     QLabel* l4 = nullptr; // NTU (3)
-
-    QGroupBox* TransferFrame = nullptr;
-    QGroupBox* IndicatorFrame = nullptr;
-    QGroupBox* AirFrame = nullptr;
-    // Data transferred from Problem 3
-    QLabel* l5 = nullptr;  // L(3)
-    QLabel* l6 = nullptr;  // L/G (3)
-    QLabel* l7 = nullptr;  // tw,in (3)
-    QLabel* l20 = nullptr; // tw,out (3)
-    QLabel* l8 = nullptr;  // Q (3)
-    QLabel* l9 = nullptr;  // p
-    // Performance indicators
-    QLabel* l21 = nullptr; // L (4)
-    QLabel* l22 = nullptr; // G (4)
-    QLabel* l23 = nullptr; // L/G (4)
-    QLabel* l24 = nullptr; // tw,out (4)
-    QLabel* l28 = nullptr; // NTU (4)
-    QLabel* l25 = nullptr; // cooling degree
-    QLabel* l26 = nullptr; // range
-    QLabel* l27 = nullptr; // approach
-    // Inlet and outlet air: tdb, twb, h, RH, x
-    QLabel* l10 = nullptr;
-    QLabel* l11 = nullptr;
-    QLabel* l12 = nullptr;
-    QLabel* l13 = nullptr;
-    QLabel* l14 = nullptr;
-    QLabel* l15 = nullptr;
-    QLabel* l16 = nullptr;
-    QLabel* l17 = nullptr;
-    QLabel* l18 = nullptr;
-    QLabel* l19 = nullptr;
 };
 
 } // namespace brumel

@@ -58,7 +58,7 @@ std::vector<ProblemRow<Form4>> controls() {
 
 } // namespace
 
-Form4::Form4(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
+Form4::Form4(QWidget* parent) : WaterFlowWindow(problemLayout(), parent) {
     buildProblemControls(*this, controls());
     keepButtons({Command1, Command3, Command4}, nullptr);
     QFont bold = Label1->font();
