@@ -73,7 +73,7 @@ std::vector<Row> controls() {
 
 } // namespace
 
-Form5::Form5(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
+Form5::Form5(QWidget* parent) : PerformanceWindow(problemLayout(), parent) {
     buildProblemControls(*this, controls());
     keepButtons({Command1, Command2, Command3}, Command2);
     fgTable->setSources({Text8, Text1, Text3, Text4, Text6, Text7, lbl2, lbl10, lbl18, lbl19, lbl20});

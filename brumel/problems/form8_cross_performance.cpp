@@ -90,7 +90,7 @@ std::vector<Row> controls() {
 
 } // namespace
 
-Form8::Form8(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
+Form8::Form8(QWidget* parent) : PerformanceWindow(problemLayout(), parent) {
     buildProblemControls(*this, controls());
     keepButtons({Command1, Command2, Command3}, Command3);
     fgTable->setSources({Text8, Text1, Text3, Text4, Text6, Text7, lbl2, lbl10, lbl16, lbl17, lbl18});

@@ -3,7 +3,11 @@
 #pragma once
 
 #include "brumel/problems/engine/problem1.h"
+#include "brumel/problems/input_fields.h"
 #include "brumel/problems/problem_rows.h"
+#include "brumel/problems/problem_window.h"
+#include "brumel/problems/regime_table.h"
+#include "brumel/problems/tower_sketch.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +19,31 @@ class QLineEdit;
 
 namespace brumel {
 
-class ProblemWindow;
+// The controls both Problem 1 windows keep under the same names.
+class PerformanceWindow : public ProblemWindow {
+    Q_OBJECT
+  public:
+    using ProblemWindow::ProblemWindow;
+
+    QPushButton* Command1 = nullptr; // "CALCULATE"
+    // "GoTo Problem 2" and "BACK" in the counter-flow window, the other way round in the cross-flow one.
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+
+    QGroupBox* InputFrame = nullptr;
+    InputField* Text1 = nullptr;
+    InputField* Text8 = nullptr;
+    InputField* Text3 = nullptr;
+    InputField* Text4 = nullptr;
+    InputField* Text5 = nullptr;
+    InputField* Text6 = nullptr;
+    InputField* Text7 = nullptr;
+
+    TowerSketch* Image1 = nullptr;
+    RegimeTable* fgTable = nullptr;
+    QGroupBox* AirFrame = nullptr;
+    QGroupBox* IndicatorFrame = nullptr;
+};
 
 // Places in the 14100 x 9300 twips client, shared by Form5 and Form8.
 namespace problem1 {
