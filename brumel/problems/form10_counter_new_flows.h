@@ -2,7 +2,7 @@
 #pragma once
 
 #include "brumel/problems/input_fields.h"
-#include "brumel/problems/problem_window.h"
+#include "brumel/problems/problem3_parts.h"
 
 #include <QLabel>
 #include <map>
@@ -10,7 +10,7 @@
 
 namespace brumel {
 
-class Form10 : public ProblemWindow {
+class Form10 : public NewFlowWindow {
     Q_OBJECT
   public:
     explicit Form10(QWidget* parent = nullptr);
@@ -19,22 +19,6 @@ class Form10 : public ProblemWindow {
     void copyProblem1Blocks();
     // "CALCULATE": NTU scaled to the new flows and the outlet water temperature that meets it.
     void Command1_Click();
-
-    // A label by its name ("l21"), Problem 1 blocks and results alike.
-    QLabel* result(const char* name) const { return labels_.at(name); }
-
-    QPushButton* Command1 = nullptr; // "CALCULATE"
-    QPushButton* Command2 = nullptr; // "BACK"
-    QPushButton* Command3 = nullptr; // "GoTo Problem 4"
-
-    QGroupBox* InputFrame = nullptr;
-    InputField* Text18 = nullptr;
-    InputField* Text19 = nullptr;
-
-  private:
-    void setResult(const char* name, const QString& text) { labels_.at(name)->setText(text); }
-
-    std::map<std::string, QLabel*> labels_;
 };
 
 } // namespace brumel

@@ -2,22 +2,95 @@
 
 #include "brumel/navigation.h"
 #include "common/ui/window_kit.h"
+#include "common/ui/window_table.h"
 
 #include <QFont>
+#include <span>
 
 namespace brumel {
 
 namespace {
 
-constexpr const char* kProblemTexts[] = {
-    "1. DETERMINATION OF PERFORMANCE INDICATORS",
-    "2. COMPARISON THE COOLING TOWER PERFORMANCE INDICATORS WITH DESIGN DATA (ACCEPTANCE TEST)",
-    "3. INFLUENCE OF MASS FLOW RATES OF AIR AND WATER VARIATION ON PERFORMANCE INDICATORS",
-    "4. CALCULATION THE WATER MASS FLOW RATE FOR GIVEN LOAD AND WET BULB TEMPERATURE",
-};
 constexpr int kLeftTwips = 600;
 constexpr int kTextWidthTwips = 12600;
 constexpr int kLineTwips = 360;
+constexpr int kProblemLeftTwips = kLeftTwips + 240;
+constexpr int kProblemWidthTwips = kTextWidthTwips - 240;
+constexpr int kProblemPitchTwips = kLineTwips + 120;
+
+constexpr int problemTop(int index) {
+    return 2040 + index * kProblemPitchTwips;
+}
+
+using Row = common::Control<Form1, common::NoCheck, QRadioButton*>;
+using common::ControlKind;
+
+template <const char* text> QWidget* makeOption(Form1&, const common::NoCheck&, QWidget* parent) {
+    return new QRadioButton(text, parent);
+}
+constexpr char kCounterFlow[] = "  Counter Flow";
+constexpr char kCrossFlow[] = "  Cross Flow";
+
+const Row kControls[] = {
+    {&Form1::lblTitle,
+     ControlKind::Label,
+     "lblTitle",
+     "BRUMELA",
+     {kLeftTwips, 360, kTextWidthTwips, 720},
+     nullptr,
+     {},
+     {},
+     false,
+     nullptr,
+     Qt::AlignCenter},
+    {&Form1::lblProblems,
+     ControlKind::Label,
+     "lblProblems",
+     "Problems to be solved with software:",
+     {kLeftTwips, 1560, kTextWidthTwips, kLineTwips}},
+    {{},
+     ControlKind::Label,
+     "lblProblem1",
+     "1. DETERMINATION OF PERFORMANCE INDICATORS",
+     {kProblemLeftTwips, problemTop(0), kProblemWidthTwips, kLineTwips}},
+    {{},
+     ControlKind::Label,
+     "lblProblem2",
+     "2. COMPARISON THE COOLING TOWER PERFORMANCE INDICATORS WITH DESIGN DATA (ACCEPTANCE TEST)",
+     {kProblemLeftTwips, problemTop(1), kProblemWidthTwips, kLineTwips}},
+    {{},
+     ControlKind::Label,
+     "lblProblem3",
+     "3. INFLUENCE OF MASS FLOW RATES OF AIR AND WATER VARIATION ON PERFORMANCE INDICATORS",
+     {kProblemLeftTwips, problemTop(2), kProblemWidthTwips, kLineTwips}},
+    {{},
+     ControlKind::Label,
+     "lblProblem4",
+     "4. CALCULATION THE WATER MASS FLOW RATE FOR GIVEN LOAD AND WET BULB TEMPERATURE",
+     {kProblemLeftTwips, problemTop(3), kProblemWidthTwips, kLineTwips}},
+    {&Form1::Frame1, ControlKind::Frame, "Frame1", "Cooling Tower Type Selection", {4200, 4440, 5400, 1800}},
+    {&Form1::Option1,
+     ControlKind::Made,
+     "Option1",
+     "",
+     {600, 480, 4200, 360},
+     &Form1::Frame1,
+     {},
+     {},
+     false,
+     &makeOption<kCounterFlow>},
+    {&Form1::Option2,
+     ControlKind::Made,
+     "Option2",
+     "",
+     {600, 1080, 4200, 360},
+     &Form1::Frame1,
+     {},
+     {},
+     false,
+     &makeOption<kCrossFlow>},
+    {&Form1::Command1, ControlKind::Button, "Command1", "CALCULATE", {5700, 6720, 2400, 495}},
+};
 
 } // namespace
 
@@ -28,44 +101,21 @@ Form1::Form1(QWidget* parent) : QMdiSubWindow(parent) {
     auto* client = new QWidget(this);
     setWidget(client);
 
+    common::ControlLook look;
+    look.font = client->font();
+    look.frameFont = client->font();
+    look.buttonFont = client->font();
+    look.captionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    common::buildControlsIn(*this, *client, std::span<const Row>(kControls), look);
+
     QFont titleFont = client->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 2);
     titleFont.setBold(true);
-    lblTitle = new QLabel("BRUMELA", client);
-    lblTitle->setObjectName("lblTitle");
     lblTitle->setFont(titleFont);
-    lblTitle->setAlignment(Qt::AlignCenter);
-    lblTitle->setGeometry(common::twipsRect(kLeftTwips, 360, kTextWidthTwips, 720));
-
     QFont bold = client->font();
     bold.setBold(true);
-    lblProblems = new QLabel("Problems to be solved with software:", client);
-    lblProblems->setObjectName("lblProblems");
     lblProblems->setFont(bold);
-    lblProblems->setGeometry(common::twipsRect(kLeftTwips, 1560, kTextWidthTwips, kLineTwips));
-    int top = 2040;
-    int index = 1;
-    for (const char* text : kProblemTexts) {
-        auto* l = new QLabel(text, client);
-        l->setObjectName(QString("lblProblem%1").arg(index++));
-        l->setGeometry(common::twipsRect(kLeftTwips + 240, top, kTextWidthTwips - 240, kLineTwips));
-        top += kLineTwips + 120;
-    }
-
-    Frame1 = new QGroupBox("Cooling Tower Type Selection", client);
-    Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(common::twipsRect(4200, 4440, 5400, 1800));
-    Option1 = new QRadioButton("  Counter Flow", Frame1);
-    Option1->setObjectName("Option1");
-    Option1->setGeometry(common::twipsRect(600, 480, 4200, 360));
-    Option2 = new QRadioButton("  Cross Flow", Frame1);
-    Option2->setObjectName("Option2");
-    Option2->setGeometry(common::twipsRect(600, 1080, 4200, 360));
     Option1->setChecked(true);
-
-    Command1 = new QPushButton("CALCULATE", client);
-    Command1->setObjectName("Command1");
-    Command1->setGeometry(common::twipsRect(5700, 6720, 2400, 495));
     resize(common::twipsToPx(kChildWidthTwips), common::twipsToPx(kChildHeightTwips));
 }
 

@@ -33,6 +33,33 @@ class Form2 : public ProblemWindow {
     InputField* Text14 = nullptr;
     InputField* Text16 = nullptr;
 
+    QLabel* Note = nullptr;
+    QGroupBox* CalculatedFrame = nullptr; // "To be Calculated"
+    QGroupBox* DesignFrame = nullptr;     // "Design Air and Water Inlet Data"
+    QGroupBox* AirFrame = nullptr;
+    QGroupBox* AcceptanceFrame = nullptr;
+    QLabel* l5 = nullptr;  // Qd
+    QLabel* l25 = nullptr; // design tdb
+    QLabel* l26 = nullptr; // design twb
+    QLabel* l27 = nullptr; // design tw,in
+    QLabel* l17 = nullptr; // inlet air
+    QLabel* l18 = nullptr;
+    QLabel* l19 = nullptr;
+    QLabel* l20 = nullptr;
+    QLabel* l21 = nullptr;
+    QLabel* l6 = nullptr; // outlet air
+    QLabel* l7 = nullptr;
+    QLabel* l8 = nullptr;
+    QLabel* l9 = nullptr;
+    QLabel* l10 = nullptr;
+    QLabel* l3 = nullptr; // t2
+    QLabel* l4 = nullptr; // Qa
+    QLabel* l1 = nullptr; // deviation
+    QLabel* l2 = nullptr; // NTU
+    QLabel* l22 = nullptr;
+    QLabel* l23 = nullptr;
+    QLabel* l24 = nullptr;
+
   private:
     std::map<std::string, QLabel*> results_;
 };

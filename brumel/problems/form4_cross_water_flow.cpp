@@ -9,11 +9,6 @@ namespace {
 
 // Where the cross-flow window differs from Form3.
 const WaterFlowWindowTable kForm4Table = {
-    "Text7",
-    "Text4",
-    "Text6",
-    "Text5",
-    "Text5",
     "####0.00",
     "Data Transfered from Problem 3",
     "Label11",
@@ -33,44 +28,48 @@ const WaterFlowWindowTable kForm4Table = {
 };
 
 ProblemWindowLayout problemLayout() {
-    return {"Form4",
-            TowerType::CrossFlow,
-            4,
-            "Problem 4: CALCULATION OF WATER FLOW RATE FOR DESIRED HEAT CAPACITY AND (L/G = const.)",
-            "Label19",
-            "Label20",
-            {
-                {"Command1", "CALCULATE", 7800},
-                {"Command3", "BACK", 9800},
-                {"Command4", "GoTo MENU", 11800},
-            },
-            nullptr};
+    return {
+        "Form4",   TowerType::CrossFlow,
+        4,         "Problem 4: CALCULATION OF WATER FLOW RATE FOR DESIRED HEAT CAPACITY AND (L/G = const.)",
+        "Label19", "Label20"};
+}
+
+std::vector<ProblemRow<Form4>> controls() {
+    using common::ControlKind;
+    std::vector<ProblemRow<Form4>> rows{
+        {&Form4::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
+        {&Form4::Command3, ControlKind::Button, "Command3", "BACK", problemButtonPlace(9800)},
+        {&Form4::Command4, ControlKind::Button, "Command4", "GoTo MENU", problemButtonPlace(11800)},
+    };
+    append(rows, inputRows<Form4>("Form4", &Form4::InputFrame, kWaterFlowInputTwips,
+                                  {&Form4::Text7, &Form4::Text4, &Form4::Text6, &Form4::Text5}));
+    append(rows, waterFlowRows<Form4>(kForm4Table, &Form4::Label11));
+    rows.push_back({&Form4::Label1,
+                    ControlKind::Caption,
+                    "Label1",
+                    "Please wait while calculation is in progress ...",
+                    {240, 6840, 6600, 330},
+                    nullptr,
+                    {},
+                    nullptr,
+                    true});
+    return rows;
 }
 
 } // namespace
 
-Form4::Form4(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
-    InputFrame = buildInputFrame(*this, QRect(240, 1200, 5400, 2160));
-    Text7 = InputFrame->findChild<InputField*>("Text7");
-    Text4 = InputFrame->findChild<InputField*>("Text4");
-    Text6 = InputFrame->findChild<InputField*>("Text6");
-    Text5 = InputFrame->findChild<InputField*>("Text5");
-    Command1 = button("Command1");
-    Command3 = button("Command3");
-    Command4 = button("Command4");
-    buildWaterFlowFrames(*this, InputFrame, kForm4Table);
-    QFont bold = client()->font();
+Form4::Form4(QWidget* parent) : WaterFlowWindow(problemLayout(), parent) {
+    buildProblemControls(*this, controls());
+    keepButtons({Command1, Command3, Command4}, nullptr);
+    QFont bold = Label1->font();
     bold.setBold(true);
-    Label1 = common::makeCaption(client(), "Please wait while calculation is in progress ...",
-                                 common::twipsRect(240, 6840, 6600, 330), Qt::AlignLeft | Qt::AlignVCenter);
-    Label1->setObjectName("Label1");
     Label1->setFont(bold);
-    Label1->hide();
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
 }
 
 void Form4::Command1_Click() {
-    calculateWaterFlow(*this, kForm4Table, Label1);
+    calculateWaterFlow(*this, kForm4Table,
+                       waterFlowControls(*this, Text7, Text4, Text6, Text5, Text5, Label11, Label1));
 }
 
 } // namespace brumel

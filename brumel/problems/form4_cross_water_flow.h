@@ -1,14 +1,14 @@
 // Cross-flow Problem 4: water flow rate for a desired heat capacity (the twin of Form3).
 #pragma once
 
+#include "brumel/problems/form3_counter_water_flow.h"
 #include "brumel/problems/input_fields.h"
-#include "brumel/problems/problem_window.h"
 
 #include <QLabel>
 
 namespace brumel {
 
-class Form4 : public ProblemWindow {
+class Form4 : public WaterFlowWindow {
     Q_OBJECT
   public:
     explicit Form4(QWidget* parent = nullptr);
@@ -20,11 +20,11 @@ class Form4 : public ProblemWindow {
     QPushButton* Command4 = nullptr; // "GoTo MENU"
     QLabel* Label1 = nullptr; // "Please wait while calculation is in progress ...", shown while calculating
 
-    QGroupBox* InputFrame = nullptr;
     InputField* Text7 = nullptr;
     InputField* Text4 = nullptr;
     InputField* Text6 = nullptr;
     InputField* Text5 = nullptr;
+    QLabel* Label11 = nullptr; // NTU (3)
 };
 
 } // namespace brumel

@@ -2,6 +2,7 @@
 
 #include "brumel/brumel_app.h"
 #include "brumel/problems/problem1_parts.h"
+#include "brumel/problems/problem_rows.h"
 #include "brumel/problems/regime_table.h"
 #include "brumel/problems/tower_sketch.h"
 #include "common/ui/locale_numbers.h"
@@ -17,86 +18,65 @@ ProblemWindowLayout problemLayout() {
             1,
             "Problem1: DETERMINATION OF PERFORMANCE INDICATORS",
             "lblHeading",
-            "lblTower",
-            {
-                {"Command1", "CALCULATE", 7800},
-                {"Command2", "GoTo Problem 2", 9800},
-                {"Command3", "BACK", 11800},
-            },
-            "Command2"};
+            "lblTower"};
 }
-
-const std::vector<ResultRow> kAirRows = {
-    {"lbl13", "Outlet (exhaust) dry bulb temp, [oC]", "##0.00", 0, 0},
-    {"lbl14", "Outlet (exhaust) wet bulb temp, [oC]", "##0.00", 0, 1},
-    {"lbl15", "Enthalpy of outlet air, [kJ/kg]", "###0.00", 0, 2},
-    {"lbl16", "Relative humidity OUT, [%]", "##0.0", 0, 3},
-    {"lbl17", "Absolut humidity OUT,  [-]", "0.00000", 0, 4},
-    {"lbl9", "Wet bulb temperature IN, [oC]", "###0.00", 0, 5},
-    {"lbl11", "Enthalpy of air. IN, [kJ/kg]", "###0.00", 0, 6},
-    {"lbl12", "Absolut humidity IN,  [-]", "0.00000", 0, 7},
-};
-
-const std::vector<ResultRow> kIndicatorRows = {
-    {"lbl2", "Number of transfer units (1), [kW/(kJ/kg)]", "##0.00", 0, 0},
-    {"lbl10", "Heat capacity, [kW]", "###0.00", 0, 1},
-    {"lbl18", "Cooling degree, [-]", "0.000", 0, 2},
-    {"lbl19", "Range, [oC]", "#0.0", 1, 0},
-    {"lbl20", "Approach, [oC]", "#0.0", 1, 1},
-};
-
-constexpr int kAirCaptionTwips = 3540;
-constexpr int kIndicatorCaptionTwips = 4200;
-constexpr int kIndicatorColumnTwips = 6720;
 
 const char* const kNote = "The following data has to be measured to calculate the Number of Transfer Units "
                           "(NTU) of existing cooling "
                           "tower ";
 
+using Row = ProblemRow<Form5>;
+using common::ControlKind;
+
+std::vector<Row> controls() {
+    std::vector<Row> rows{
+        {&Form5::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
+        {&Form5::Command2, ControlKind::Button, "Command2", "GoTo Problem 2", problemButtonPlace(9800)},
+        {&Form5::Command3, ControlKind::Button, "Command3", "BACK", problemButtonPlace(11800)},
+        {{}, ControlKind::Caption, "lblNote", kNote, twipsPlace(problem1::kNoteTwips)},
+    };
+    append(rows, inputRows<Form5>("Form5", &Form5::InputFrame, problem1::kInputFrameTwips,
+                                  {&Form5::Text1, &Form5::Text8, &Form5::Text3, &Form5::Text4, &Form5::Text5,
+                                   &Form5::Text6, &Form5::Text7}));
+    append(
+        rows,
+        resultRows<Form5>(
+            &Form5::AirFrame, "AirFrame", "AMBIENT AIR PARAMETERS", problem1::kAirFrameTwips,
+            {
+                {&Form5::lbl13, "lbl13", "lbl13Caption", "Outlet (exhaust) dry bulb temp, [oC]", "##0.00", 0,
+                 0},
+                {&Form5::lbl14, "lbl14", "lbl14Caption", "Outlet (exhaust) wet bulb temp, [oC]", "##0.00", 0,
+                 1},
+                {&Form5::lbl15, "lbl15", "lbl15Caption", "Enthalpy of outlet air, [kJ/kg]", "###0.00", 0, 2},
+                {&Form5::lbl16, "lbl16", "lbl16Caption", "Relative humidity OUT, [%]", "##0.0", 0, 3},
+                {&Form5::lbl17, "lbl17", "lbl17Caption", "Absolut humidity OUT,  [-]", "0.00000", 0, 4},
+                {&Form5::lbl9, "lbl9", "lbl9Caption", "Wet bulb temperature IN, [oC]", "###0.00", 0, 5},
+                {&Form5::lbl11, "lbl11", "lbl11Caption", "Enthalpy of air. IN, [kJ/kg]", "###0.00", 0, 6},
+                {&Form5::lbl12, "lbl12", "lbl12Caption", "Absolut humidity IN,  [-]", "0.00000", 0, 7},
+            },
+            problem1::kAirCaptionTwips, 0));
+    append(rows, resultRows<Form5>(
+                     &Form5::IndicatorFrame, "IndicatorFrame", "PERFORMANCE INDICATORS",
+                     problem1::kIndicatorFrameTwips,
+                     {
+                         {&Form5::lbl2, "lbl2", "lbl2Caption", "Number of transfer units (1), [kW/(kJ/kg)]",
+                          "##0.00", 0, 0},
+                         {&Form5::lbl10, "lbl10", "lbl10Caption", "Heat capacity, [kW]", "###0.00", 0, 1},
+                         {&Form5::lbl18, "lbl18", "lbl18Caption", "Cooling degree, [-]", "0.000", 0, 2},
+                         {&Form5::lbl19, "lbl19", "lbl19Caption", "Range, [oC]", "#0.0", 1, 0},
+                         {&Form5::lbl20, "lbl20", "lbl20Caption", "Approach, [oC]", "#0.0", 1, 1},
+                     },
+                     problem1::kIndicatorCaptionTwips, problem1::kIndicatorColumnTwips));
+    append(rows, problem1Tail<Form5>(&Form5::Image1, &Form5::fgTable));
+    return rows;
+}
+
 } // namespace
 
-Form5::Form5(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
-    QWidget* area = client();
-    addCaptionLabel(area, "lblNote", kNote, problem1::kNoteTwips);
-    InputFrame = buildInputFrame(*this, problem1::kInputFrameTwips);
-    Text1 = InputFrame->findChild<InputField*>("Text1");
-    Text8 = InputFrame->findChild<InputField*>("Text8");
-    Text3 = InputFrame->findChild<InputField*>("Text3");
-    Text4 = InputFrame->findChild<InputField*>("Text4");
-    Text5 = InputFrame->findChild<InputField*>("Text5");
-    Text6 = InputFrame->findChild<InputField*>("Text6");
-    Text7 = InputFrame->findChild<InputField*>("Text7");
-
-    QGroupBox* air = buildResultFrame(area, "AirFrame", "AMBIENT AIR PARAMETERS", problem1::kAirFrameTwips,
-                                      kAirRows, kAirCaptionTwips, 0);
-    QGroupBox* indicators =
-        buildResultFrame(area, "IndicatorFrame", "PERFORMANCE INDICATORS", problem1::kIndicatorFrameTwips,
-                         kIndicatorRows, kIndicatorCaptionTwips, kIndicatorColumnTwips);
-    lbl13 = air->findChild<QLabel*>("lbl13");
-    lbl14 = air->findChild<QLabel*>("lbl14");
-    lbl15 = air->findChild<QLabel*>("lbl15");
-    lbl16 = air->findChild<QLabel*>("lbl16");
-    lbl17 = air->findChild<QLabel*>("lbl17");
-    lbl9 = air->findChild<QLabel*>("lbl9");
-    lbl11 = air->findChild<QLabel*>("lbl11");
-    lbl12 = air->findChild<QLabel*>("lbl12");
-    lbl2 = indicators->findChild<QLabel*>("lbl2");
-    lbl10 = indicators->findChild<QLabel*>("lbl10");
-    lbl18 = indicators->findChild<QLabel*>("lbl18");
-    lbl19 = indicators->findChild<QLabel*>("lbl19");
-    lbl20 = indicators->findChild<QLabel*>("lbl20");
-
-    Image1 = new TowerSketch(TowerType::CounterFlow, area);
-    Image1->setGeometry(pixels(problem1::kImageTwips));
-
-    addCaptionLabel(area, "lblTable", kRegimeTableCaption, problem1::kTableCaptionTwips);
-    fgTable = new RegimeTable(area);
-    fgTable->setGeometry(pixels(problem1::kTableTwips));
+Form5::Form5(QWidget* parent) : PerformanceWindow(problemLayout(), parent) {
+    buildProblemControls(*this, controls());
+    keepButtons({Command1, Command2, Command3}, Command2);
     fgTable->setSources({Text8, Text1, Text3, Text4, Text6, Text7, lbl2, lbl10, lbl18, lbl19, lbl20});
-
-    Command1 = button("Command1");
-    Command2 = button("Command2");
-    Command3 = button("Command3");
     connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
 }
 

@@ -2,38 +2,19 @@
 #pragma once
 
 #include "brumel/problems/input_fields.h"
-#include "brumel/problems/problem_window.h"
+#include "brumel/problems/problem1_parts.h"
 
 #include <QLabel>
 
 namespace brumel {
 
-class RegimeTable;
-class TowerSketch;
-
-class Form5 : public ProblemWindow {
+class Form5 : public PerformanceWindow {
     Q_OBJECT
   public:
     explicit Form5(QWidget* parent = nullptr);
     void activated() override;
     // "CALCULATE": inlet air, Merkel sum, outlet air, indicators and a regime row.
     void Command1_Click();
-
-    QPushButton* Command1 = nullptr; // "CALCULATE"
-    QPushButton* Command2 = nullptr; // "GoTo Problem 2"
-    QPushButton* Command3 = nullptr; // "BACK"
-
-    QGroupBox* InputFrame = nullptr;
-    InputField* Text1 = nullptr;
-    InputField* Text8 = nullptr;
-    InputField* Text3 = nullptr;
-    InputField* Text4 = nullptr;
-    InputField* Text5 = nullptr;
-    InputField* Text6 = nullptr;
-    InputField* Text7 = nullptr;
-
-    TowerSketch* Image1 = nullptr;
-    RegimeTable* fgTable = nullptr;
 
     // "AMBIENT AIR PARAMETERS"
     QLabel* lbl13 = nullptr; // ta,out "##0.00"

@@ -32,6 +32,36 @@ class Form6 : public ProblemWindow {
     InputField* Text18 = nullptr;
     InputField* Text19 = nullptr;
 
+    QGroupBox* CalculatedFrame = nullptr; // "To be Calculated"
+    QGroupBox* DesignFrame = nullptr;     // "Design Air and Water Inlet Data"
+    QGroupBox* AirFrame = nullptr;
+    QGroupBox* AcceptanceFrame = nullptr;
+    QLabel* l20 = nullptr; // Qd
+    QLabel* l6 = nullptr;  // design tdb
+    QLabel* l9 = nullptr;  // design twb
+    QLabel* l3 = nullptr;  // design tw,in
+    QLabel* l50 = nullptr; // inlet air
+    QLabel* l51 = nullptr;
+    QLabel* l25 = nullptr;
+    QLabel* l26 = nullptr;
+    QLabel* l27 = nullptr;
+    QLabel* l7 = nullptr; // outlet air
+    QLabel* l21 = nullptr;
+    QLabel* l22 = nullptr;
+    QLabel* l23 = nullptr;
+    QLabel* l24 = nullptr;
+    QLabel* l4 = nullptr;  // t2
+    QLabel* l10 = nullptr; // Qa
+    QLabel* l28 = nullptr; // deviation
+    QLabel* l2 = nullptr;  // NTU
+    QLabel* l11 = nullptr;
+    QLabel* l12 = nullptr;
+    QLabel* l13 = nullptr;
+    // Carriers of Problem 1's L1, G1 and p, outside the visible area.
+    QLabel* l1 = nullptr;
+    QLabel* l8 = nullptr;
+    QLabel* l5 = nullptr;
+
   private:
     std::map<std::string, QLabel*> labels_;
 };

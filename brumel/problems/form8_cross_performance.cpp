@@ -2,6 +2,7 @@
 
 #include "brumel/brumel_app.h"
 #include "brumel/problems/problem1_parts.h"
+#include "brumel/problems/problem_rows.h"
 #include "brumel/problems/regime_table.h"
 #include "brumel/problems/tower_sketch.h"
 #include "common/ui/locale_numbers.h"
@@ -12,42 +13,10 @@ namespace brumel {
 namespace {
 
 ProblemWindowLayout problemLayout() {
-    return {"Form8",
-            TowerType::CrossFlow,
-            1,
-            "Problem1: DETERMINATION OF PERFORMANCE INDICATORS",
-            "lblHeading",
-            "lblTower",
-            {
-                {"Command1", "CALCULATE", 7800},
-                {"Command2", "BACK", 9800},
-                {"Command3", "GoTo Problem 2", 11800},
-            },
-            "Command3"};
+    return {
+        "Form8",   TowerType::CrossFlow, 1, "Problem1: DETERMINATION OF PERFORMANCE INDICATORS", "lblHeading",
+        "lblTower"};
 }
-
-const std::vector<ResultRow> kAirRows = {
-    {"lbl11", "Outlet (exhaust) dry bulb temp, [oC]", "##0.00", 0, 0},
-    {"lbl12", "Outlet (exhaust) wet bulb temp, [oC]", "##0.00", 0, 1},
-    {"lbl13", "Enthalpy of outlet air, [kJ/kg]", "###0.00", 0, 2},
-    {"lbl14", "Relative humidity OUT,  [%]", "##0.0", 0, 3},
-    {"lbl15", "Absolut humidity OUT,  [-]", "0.00000", 0, 4},
-    {"lbl9", "Wet bulb temperature IN, [oC]", "###0.00", 0, 5},
-    {"lbl19", "Enthalpy of air. IN, [kJ/kg]", "###0.00", 0, 6},
-    {"lbl20", "Absolut humidity IN,  [-]", "0.00000", 0, 7},
-};
-
-const std::vector<ResultRow> kIndicatorRows = {
-    {"lbl2", "Number of transfer units, [kW/(kJ/kg)]", "###0.00", 0, 0},
-    {"lbl10", "Heat capacity, [kW]", "###0.00", 0, 1},
-    {"lbl16", "Cooling degree [-]", "0.000", 0, 2},
-    {"lbl17", "Range, [oC]", "#0.0", 1, 0},
-    {"lbl18", "Approach, [oC]", "#0.0", 1, 1},
-};
-
-constexpr int kAirCaptionTwips = 3540;
-constexpr int kIndicatorCaptionTwips = 4200;
-constexpr int kIndicatorColumnTwips = 6720;
 
 const char* const kNote =
     "The following data has to be measured for calculation the Number of Transfer Units (NTU) "
@@ -71,59 +40,73 @@ class WaitNotice {
     QLabel& label_;
 };
 
+using Row = ProblemRow<Form8>;
+using common::ControlKind;
+
+std::vector<Row> controls() {
+    std::vector<Row> rows{
+        {&Form8::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
+        {&Form8::Command2, ControlKind::Button, "Command2", "BACK", problemButtonPlace(9800)},
+        {&Form8::Command3, ControlKind::Button, "Command3", "GoTo Problem 2", problemButtonPlace(11800)},
+        {{}, ControlKind::Caption, "lblNote", kNote, twipsPlace(problem1::kNoteTwips)},
+    };
+    append(rows, inputRows<Form8>("Form8", &Form8::InputFrame, problem1::kInputFrameTwips,
+                                  {&Form8::Text1, &Form8::Text8, &Form8::Text3, &Form8::Text4, &Form8::Text5,
+                                   &Form8::Text6, &Form8::Text7}));
+    append(
+        rows,
+        resultRows<Form8>(
+            &Form8::AirFrame, "AirFrame", "Air Parameters", problem1::kAirFrameTwips,
+            {
+                {&Form8::lbl11, "lbl11", "lbl11Caption", "Outlet (exhaust) dry bulb temp, [oC]", "##0.00", 0,
+                 0},
+                {&Form8::lbl12, "lbl12", "lbl12Caption", "Outlet (exhaust) wet bulb temp, [oC]", "##0.00", 0,
+                 1},
+                {&Form8::lbl13, "lbl13", "lbl13Caption", "Enthalpy of outlet air, [kJ/kg]", "###0.00", 0, 2},
+                {&Form8::lbl14, "lbl14", "lbl14Caption", "Relative humidity OUT,  [%]", "##0.0", 0, 3},
+                {&Form8::lbl15, "lbl15", "lbl15Caption", "Absolut humidity OUT,  [-]", "0.00000", 0, 4},
+                {&Form8::lbl9, "lbl9", "lbl9Caption", "Wet bulb temperature IN, [oC]", "###0.00", 0, 5},
+                {&Form8::lbl19, "lbl19", "lbl19Caption", "Enthalpy of air. IN, [kJ/kg]", "###0.00", 0, 6},
+                {&Form8::lbl20, "lbl20", "lbl20Caption", "Absolut humidity IN,  [-]", "0.00000", 0, 7},
+            },
+            problem1::kAirCaptionTwips, 0));
+    append(rows, resultRows<Form8>(
+                     &Form8::IndicatorFrame, "IndicatorFrame", "Perfromance Indicators",
+                     problem1::kIndicatorFrameTwips,
+                     {
+                         {&Form8::lbl2, "lbl2", "lbl2Caption", "Number of transfer units, [kW/(kJ/kg)]",
+                          "###0.00", 0, 0},
+                         {&Form8::lbl10, "lbl10", "lbl10Caption", "Heat capacity, [kW]", "###0.00", 0, 1},
+                         {&Form8::lbl16, "lbl16", "lbl16Caption", "Cooling degree [-]", "0.000", 0, 2},
+                         {&Form8::lbl17, "lbl17", "lbl17Caption", "Range, [oC]", "#0.0", 1, 0},
+                         {&Form8::lbl18, "lbl18", "lbl18Caption", "Approach, [oC]", "#0.0", 1, 1},
+                     },
+                     problem1::kIndicatorCaptionTwips, problem1::kIndicatorColumnTwips));
+    append(rows, problem1Tail<Form8>(&Form8::Image1, &Form8::fgTable));
+    rows.push_back({&Form8::Label8,
+                    ControlKind::Caption,
+                    "Label8",
+                    kWaitText,
+                    twipsPlace(problem1::kWaitLabelTwips),
+                    nullptr,
+                    {},
+                    nullptr,
+                    true});
+    return rows;
+}
+
 } // namespace
 
-Form8::Form8(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
-    QWidget* area = client();
-    addCaptionLabel(area, "lblNote", kNote, problem1::kNoteTwips);
-    InputFrame = buildInputFrame(*this, problem1::kInputFrameTwips);
-    Text1 = InputFrame->findChild<InputField*>("Text1");
-    Text8 = InputFrame->findChild<InputField*>("Text8");
-    Text3 = InputFrame->findChild<InputField*>("Text3");
-    Text4 = InputFrame->findChild<InputField*>("Text4");
-    Text5 = InputFrame->findChild<InputField*>("Text5");
-    Text6 = InputFrame->findChild<InputField*>("Text6");
-    Text7 = InputFrame->findChild<InputField*>("Text7");
-
-    QGroupBox* air = buildResultFrame(area, "AirFrame", "Air Parameters", problem1::kAirFrameTwips, kAirRows,
-                                      kAirCaptionTwips, 0);
-    QGroupBox* indicators =
-        buildResultFrame(area, "IndicatorFrame", "Perfromance Indicators", problem1::kIndicatorFrameTwips,
-                         kIndicatorRows, kIndicatorCaptionTwips, kIndicatorColumnTwips);
-    lbl11 = air->findChild<QLabel*>("lbl11");
-    lbl12 = air->findChild<QLabel*>("lbl12");
-    lbl13 = air->findChild<QLabel*>("lbl13");
-    lbl14 = air->findChild<QLabel*>("lbl14");
-    lbl15 = air->findChild<QLabel*>("lbl15");
-    lbl9 = air->findChild<QLabel*>("lbl9");
-    lbl19 = air->findChild<QLabel*>("lbl19");
-    lbl20 = air->findChild<QLabel*>("lbl20");
-    lbl2 = indicators->findChild<QLabel*>("lbl2");
-    lbl10 = indicators->findChild<QLabel*>("lbl10");
-    lbl16 = indicators->findChild<QLabel*>("lbl16");
-    lbl17 = indicators->findChild<QLabel*>("lbl17");
-    lbl18 = indicators->findChild<QLabel*>("lbl18");
-
-    Image1 = new TowerSketch(TowerType::CrossFlow, area);
-    Image1->setGeometry(pixels(problem1::kImageTwips));
-
-    addCaptionLabel(area, "lblTable", kRegimeTableCaption, problem1::kTableCaptionTwips);
-    fgTable = new RegimeTable(area);
-    fgTable->setGeometry(pixels(problem1::kTableTwips));
+Form8::Form8(QWidget* parent) : PerformanceWindow(problemLayout(), parent) {
+    buildProblemControls(*this, controls());
+    keepButtons({Command1, Command2, Command3}, Command3);
     fgTable->setSources({Text8, Text1, Text3, Text4, Text6, Text7, lbl2, lbl10, lbl16, lbl17, lbl18});
-
-    Label8 = addCaptionLabel(area, "Label8", kWaitText, problem1::kWaitLabelTwips);
     QFont waitFont = Label8->font();
     waitFont.setBold(true);
     Label8->setFont(waitFont);
     QPalette waitPalette = Label8->palette();
     waitPalette.setColor(QPalette::WindowText, Qt::red);
     Label8->setPalette(waitPalette);
-    Label8->hide();
-
-    Command1 = button("Command1");
-    Command2 = button("Command2");
-    Command3 = button("Command3");
     connect(Command1, &QPushButton::clicked, this, &Form8::Command1_Click);
 }
 

@@ -2,16 +2,13 @@
 #pragma once
 
 #include "brumel/problems/input_fields.h"
-#include "brumel/problems/problem_window.h"
+#include "brumel/problems/problem1_parts.h"
 
 #include <QLabel>
 
 namespace brumel {
 
-class RegimeTable;
-class TowerSketch;
-
-class Form8 : public ProblemWindow {
+class Form8 : public PerformanceWindow {
     Q_OBJECT
   public:
     explicit Form8(QWidget* parent = nullptr);
@@ -19,21 +16,6 @@ class Form8 : public ProblemWindow {
     // "CALCULATE": inlet air, NTU search on the cell grid, outlet air, indicators and a regime row.
     void Command1_Click();
 
-    QPushButton* Command1 = nullptr; // "CALCULATE"
-    QPushButton* Command2 = nullptr; // "BACK"
-    QPushButton* Command3 = nullptr; // "GoTo Problem 2"
-
-    QGroupBox* InputFrame = nullptr;
-    InputField* Text1 = nullptr;
-    InputField* Text8 = nullptr;
-    InputField* Text3 = nullptr;
-    InputField* Text4 = nullptr;
-    InputField* Text5 = nullptr;
-    InputField* Text6 = nullptr;
-    InputField* Text7 = nullptr;
-
-    TowerSketch* Image1 = nullptr;
-    RegimeTable* fgTable = nullptr;
     QLabel* Label8 = nullptr; // wait label, shown only while a calculation runs
 
     // "Air Parameters"

@@ -2,8 +2,8 @@
 
 #include "brumel/brumel_app.h"
 #include "brumel/problems/form8_cross_performance.h"
-#include "brumel/problems/label_rows.h"
 #include "brumel/problems/problem3_parts.h"
+#include "brumel/problems/problem_rows.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/window_kit.h"
@@ -20,93 +20,42 @@ ProblemWindowLayout problemLayout() {
             3,
             "Problem 3: INFLUENCE OF MASS FLOW RATES OF AIR AND WATER VARIATION ON PERFORMANCE INDICATORS",
             "lblHeading",
-            "lblTower",
-            {
-                {"Command1", "CALCULATE", 7800},
-                {"Command3", "BACK", 9800},
-                {"Command2", "GoTo Problem 4", 11800},
-            },
-            "Command2"};
+            "lblTower"};
 }
 
-constexpr int kFrameRowTop = 22;
-constexpr int kRowHeight = 20;
-constexpr int kRowPitch = 23;
-constexpr LabelRows kRows{kRowHeight, kRowPitch};
+const NewFlowTexts kTexts = {"Form9",
+                             {{&NewFlowWindow::Command1, "Command1"},
+                              {&NewFlowWindow::Command3, "Command3"},
+                              {&NewFlowWindow::Command2, "Command2"}},
+                             "Measured Values from Problem 1",
+                             "Calculated Values in Problem 1",
+                             "Air Parameters",
+                             "Outlet Air (1)",
+                             "Outlet Air (3)"};
 
-// Rows from `top` down: caption at `captionLeft` of `captionWidth`, label right of it (or at
-// The Problem 1 blocks in the order of the copy: label, Problem 1 control, pattern applied here.
-struct CopyRow {
-    const char* label;
-    const char* problem1Control;
-    const char* pattern; // nullptr: the text as received
-};
-constexpr CopyRow kProblem1Copy[] = {
-    {"l2", "lbl2", "###0.00"}, {"l1", "Text1", "###0.00"}, {"l8", "Text8", "###0.00"},
-    {"l5", "Text5", "#0.000"}, {"l6", "Text6", "##0.00"},  {"l7", "Text7", "##0.0"},
-    {"l3", "Text3", "##0.00"}, {"l4", "Text4", nullptr},   {"l29", "lbl11", nullptr},
-    {"l30", "lbl12", nullptr}, {"l31", "lbl13", nullptr},  {"l32", "lbl14", nullptr},
-    {"l33", "lbl15", nullptr}, {"l10", "lbl10", nullptr},
+// A Problem 1 block: its label here, the text Problem 1 shows, the pattern applied here.
+struct Copy {
+    QLabel* label;
+    QString text;
+    const char* pattern;
+    Copy(QLabel* l, const QLabel* source, const char* p) : label(l), text(source->text()), pattern(p) {}
+    Copy(QLabel* l, const QLineEdit* source, const char* p) : label(l), text(source->text()), pattern(p) {}
 };
 
-const NewFlowLabels kLabels = {
-    {"l20", "#0.00"}, {"l21", "###0.000"}, {"l22", "###0.00"}, {"l23", "##0.00"},  {"l13", "0.000"},
-    {"l14", "#0.0"},  {"l15", "#0.0"},     {"l24", "##0.00"},  {"l25", "##0.00"},  {"l26", "###0.00"},
-    {"l28", "##0.0"}, {"l27", "0.00000"},  {"l9", "##0.00"},   {"l11", "###0.00"}, {"l12", "0.00000"},
-};
+const NewFlowLabels labelsOf(const Form9& w) {
+    return {{w.l20, "#0.00"},  {w.l21, "###0.000"}, {w.l22, "###0.00"}, {w.l23, "##0.00"},
+            {w.l13, "0.000"},  {w.l14, "#0.0"},     {w.l15, "#0.0"},    {w.l24, "##0.00"},
+            {w.l25, "##0.00"}, {w.l26, "###0.00"},  {w.l28, "##0.0"},   {w.l27, "0.00000"},
+            {w.l9, "##0.00"},  {w.l11, "###0.00"},  {w.l12, "0.00000"}};
+}
 
 } // namespace
 
-Form9::Form9(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
-    QWidget* c = client();
-    kRows.add(makeFrame(c, "Measured Values from Problem 1", QRect(16, 58, 440, 186)),
-              {{"l1", "Water mass flow rate (1), [kg/s]"},
-               {"l3", "Water temperature IN (1), [oC]"},
-               {"l4", "Water temperature OUT (1), [oC]"},
-               {"l8", "Air mass flow rate (1), [kg/s]"},
-               {"l5", "Ambient air pressure (1), [bar]"},
-               {"l6", "Ambient dry bulb temperature IN (1), [oC]"},
-               {"l7", "Ambient air relative humidity IN (1), [%]"}},
-              8, 310, 100, kFrameRowTop, labels_);
-    kRows.add(makeFrame(c, "Calculated Values in Problem 1", QRect(16, 250, 440, 140)),
-              {{"l2", "Number of transfer units (1), [kW/(kJ/kg)]"},
-               {"l10", "Heat capacity (1), [kW]"},
-               {"l11", "Enthalpy of air IN (1), [kJ/kg]"},
-               {"l12", "Absolut humidity IN (1),  [-]"},
-               {"l9", "Wet bulb temperature IN (1), [oC]"}},
-              8, 310, 100, kFrameRowTop, labels_);
-
-    QGroupBox* air = makeFrame(c, "Air Parameters", QRect(16, 396, 440, 160));
-    common::makeCaption(air, "Outlet Air (1)", QRect(196, 18, 100, 18), Qt::AlignCenter);
-    common::makeCaption(air, "Outlet Air (3)", QRect(310, 18, 100, 18), Qt::AlignCenter);
-    kRows.add(air,
-              {{"l29", " tdb,out  [oC]"},
-               {"l30", " twb,out  [oC]"},
-               {"l31", "h,out  [kJ/kg]"},
-               {"l32", " RH,out  [%]"},
-               {"l33", "x,out  [-]"}},
-              8, 184, 100, 40, labels_);
-    kRows.add(air, {{"l24", ""}, {"l25", ""}, {"l26", ""}, {"l28", ""}, {"l27", ""}}, 0, 0, 100, 40, labels_,
-              false, 310);
-
-    InputFrame = buildInputFrame(*this, QRect(240, 1200, 5400, 1320));
-    InputFrame->setGeometry(472, 58, 360, 88);
-    Text18 = InputFrame->findChild<InputField*>("Text18");
-    Text19 = InputFrame->findChild<InputField*>("Text19");
-
-    kRows.add(makeFrame(c, "Performance Indicators", QRect(472, 156, 452, 190)),
-              {{"l20", "Ratio  L(3) / G(3),  [-]"},
-               {"l21", "Number of transfer units (3), [kW/(kJ/kg)]"},
-               {"l22", "Heat capacity (3), [kW]"},
-               {"l23", "Water temperature OUT, [oC]"},
-               {"l13", "Cooling degree [-]"},
-               {"l14", "Range  [oC]"},
-               {"l15", "Approach [oC]"}},
-              8, 320, 100, kFrameRowTop, labels_);
-
-    Command1 = button("Command1");
-    Command3 = button("Command3");
-    Command2 = button("Command2");
+Form9::Form9(QWidget* parent) : NewFlowWindow(problemLayout(), parent) {
+    const std::vector<ProblemRow<Form9>> rows = newFlowRows<Form9>(kTexts);
+    buildProblemControls(*this, rows);
+    labels_ = labelsByName(*this, rows);
+    keepButtons({Command1, Command3, Command2}, Command2);
     connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
 }
 
@@ -116,11 +65,12 @@ void Form9::Command1_Click() {
     const std::optional<double> G3 = common::toNumber(Text19->text());
     if (!L3 || !G3) return refuseMissingData(*this);
     // Problem 1's numbers, read before anything is written.
-    Form8& p1 = form8();
-    const char* const problem1[] = {"lbl2", "Text1", "Text8", "Text5", "Text6", "Text7", "Text3"};
+    const Form8& p1 = form8();
+    const QString problem1[] = {p1.lbl2->text(),  p1.Text1->text(), p1.Text8->text(), p1.Text5->text(),
+                                p1.Text6->text(), p1.Text7->text(), p1.Text3->text()};
     double v[std::size(problem1)] = {};
     for (std::size_t i = 0; i < std::size(problem1); ++i) {
-        const std::optional<double> n = common::toNumber(textOf(p1, problem1[i]));
+        const std::optional<double> n = common::toNumber(problem1[i]);
         if (!n) return refuseMissingData(*this);
         v[i] = *n;
     }
@@ -137,15 +87,24 @@ void Form9::Command1_Click() {
     const Problem3Result r = CrossFlowProblem3(in);
     if (r.status == ProblemStatus::Refused) return refuseNewFlowRates(*this);
 
-    // 2. Problem 1's blocks as its window shows them now.
-    for (const CopyRow& row : kProblem1Copy) {
-        const QString text = textOf(p1, row.problem1Control);
-        setResult(row.label, text);
-        if (row.pattern) {
-            if (const auto n = common::toNumber(text)) setResult(row.label, common::fmt(*n, row.pattern));
+    // 2. Problem 1's blocks as its window shows them now, some in a pattern of this window
+    // (none: the text as received).
+    const Copy copies[] = {
+        {l2, p1.lbl2, "###0.00"}, {l1, p1.Text1, "###0.00"}, {l8, p1.Text8, "###0.00"},
+        {l5, p1.Text5, "#0.000"}, {l6, p1.Text6, "##0.00"},  {l7, p1.Text7, "##0.0"},
+        {l3, p1.Text3, "##0.00"}, {l4, p1.Text4, nullptr},   {l29, p1.lbl11, nullptr},
+        {l30, p1.lbl12, nullptr}, {l31, p1.lbl13, nullptr},  {l32, p1.lbl14, nullptr},
+        {l33, p1.lbl15, nullptr}, {l10, p1.lbl10, nullptr},
+    };
+    for (const Copy& copy : copies) {
+        copy.label->setText(copy.text);
+        if (copy.pattern) {
+            if (const auto n = common::toNumber(copy.text))
+                copy.label->setText(common::fmt(*n, copy.pattern));
         }
     }
-    showNewFlowRates(*this, kLabels, r, common::plainText(in.p_bar), "Calculation has successfuly complited");
+    showNewFlowRates(*this, labelsOf(*this), r, common::plainText(in.p_bar),
+                     "Calculation has successfuly complited");
 }
 
 } // namespace brumel

@@ -108,15 +108,24 @@ const std::vector<InputFieldRow> kFields = {
     {"Form4", "Text5", "Ambient wet bulb temp. IN (4), [oC]", "22", kWetBulbHint, K::UpperBound, 35, kTemp35},
 };
 
-struct FrameTitleRow {
-    const char* window;
-    const char* title;
+constexpr InputFrameRow kFrames[] = {
+    {"Form5", "INPUT DATA", "Form5InputFrame"},      {"Form2", "Name Plate Data", "Form2InputFrame"},
+    {"Form10", "New Flow Rate", "Form10InputFrame"}, {"Form3", "INPUT DATA", "Form3InputFrame"},
+    {"Form8", "Input Data", "Form8InputFrame"},      {"Form6", "Name Plate Data", "Form6InputFrame"},
+    {"Form9", "New Flow Rates", "Form9InputFrame"},  {"Form4", "INPUT DATA", "Form4InputFrame"},
 };
-constexpr FrameTitleRow kFrameTitles[] = {
-    {"Form5", "INPUT DATA"},     {"Form2", "Name Plate Data"}, {"Form10", "New Flow Rate"},
-    {"Form3", "INPUT DATA"},     {"Form8", "Input Data"},      {"Form6", "Name Plate Data"},
-    {"Form9", "New Flow Rates"}, {"Form4", "INPUT DATA"},
-};
+constexpr InputFrameRow kNoFrame{"", "", ""};
+
+// "lblText1" per row of kFields.
+const std::vector<std::string>& captionNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const InputFieldRow& row : kFields)
+            out.push_back(std::string("lbl") + row.name);
+        return out;
+    }();
+    return names;
+}
 
 common::Message errorMessage(const QString& text) {
     return common::Message{text, QStringLiteral("Error"), common::MsgIcon::Critical};
@@ -163,11 +172,30 @@ const std::vector<InputFieldRow>& inputFieldTable() {
     return kFields;
 }
 
-const char* inputFrameTitle(const char* window) {
-    for (const FrameTitleRow& row : kFrameTitles) {
-        if (std::strcmp(row.window, window) == 0) return row.title;
+const InputFrameRow& inputFrame(const char* window) {
+    for (const InputFrameRow& row : kFrames) {
+        if (std::strcmp(row.window, window) == 0) return row;
     }
-    return "";
+    return kNoFrame;
+}
+
+const char* inputFrameTitle(const char* window) {
+    return inputFrame(window).title;
+}
+
+std::vector<WindowField> inputFieldsOf(const char* window) {
+    std::vector<WindowField> fields;
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        if (std::strcmp(kFields[i].window, window) == 0)
+            fields.push_back({&kFields[i], captionNames()[i].c_str()});
+    }
+    return fields;
+}
+
+InputFieldPlace inputFieldPlace(int index) {
+    const int top = kFirstRowTopTwips + index * kRowPitchTwips;
+    return {{kCaptionLeftTwips, top, kCaptionWidthTwips, kRowHeightTwips},
+            {kCaptionLeftTwips + kCaptionWidthTwips + 60, top, kFieldWidthTwips, kRowHeightTwips}};
 }
 
 InputField::InputField(const InputFieldRow& row, ProblemWindow& window, QWidget* parent)
@@ -188,36 +216,16 @@ void InputField::mousePressEvent(QMouseEvent* event) {
 }
 
 std::optional<double> heatCapacityLimit(const ProblemWindow& problem4) {
-    const ProblemWindow* problem1 = problem4.tower() == TowerType::CounterFlow
-                                        ? static_cast<const ProblemWindow*>(existingForm5())
-                                        : static_cast<const ProblemWindow*>(existingForm8());
-    if (!problem1) return std::nullopt;
-    const auto* lbl10 = problem1->findChild<QLabel*>("lbl10");
+    const QLabel* lbl10 = nullptr;
+    if (problem4.tower() == TowerType::CounterFlow) {
+        if (const Form5* problem1 = existingForm5()) lbl10 = problem1->lbl10;
+    } else if (const Form8* problem1 = existingForm8()) {
+        lbl10 = problem1->lbl10;
+    }
     if (!lbl10) return std::nullopt;
     const std::optional<double> shown = common::toNumber(lbl10->text());
     if (!shown) return std::nullopt;
     return kHeatCapacityFactor * *shown;
-}
-
-QGroupBox* buildInputFrame(ProblemWindow& window, const QRect& placeTwips) {
-    const char* name = window.layout().windowName;
-    auto* frame = new QGroupBox(inputFrameTitle(name), window.client());
-    frame->setObjectName(QString(name) + "InputFrame");
-    frame->setGeometry(
-        common::twipsRect(placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height()));
-    int top = kFirstRowTopTwips;
-    for (const InputFieldRow& row : kFields) {
-        if (std::strcmp(row.window, name) != 0) continue;
-        auto* caption = new QLabel(QString::fromUtf8(row.caption), frame);
-        caption->setObjectName(QString("lbl") + row.name);
-        caption->setGeometry(common::twipsRect(kCaptionLeftTwips, top, kCaptionWidthTwips, kRowHeightTwips));
-        auto* field = new InputField(row, window, frame);
-        field->setAlignment(Qt::AlignCenter);
-        field->setGeometry(common::twipsRect(kCaptionLeftTwips + kCaptionWidthTwips + 60, top,
-                                             kFieldWidthTwips, kRowHeightTwips));
-        top += kRowPitchTwips;
-    }
-    return frame;
 }
 
 } // namespace brumel

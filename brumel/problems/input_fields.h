@@ -4,10 +4,12 @@
 #pragma once
 
 #include "common/ui/entry_field.h"
+#include "common/ui/window_table.h"
 
 #include <QGroupBox>
 #include <QRect>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace brumel {
@@ -35,6 +37,29 @@ struct InputFieldRow {
 const std::vector<InputFieldRow>& inputFieldTable();
 // The title of the frame that holds a window's fields ("INPUT DATA", "Name Plate Data" ...).
 const char* inputFrameTitle(const char* window);
+
+// The frame that holds a window's fields: its control name and title.
+struct InputFrameRow {
+    const char* window;
+    const char* title;
+    const char* name;
+};
+const InputFrameRow& inputFrame(const char* window);
+
+// A field of one window: its row of the table and the control name of its caption ("lblText1").
+struct WindowField {
+    const InputFieldRow* row;
+    const char* captionName;
+};
+// The fields of `window` from top to bottom.
+std::vector<WindowField> inputFieldsOf(const char* window);
+
+// The places in the input frame of the caption and the box of the `index`th field from the top.
+struct InputFieldPlace {
+    common::TwipsPlace caption;
+    common::TwipsPlace box;
+};
+InputFieldPlace inputFieldPlace(int index);
 
 inline const QString kBrumelNumbersOnlyMessage = QStringLiteral("Invalid entries, please enter numbers only");
 inline const QString kPressureHighMessage = QStringLiteral("Invalid entries, number must be less 1.15 bar");
@@ -64,8 +89,5 @@ class InputField : public common::NumericField {
 // The upper limit of a Problem 4 heat capacity: twice the number shown in `lbl10` of Problem 1,
 // or nothing while that label holds no number.
 std::optional<double> heatCapacityLimit(const ProblemWindow& problem4);
-
-// Builds the window's input frame at `placeTwips` with a caption and a field per row.
-QGroupBox* buildInputFrame(ProblemWindow& window, const QRect& placeTwips);
 
 } // namespace brumel

@@ -3,6 +3,11 @@
 #pragma once
 
 #include "brumel/problems/engine/problem1.h"
+#include "brumel/problems/input_fields.h"
+#include "brumel/problems/problem_rows.h"
+#include "brumel/problems/problem_window.h"
+#include "brumel/problems/regime_table.h"
+#include "brumel/problems/tower_sketch.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,7 +19,31 @@ class QLineEdit;
 
 namespace brumel {
 
-class ProblemWindow;
+// The controls both Problem 1 windows keep under the same names.
+class PerformanceWindow : public ProblemWindow {
+    Q_OBJECT
+  public:
+    using ProblemWindow::ProblemWindow;
+
+    QPushButton* Command1 = nullptr; // "CALCULATE"
+    // "GoTo Problem 2" and "BACK" in the counter-flow window, the other way round in the cross-flow one.
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+
+    QGroupBox* InputFrame = nullptr;
+    InputField* Text1 = nullptr;
+    InputField* Text8 = nullptr;
+    InputField* Text3 = nullptr;
+    InputField* Text4 = nullptr;
+    InputField* Text5 = nullptr;
+    InputField* Text6 = nullptr;
+    InputField* Text7 = nullptr;
+
+    TowerSketch* Image1 = nullptr;
+    RegimeTable* fgTable = nullptr;
+    QGroupBox* AirFrame = nullptr;
+    QGroupBox* IndicatorFrame = nullptr;
+};
 
 // Places in the 14100 x 9300 twips client, shared by Form5 and Form8.
 namespace problem1 {
@@ -26,37 +55,45 @@ inline constexpr QRect kIndicatorFrameTwips{240, 5010, 13620, 1620};
 inline constexpr QRect kTableCaptionTwips{240, 6660, 8000, 270};
 inline constexpr QRect kTableTwips{240, 6945, 13620, 1530}; // five rows of 20 px
 inline constexpr QRect kWaitLabelTwips{240, 8565, 7300, 405};
+inline constexpr int kAirCaptionTwips = 3540;
+inline constexpr int kIndicatorCaptionTwips = 4200;
+inline constexpr int kIndicatorColumnTwips = 6720;
 } // namespace problem1
-
-// A place in twips as pixels.
-QRect pixels(const QRect& twips);
-
-// One result label: control name, caption on its left, display pattern, and its cell in the
-// frame (column 0 or 1, row from the top).
-struct ResultRow {
-    const char* name;
-    const char* caption;
-    const char* pattern;
-    int column;
-    int row;
-};
-
-// A frame of captioned result labels at `placeTwips`; each column is `columnPitchTwips` wide
-// with a caption of `captionWidthTwips`.
-QGroupBox* buildResultFrame(QWidget* parent, const QString& objectName, const QString& title,
-                            const QRect& placeTwips, const std::vector<ResultRow>& rows,
-                            int captionWidthTwips, int columnPitchTwips);
-
-// The caption above fgTable and the note under the heading.
-QLabel* addCaptionLabel(QWidget* parent, const QString& objectName, const QString& text,
-                        const QRect& placeTwips);
 
 inline const QString kAllFieldsMessage = QStringLiteral("All fields require data");
 inline const QString kMissingDataTitle = QStringLiteral("Missing Data");
 inline const QString kWaterOrderMessage =
     QStringLiteral("Outlet water temperature must be less then inlet water temperature");
 inline const QString kNoSolutionMessage = QStringLiteral("There is no solution");
-inline const QString kRegimeTableCaption = QStringLiteral("Parametar specification for different regimes:");
+inline constexpr const char* kRegimeTableCaption = "Parametar specification for different regimes:";
+
+// The tower sketch, the caption of the regime table and the table, kept in `sketch` and `table`.
+template <class W> std::vector<ProblemRow<W>> problem1Tail(TowerSketch* W::*sketch, RegimeTable* W::*table) {
+    using common::ControlKind;
+    return {
+        {sketch,
+         ControlKind::Made,
+         "Image1",
+         "",
+         twipsPlace(problem1::kImageTwips),
+         nullptr,
+         {},
+         nullptr,
+         false,
+         &makeTowerSketch<W>},
+        {{}, ControlKind::Caption, "lblTable", kRegimeTableCaption, twipsPlace(problem1::kTableCaptionTwips)},
+        {table,
+         ControlKind::Made,
+         "fgTable",
+         "",
+         twipsPlace(problem1::kTableTwips),
+         nullptr,
+         {},
+         nullptr,
+         false,
+         &makeRegimeTable<W>},
+    };
+}
 
 // Step 1 of both calculations: true when every field holds text, else the "Missing Data" box.
 bool requireAllFields(const std::vector<QLineEdit*>& fields);

@@ -2,7 +2,6 @@
 
 #include "brumel/brumel_app.h"
 #include "brumel/problems/form11_moist_air.h"
-#include "brumel/problems/label_rows.h"
 #include "brumel/problems/problem_window.h"
 #include "brumel/shell/frmmain_main_window.h"
 #include "common/ui/locale_numbers.h"
@@ -57,8 +56,8 @@ bool namePlateAccepted(const AcceptanceWindow& w) {
 void calculateAcceptanceTest(ProblemWindow& window, const AcceptanceWindow& w) {
     if (!namePlateAccepted(w)) return;
     // Problem 1's characteristic, flows and pressure as it shows them.
-    const QString problem1Texts[] = {textOf(*w.problem1, "lbl2"), textOf(*w.problem1, "Text1"),
-                                     textOf(*w.problem1, "Text8"), textOf(*w.problem1, "Text5")};
+    const QString problem1Texts[] = {w.problem1.NTU->text(), w.problem1.L->text(), w.problem1.G->text(),
+                                     w.problem1.p->text()};
     std::optional<double> problem1[4];
     for (int i = 0; i < 4; ++i)
         problem1[i] = common::toNumber(problem1Texts[i]);
@@ -84,14 +83,13 @@ void calculateAcceptanceTest(ProblemWindow& window, const AcceptanceWindow& w) {
     };
     for (const auto& [field, pattern] : rewritten)
         field->setText(common::fmt(number(field), pattern));
-    if (const char* const* carriers = w.labels->problem1Carriers) {
-        for (int i = 0; i < 3; ++i)
-            window.findChild<QLabel*>(carriers[i])->setText(problem1Texts[i + 1]);
+    for (int i = 0; i < 3; ++i) {
+        if (QLabel* carrier = w.labels.problem1Carriers[i]) carrier->setText(problem1Texts[i + 1]);
     }
 
-    const AcceptanceLabels& l = *w.labels;
+    const AcceptanceLabels& l = w.labels;
     const bool solved = r.solved();
-    const std::vector<std::pair<const ResultCell*, double>> cells = {
+    const std::vector<std::pair<const ShownCell*, double>> cells = {
         {&l.Qd, r.Qd_kW},
         {&l.tdbDesign, tdb},
         {&l.twbDesign, r.twb_degC},
@@ -115,7 +113,7 @@ void calculateAcceptanceTest(ProblemWindow& window, const AcceptanceWindow& w) {
         {&l.approach, r.indicators.approach_K},
     };
     for (const auto& [cell, value] : cells)
-        showCell(window, *cell, value, solved);
+        show(*cell, value, solved);
     if (!solved) {
         window.disableNextProblem();
         common::showMessage(kNoSolution);

@@ -3,21 +3,31 @@
 #pragma once
 
 #include "brumel/problems/engine/problem2.h"
-#include "brumel/problems/label_rows.h"
+#include "brumel/problems/problem_rows.h"
 
-class QLineEdit;
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
 
 namespace brumel {
 
 class ProblemWindow;
 
 struct AcceptanceLabels {
-    ResultCell Qd, tdbDesign, twbDesign, twInDesign; // "Design Air and Water Inlet Data"
-    ResultCell tdbIn, twbIn, hIn, RHIn, xIn;         // inlet air
-    ResultCell taOut, twbOut, hOut, RHOut, xOut;     // outlet air
-    ResultCell t2, Qa, deviation, NTU;               // acceptance test
-    ResultCell coolingDegree, range, approach;       // at t2
-    const char* const* problem1Carriers;             // labels that carry L1, G1, p, or nullptr
+    ShownCell Qd, tdbDesign, twbDesign, twInDesign; // "Design Air and Water Inlet Data"
+    ShownCell tdbIn, twbIn, hIn, RHIn, xIn;         // inlet air
+    ShownCell taOut, twbOut, hOut, RHOut, xOut;     // outlet air
+    ShownCell t2, Qa, deviation, NTU;               // acceptance test
+    ShownCell coolingDegree, range, approach;       // at t2
+    std::array<QLabel*, 3> problem1Carriers;        // labels that carry L1, G1, p, or none
+};
+
+// Problem 1's characteristic, flows and pressure as its window shows them.
+struct Problem1Shown {
+    const QLabel* NTU;
+    const QLineEdit* L;
+    const QLineEdit* G;
+    const QLineEdit* p;
 };
 
 struct AcceptanceWindow {
@@ -27,8 +37,8 @@ struct AcceptanceWindow {
     QLineEdit* twOut;
     QLineEdit* twb;
     QLineEdit* tdb;
-    ProblemWindow* problem1;
-    const AcceptanceLabels* labels;
+    Problem1Shown problem1;
+    AcceptanceLabels labels;
     Problem2Result (*calculation)(const Problem2Inputs&);
 };
 

@@ -24,7 +24,7 @@ void refuseNewFlowRates(ProblemWindow& window) {
 
 bool showNewFlowRates(ProblemWindow& window, const NewFlowLabels& l, const Problem3Result& r,
                       const QString& pressureText, const char* completion) {
-    const std::vector<std::pair<const ResultCell*, double>> cells = {
+    const std::vector<std::pair<const ShownCell*, double>> cells = {
         {&l.twbIn, r.inlet.twb_degC},
         {&l.hIn, r.inlet.h_kJ_kg},
         {&l.xIn, r.inlet.x_kg_kg},
@@ -42,7 +42,7 @@ bool showNewFlowRates(ProblemWindow& window, const NewFlowLabels& l, const Probl
         {&l.xOut, r.outlet.x_kg_kg},
     };
     for (const auto& [cell, value] : cells) {
-        if (cell->label) showCell(window, *cell, value, r.solved());
+        if (cell->label) show(*cell, value, r.solved());
     }
     if (!r.solved()) {
         refuseNewFlowRates(window);

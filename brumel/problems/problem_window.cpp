@@ -21,6 +21,10 @@ constexpr int kButtonHeightTwips = 495;
 
 } // namespace
 
+common::TwipsPlace problemButtonPlace(int leftTwips) {
+    return {leftTwips, kButtonTopTwips, kButtonWidthTwips, kButtonHeightTwips};
+}
+
 ProblemWindow::ProblemWindow(const ProblemWindowLayout& layout, QWidget* parent)
     : QMdiSubWindow(parent), layout_(layout) {
     setObjectName(layout_.windowName);
@@ -47,14 +51,6 @@ ProblemWindow::ProblemWindow(const ProblemWindowLayout& layout, QWidget* parent)
     tower->setGeometry(common::twipsRect(kTowerHeadingLeftTwips, kHeadingTopTwips, kTowerHeadingWidthTwips,
                                          kHeadingHeightTwips));
 
-    for (const ProblemButtonRow& row : layout_.buttons) {
-        auto* b = new QPushButton(row.caption, client_);
-        b->setObjectName(row.name);
-        b->setGeometry(
-            common::twipsRect(row.leftTwips, kButtonTopTwips, kButtonWidthTwips, kButtonHeightTwips));
-        buttons_.push_back(b);
-    }
-    if (QPushButton* next = nextProblemButton()) next->setEnabled(false);
     resize(common::twipsToPx(kChildWidthTwips), common::twipsToPx(kChildHeightTwips));
 }
 
@@ -65,8 +61,14 @@ QPushButton* ProblemWindow::button(const char* name) const {
     return nullptr;
 }
 
+void ProblemWindow::keepButtons(std::vector<QPushButton*> buttons, QPushButton* nextProblem) {
+    buttons_ = std::move(buttons);
+    nextProblem_ = nextProblem;
+    if (nextProblem_) nextProblem_->setEnabled(false);
+}
+
 QPushButton* ProblemWindow::nextProblemButton() const {
-    return layout_.nextProblemButton ? button(layout_.nextProblemButton) : nullptr;
+    return nextProblem_;
 }
 
 void ProblemWindow::enableNextProblem() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "brumel/problems/engine/tower_type.h"
+#include "common/ui/window_table.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -12,22 +13,16 @@
 
 namespace brumel {
 
-// One button of a problem window: control name, caption and place in twips.
-struct ProblemButtonRow {
-    const char* name;
-    const char* caption;
-    int leftTwips;
-};
+// The place of a problem window's button in its bottom row, from its left edge in twips.
+common::TwipsPlace problemButtonPlace(int leftTwips);
 
 struct ProblemWindowLayout {
     const char* windowName; // "Form5"
     TowerType tower;
-    int problem;                           // 1..4
-    const char* heading;                   // "Problem1: DETERMINATION OF PERFORMANCE INDICATORS"
-    const char* headingName;               // control name of the heading label
-    const char* towerHeadingName;          // control name of "COUNTER FLOW" / "CROSS FLOW"
-    std::vector<ProblemButtonRow> buttons; // left to right
-    const char* nextProblemButton;         // nullptr for Problem 4
+    int problem;                  // 1..4
+    const char* heading;          // "Problem1: DETERMINATION OF PERFORMANCE INDICATORS"
+    const char* headingName;      // control name of the heading label
+    const char* towerHeadingName; // control name of "COUNTER FLOW" / "CROSS FLOW"
 };
 
 class ProblemWindow : public QMdiSubWindow {
@@ -39,6 +34,9 @@ class ProblemWindow : public QMdiSubWindow {
     TowerType tower() const { return layout_.tower; }
     int problem() const { return layout_.problem; }
 
+    // The buttons a window's table made, left to right, and its "GoTo Problem N" button (nullptr
+    // for Problem 4), which starts disabled.
+    void keepButtons(std::vector<QPushButton*> buttons, QPushButton* nextProblem);
     // The button of this window named `name` ("Command2"), or nullptr.
     QPushButton* button(const char* name) const;
     // "GoTo Problem N": enabled by a successful calculation, disabled by any change of an input.
@@ -56,6 +54,7 @@ class ProblemWindow : public QMdiSubWindow {
     ProblemWindowLayout layout_;
     QWidget* client_ = nullptr;
     std::vector<QPushButton*> buttons_;
+    QPushButton* nextProblem_ = nullptr;
 };
 
 } // namespace brumel

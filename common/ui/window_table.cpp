@@ -52,6 +52,9 @@ QWidget* makeControl(ControlKind kind, const QString& name, const QString& capti
     case ControlKind::List:
         w = new QComboBox(parent);
         break;
+    case ControlKind::Made:
+        Q_ASSERT_X(false, "makeControl", "a made control comes from its row's make");
+        return nullptr;
     case ControlKind::Frame: {
         auto* frame = new QGroupBox(caption, parent);
         frame->setFont(look.frameFont);
@@ -63,6 +66,13 @@ QWidget* makeControl(ControlKind kind, const QString& name, const QString& capti
     w->setGeometry(place);
     if (kind != ControlKind::Button && kind != ControlKind::Frame) w->setFont(look.font);
     return w;
+}
+
+QWidget* placeMade(QWidget* made, const QString& name, const QRect& place, const ControlLook& look) {
+    made->setObjectName(name);
+    made->setGeometry(place);
+    made->setFont(look.font);
+    return made;
 }
 
 } // namespace common::detail

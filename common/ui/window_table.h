@@ -41,18 +41,20 @@ enum class ControlKind {
     Button,
     List,  // a drop-down list
     Frame, // a captioned frame holding the rows that name it
+    Made,  // a widget of the window's own class, made by the row's `make`
 };
 
 // Where the built control is kept: a member of the window of the kind's widget type, or nothing
-// (a caption the program never changes).
-template <class W>
+// (a caption the program never changes). `Extra` are pointers to the window's own widget classes
+// (`InputField*`), kept by rows of kind Made.
+template <class W, class... Extra>
 using ControlMember = std::variant<std::monostate, QLabel * W::*, NumericField * W::*, QLineEdit * W::*,
-                                   QPushButton * W::*, QComboBox * W::*, QGroupBox * W::*>;
+                                   QPushButton * W::*, QComboBox * W::*, QGroupBox * W::*, Extra W::*...>;
 
 struct NoCheck {};
 
-template <class W, class Check = NoCheck> struct Control {
-    ControlMember<W> member;
+template <class W, class Check = NoCheck, class... Extra> struct Control {
+    ControlMember<W, Extra...> member;
     ControlKind kind = ControlKind::Caption;
     std::string_view name = {}; // objectName: the control name
     std::string_view caption = {};
@@ -61,8 +63,11 @@ template <class W, class Check = NoCheck> struct Control {
     std::string_view format = {};   // display pattern of a result ("###0.0")
     Check check{};                  // leave check of an entry box, read by the window
     bool hidden = false;
-    Qt::Alignment alignment{}; // text alignment of a label or box; none: the look's for its kind
-    bool bold = false;         // the look's font in bold (a heading)
+    // Kind Made: makes the widget in `parent`; its name, place and font then come from the row.
+    QWidget* (*make)(W& window, const Check& check, QWidget* parent) = nullptr;
+    // Text alignment of a caption, label or box when it is not the look's for its kind.
+    Qt::Alignment alignment = {};
+    bool bold = false; // the look's font in bold (a heading)
 };
 
 // Fonts and looks shared by the rows of one window.
@@ -87,22 +92,25 @@ inline QString text(std::string_view s) {
 }
 QWidget* makeControl(ControlKind kind, const QString& name, const QString& caption, const QRect& place,
                      QWidget* parent, const ControlLook& look);
+QWidget* placeMade(QWidget* made, const QString& name, const QRect& place, const ControlLook& look);
 } // namespace detail
 
-// Makes the controls of `table` in `window` (row order: a frame before the rows in it) and keeps
-// each in its member. Rows outside a frame stand in `client` where given (a main window's central
-// widget, a frame child's client area), else in the window itself. `W` may also be a plain struct
-// keeping one repeated row of a window's controls; its rows then stand in `client`.
-template <class W, class Check>
-void buildControls(W& window, std::span<const Control<W, Check>> table, const ControlLook& look,
-                   QWidget* client = nullptr) {
-    QWidget* top = client;
-    if constexpr (std::is_base_of_v<QWidget, W>)
-        if (!top) top = &window;
-    for (const Control<W, Check>& row : table) {
-        QWidget* parent = row.frame ? static_cast<QWidget*>(window.*row.frame) : top;
-        QWidget* built = detail::makeControl(row.kind, detail::text(row.name), detail::text(row.caption),
-                                             row.place.px(), parent, look);
+// Makes the controls of `table` in `area` of `window` (row order: a frame before the rows in it)
+// and keeps each in its member; rows outside a frame stand in `area`. `W` may also be a plain
+// struct keeping one repeated row of a window's controls.
+template <class W, class Check, class... Extra>
+void buildControlsIn(W& window, QWidget& area, std::span<const Control<W, Check, Extra...>> table,
+                     const ControlLook& look) {
+    for (const Control<W, Check, Extra...>& row : table) {
+        QWidget* parent = row.frame ? static_cast<QWidget*>(window.*row.frame) : &area;
+        ControlLook rowLook = look;
+        if (row.alignment) rowLook.captionAlignment = row.alignment;
+        QWidget* built =
+            row.kind == ControlKind::Made
+                ? detail::placeMade(row.make(window, row.check, parent), detail::text(row.name),
+                                    row.place.px(), look)
+                : detail::makeControl(row.kind, detail::text(row.name), detail::text(row.caption),
+                                      row.place.px(), parent, rowLook);
         if (row.hidden) built->hide();
         if (row.alignment) {
             if (auto* label = qobject_cast<QLabel*>(built)) label->setAlignment(row.alignment);
@@ -125,6 +133,18 @@ void buildControls(W& window, std::span<const Control<W, Check>> table, const Co
             },
             row.member);
     }
+}
+
+// Makes the controls of `table` in `window` and keeps each in its member. Rows outside a frame
+// stand in `client` where given (a main window's central widget, a frame child's client area),
+// else in the window itself; a plain struct `W` needs `client`.
+template <class W, class Check>
+void buildControls(W& window, std::span<const Control<W, Check>> table, const ControlLook& look,
+                   QWidget* client = nullptr) {
+    if constexpr (std::is_base_of_v<QWidget, W>)
+        buildControlsIn<W, Check>(window, client ? *client : static_cast<QWidget&>(window), table, look);
+    else
+        buildControlsIn<W, Check>(window, *client, table, look);
 }
 
 } // namespace common

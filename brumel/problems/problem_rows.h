@@ -1,0 +1,192 @@
+// The problem windows described as tables of the window kit: the row type, the look, the input
+// frame fed from the table of the 38 input fields, and frames of captioned result labels.
+#pragma once
+
+#include "brumel/problems/input_fields.h"
+#include "brumel/problems/problem_window.h"
+#include "brumel/problems/regime_table.h"
+#include "brumel/problems/tower_sketch.h"
+#include "common/ui/window_table.h"
+
+#include <QRect>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace brumel {
+
+// A row of a problem window: an entry box's check is its row of the input field table.
+template <class W>
+using ProblemRow = common::Control<W, const InputFieldRow*, InputField*, TowerSketch*, RegimeTable*>;
+
+// Every control in the client's own font; captions left-aligned.
+common::ControlLook problemLook(const QWidget& client);
+
+template <class W> void buildProblemControls(W& window, const std::vector<ProblemRow<W>>& rows) {
+    common::buildControlsIn(window, *window.client(), std::span<const ProblemRow<W>>(rows),
+                            problemLook(*window.client()));
+}
+
+template <class W> QWidget* makeInputField(W& window, const InputFieldRow* const& field, QWidget* parent) {
+    auto* box = new InputField(*field, window, parent);
+    box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+template <class W> QWidget* makeTowerSketch(W& window, const InputFieldRow* const&, QWidget* parent) {
+    return new TowerSketch(window.tower(), parent);
+}
+template <class W> QWidget* makeRegimeTable(W&, const InputFieldRow* const&, QWidget* parent) {
+    return new RegimeTable(parent);
+}
+
+inline common::TwipsPlace twipsPlace(const QRect& twips) {
+    return {twips.x(), twips.y(), twips.width(), twips.height()};
+}
+
+// The input frame of `window` at `placeTwips` kept in `frame`, and per field of the window in the
+// input field table its caption and its box, kept in `fields` (in the order of the table).
+template <class W>
+std::vector<ProblemRow<W>> inputRows(const char* window, QGroupBox* W::*frame, const QRect& placeTwips,
+                                     std::initializer_list<InputField * W::*> fields) {
+    using common::ControlKind;
+    const InputFrameRow& frameRow = inputFrame(window);
+    std::vector<ProblemRow<W>> rows{
+        {frame, ControlKind::Frame, frameRow.name, frameRow.title, twipsPlace(placeTwips)}};
+    const std::vector<WindowField> table = inputFieldsOf(window);
+    Q_ASSERT(table.size() == fields.size());
+    auto member = fields.begin();
+    for (const WindowField& field : table) {
+        const InputFieldPlace place = inputFieldPlace(int(rows.size() / 2));
+        rows.push_back(
+            {{}, ControlKind::Caption, field.captionName, field.row->caption, place.caption, frame});
+        rows.push_back({*member++,
+                        ControlKind::Made,
+                        field.row->name,
+                        "",
+                        place.box,
+                        frame,
+                        {},
+                        field.row,
+                        false,
+                        &makeInputField<W>});
+    }
+    return rows;
+}
+
+// One result label: where it is kept, its control name, the caption on its left, its display
+// pattern, and its cell in the frame (column 0 or 1, row from the top).
+template <class W> struct ResultRowOf {
+    QLabel* W::*member;
+    const char* name;
+    const char* captionName;
+    const char* caption;
+    const char* pattern;
+    int column;
+    int row;
+};
+
+// The place of the caption and the label of a result row.
+struct ResultPlace {
+    common::TwipsPlace caption;
+    common::TwipsPlace label;
+};
+ResultPlace resultPlace(int column, int row, int captionWidthTwips, int columnPitchTwips);
+
+// A frame of captioned result labels at `placeTwips`; each column is `columnPitchTwips` wide with
+// a caption of `captionWidthTwips`.
+template <class W>
+std::vector<ProblemRow<W>> resultRows(QGroupBox* W::*frame, const char* name, const char* title,
+                                      const QRect& placeTwips, std::initializer_list<ResultRowOf<W>> labels,
+                                      int captionWidthTwips, int columnPitchTwips) {
+    using common::ControlKind;
+    std::vector<ProblemRow<W>> rows{{frame, ControlKind::Frame, name, title, twipsPlace(placeTwips)}};
+    for (const ResultRowOf<W>& r : labels) {
+        const ResultPlace place = resultPlace(r.column, r.row, captionWidthTwips, columnPitchTwips);
+        rows.push_back({{}, ControlKind::Caption, r.captionName, r.caption, place.caption, frame});
+        rows.push_back({r.member, ControlKind::Result, r.name, "", place.label, frame, r.pattern});
+    }
+    return rows;
+}
+
+// A place given in pixels of the old layout, in twips.
+constexpr common::TwipsPlace pxPlace(int left, int top, int width, int height) {
+    return {left * common::kTwipsPerPixel, top * common::kTwipsPerPixel, width * common::kTwipsPerPixel,
+            height * common::kTwipsPerPixel};
+}
+
+// One result label of a frame and the caption on its row.
+template <class W> struct LabelRowOf {
+    QLabel* W::*member;
+    const char* name;
+    const char* caption;
+};
+
+// Rows `heightPx` high at a pitch of `pitchPx` from `topPx` down: the caption at
+// `captionLeftPx`, `captionWidthPx` wide and right-aligned, and its label 4 px right of it,
+// `labelWidthPx` wide.
+template <class W>
+std::vector<ProblemRow<W>> labelRows(QGroupBox* W::*frame, std::initializer_list<LabelRowOf<W>> labels,
+                                     int captionLeftPx, int captionWidthPx, int labelWidthPx, int topPx,
+                                     int heightPx = 22, int pitchPx = 26) {
+    std::vector<ProblemRow<W>> rows;
+    for (const LabelRowOf<W>& r : labels) {
+        rows.push_back({{},
+                        common::ControlKind::Caption,
+                        "",
+                        r.caption,
+                        pxPlace(captionLeftPx, topPx, captionWidthPx, heightPx),
+                        frame,
+                        {},
+                        nullptr,
+                        false,
+                        nullptr,
+                        Qt::AlignRight | Qt::AlignVCenter});
+        rows.push_back({r.member, common::ControlKind::Result, r.name, "",
+                        pxPlace(captionLeftPx + captionWidthPx + 4, topPx, labelWidthPx, heightPx), frame});
+        topPx += pitchPx;
+    }
+    return rows;
+}
+
+// Labels without captions, one under the other at `leftPx`.
+template <class W>
+std::vector<ProblemRow<W>> labelColumn(QGroupBox* W::*frame, std::initializer_list<LabelRowOf<W>> labels,
+                                       int leftPx, int widthPx, int topPx, int heightPx, int pitchPx) {
+    std::vector<ProblemRow<W>> rows;
+    for (const LabelRowOf<W>& r : labels) {
+        rows.push_back({r.member, common::ControlKind::Result, r.name, "",
+                        pxPlace(leftPx, topPx, widthPx, heightPx), frame});
+        topPx += pitchPx;
+    }
+    return rows;
+}
+
+// A result label and its display pattern; no pattern: the number's plain text.
+struct ShownCell {
+    QLabel* label;
+    const char* pattern;
+};
+
+// Shows `value` in the cell's label, or empties it when `solved` is false.
+void show(const ShownCell& cell, double value, bool solved);
+
+// Puts the focus into `field` without running the check of the field it leaves.
+void focusField(QWidget* field);
+
+// The labels the rows keep, by their control names.
+template <class W>
+std::map<std::string, QLabel*> labelsByName(const W& window, const std::vector<ProblemRow<W>>& rows) {
+    std::map<std::string, QLabel*> labels;
+    for (const ProblemRow<W>& row : rows) {
+        if (const auto* member = std::get_if<QLabel * W::*>(&row.member))
+            labels[std::string(row.name)] = window.**member;
+    }
+    return labels;
+}
+
+template <class W> void append(std::vector<ProblemRow<W>>& rows, const std::vector<ProblemRow<W>>& more) {
+    rows.insert(rows.end(), more.begin(), more.end());
+}
+
+} // namespace brumel
