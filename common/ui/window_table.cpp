@@ -24,7 +24,8 @@ QWidget* makeControl(ControlKind kind, const QString& name, const QString& capti
     case ControlKind::Result: {
         auto* label = makeResultLabel(parent, name, place, look.result);
         label->setAlignment(look.resultAlignment);
-        label->setContentsMargins(look.resultMargins);
+        // A frame's width lives in its contents margins: only a look that asks for air replaces them.
+        if (!look.resultMargins.isNull()) label->setContentsMargins(look.resultMargins);
         w = label;
         break;
     }
