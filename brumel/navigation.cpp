@@ -30,10 +30,19 @@ void focus(QMdiSubWindow& window) {
     if (!window.isAncestorOf(QApplication::focusWidget())) window.setFocus(Qt::OtherFocusReason);
 }
 
-// One navigation button: the window it sits on, its name, the window it opens.
+// A button of one window class, or nullptr on a window of another class.
+using ButtonOf = std::function<QPushButton*(ProblemWindow&)>;
+
+template <class W> ButtonOf on(QPushButton* W::*button) {
+    return [button](ProblemWindow& window) -> QPushButton* {
+        auto* w = dynamic_cast<W*>(&window);
+        return w ? w->*button : nullptr;
+    };
+}
+
+// One navigation button: the button on its window, the window it opens.
 struct NavigationRow {
-    const char* from;
-    const char* button;
+    ButtonOf button;
     std::function<QMdiSubWindow&()> to;
     OpenOrder order;
 };
@@ -44,24 +53,34 @@ template <class W> std::function<QMdiSubWindow&()> window(W& (*accessor)()) {
 
 const std::vector<NavigationRow>& navigationRows() {
     static const std::vector<NavigationRow> rows = {
-        {"Form5", "Command3", window(form1), OpenOrder::ShowFocusMove},
-        {"Form5", "Command2", window(form2), OpenOrder::ShowFocusMove},
-        {"Form2", "Command2", window(form5), OpenOrder::ShowFocusMove},
-        {"Form2", "Command3", window(form10), OpenOrder::ShowFocusMove},
-        {"Form10", "Command2", window(form2), OpenOrder::ShowFocusMove},
-        {"Form10", "Command3", window(form3), OpenOrder::ShowMoveFocus},
-        {"Form3", "Command2", window(form10), OpenOrder::ShowMoveFocus},
-        {"Form3", "Command3", window(form1), OpenOrder::ShowMoveFocus},
-        {"Form8", "Command2", window(form1), OpenOrder::ShowFocusMove},
-        {"Form8", "Command3", window(form6), OpenOrder::ShowFocusMove},
-        {"Form6", "Command2", window(form8), OpenOrder::ShowMoveFocus},
-        {"Form6", "Command3", window(form9), OpenOrder::ShowFocusMove},
-        {"Form9", "Command3", window(form6), OpenOrder::ShowFocusMove},
-        {"Form9", "Command2", window(form4), OpenOrder::ShowFocusMove},
-        {"Form4", "Command3", window(form9), OpenOrder::ShowMoveFocus},
-        {"Form4", "Command4", window(form1), OpenOrder::ShowMoveFocus},
+        {on<Form5>(&Form5::Command3), window(form1), OpenOrder::ShowFocusMove},
+        {on<Form5>(&Form5::Command2), window(form2), OpenOrder::ShowFocusMove},
+        {on<Form2>(&Form2::Command2), window(form5), OpenOrder::ShowFocusMove},
+        {on<Form2>(&Form2::Command3), window(form10), OpenOrder::ShowFocusMove},
+        {on<Form10>(&Form10::Command2), window(form2), OpenOrder::ShowFocusMove},
+        {on<Form10>(&Form10::Command3), window(form3), OpenOrder::ShowMoveFocus},
+        {on<Form3>(&Form3::Command2), window(form10), OpenOrder::ShowMoveFocus},
+        {on<Form3>(&Form3::Command3), window(form1), OpenOrder::ShowMoveFocus},
+        {on<Form8>(&Form8::Command2), window(form1), OpenOrder::ShowFocusMove},
+        {on<Form8>(&Form8::Command3), window(form6), OpenOrder::ShowFocusMove},
+        {on<Form6>(&Form6::Command2), window(form8), OpenOrder::ShowMoveFocus},
+        {on<Form6>(&Form6::Command3), window(form9), OpenOrder::ShowFocusMove},
+        {on<Form9>(&Form9::Command3), window(form6), OpenOrder::ShowFocusMove},
+        {on<Form9>(&Form9::Command2), window(form4), OpenOrder::ShowFocusMove},
+        {on<Form4>(&Form4::Command3), window(form9), OpenOrder::ShowMoveFocus},
+        {on<Form4>(&Form4::Command4), window(form1), OpenOrder::ShowMoveFocus},
     };
     return rows;
+}
+
+// The "CALCULATE" button of every problem window.
+const std::vector<ButtonOf>& calculateButtons() {
+    static const std::vector<ButtonOf> buttons = {
+        on<Form5>(&Form5::Command1), on<Form2>(&Form2::Command1), on<Form10>(&Form10::Command1),
+        on<Form3>(&Form3::Command1), on<Form8>(&Form8::Command1), on<Form6>(&Form6::Command1),
+        on<Form9>(&Form9::Command1), on<Form4>(&Form4::Command1),
+    };
+    return buttons;
 }
 
 } // namespace
@@ -105,13 +124,14 @@ void connectNavigation(Form1& window) {
 
 void connectNavigation(ProblemWindow& window) {
     // Whatever its outcome, a calculation changes what the later windows rest on.
-    if (QPushButton* calculate = window.button("Command1")) {
-        QObject::connect(calculate, &QPushButton::clicked, &window,
-                         [&window] { outdateLaterProblems(window); });
+    for (const ButtonOf& calculateOf : calculateButtons()) {
+        if (QPushButton* calculate = calculateOf(window)) {
+            QObject::connect(calculate, &QPushButton::clicked, &window,
+                             [&window] { outdateLaterProblems(window); });
+        }
     }
     for (const NavigationRow& row : navigationRows()) {
-        if (window.objectName() != QLatin1String(row.from)) continue;
-        if (QPushButton* button = window.button(row.button)) {
+        if (QPushButton* button = row.button(window)) {
             QObject::connect(button, &QPushButton::clicked,
                              [to = row.to, order = row.order] { openWindow(to(), order); });
         }

@@ -27,119 +27,42 @@ ProblemWindowLayout problemLayout() {
 }
 
 using Row = ProblemRow<Form2>;
-using common::ControlKind;
-constexpr Qt::Alignment kCentred = Qt::AlignCenter;
 
 std::vector<Row> controls() {
-    std::vector<Row> rows{
-        {&Form2::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
-        {&Form2::Command2, ControlKind::Button, "Command2", "BACK", problemButtonPlace(9800)},
-        {&Form2::Command3, ControlKind::Button, "Command3", "GoTo Problem 3", problemButtonPlace(11800)},
-        {{},
-         ControlKind::Caption,
-         "",
-         "COOLING TOWER SPECIFICATION",
-         pxPlace(16, 58, 360, 18),
-         nullptr,
-         {},
-         nullptr,
-         false,
-         nullptr,
-         kCentred},
-    };
-    append(rows, inputRows<Form2>("Form2", &Form2::InputFrame, QRect(240, 1170, 5400, 3000),
-                                  {&Form2::Text13, &Form2::Text15, &Form2::Text11, &Form2::Text12,
-                                   &Form2::Text14, &Form2::Text16}));
-    append(rows, {
-                     {{},
-                      ControlKind::Caption,
-                      "",
-                      "DESIGN DATA USE FOR CALCULATION",
-                      pxPlace(16, 286, 360, 18),
-                      nullptr,
-                      {},
-                      nullptr,
-                      false,
-                      nullptr,
-                      kCentred},
-                     {&Form2::CalculatedFrame, ControlKind::Frame, "", "To be Calculated",
-                      pxPlace(16, 306, 360, 54)},
-                 });
-    append(rows, labelRows<Form2>(&Form2::CalculatedFrame,
-                                  {{&Form2::l5, "l5", "Design heat capacity, Qd [kW]"}}, 8, 240, 96, 22));
-    rows.push_back({&Form2::DesignFrame, ControlKind::Frame, "", "Design Air and Water Inlet Data",
-                    pxPlace(16, 366, 360, 106)});
-    append(rows, labelRows<Form2>(&Form2::DesignFrame,
-                                  {{&Form2::l25, "l25", "Ambient dry bulb temperature IN, [oC]"},
-                                   {&Form2::l26, "l26", "Ambient wet bulb temp. IN, [oC]"},
-                                   {&Form2::l27, "l27", "Water temperature IN, [oC]"}},
-                                  8, 240, 96, 22));
-    append(rows, {
-                     {&Form2::AirFrame, ControlKind::Frame, "", "AMBIENT AIR PARAMETERS",
-                      pxPlace(392, 58, 532, 178)},
-                     {{},
-                      ControlKind::Caption,
-                      "",
-                      "Inlet Air (2)",
-                      pxPlace(8, 20, 252, 18),
-                      &Form2::AirFrame,
-                      {},
-                      nullptr,
-                      false,
-                      nullptr,
-                      kCentred},
-                     {{},
-                      ControlKind::Caption,
-                      "",
-                      "Outlet Air (2)",
-                      pxPlace(272, 20, 252, 18),
-                      &Form2::AirFrame,
-                      {},
-                      nullptr,
-                      false,
-                      nullptr,
-                      kCentred},
-                 });
-    append(rows, labelRows<Form2>(&Form2::AirFrame,
-                                  {{&Form2::l17, "l17", "tdb,in  [oC]"},
-                                   {&Form2::l18, "l18", "twb,in  [oC]"},
-                                   {&Form2::l19, "l19", "h,in  [kJ/kg]"},
-                                   {&Form2::l20, "l20", "RH,in  [%]"},
-                                   {&Form2::l21, "l21", "x,in  [-]"}},
-                                  8, 146, 100, 42));
-    append(rows, labelRows<Form2>(&Form2::AirFrame,
-                                  {{&Form2::l6, "l6", "tdb,out  [oC]"},
-                                   {&Form2::l7, "l7", "twb,out  [oC]"},
-                                   {&Form2::l8, "l8", "h,out  [kJ/kg]"},
-                                   {&Form2::l9, "l9", "RH,out  [%]"},
-                                   {&Form2::l10, "l10", "x,out  [-]"}},
-                                  272, 146, 100, 42));
-    append(
-        rows,
-        {
-            {&Form2::Note,
-             ControlKind::Caption,
-             "",
-             "Cooling Tower Heat Capacity for Design Wet Bulb Temperature and Design Water Temperature In",
-             pxPlace(392, 240, 532, 34),
-             nullptr,
-             {},
-             nullptr,
-             false,
-             nullptr,
-             kCentred},
-            {&Form2::AcceptanceFrame, ControlKind::Frame, "", "ACCEPTANCE TEST", pxPlace(392, 278, 532, 212)},
-        });
-    append(rows, labelRows<Form2>(&Form2::AcceptanceFrame,
-                                  {{&Form2::l3, "l3", "Water temperature OUT for NTU (2) = const., [oC]"},
-                                   {&Form2::l4, "l4", " Heat capacity, Qa [kW]"},
-                                   {&Form2::l1, "l1", "( Qa - Qd ) / Qd * 100,  [%]"},
-                                   {&Form2::l2, "l2", "Number of transfer units - NTU (2), [kW/(kJ/kg)]"},
-                                   {&Form2::l22, "l22", "Cooling degree [-]"},
-                                   {&Form2::l23, "l23", "Range  [oC]"},
-                                   {&Form2::l24, "l24", "Approach, [oC]"}},
-                                  8, 380, 110, 22));
-    return rows;
+    using W = Form2;
+    return acceptanceRows<W>({
+        "Form2",
+        {&W::Text13, &W::Text15, &W::Text11, &W::Text12, &W::Text14, &W::Text16},
+        {&W::l5, "l5"},
+        {{{&W::l25, "l25"}, {&W::l26, "l26"}, {&W::l27, "l27"}}},
+        {{{&W::l17, "l17"}, {&W::l18, "l18"}, {&W::l19, "l19"}, {&W::l20, "l20"}, {&W::l21, "l21"}}},
+        {{{&W::l6, "l6"}, {&W::l7, "l7"}, {&W::l8, "l8"}, {&W::l9, "l9"}, {&W::l10, "l10"}}},
+        {{{&W::l3, "l3"},
+          {&W::l4, "l4"},
+          {&W::l1, "l1"},
+          {&W::l2, "l2"},
+          {&W::l22, "l22"},
+          {&W::l23, "l23"},
+          {&W::l24, "l24"}}},
+        "AMBIENT AIR PARAMETERS",
+        "tdb,in  [oC]",
+        "RH,in  [%]",
+        "ACCEPTANCE TEST",
+        278,
+        " Heat capacity, Qa [kW]",
+        "Approach, [oC]",
+        {{&W::Note,
+          common::ControlKind::Caption,
+          "",
+          "Cooling Tower Heat Capacity for Design Wet Bulb Temperature and Design Water Temperature In",
+          pxPlace(392, 240, 532, 34),
+          nullptr,
+          {},
+          nullptr,
+          false,
+          nullptr,
+          Qt::AlignCenter}},
+    });
 }
 
 } // namespace

@@ -3,11 +3,15 @@
 #pragma once
 
 #include "brumel/problems/engine/problem2.h"
+#include "brumel/problems/input_fields.h"
 #include "brumel/problems/problem_rows.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <array>
+#include <vector>
 
 namespace brumel {
 
@@ -41,6 +45,97 @@ struct AcceptanceWindow {
     AcceptanceLabels labels;
     Problem2Result (*calculation)(const Problem2Inputs&);
 };
+
+// A result label of a Problem 2 window: its member and name.
+template <class W> struct AcceptanceSlot {
+    QLabel* W::*member;
+    const char* name;
+};
+
+// What differs between the tables of the two Problem 2 windows.
+template <class W> struct AcceptanceTable {
+    const char* window;
+    std::array<InputField * W::*, 6> fields; // Ld, Gd, tw,in, tw,out, twb, tdb
+    AcceptanceSlot<W> Qd;
+    std::array<AcceptanceSlot<W>, 3> design; // tdb, twb, tw,in
+    std::array<AcceptanceSlot<W>, 5> inlet;  // tdb, twb, h, RH, x
+    std::array<AcceptanceSlot<W>, 5> outlet;
+    std::array<AcceptanceSlot<W>, 7> acceptance; // t2, Qa, deviation, NTU, cooling degree, range, approach
+    const char* airTitle;
+    const char* inletTdbCaption;
+    const char* inletRHCaption;
+    const char* acceptanceTitle;
+    int acceptanceTopPx;
+    const char* QaCaption;
+    const char* approachCaption;
+    std::vector<ProblemRow<W>> beforeAcceptance; // rows of the window's own between the frames
+};
+
+// The buttons, fields and result frames of a Problem 2 window.
+template <class W> std::vector<ProblemRow<W>> acceptanceRows(const AcceptanceTable<W>& t) {
+    using common::ControlKind;
+    constexpr Qt::Alignment kCentred = Qt::AlignCenter;
+    auto centred = [](const char* caption, const common::TwipsPlace& place,
+                      QGroupBox* W::*frame) -> ProblemRow<W> {
+        return {{}, ControlKind::Caption, "", caption, place, frame, {}, nullptr, false, nullptr, kCentred};
+    };
+    auto row = [](const AcceptanceSlot<W>& s, const char* caption) -> LabelRowOf<W> {
+        return {s.member, s.name, caption};
+    };
+    std::vector<ProblemRow<W>> rows{
+        {&W::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
+        {&W::Command2, ControlKind::Button, "Command2", "BACK", problemButtonPlace(9800)},
+        {&W::Command3, ControlKind::Button, "Command3", "GoTo Problem 3", problemButtonPlace(11800)},
+        centred("COOLING TOWER SPECIFICATION", pxPlace(16, 58, 360, 18), nullptr),
+    };
+    const auto& f = t.fields;
+    append(rows, inputRows<W>(t.window, &W::InputFrame, QRect(240, 1170, 5400, 3000),
+                              {f[0], f[1], f[2], f[3], f[4], f[5]}));
+    append(rows,
+           {
+               centred("DESIGN DATA USE FOR CALCULATION", pxPlace(16, 286, 360, 18), nullptr),
+               {&W::CalculatedFrame, ControlKind::Frame, "", "To be Calculated", pxPlace(16, 306, 360, 54)},
+           });
+    append(rows,
+           labelRows<W>(&W::CalculatedFrame, {row(t.Qd, "Design heat capacity, Qd [kW]")}, 8, 240, 96, 22));
+    rows.push_back({&W::DesignFrame, ControlKind::Frame, "", "Design Air and Water Inlet Data",
+                    pxPlace(16, 366, 360, 106)});
+    const auto& d = t.design;
+    append(rows, labelRows<W>(&W::DesignFrame,
+                              {row(d[0], "Ambient dry bulb temperature IN, [oC]"),
+                               row(d[1], "Ambient wet bulb temp. IN, [oC]"),
+                               row(d[2], "Water temperature IN, [oC]")},
+                              8, 240, 96, 22));
+    append(rows, {
+                     {&W::AirFrame, ControlKind::Frame, "", t.airTitle, pxPlace(392, 58, 532, 178)},
+                     centred("Inlet Air (2)", pxPlace(8, 20, 252, 18), &W::AirFrame),
+                     centred("Outlet Air (2)", pxPlace(272, 20, 252, 18), &W::AirFrame),
+                 });
+    const auto& in = t.inlet;
+    append(rows,
+           labelRows<W>(&W::AirFrame,
+                        {row(in[0], t.inletTdbCaption), row(in[1], "twb,in  [oC]"),
+                         row(in[2], "h,in  [kJ/kg]"), row(in[3], t.inletRHCaption), row(in[4], "x,in  [-]")},
+                        8, 146, 100, 42));
+    const auto& out = t.outlet;
+    append(rows, labelRows<W>(&W::AirFrame,
+                              {row(out[0], "tdb,out  [oC]"), row(out[1], "twb,out  [oC]"),
+                               row(out[2], "h,out  [kJ/kg]"), row(out[3], "RH,out  [%]"),
+                               row(out[4], "x,out  [-]")},
+                              272, 146, 100, 42));
+    append(rows, t.beforeAcceptance);
+    rows.push_back({&W::AcceptanceFrame, ControlKind::Frame, "", t.acceptanceTitle,
+                    pxPlace(392, t.acceptanceTopPx, 532, 212)});
+    const auto& a = t.acceptance;
+    append(rows, labelRows<W>(&W::AcceptanceFrame,
+                              {row(a[0], "Water temperature OUT for NTU (2) = const., [oC]"),
+                               row(a[1], t.QaCaption), row(a[2], "( Qa - Qd ) / Qd * 100,  [%]"),
+                               row(a[3], "Number of transfer units - NTU (2), [kW/(kJ/kg)]"),
+                               row(a[4], "Cooling degree [-]"), row(a[5], "Range  [oC]"),
+                               row(a[6], t.approachCaption)},
+                              8, 380, 110, 22));
+    return rows;
+}
 
 // "CALCULATE" of a Problem 2 window, every step from the completeness check to the completion.
 void calculateAcceptanceTest(ProblemWindow& window, const AcceptanceWindow& w);
