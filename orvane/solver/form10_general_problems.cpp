@@ -17,7 +17,7 @@ namespace {
 constexpr int kTileXTwips = 1215;
 constexpr int kTileWidthTwips = 1140;
 constexpr int kTileHeightTwips = 285;
-constexpr double kTilePointSize = 8.0;
+constexpr int kTilePointSize = 8;
 constexpr int kMarginPx = 16;
 
 // The seven quantities in the order of the general problem window: hot side, UA, cold side.
@@ -59,17 +59,6 @@ orvane::ProblemTable problemTable() {
 using Row = common::Control<Form10, int, orvane::ProblemTile*, QTextBrowser*>;
 using common::ControlKind;
 
-QWidget* makeTile(Form10& window, const int& problem, QWidget* parent) {
-    auto* t = new orvane::ProblemTile(QString(), QString::number(problem), kTilePointSize, parent);
-    QObject::connect(t, &orvane::ProblemTile::clicked, &window,
-                     [&window, problem] { window.tileClick(problem); });
-    return t;
-}
-
-QWidget* makeProblemTable(Form10&, const int&, QWidget* parent) {
-    return new QTextBrowser(parent);
-}
-
 // The heading; its width follows the table (set once the table stands).
 inline const std::array<Row, 1> kHeading{{
     {&Form10::Label3,
@@ -87,7 +76,16 @@ inline const std::array<Row, 1> kHeading{{
 
 // The problem table (placed beside the tiles once they stand) and the hidden copy of FlowArrangement.
 inline const std::array<Row, 2> kTableAndFlag{{
-    {&Form10::OLE1, ControlKind::Made, "OLE1", "", {}, nullptr, {}, 0, false, &makeProblemTable},
+    {&Form10::OLE1,
+     ControlKind::Made,
+     "OLE1",
+     "",
+     {},
+     nullptr,
+     {},
+     0,
+     false,
+     &orvane::makeProblemTableView<Form10>},
     {&Form10::Text1, ControlKind::Box, "Text1", "", {}, nullptr, {}, 0, true},
 }};
 
@@ -101,7 +99,7 @@ constexpr Row tileRow(orvane::ProblemTile* Form10::*member, std::string_view nam
             {},
             problem,
             false,
-            &makeTile};
+            &orvane::makeProblemTile<Form10, kTilePointSize>};
 }
 
 // Tiles in ProblemNumber order, one column, "1" at the top; the 21 places are evenly spread

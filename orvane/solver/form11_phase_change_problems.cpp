@@ -19,7 +19,7 @@ constexpr int kFirstTileYTwips = 2400;
 constexpr int kTilePitchTwips = 600;
 constexpr int kTileWidthTwips = 1095;
 constexpr int kTileHeightTwips = 495;
-constexpr double kTilePointSize = 18.0;
+constexpr int kTilePointSize = 18;
 constexpr int kMarginPx = 16;
 
 struct PhaseChangeRow {
@@ -66,17 +66,6 @@ orvane::ProblemTable problemTable(const QString& mode) {
 using Row = common::Control<Form11, int, orvane::ProblemTile*, QTextBrowser*>;
 using common::ControlKind;
 
-QWidget* makeTile(Form11& window, const int& problem, QWidget* parent) {
-    auto* t = new orvane::ProblemTile(QString(), QString::number(problem), kTilePointSize, parent);
-    QObject::connect(t, &orvane::ProblemTile::clicked, &window,
-                     [&window, problem] { window.tileClick(problem); });
-    return t;
-}
-
-QWidget* makeProblemTable(Form11&, const int&, QWidget* parent) {
-    return new QTextBrowser(parent);
-}
-
 // The heading; its width follows the table (set once the table stands).
 inline const std::array<Row, 1> kHeading{{
     {&Form11::Label8,
@@ -94,7 +83,16 @@ inline const std::array<Row, 1> kHeading{{
 
 // The problem table (placed beside the tiles once they stand).
 inline const std::array<Row, 1> kTable{{
-    {&Form11::OLE1, ControlKind::Made, "OLE1", "", {}, nullptr, {}, 0, false, &makeProblemTable},
+    {&Form11::OLE1,
+     ControlKind::Made,
+     "OLE1",
+     "",
+     {},
+     nullptr,
+     {},
+     0,
+     false,
+     &orvane::makeProblemTableView<Form11>},
 }};
 
 constexpr Row tileRow(orvane::ProblemTile* Form11::*member, std::string_view name, int problem) {
@@ -108,7 +106,7 @@ constexpr Row tileRow(orvane::ProblemTile* Form11::*member, std::string_view nam
         {},
         problem,
         false,
-        &makeTile};
+        &orvane::makeProblemTile<Form11, kTilePointSize>};
 }
 
 // Tiles in problem order, one column, "1" at the top.
