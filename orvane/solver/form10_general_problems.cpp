@@ -2,8 +2,12 @@
 
 #include "common/ui/modal.h"
 #include "common/ui/window_kit.h"
+#include "common/ui/window_table.h"
 #include "orvane/navigation.h"
 #include "orvane/orvane_app.h"
+
+#include <array>
+#include <variant>
 
 namespace orvane {
 
@@ -13,17 +17,8 @@ namespace {
 constexpr int kTileXTwips = 1215;
 constexpr int kTileWidthTwips = 1140;
 constexpr int kTileHeightTwips = 285;
-constexpr int kFirstTileYTwips = 1560;
-constexpr int kLastTileYTwips = 7710;
-constexpr double kTilePointSize = 8.0;
+constexpr int kTilePointSize = 8;
 constexpr int kMarginPx = 16;
-
-// Top of tile P in pixels: the 21 tiles evenly spread from the first to the last place.
-int tileTopPx(int problem) {
-    const int doubledTwips = 2 * kFirstTileYTwips + (problem - 1) * 2 * (kLastTileYTwips - kFirstTileYTwips) /
-                                                        (Form10::kProblemCount - 1);
-    return (doubledTwips + common::kTwipsPerPixel) / (2 * common::kTwipsPerPixel);
-}
 
 // The seven quantities in the order of the general problem window: hot side, UA, cold side.
 enum Quantity { Wh, ThIn, ThOut, UA, Wc, TcIn, TcOut, kQuantityCount };
@@ -60,6 +55,68 @@ orvane::ProblemTable problemTable() {
     }
     return t;
 }
+
+using Row = common::Control<Form10, int, orvane::ProblemTile*, QTextBrowser*>;
+using common::ControlKind;
+
+// The heading; its width follows the table (set once the table stands).
+inline const std::array<Row, 1> kHeading{{
+    {&Form10::Label3,
+     ControlKind::Label,
+     "Label3",
+     "Problems to Determine the Heat Exchanger Operating Point",
+     {kMarginPx * common::kTwipsPerPixel, kMarginPx* common::kTwipsPerPixel, 0, 24 * common::kTwipsPerPixel},
+     nullptr,
+     {},
+     0,
+     false,
+     nullptr,
+     Qt::AlignCenter},
+}};
+
+// The problem table (placed beside the tiles once they stand) and the hidden copy of FlowArrangement.
+inline const std::array<Row, 2> kTableAndFlag{{
+    {&Form10::OLE1,
+     ControlKind::Made,
+     "OLE1",
+     "",
+     {},
+     nullptr,
+     {},
+     0,
+     false,
+     &orvane::makeProblemTableView<Form10>},
+    {&Form10::Text1, ControlKind::Box, "Text1", "", {}, nullptr, {}, 0, true},
+}};
+
+constexpr Row tileRow(orvane::ProblemTile* Form10::*member, std::string_view name, int problem, int top) {
+    return {member,
+            ControlKind::Made,
+            name,
+            "",
+            {kTileXTwips, top, kTileWidthTwips, kTileHeightTwips},
+            nullptr,
+            {},
+            problem,
+            false,
+            &orvane::makeProblemTile<Form10, kTilePointSize>};
+}
+
+// Tiles in ProblemNumber order, one column, "1" at the top; the 21 places are evenly spread
+// (half twips rounded up).
+inline const std::array<Row, Form10::kProblemCount> kTiles{{
+    tileRow(&Form10::Label2, "Label2", 1, 1560),    tileRow(&Form10::Label4, "Label4", 2, 1868),
+    tileRow(&Form10::Label12, "Label12", 3, 2175),  tileRow(&Form10::Label5, "Label5", 4, 2483),
+    tileRow(&Form10::Label8, "Label8", 5, 2790),    tileRow(&Form10::Label7, "Label7", 6, 3098),
+    tileRow(&Form10::Label6, "Label6", 7, 3405),    tileRow(&Form10::Label1, "Label1", 8, 3713),
+    tileRow(&Form10::Label11, "Label11", 9, 4020),  tileRow(&Form10::Label10, "Label10", 10, 4328),
+    tileRow(&Form10::Label9, "Label9", 11, 4635),   tileRow(&Form10::Label16, "Label16", 12, 4943),
+    tileRow(&Form10::Label15, "Label15", 13, 5250), tileRow(&Form10::Label14, "Label14", 14, 5558),
+    tileRow(&Form10::Label13, "Label13", 15, 5865), tileRow(&Form10::Label21, "Label21", 16, 6173),
+    tileRow(&Form10::Label20, "Label20", 17, 6480), tileRow(&Form10::Label19, "Label19", 18, 6788),
+    tileRow(&Form10::Label18, "Label18", 19, 7095), tileRow(&Form10::Label17, "Label17", 20, 7403),
+    tileRow(&Form10::Label22, "Label22", 21, 7710),
+}};
 } // namespace
 
 Form10::Form10(QWidget* parent) : common::Dialog(parent) {
@@ -69,43 +126,23 @@ Form10::Form10(QWidget* parent) : common::Dialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
 
-    Label3 = new QLabel("Problems to Determine the Heat Exchanger Operating Point", this);
-    Label3->setObjectName("Label3");
-    QFont heading = Label3->font();
-    heading.setPointSize(11);
-    heading.setBold(true);
-    Label3->setFont(heading);
-    Label3->setAlignment(Qt::AlignCenter);
+    common::ControlLook look;
+    look.font = common::fontWith(font(), 11, true);
+    common::buildControlsIn<Form10, int, orvane::ProblemTile*, QTextBrowser*>(
+        *this, *this, std::span<const Row>(kHeading), look);
+    look.font = font();
+    common::buildControlsIn<Form10, int, orvane::ProblemTile*, QTextBrowser*>(
+        *this, *this, std::span<const Row>(kTableAndFlag), look);
+    look.font = common::fontWith(font(), kTilePointSize, true);
+    common::buildControlsIn<Form10, int, orvane::ProblemTile*, QTextBrowser*>(
+        *this, *this, std::span<const Row>(kTiles), look);
 
-    OLE1 = new QTextBrowser(this);
-    OLE1->setObjectName("OLE1");
-
-    // Tile controls in ProblemNumber order.
-    const std::array<std::pair<orvane::ProblemTile**, const char*>, kProblemCount> names{{
-        {&Label2, "Label2"},   {&Label4, "Label4"},   {&Label12, "Label12"}, {&Label5, "Label5"},
-        {&Label8, "Label8"},   {&Label7, "Label7"},   {&Label6, "Label6"},   {&Label1, "Label1"},
-        {&Label11, "Label11"}, {&Label10, "Label10"}, {&Label9, "Label9"},   {&Label16, "Label16"},
-        {&Label15, "Label15"}, {&Label14, "Label14"}, {&Label13, "Label13"}, {&Label21, "Label21"},
-        {&Label20, "Label20"}, {&Label19, "Label19"}, {&Label18, "Label18"}, {&Label17, "Label17"},
-        {&Label22, "Label22"},
-    }};
     QList<QWidget*> column;
-    for (int i = 0; i < kProblemCount; ++i) {
-        const int problem = i + 1;
-        auto* t = new orvane::ProblemTile(QString::fromLatin1(names[static_cast<size_t>(i)].second),
-                                          QString::number(problem), kTilePointSize, this);
-        t->setGeometry(common::twipsToPx(kTileXTwips), tileTopPx(problem), common::twipsToPx(kTileWidthTwips),
-                       common::twipsToPx(kTileHeightTwips));
-        connect(t, &orvane::ProblemTile::clicked, this, [this, problem] { tileClick(problem); });
-        *names[static_cast<size_t>(i)].first = t;
-        tiles_[static_cast<size_t>(i)] = t;
-        column << t;
+    for (size_t i = 0; i < kTiles.size(); ++i) {
+        tiles_[i] = this->*std::get<orvane::ProblemTile * Form10::*>(kTiles[i].member);
+        column << tiles_[i];
     }
     orvane::placeProblemTable(OLE1, problemTable(), column);
-
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName("Text1");
-    Text1->hide();
 
     const int width = OLE1->geometry().right() + 1 + common::twipsToPx(kTileXTwips);
     const int height = tiles_.back()->geometry().bottom() + 1 + kMarginPx + 8;

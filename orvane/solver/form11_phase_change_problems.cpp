@@ -2,9 +2,12 @@
 
 #include "common/ui/modal.h"
 #include "common/ui/window_kit.h"
+#include "common/ui/window_table.h"
 #include "orvane/navigation.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/mdiform1_main_frame.h"
+
+#include <variant>
 
 namespace orvane {
 
@@ -16,7 +19,7 @@ constexpr int kFirstTileYTwips = 2400;
 constexpr int kTilePitchTwips = 600;
 constexpr int kTileWidthTwips = 1095;
 constexpr int kTileHeightTwips = 495;
-constexpr double kTilePointSize = 18.0;
+constexpr int kTilePointSize = 18;
 constexpr int kMarginPx = 16;
 
 struct PhaseChangeRow {
@@ -59,6 +62,66 @@ orvane::ProblemTable problemTable(const QString& mode) {
     }
     return t;
 }
+
+using Row = common::Control<Form11, int, orvane::ProblemTile*, QTextBrowser*>;
+using common::ControlKind;
+
+// The heading; its width follows the table (set once the table stands).
+inline const std::array<Row, 1> kHeading{{
+    {&Form11::Label8,
+     ControlKind::Label,
+     "Label8",
+     "Problems to Determine the Operating Point",
+     {kMarginPx * common::kTwipsPerPixel, kMarginPx* common::kTwipsPerPixel, 0, 24 * common::kTwipsPerPixel},
+     nullptr,
+     {},
+     0,
+     false,
+     nullptr,
+     Qt::AlignLeft | Qt::AlignVCenter},
+}};
+
+// The problem table (placed beside the tiles once they stand).
+inline const std::array<Row, 1> kTable{{
+    {&Form11::OLE1,
+     ControlKind::Made,
+     "OLE1",
+     "",
+     {},
+     nullptr,
+     {},
+     0,
+     false,
+     &orvane::makeProblemTableView<Form11>},
+}};
+
+constexpr Row tileRow(orvane::ProblemTile* Form11::*member, std::string_view name, int problem) {
+    return {
+        member,
+        ControlKind::Made,
+        name,
+        "",
+        {kTileXTwips, kFirstTileYTwips + (problem - 1) * kTilePitchTwips, kTileWidthTwips, kTileHeightTwips},
+        nullptr,
+        {},
+        problem,
+        false,
+        &orvane::makeProblemTile<Form11, kTilePointSize>};
+}
+
+// Tiles in problem order, one column, "1" at the top.
+inline const std::array<Row, Form11::kProblemCount> kTiles{{
+    tileRow(&Form11::Label4, "Label4", 1),
+    tileRow(&Form11::Label1, "Label1", 2),
+    tileRow(&Form11::Label2, "Label2", 3),
+    tileRow(&Form11::Label5, "Label5", 4),
+    tileRow(&Form11::Label3, "Label3", 5),
+}};
+
+// PhaseChangeMode: "1" condenser, "2" evaporator (hidden).
+inline const std::array<Row, 1> kMode{{
+    {&Form11::Text1, ControlKind::Box, "Text1", "", {}, nullptr, {}, 0, true},
+}};
 } // namespace
 
 Form11::Form11(QWidget* parent) : common::FrameChild("Form11", "Problem Selection", parent) {
@@ -66,37 +129,22 @@ Form11::Form11(QWidget* parent) : common::FrameChild("Form11", "Problem Selectio
     auto* client = new QWidget(this);
     client->setObjectName("Form11Client");
 
-    Label8 = new QLabel("Problems to Determine the Operating Point", client);
-    Label8->setObjectName("Label8");
-    QFont heading = Label8->font();
-    heading.setPointSize(11);
-    heading.setBold(true);
-    Label8->setFont(heading);
+    common::ControlLook look;
+    look.font = common::fontWith(client->font(), 11, true);
+    common::buildControlsIn<Form11, int, orvane::ProblemTile*, QTextBrowser*>(
+        *this, *client, std::span<const Row>(kHeading), look);
+    look.font = client->font();
+    common::buildControlsIn<Form11, int, orvane::ProblemTile*, QTextBrowser*>(
+        *this, *client, std::span<const Row>(kTable), look);
+    look.font = common::fontWith(client->font(), kTilePointSize, true);
+    common::buildControlsIn<Form11, int, orvane::ProblemTile*, QTextBrowser*>(
+        *this, *client, std::span<const Row>(kTiles), look);
+    for (size_t i = 0; i < kTiles.size(); ++i)
+        tiles_[i] = this->*std::get<orvane::ProblemTile * Form11::*>(kTiles[i].member);
+    look.font = client->font();
+    common::buildControlsIn<Form11, int, orvane::ProblemTile*, QTextBrowser*>(
+        *this, *client, std::span<const Row>(kMode), look);
 
-    OLE1 = new QTextBrowser(client);
-    OLE1->setObjectName("OLE1");
-
-    const std::array<std::pair<orvane::ProblemTile**, const char*>, kProblemCount> names{{
-        {&Label4, "Label4"},
-        {&Label1, "Label1"},
-        {&Label2, "Label2"},
-        {&Label5, "Label5"},
-        {&Label3, "Label3"},
-    }};
-    for (int i = 0; i < kProblemCount; ++i) {
-        const int problem = i + 1;
-        auto* t = new orvane::ProblemTile(QString::fromLatin1(names[static_cast<size_t>(i)].second),
-                                          QString::number(problem), kTilePointSize, client);
-        t->setGeometry(common::twipsRect(kTileXTwips, kFirstTileYTwips + i * kTilePitchTwips, kTileWidthTwips,
-                                         kTileHeightTwips));
-        connect(t, &orvane::ProblemTile::clicked, this, [this, problem] { tileClick(problem); });
-        *names[static_cast<size_t>(i)].first = t;
-        tiles_[static_cast<size_t>(i)] = t;
-    }
-
-    Text1 = new QLineEdit(client);
-    Text1->setObjectName("Text1");
-    Text1->hide();
     connect(Text1, &QLineEdit::textChanged, this, &Form11::showMode);
     showMode();
 

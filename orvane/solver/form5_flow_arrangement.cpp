@@ -2,6 +2,7 @@
 
 #include "common/ui/modal.h"
 #include "common/ui/window_kit.h"
+#include "common/ui/window_table.h"
 #include "orvane/navigation.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/mdiform1_main_frame.h"
@@ -11,8 +12,6 @@
 namespace orvane {
 
 namespace {
-
-using common::twipsRect;
 
 // Pictures in two rows of four; row 2 is taller (the cross-flow cores).
 constexpr std::array<int, 4> kColumnXTwips{120, 3720, 7320, 10920};
@@ -24,6 +23,58 @@ constexpr int kRow2HeightTwips = 3225;
 constexpr int kMarginTwips = 120;
 constexpr int kClientWidthTwips = 10920 + kPictureWidthTwips + kMarginTwips;
 constexpr int kClientHeightTwips = kRow2YTwips + kRow2HeightTwips + kMarginTwips;
+
+using Row = common::Control<Form5, int, orvane::ArrangementPicture*>;
+using common::ControlKind;
+
+QWidget* makePicture(Form5& window, const int& arrangement, QWidget* parent) {
+    auto* picture = new orvane::ArrangementPicture(arrangement, QString(), parent);
+    QObject::connect(picture, &orvane::ArrangementPicture::clicked, &window,
+                     [&window, arrangement] { window.pictureClick(arrangement); });
+    return picture;
+}
+
+inline const std::array<Row, 1> kHeading{{
+    {&Form5::Label6,
+     ControlKind::Label,
+     "Label6",
+     "Flow Arrangement Selection",
+     {120, 150, 7000, 420},
+     nullptr,
+     {},
+     0,
+     false,
+     nullptr,
+     Qt::AlignLeft | Qt::AlignVCenter},
+}};
+
+constexpr Row pictureRow(orvane::ArrangementPicture* Form5::*member, std::string_view name, int arrangement) {
+    const bool firstRow = arrangement <= 4;
+    return {member,
+            ControlKind::Made,
+            name,
+            "",
+            {kColumnXTwips[static_cast<size_t>((arrangement - 1) % 4)], firstRow ? kRow1YTwips : kRow2YTwips,
+             kPictureWidthTwips, firstRow ? kRow1HeightTwips : kRow2HeightTwips},
+            nullptr,
+            {},
+            arrangement,
+            false,
+            &makePicture};
+}
+
+// FlowArrangement 1..8 in reading order; then the hidden FlowArrangement box.
+inline const std::array<Row, orvane::kFlowArrangementCount + 1> kPictures{{
+    pictureRow(&Form5::Image1, "Image1", 1),
+    pictureRow(&Form5::Image2, "Image2", 2),
+    pictureRow(&Form5::Image3, "Image3", 3),
+    pictureRow(&Form5::Image4, "Image4", 4),
+    pictureRow(&Form5::Image5, "Image5", 5),
+    pictureRow(&Form5::Image6, "Image6", 6),
+    pictureRow(&Form5::Image7, "Image7", 7),
+    pictureRow(&Form5::Image8, "Image8", 8),
+    {&Form5::Text1, ControlKind::Box, "Text1", "", {}, nullptr, {}, 0, true},
+}};
 } // namespace
 
 Form5::Form5(QWidget* parent) : common::FrameChild("Form5", "Flow Arrangement Selection", parent) {
@@ -32,30 +83,13 @@ Form5::Form5(QWidget* parent) : common::FrameChild("Form5", "Flow Arrangement Se
     client->setObjectName("Form5Client");
     client->setFixedSize(common::twipsToPx(kClientWidthTwips), common::twipsToPx(kClientHeightTwips));
 
-    Label6 = new QLabel("Flow Arrangement Selection", client);
-    Label6->setObjectName("Label6");
-    QFont heading = Label6->font();
-    heading.setPointSize(12);
-    heading.setBold(true);
-    Label6->setFont(heading);
-    Label6->setGeometry(twipsRect(120, 150, 7000, 420));
-
-    const std::array<orvane::ArrangementPicture**, orvane::kFlowArrangementCount> images{
-        &Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7, &Image8};
-    for (int i = 0; i < orvane::kFlowArrangementCount; ++i) {
-        const int n = i + 1;
-        auto* picture = new orvane::ArrangementPicture(n, QString("Image%1").arg(n), client);
-        const bool firstRow = i < 4;
-        picture->setGeometry(twipsRect(kColumnXTwips[static_cast<size_t>(i % 4)],
-                                       firstRow ? kRow1YTwips : kRow2YTwips, kPictureWidthTwips,
-                                       firstRow ? kRow1HeightTwips : kRow2HeightTwips));
-        connect(picture, &orvane::ArrangementPicture::clicked, this, [this, n] { pictureClick(n); });
-        *images[static_cast<size_t>(i)] = picture;
-    }
-
-    Text1 = new QLineEdit(client);
-    Text1->setObjectName("Text1");
-    Text1->hide();
+    common::ControlLook look;
+    look.font = common::fontWith(client->font(), 12, true);
+    common::buildControlsIn<Form5, int, orvane::ArrangementPicture*>(*this, *client,
+                                                                     std::span<const Row>(kHeading), look);
+    look.font = client->font();
+    common::buildControlsIn<Form5, int, orvane::ArrangementPicture*>(*this, *client,
+                                                                     std::span<const Row>(kPictures), look);
 
     placeIn(mdiForm1(), client);
     move(0, 0); // Load: the top left corner of the frame's client area

@@ -6,8 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-class QTextBrowser;
+#include <QTextBrowser>
 
 namespace orvane {
 
@@ -28,6 +27,17 @@ class ProblemTile : public QLabel {
   private:
     bool pressed_ = false;
 };
+
+// Table rows of a problem list (kind Made, the problem number as the row's check): the tile of
+// `problem`, whose click runs the window's tileClick(problem), and the problem table's view.
+template <class W, int PointSize> QWidget* makeProblemTile(W& window, const int& problem, QWidget* parent) {
+    auto* tile = new ProblemTile(QString(), QString::number(problem), PointSize, parent);
+    QObject::connect(tile, &ProblemTile::clicked, &window, [&window, problem] { window.tileClick(problem); });
+    return tile;
+}
+template <class W> QWidget* makeProblemTableView(W&, const int&, QWidget* parent) {
+    return new QTextBrowser(parent);
+}
 
 struct ProblemTableCell {
     QString text;
