@@ -6,6 +6,7 @@
 #include "lisket/form7_pipe_heat_loss.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
+#include "tests/common/office_csv.h"
 #include "tests/common/window_test_support.h"
 
 #include "common/ui/leave_guard.h"
@@ -21,7 +22,6 @@
 #include <QLocale>
 #include <QLogValueAxis>
 #include <QMdiArea>
-#include <QProcess>
 #include <QSplineSeries>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -474,20 +474,15 @@ class TestDiagram : public QObject {
         if (office.isEmpty()) QSKIP("LibreOffice is not installed");
         diagramOfTestData();
         QTemporaryDir out;
-        QTemporaryDir profile;
-        QProcess p;
-        p.start(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(),
-                         "--headless", "--convert-to",
-                         "csv:Text - txt - csv (StarCalc):44,34,UTF8,1,,0,false,true,false,false,false,-1",
-                         "--outdir", out.path(), workingCopy()});
-        QVERIFY(p.waitForFinished(120000));
-        QFile csv(out.path() + "/Template-Sheet1.csv");
-        QVERIFY2(csv.open(QIODevice::ReadOnly), qPrintable(QDir(out.path()).entryList().join(", ")));
-        const QList<QByteArray> lines = csv.readAll().split('\n');
+        const auto csv = testsupport::officeCsv(
+            office, workingCopy(), out.path(), "Template-Sheet1.csv",
+            "csv:Text - txt - csv (StarCalc):44,34,UTF8,1,,0,false,true,false,false,false,-1");
+        QVERIFY2(csv, qPrintable(QDir(out.path()).entryList().join(", ")));
+        const QStringList& lines = *csv;
         QVERIFY(lines.size() >= 22);
         QVERIFY(lines[0].startsWith(",143,,20,50,75,100,150"));
         // Row 22, the 1000 mm pipe: pinned from an earlier run.
-        QCOMPARE(lines[21].trimmed(), QByteArray(",1000,5677.78,1015.87,490.74,349.6,274.39,195.52"));
+        QCOMPARE(lines[21].trimmed(), QString(",1000,5677.78,1015.87,490.74,349.6,274.39,195.52"));
     }
 
     void grabForInspection() {

@@ -20,6 +20,7 @@
 #include "common/ui/program_folder.h"
 #include "common/workbook/workbook.h"
 #include "tests/brumel/brumel_test_support.h"
+#include "tests/common/office_csv.h"
 #include "tests/common/window_test_support.h"
 
 #include <QAction>
@@ -28,7 +29,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -347,33 +347,10 @@ class ReportTest : public QObject {
         showCounterChain();
         excel()->trigger();
         QCOMPARE(opened.size(), 1);
-        QTemporaryDir profile;
         QTemporaryDir out;
-        QProcess p;
-        p.start(office, {"-env:UserInstallation=file://" + profile.path(), "--headless", "--norestore",
-                         "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true",
-                         "--outdir", out.path(), opened[0]});
-        QVERIFY(p.waitForFinished(300000));
-        QFile csv(out.filePath("templete2 (1).csv"));
-        QVERIFY2(csv.open(QIODevice::ReadOnly), "the spreadsheet program wrote no CSV");
-        const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n');
-        // Column B of a CSV row; captions in column A may hold quoted commas.
-        auto cell = [&](int row) {
-            const QString line = lines.value(row - 1);
-            bool quoted = false;
-            int column = 0;
-            QString field;
-            for (QChar ch : line) {
-                if (ch == '"') {
-                    quoted = !quoted;
-                } else if (ch == ',' && !quoted) {
-                    if (++column > 1) break;
-                } else if (column == 1) {
-                    field += ch;
-                }
-            }
-            return field.trimmed();
-        };
+        const auto lines = testsupport::officeCsv(office, opened[0], out.path(), "templete2 (1).csv");
+        QVERIFY2(lines, "the spreadsheet program wrote no CSV");
+        auto cell = [&](int row) { return testsupport::csvColumnB(*lines, row); };
         for (int row : {3, 7, 13, 23, 37, 47, 75, 77, 82})
             QCOMPARE(QString("B%1=").arg(row) + cell(row), QString("B%1=").arg(row) + counterChain().at(row));
     }

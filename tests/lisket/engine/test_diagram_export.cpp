@@ -290,7 +290,9 @@ TEST_F(DiagramExport, SpreadsheetApplicationReadsTheValues) {
                                 quoted(filter) + " --outdir " + quoted(out.string()) + " " +
                                 quoted(target_.string()) + " >" + quoted((folder_ / "office.log").string()) +
                                 " 2>&1";
-    static_cast<void>(std::system(command.c_str())); // the output file tells
+    // The output file tells; a first start on a fresh profile can end before converting: once more.
+    for (int attempt = 0; attempt < 2 && !fs::exists(out / "Template-Sheet1.csv"); ++attempt)
+        static_cast<void>(std::system(command.c_str()));
     const auto sheet = lines(out / "Template-Sheet1.csv");
     ASSERT_GE(sheet.size(), 22u) << "no CSV of Sheet1 from LibreOffice";
     EXPECT_EQ(sheet[0].rfind(",143,,20,50,75,100,150", 0), 0u) << sheet[0];

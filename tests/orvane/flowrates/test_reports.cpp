@@ -15,6 +15,7 @@
 #include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/form8_general_problem.h"
 #include "tests/common/layout_checks.h"
+#include "tests/common/office_csv.h"
 #include "tests/common/window_test_support.h"
 
 #include <QDir>
@@ -22,7 +23,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -524,32 +524,9 @@ class TestReports : public QObject {
         const QString office = QStandardPaths::findExecutable("soffice");
         if (office.isEmpty()) QSKIP("no spreadsheet program installed");
         const Report r = runReport("2", "1", calculateBothSides);
-        QTemporaryDir profile;
-        QProcess p;
-        p.start(office, {"-env:UserInstallation=file://" + profile.path(), "--headless", "--norestore",
-                         "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true",
-                         "--outdir", scratch.path(), r.path});
-        QVERIFY(p.waitForFinished(300000));
-        QFile csv(scratch.filePath("Report.csv"));
-        QVERIFY2(csv.open(QIODevice::ReadOnly), "the spreadsheet program wrote no CSV");
-        const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n');
-        // Column B of a CSV row; captions in column A may hold quoted commas.
-        auto cell = [&](int row) {
-            const QString line = lines.value(row - 1);
-            bool quoted = false;
-            int column = 0;
-            QString field;
-            for (QChar ch : line) {
-                if (ch == '"') {
-                    quoted = !quoted;
-                } else if (ch == ',' && !quoted) {
-                    if (++column > 1) break;
-                } else if (column == 1) {
-                    field += ch;
-                }
-            }
-            return field.trimmed();
-        };
+        const auto lines = testsupport::officeCsv(office, r.path, scratch.path(), "Report.csv");
+        QVERIFY2(lines, "the spreadsheet program wrote no CSV");
+        auto cell = [&](int row) { return testsupport::csvColumnB(*lines, row); };
         QCOMPARE(cell(2), QString("2"));
         QCOMPARE(cell(3), QString("H2O"));
         QCOMPARE(cell(10), QString("88.0"));
