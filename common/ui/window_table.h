@@ -103,14 +103,11 @@ void buildControlsIn(W& window, QWidget& area, std::span<const Control<W, Check,
                      const ControlLook& look) {
     for (const Control<W, Check, Extra...>& row : table) {
         QWidget* parent = row.frame ? static_cast<QWidget*>(window.*row.frame) : &area;
-        ControlLook rowLook = look;
-        if (row.alignment) rowLook.captionAlignment = row.alignment;
-        QWidget* built =
-            row.kind == ControlKind::Made
-                ? detail::placeMade(row.make(window, row.check, parent), detail::text(row.name),
-                                    row.place.px(), look)
-                : detail::makeControl(row.kind, detail::text(row.name), detail::text(row.caption),
-                                      row.place.px(), parent, rowLook);
+        QWidget* built = row.kind == ControlKind::Made
+                             ? detail::placeMade(row.make(window, row.check, parent), detail::text(row.name),
+                                                 row.place.px(), look)
+                             : detail::makeControl(row.kind, detail::text(row.name),
+                                                   detail::text(row.caption), row.place.px(), parent, look);
         if (row.hidden) built->hide();
         if (row.alignment) {
             if (auto* label = qobject_cast<QLabel*>(built)) label->setAlignment(row.alignment);
