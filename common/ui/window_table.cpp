@@ -77,3 +77,14 @@ QWidget* placeMade(QWidget* made, const QString& name, const QRect& place, const
 }
 
 } // namespace common::detail
+
+namespace common {
+
+QString shownText(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (const auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
+    if (const auto* list = qobject_cast<const QComboBox*>(control)) return list->currentText();
+    return {};
+}
+
+} // namespace common

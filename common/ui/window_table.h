@@ -144,4 +144,29 @@ void buildControls(W& window, std::span<const Control<W, Check>> table, const Co
         buildControlsIn<W, Check>(window, *client, table, look);
 }
 
+// The control a row of `table` keeps in `window`, by the row's name: reports and hand-overs name
+// the controls they read as the design does, and read them through the window's table instead of
+// searching its widgets. nullptr when no row of that name keeps its control.
+template <class W, class Check, class... Extra>
+QWidget* controlOf(const W& window, std::span<const Control<W, Check, Extra...>> table,
+                   std::string_view name) {
+    for (const Control<W, Check, Extra...>& row : table) {
+        if (row.name != name) continue;
+        QWidget* found = nullptr;
+        std::visit(
+            [&](auto member) {
+                if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
+                    if constexpr (std::is_convertible_v<decltype(window.*member), QWidget*>)
+                        found = window.*member;
+                }
+            },
+            row.member);
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+// The text a control shows: a label's or box's text, a list's current entry; empty otherwise.
+QString shownText(const QWidget* control);
+
 } // namespace common

@@ -281,6 +281,30 @@ class TestWindowKit : public QObject {
         QVERIFY(!cells.caption->wordWrap());
     }
 
+    // Reading a control back goes through the window's table: a window owned by this one with a
+    // control of the same name (a dialog over its opener) is not confused with it, and a caption
+    // that no member keeps is not found.
+    void controlsAreReadThroughTheTable() {
+        KitWindow w;
+        common::buildControls<KitWindow, int>(w, kKitTable, {});
+        KitWindow owned;
+        common::buildControls<KitWindow, int>(owned, kKitTable, {});
+        owned.setParent(&w, Qt::Dialog);
+        owned.Label3->setText("owned");
+        w.Label3->setText("12.5");
+        w.Combo1->addItems({"Steam", "R22"});
+        w.Combo1->setCurrentIndex(1);
+
+        const std::span<const KitRow> table = kKitTable;
+        QCOMPARE(common::controlOf(w, table, "Label3"), static_cast<QWidget*>(w.Label3));
+        QCOMPARE(common::shownText(common::controlOf(w, table, "Label3")), QString("12.5"));
+        QCOMPARE(common::shownText(common::controlOf(w, table, "Combo1")), QString("R22"));
+        QCOMPARE(common::shownText(common::controlOf(w, table, "Text1")), QString());
+        QCOMPARE(common::controlOf(w, table, "Text1Caption"), nullptr);
+        QCOMPARE(common::controlOf(w, table, "Label99"), nullptr);
+        QCOMPARE(common::shownText(nullptr), QString());
+    }
+
     void windowPlacementInTwips() {
         const QString app = "KitPlacementTest";
         QSettings(common::kSettingsOrganisation, app).clear();
