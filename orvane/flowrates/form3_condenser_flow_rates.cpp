@@ -1,113 +1,125 @@
 #include "form3_condenser_flow_rates.h"
 
-#include "common/ui/modal.h"
 #include "orvane/flowrates/engine/flow_rates.h"
 #include "orvane/flowrates/phase_change_reports.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form6_condenser.h"
 
+#include <array>
+
 namespace orvane {
 
 namespace {
 
-using namespace orvane;
+using W = PhaseChangeFlowWindow;
+using common::ControlKind;
+using namespace flow_places;
 
-constexpr QRgb kBlue = 0xFF0000FF;
-constexpr QRgb kBlack = 0xFF000000;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
-// Counterparts of the evaporator flow-rate window's table; places in twips.
+// Counterparts of the evaporator flow-rate window's rows; places in twips.
+const std::array<FlowControl, 40> kControls{{
+    // "COLD FLUID"
+    {&W::spFrame, ControlKind::Frame, "Frame2", "COLD FLUID", {120, 3120, 6135, 2895}},
+    bold({{}, ControlKind::Caption, "Label8", "Mean Pressure [bar] =", rowCaption(360), &W::spFrame}),
+    {&W::pressure, ControlKind::Entry, "Text25", "", value(360), &W::spFrame},
+    bold({&W::spListCaption, ControlKind::Label, "Label3", "Cold Fluid", listCaption(120, 780, 1320),
+          &W::spFrame},
+         kLeft),
+    bold({&W::spList, ControlKind::List, "Combo2", "", list(1320, 720, 3015), &W::spFrame}),
+    {&W::spCalculation, ControlKind::Button, "Command3", "Calculation", {4440, 720, 1560, 500}, &W::spFrame},
+    bold({&W::rhoCaption, ControlKind::Caption, "Label16", "Density, ro [kg/m3] =", rowCaption(1320),
+          &W::spFrame}),
+    bold({&W::cpCaption, ControlKind::Caption, "Label15", "Specific Heat, cp [J/kgK] =", rowCaption(1680),
+          &W::spFrame}),
+    bold({&W::mCaption, ControlKind::Caption, "Label11", "Mass flow rate, Mc  [kg/s] =", rowCaption(2040),
+          &W::spFrame}),
+    bold({&W::vCaption, ControlKind::Caption, "Label12", "Volume flow rate, Vh  [m3/s] =", rowCaption(2400),
+          &W::spFrame}),
+    {&W::rho, ControlKind::Result, "Label18", "", value(1320), &W::spFrame},
+    {&W::cp, ControlKind::Result, "Label19", "", value(1680), &W::spFrame},
+    {&W::M, ControlKind::Result, "Label20", "", value(2040), &W::spFrame},
+    {&W::V, ControlKind::Result, "Label21", "", value(2400), &W::spFrame},
+    {&W::rhoBox, ControlKind::Entry, "Text32", "", value(1320), &W::spFrame},
+    {&W::cpBox, ControlKind::Entry, "Text33", "", value(1680), &W::spFrame},
+
+    // "CONDENSING FLUID"
+    {&W::pcFrame, ControlKind::Frame, "Frame1", "CONDENSING FLUID", {120, 120, 6135, 2895}},
+    bold({&W::pcListCaption, ControlKind::Label, "Label2", "Condensing Fluid", listCaption(120, 525, 2280),
+          &W::pcFrame},
+         kLeft),
+    bold({&W::pcList, ControlKind::List, "Combo1", "", list(2280, 480, 1575), &W::pcFrame}),
+    {&W::pcCalculation, ControlKind::Button, "Command2", "Calculation", {4440, 360, 1560, 500}, &W::pcFrame},
+    bold({&W::hvCaption, ControlKind::Caption, "Label13", "Enthalpy (vapor), hv [kJ/kg]  =", rowCaption(960),
+          &W::pcFrame}),
+    bold({&W::hlCaption, ControlKind::Caption, "Label14",
+          "Enthalpy (liquid), hl  [kJ/kg] =", rowCaption(1320), &W::pcFrame}),
+    bold({&W::pCaption, ControlKind::Caption, "Label7", "Condensing Pressure [bar] =", rowCaption(1680),
+          &W::pcFrame}),
+    bold({&W::tCaption, ControlKind::Caption, "Label1", "Condensing Temperature [oC] =", rowCaption(2040),
+          &W::pcFrame}),
+    bold({&W::pcMCaption, ControlKind::Caption, "Label9", "Mass flow rate, Mh  [kg/s] =", rowCaption(2400),
+          &W::pcFrame}),
+    {&W::hv, ControlKind::Result, "Label10", "", value(960), &W::pcFrame},
+    {&W::hl, ControlKind::Result, "Label17", "", value(1320), &W::pcFrame},
+    {&W::p, ControlKind::Result, "Label4", "", value(1680), &W::pcFrame},
+    {&W::T, ControlKind::Result, "Label5", "", value(2040), &W::pcFrame},
+    {&W::pcM, ControlKind::Result, "Label6", "", value(2400), &W::pcFrame},
+    {&W::hvBox, ControlKind::Entry, "Text24", "", value(960), &W::pcFrame},
+    {&W::hlBox, ControlKind::Entry, "Text1", "", value(1320), &W::pcFrame},
+
+    {&W::excelButton, ControlKind::Button, "Command1", "EXCEL", {6480, 240, 1800, 500}},
+    {&W::clearButton, ControlKind::Button, "Command6", "Clear", {6480, 840, 1800, 500}},
+    {&W::testDataButton, ControlKind::Button, "Command5", "Test data", {6480, 1440, 1800, 500}},
+    {&W::backButton, ControlKind::Button, "Command7", "Back", {6480, 4920, 1800, 500}},
+    {&W::closeButton, ControlKind::Button, "Command4", "Close", {6480, 5520, 1800, 500}},
+    {&W::Text8, ControlKind::Box, "Text8", "", {}, nullptr, {}, {}, true},
+    {&W::waitNotice,
+     ControlKind::Made,
+     "Frame3",
+     "",
+     {6360, 2400, 2055, 1815},
+     nullptr,
+     {},
+     {},
+     true,
+     W::makeWaitNotice},
+    {&W::waitText,
+     ControlKind::Label,
+     "Label68",
+     "Please wait while report is been created ...",
+     {},
+     &W::waitNotice,
+     {},
+     {},
+     false,
+     nullptr,
+     Qt::AlignCenter},
+
+}};
+
 const PhaseChangeFlowWindowTable kTable{
     .width = 8475,
     .height = 6105,
-    .single =
-        {
-            .frame = {"Frame2", "COLD FLUID", kBlue, {120, 3120, 6135, 2895}},
-            .pressureCaption = "Label8",
-            .pressureCaptionText = "Mean Pressure [bar] =",
-            .pressureBox = "Text25",
-            .pressureTop = 360,
-            .list = {"Label3", "Cold Fluid", 120, 780, "Combo2", 1320, 720, 3015},
-            .fluids = {"Water", "Hydrogen", "Nitrogen-clear", "Oxigen", "Carbon Monoxide", "Carbon Dioxide",
-                       "Sulfur Dioxide", "Dry Air", "R717 (Ammonia)-Liquid", "R22 - Liquid", "Your Data"},
-            .calculation = {"Command3", "Calculation", {4440, 720, 1560, 500}},
-            .rho = {"Label16", "Density, ro [kg/m3] =", "Label18", "Text32", 1320},
-            .cp = {"Label15", "Specific Heat, cp [J/kgK] =", "Label19", "Text33", 1680},
-            .M = {"Label11", "Mass flow rate, Mc  [kg/s] =", "Label20", {}, 2040},
-            .V = {"Label12", "Volume flow rate, Vh  [m3/s] =", "Label21", {}, 2400},
-            .temperatureLabel = flowrates::kCondenserColdPropertyTemperatureLabel, // Tc,ave
-            .capacityLabel = "Label20",                                            // Wc
-        },
-    .phase =
-        {
-            .frame = {"Frame1", "CONDENSING FLUID", kBlack, {120, 120, 6135, 2895}},
-            .list = {"Label2", "Condensing Fluid", 120, 525, "Combo1", 2280, 480, 1575},
-            .calculation = {"Command2", "Calculation", {4440, 360, 1560, 500}},
-            .hv = {"Label13", "Enthalpy (vapor), hv [kJ/kg]  =", "Label10", "Text24", 960},
-            .hl = {"Label14", "Enthalpy (liquid), hl  [kJ/kg] =", "Label17", "Text1", 1320},
-            .pressure = {"Label7", "Condensing Pressure [bar] =", "Label4", {}, 1680},
-            .temperature = {"Label1", "Condensing Temperature [oC] =", "Label5", {}, 2040},
-            .M = {"Label9", "Mass flow rate, Mh  [kg/s] =", "Label6", {}, 2400},
-            .temperatureLabel = "Label13", // Tcon
-            .dutyLabel = "Label15",        // Q
-            .display = flowrates::PhaseChangeWindow::Condenser,
-        },
-    .excel = {"Command1", "EXCEL", {6480, 240, 1800, 500}},
-    .clear = {"Command6", "Clear", {6480, 840, 1800, 500}},
-    .testData = {"Command5", "Test data", {6480, 1440, 1800, 500}},
-    .back = {"Command7", "Back", {6480, 4920, 1800, 500}},
-    .close = {"Command4", "Close", {6480, 5520, 1800, 500}},
-    .waitNotice = "Frame3",
-    .waitPlace = {6360, 2400, 2055, 1815},
+    .controls = kControls,
+    .singlePhaseTitle = 0xFF0000FF, // blue
+    .phaseChangeTitle = 0xFF000000,
+    .fluids = {"Water", "Hydrogen", "Nitrogen-clear", "Oxigen", "Carbon Monoxide", "Carbon Dioxide",
+               "Sulfur Dioxide", "Dry Air", "R717 (Ammonia)-Liquid", "R22 - Liquid", "Your Data"},
+    .singlePhaseTemperature = flowrates::kCondenserColdPropertyTemperatureLabel, // Tc,ave
+    .singlePhaseCapacity = "Label20",                                            // Wc
+    .phaseChangeTemperature = "Label13",                                         // Tcon
+    .duty = "Label15",                                                           // Q
+    .display = flowrates::PhaseChangeWindow::Condenser,
     .phaseChangeCheckedFirst = false,
     .reportJob = CondenserReportJob,
-    .resultsWindow = [] { return static_cast<QWidget*>(existingForm6()); },
+    .resultsWindow = []() -> const PhaseChangeWindow* { return existingForm6(); },
 };
 
 } // namespace
 
 Form3::Form3(QWidget* parent) : PhaseChangeFlowWindow(kTable, parent) {
     setObjectName("Form3");
-    Frame1 = control<QGroupBox>("Frame1");
-    Label2 = control<QLabel>("Label2");
-    Combo1 = control<QComboBox>("Combo1");
-    Command2 = control<QPushButton>("Command2");
-    Label13 = control<QLabel>("Label13");
-    Label10 = control<QLabel>("Label10");
-    Text24 = control<common::NumericField>("Text24");
-    Label14 = control<QLabel>("Label14");
-    Label17 = control<QLabel>("Label17");
-    Text1 = control<common::NumericField>("Text1");
-    Label7 = control<QLabel>("Label7");
-    Label4 = control<QLabel>("Label4");
-    Label1 = control<QLabel>("Label1");
-    Label5 = control<QLabel>("Label5");
-    Label9 = control<QLabel>("Label9");
-    Label6 = control<QLabel>("Label6");
-
-    Frame2 = control<QGroupBox>("Frame2");
-    Label8 = control<QLabel>("Label8");
-    Text25 = control<common::NumericField>("Text25");
-    Label3 = control<QLabel>("Label3");
-    Combo2 = control<QComboBox>("Combo2");
-    Command3 = control<QPushButton>("Command3");
-    Label16 = control<QLabel>("Label16");
-    Label18 = control<QLabel>("Label18");
-    Text32 = control<common::NumericField>("Text32");
-    Label15 = control<QLabel>("Label15");
-    Label19 = control<QLabel>("Label19");
-    Text33 = control<common::NumericField>("Text33");
-    Label11 = control<QLabel>("Label11");
-    Label20 = control<QLabel>("Label20");
-    Label12 = control<QLabel>("Label12");
-    Label21 = control<QLabel>("Label21");
-
-    Command1 = control<QPushButton>("Command1");
-    Command6 = control<QPushButton>("Command6");
-    Command5 = control<QPushButton>("Command5");
-    Command7 = control<QPushButton>("Command7");
-    Command4 = control<QPushButton>("Command4");
-    Frame3 = control<QGroupBox>("Frame3");
-    Label68 = control<QLabel>("Label68");
 }
 
 } // namespace orvane

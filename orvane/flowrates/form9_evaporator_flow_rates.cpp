@@ -1,112 +1,124 @@
 #include "form9_evaporator_flow_rates.h"
 
-#include "common/ui/modal.h"
 #include "orvane/flowrates/phase_change_reports.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form7_evaporator.h"
+
+#include <array>
 
 namespace orvane {
 
 namespace {
 
-using namespace orvane;
+using W = PhaseChangeFlowWindow;
+using common::ControlKind;
+using namespace flow_places;
 
-constexpr QRgb kRed = 0xFFFF0000;
-constexpr QRgb kBlack = 0xFF000000;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
-// Counterparts of the condenser flow-rate window's table, frames exchanged; places in twips.
+// Counterparts of the condenser flow-rate window's rows, frames exchanged; places in twips.
+const std::array<FlowControl, 40> kControls{{
+    // "HOT FLUID"
+    {&W::spFrame, ControlKind::Frame, "Frame2", "HOT FLUID", {120, 120, 6135, 3015}},
+    bold({{}, ControlKind::Caption, "Label20", "Mean Pressure [bar] =", rowCaption(480), &W::spFrame}),
+    {&W::pressure, ControlKind::Entry, "Text2", "", value(480), &W::spFrame},
+    bold({&W::spListCaption, ControlKind::Label, "Label6", "Hot fluid:", listCaption(840, 1020, 2040),
+          &W::spFrame},
+         kLeft),
+    bold({&W::spList, ControlKind::List, "Combo3", "", list(2040, 960, 2175), &W::spFrame}),
+    {&W::spCalculation, ControlKind::Button, "Command4", "Calculation", {4320, 840, 1680, 500}, &W::spFrame},
+    bold({&W::rhoCaption, ControlKind::Caption, "Label17", "Density, ro [kg/m3] =", rowCaption(1440),
+          &W::spFrame}),
+    bold({&W::cpCaption, ControlKind::Caption, "Label10", "Specific Heat, cp [J/kgK] =", rowCaption(1800),
+          &W::spFrame}),
+    bold({&W::mCaption, ControlKind::Caption, "Label19", "Mass flow rate, Mh  [kg/s] =", rowCaption(2160),
+          &W::spFrame}),
+    bold({&W::vCaption, ControlKind::Caption, "Label18", "Volume flow rate, Vh [m3/s] =", rowCaption(2520),
+          &W::spFrame}),
+    {&W::rho, ControlKind::Result, "Label4", "", value(1440), &W::spFrame},
+    {&W::cp, ControlKind::Result, "Label5", "", value(1800), &W::spFrame},
+    {&W::M, ControlKind::Result, "Label2", "", value(2160), &W::spFrame},
+    {&W::V, ControlKind::Result, "Label3", "", value(2520), &W::spFrame},
+    {&W::rhoBox, ControlKind::Entry, "Text30", "", value(1440), &W::spFrame},
+    {&W::cpBox, ControlKind::Entry, "Text31", "", value(1800), &W::spFrame},
+
+    // "EVAPORATING FLUID"
+    {&W::pcFrame, ControlKind::Frame, "Frame4", "EVAPORATING FLUID", {120, 3480, 6135, 2895}},
+    bold({&W::pcListCaption, ControlKind::Label, "Label26", "Evaporating Fluid:", listCaption(120, 525, 2280),
+          &W::pcFrame},
+         kLeft),
+    bold({&W::pcList, ControlKind::List, "Combo4", "", list(2280, 480, 1935), &W::pcFrame}),
+    {&W::pcCalculation, ControlKind::Button, "Command5", "Calculation", {4440, 360, 1560, 500}, &W::pcFrame},
+    bold({&W::hvCaption, ControlKind::Caption, "Label29", "Enthalpy (vapor), hv [kJ/kg]  =", rowCaption(960),
+          &W::pcFrame}),
+    bold({&W::hlCaption, ControlKind::Caption, "Label30",
+          "Enthalpy (liquid), hl  [kJ/kg] =", rowCaption(1320), &W::pcFrame}),
+    bold({&W::pCaption, ControlKind::Caption, "Label27", "Condensing Pressure [bar] =", rowCaption(1680),
+          &W::pcFrame}),
+    bold({&W::tCaption, ControlKind::Caption, "Label31", "Condensing Temperature [oC] =", rowCaption(2040),
+          &W::pcFrame}),
+    bold({&W::pcMCaption, ControlKind::Caption, "Label28", "Mass flow rate, Mh  [kg/s] =", rowCaption(2400),
+          &W::pcFrame}),
+    {&W::hv, ControlKind::Result, "Label22", "", value(960), &W::pcFrame},
+    {&W::hl, ControlKind::Result, "Label21", "", value(1320), &W::pcFrame},
+    {&W::p, ControlKind::Result, "Label25", "", value(1680), &W::pcFrame},
+    {&W::T, ControlKind::Result, "Label24", "", value(2040), &W::pcFrame},
+    {&W::pcM, ControlKind::Result, "Label23", "", value(2400), &W::pcFrame},
+    {&W::hvBox, ControlKind::Entry, "Text4", "", value(960), &W::pcFrame},
+    {&W::hlBox, ControlKind::Entry, "Text3", "", value(1320), &W::pcFrame},
+
+    {&W::excelButton, ControlKind::Button, "Command1", "EXCEL", {6480, 360, 1800, 500}},
+    {&W::clearButton, ControlKind::Button, "Command6", "Clear", {6480, 960, 1800, 500}},
+    {&W::testDataButton, ControlKind::Button, "Command3", "Test data", {6480, 1560, 1800, 500}},
+    {&W::backButton, ControlKind::Button, "Command7", "Back", {6480, 5280, 1800, 500}},
+    {&W::closeButton, ControlKind::Button, "Command2", "Close", {6480, 5880, 1800, 500}},
+    {&W::Text8, ControlKind::Box, "Text8", "", {}, nullptr, {}, {}, true},
+    {&W::waitNotice,
+     ControlKind::Made,
+     "Frame1",
+     "",
+     {6360, 2760, 2055, 1815},
+     nullptr,
+     {},
+     {},
+     true,
+     W::makeWaitNotice},
+    {&W::waitText,
+     ControlKind::Label,
+     "Label68",
+     "Please wait while report is been created ...",
+     {},
+     &W::waitNotice,
+     {},
+     {},
+     false,
+     nullptr,
+     Qt::AlignCenter},
+
+}};
+
 const PhaseChangeFlowWindowTable kTable{
     .width = 8520,
     .height = 6645,
-    .single =
-        {
-            .frame = {"Frame2", "HOT FLUID", kRed, {120, 120, 6135, 3015}},
-            .pressureCaption = "Label20",
-            .pressureCaptionText = "Mean Pressure [bar] =",
-            .pressureBox = "Text2",
-            .pressureTop = 480,
-            .list = {"Label6", "Hot fluid:", 840, 1020, "Combo3", 2040, 960, 2175},
-            .fluids = {"Water", "Hydrogen", "Nitrogen-clean", "Oxigen", "Carbon Monoxide", "Carbon Dioxide",
-                       "Sufur Dioxide", "Dry Air", "Amonia-liquid", "R22-liquid", "Your Data"},
-            .calculation = {"Command4", "Calculation", {4320, 840, 1680, 500}},
-            .rho = {"Label17", "Density, ro [kg/m3] =", "Label4", "Text30", 1440},
-            .cp = {"Label10", "Specific Heat, cp [J/kgK] =", "Label5", "Text31", 1800},
-            .M = {"Label19", "Mass flow rate, Mh  [kg/s] =", "Label2", {}, 2160},
-            .V = {"Label18", "Volume flow rate, Vh [m3/s] =", "Label3", {}, 2520},
-            .temperatureLabel = "Label23", // Teva: the hot fluid is evaluated there
-            .capacityLabel = "Label13",    // Wh
-        },
-    .phase =
-        {
-            .frame = {"Frame4", "EVAPORATING FLUID", kBlack, {120, 3480, 6135, 2895}},
-            .list = {"Label26", "Evaporating Fluid:", 120, 525, "Combo4", 2280, 480, 1935},
-            .calculation = {"Command5", "Calculation", {4440, 360, 1560, 500}},
-            .hv = {"Label29", "Enthalpy (vapor), hv [kJ/kg]  =", "Label22", "Text4", 960},
-            .hl = {"Label30", "Enthalpy (liquid), hl  [kJ/kg] =", "Label21", "Text3", 1320},
-            .pressure = {"Label27", "Condensing Pressure [bar] =", "Label25", {}, 1680},
-            .temperature = {"Label31", "Condensing Temperature [oC] =", "Label24", {}, 2040},
-            .M = {"Label28", "Mass flow rate, Mh  [kg/s] =", "Label23", {}, 2400},
-            .temperatureLabel = "Label23", // Teva
-            .dutyLabel = "Label18",        // Q
-            .display = flowrates::PhaseChangeWindow::Evaporator,
-        },
-    .excel = {"Command1", "EXCEL", {6480, 360, 1800, 500}},
-    .clear = {"Command6", "Clear", {6480, 960, 1800, 500}},
-    .testData = {"Command3", "Test data", {6480, 1560, 1800, 500}},
-    .back = {"Command7", "Back", {6480, 5280, 1800, 500}},
-    .close = {"Command2", "Close", {6480, 5880, 1800, 500}},
-    .waitNotice = "Frame1",
-    .waitPlace = {6360, 2760, 2055, 1815},
+    .controls = kControls,
+    .singlePhaseTitle = 0xFFFF0000, // red
+    .phaseChangeTitle = 0xFF000000,
+    .fluids = {"Water", "Hydrogen", "Nitrogen-clean", "Oxigen", "Carbon Monoxide", "Carbon Dioxide",
+               "Sufur Dioxide", "Dry Air", "Amonia-liquid", "R22-liquid", "Your Data"},
+    .singlePhaseTemperature = "Label23", // Teva: the hot fluid is evaluated there
+    .singlePhaseCapacity = "Label13",    // Wh
+    .phaseChangeTemperature = "Label23", // Teva
+    .duty = "Label18",                   // Q
+    .display = flowrates::PhaseChangeWindow::Evaporator,
     .phaseChangeCheckedFirst = true,
     .reportJob = EvaporatorReportJob,
-    .resultsWindow = [] { return static_cast<QWidget*>(existingForm7()); },
+    .resultsWindow = []() -> const PhaseChangeWindow* { return existingForm7(); },
 };
 
 } // namespace
 
 Form9::Form9(QWidget* parent) : PhaseChangeFlowWindow(kTable, parent) {
     setObjectName("Form9");
-    Frame2 = control<QGroupBox>("Frame2");
-    Label20 = control<QLabel>("Label20");
-    Text2 = control<common::NumericField>("Text2");
-    Label6 = control<QLabel>("Label6");
-    Combo3 = control<QComboBox>("Combo3");
-    Command4 = control<QPushButton>("Command4");
-    Label17 = control<QLabel>("Label17");
-    Label4 = control<QLabel>("Label4");
-    Text30 = control<common::NumericField>("Text30");
-    Label10 = control<QLabel>("Label10");
-    Label5 = control<QLabel>("Label5");
-    Text31 = control<common::NumericField>("Text31");
-    Label19 = control<QLabel>("Label19");
-    Label2 = control<QLabel>("Label2");
-    Label18 = control<QLabel>("Label18");
-    Label3 = control<QLabel>("Label3");
-
-    Frame4 = control<QGroupBox>("Frame4");
-    Label26 = control<QLabel>("Label26");
-    Combo4 = control<QComboBox>("Combo4");
-    Command5 = control<QPushButton>("Command5");
-    Label29 = control<QLabel>("Label29");
-    Label22 = control<QLabel>("Label22");
-    Text4 = control<common::NumericField>("Text4");
-    Label30 = control<QLabel>("Label30");
-    Label21 = control<QLabel>("Label21");
-    Text3 = control<common::NumericField>("Text3");
-    Label27 = control<QLabel>("Label27");
-    Label25 = control<QLabel>("Label25");
-    Label31 = control<QLabel>("Label31");
-    Label24 = control<QLabel>("Label24");
-    Label28 = control<QLabel>("Label28");
-    Label23 = control<QLabel>("Label23");
-
-    Command1 = control<QPushButton>("Command1");
-    Command6 = control<QPushButton>("Command6");
-    Command3 = control<QPushButton>("Command3");
-    Command7 = control<QPushButton>("Command7");
-    Command2 = control<QPushButton>("Command2");
-    Frame1 = control<QGroupBox>("Frame1");
-    Label68 = control<QLabel>("Label68");
 }
 
 } // namespace orvane

@@ -1,17 +1,17 @@
 // Shared body of the condenser and evaporator flow-rate windows: a frame for the phase-changing
 // fluid (saturation pressure, hv, hl, M = Q/(hv - hl)) and a frame for the single-phase fluid
-// (density, cp, mass and volume flow rates), both driven by each window's own table.
+// (density, cp, mass and volume flow rates). Each window's table of controls gives the controls
+// their names, captions and places; the twins differ only in their tables.
 #pragma once
 
 #include "common/ui/entry_field.h"
+#include "common/ui/window_table.h"
 #include "orvane/flowrates/engine/fluid_properties.h"
 #include "orvane/flowrates/engine/phase_change_properties.h"
 #include "orvane/flowrates/report_job.h"
 
-#include "common/ui/window_kit.h"
 #include <QColor>
 #include <QComboBox>
-
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,100 +19,64 @@
 #include <QPushButton>
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace orvane {
 
-// Left, top, width, height in twips.
-struct TwipsRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
+class PhaseChangeFlowWindow;
+class PhaseChangeWindow;
 
-// A result row: right-aligned caption, then its value label (and, for a property the user may
-// type, an entry box in the same place).
-struct FlowRow {
-    std::string_view caption;     // control name of the row caption
-    std::string_view captionText; // "Density, ro [kg/m3] ="
-    std::string_view value;       // value label
-    std::string_view box;         // "Your Data" box in the value's place; empty when none
-    int top = 0;                  // twips, in the frame
-};
+using FlowControl = common::Control<PhaseChangeFlowWindow>;
 
-struct ListLayout {
-    std::string_view caption;     // control name of the list caption
-    std::string_view captionText; // "Cold Fluid"
-    int captionLeft = 0;
-    int captionTop = 0;
-    std::string_view list; // control name of the drop-down list
-    int left = 0;
-    int top = 0;
-    int width = 0;
-};
+// Places shared by both windows' tables, twips: a result row's caption and its value (a result
+// label, or an entry box in the same place), a list and its caption ending just before it.
+namespace flow_places {
+constexpr int kRowCaptionLeft = 60;
+constexpr int kValueLeft = 4560;
+constexpr int kValueWidth = 1320;
+constexpr int kValueHeight = 300;
+constexpr int kRowCaptionRight = kValueLeft - 90;
+constexpr int kListHeight = 360;
+constexpr int kListCaptionGap = 60;
 
-struct ButtonRow {
-    std::string_view name;
-    std::string_view text;
-    TwipsRect place;
-};
+constexpr common::TwipsPlace rowCaption(int top) {
+    return {kRowCaptionLeft, top, kRowCaptionRight - kRowCaptionLeft, kValueHeight};
+}
+constexpr common::TwipsPlace value(int top) {
+    return {kValueLeft, top, kValueWidth, kValueHeight};
+}
+constexpr common::TwipsPlace listCaption(int left, int top, int listLeft) {
+    return {left, top, listLeft - kListCaptionGap - left, kValueHeight};
+}
+constexpr common::TwipsPlace list(int left, int top, int width) {
+    return {left, top, width, kListHeight};
+}
 
-struct FrameLayout {
-    std::string_view name;
-    std::string_view title;
-    QRgb titleColour;
-    TwipsRect place;
-};
-
-// The frame of the single-phase fluid and where it reads the operating point.
-struct SinglePhaseFrameLayout {
-    FrameLayout frame;
-    std::string_view pressureCaption;
-    std::string_view pressureCaptionText;
-    std::string_view pressureBox;
-    int pressureTop = 0;
-    ListLayout list;
-    std::array<std::string_view, flowrates::kFluidCount> fluids; // list texts by FluidIndex
-    ButtonRow calculation;
-    FlowRow rho;                       // kg/m3
-    FlowRow cp;                        // J/(kg K)
-    FlowRow M;                         // kg/s
-    FlowRow V;                         // m3/s
-    std::string_view temperatureLabel; // result label of the property temperature, degC
-    std::string_view capacityLabel;    // result label of the capacity rate W, kW/K
-};
-
-// The frame of the condensing or evaporating fluid and where it reads the operating point.
-struct PhaseChangeFrameLayout {
-    FrameLayout frame;
-    ListLayout list;
-    ButtonRow calculation;
-    FlowRow hv;                           // kJ/kg
-    FlowRow hl;                           // kJ/kg
-    FlowRow pressure;                     // bar
-    FlowRow temperature;                  // degC
-    FlowRow M;                            // kg/s
-    std::string_view temperatureLabel;    // result label of Tcon or Teva, degC
-    std::string_view dutyLabel;           // result label of Q, kW
-    flowrates::PhaseChangeWindow display; // digits of p and T
-};
+// A caption or list in the window's font in bold, its text aligned as given.
+inline FlowControl bold(FlowControl row, Qt::Alignment alignment = {}) {
+    row.bold = true;
+    row.alignment = alignment;
+    return row;
+}
+} // namespace flow_places
 
 struct PhaseChangeFlowWindowTable {
     int width = 0; // twips
     int height = 0;
-    SinglePhaseFrameLayout single;
-    PhaseChangeFrameLayout phase;
-    ButtonRow excel;
-    ButtonRow clear;
-    ButtonRow testData;
-    ButtonRow back;
-    ButtonRow close;
-    std::string_view waitNotice; // hidden frame holding Label68
-    TwipsRect waitPlace;
-    bool phaseChangeCheckedFirst = false; // order of the completeness checks of "EXCEL"
-    ReportJob (*reportJob)(QWidget& window) = nullptr;
-    QWidget* (*resultsWindow)() = nullptr; // the condenser or evaporator window, if loaded
+    std::span<const FlowControl> controls; // frames before the rows in them
+    QRgb singlePhaseTitle = 0;             // caption colours of the two frames
+    QRgb phaseChangeTitle = 0;
+    std::array<std::string_view, flowrates::kFluidCount> fluids; // single-phase list texts by FluidIndex
+    // Result labels of the condenser or evaporator window read by the two calculations.
+    std::string_view singlePhaseTemperature; // property temperature, degC
+    std::string_view singlePhaseCapacity;    // capacity rate W, kW/K
+    std::string_view phaseChangeTemperature; // Tcon or Teva, degC
+    std::string_view duty;                   // Q, kW
+    flowrates::PhaseChangeWindow display;    // digits of p and T
+    bool phaseChangeCheckedFirst = false;    // order of the completeness checks of "EXCEL"
+    ReportJob (*reportJob)(const PhaseChangeFlowWindow& window) = nullptr;
+    const PhaseChangeWindow* (*resultsWindow)() = nullptr; // the condenser or evaporator window, if loaded
 };
 
 class PhaseChangeFlowWindow : public common::Dialog {
@@ -120,7 +84,56 @@ class PhaseChangeFlowWindow : public common::Dialog {
   public:
     PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& table, QWidget* parent);
 
-    QLineEdit* Text8 = nullptr; // CloseFlag, "1" after Close (hidden)
+    // The frame of the condensing or evaporating fluid.
+    QGroupBox* pcFrame = nullptr;
+    QLabel* pcListCaption = nullptr;
+    QComboBox* pcList = nullptr; // PhaseChangeFluid
+    QPushButton* pcCalculation = nullptr;
+    QLabel* hvCaption = nullptr;
+    QLabel* hlCaption = nullptr;
+    QLabel* pCaption = nullptr;
+    QLabel* tCaption = nullptr;
+    QLabel* pcMCaption = nullptr;
+    QLabel* hv = nullptr;                  // kJ/kg
+    QLabel* hl = nullptr;                  // kJ/kg
+    QLabel* p = nullptr;                   // saturation pressure, bar
+    QLabel* T = nullptr;                   // saturation temperature, degC
+    QLabel* pcM = nullptr;                 // kg/s
+    common::NumericField* hvBox = nullptr; // "Your Data", kJ/kg
+    common::NumericField* hlBox = nullptr;
+
+    // The frame of the single-phase fluid.
+    QGroupBox* spFrame = nullptr;
+    common::NumericField* pressure = nullptr; // mean pressure, bar
+    QLabel* spListCaption = nullptr;
+    QComboBox* spList = nullptr; // FluidIndex
+    QPushButton* spCalculation = nullptr;
+    QLabel* rhoCaption = nullptr;
+    QLabel* cpCaption = nullptr;
+    QLabel* mCaption = nullptr;
+    QLabel* vCaption = nullptr;
+    QLabel* rho = nullptr;                  // kg/m3
+    QLabel* cp = nullptr;                   // J/(kg K)
+    QLabel* M = nullptr;                    // kg/s
+    QLabel* V = nullptr;                    // m3/s
+    common::NumericField* rhoBox = nullptr; // "Your Data", kg/m3
+    common::NumericField* cpBox = nullptr;  // "Your Data", J/(kg K)
+
+    QPushButton* excelButton = nullptr;
+    QPushButton* clearButton = nullptr;
+    QPushButton* testDataButton = nullptr;
+    QPushButton* backButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QLineEdit* Text8 = nullptr;      // CloseFlag, "1" after Close (hidden)
+    QGroupBox* waitNotice = nullptr; // shown while a report is made
+    QLabel* waitText = nullptr;
+
+    // The wait notice's frame, made by the row that places it (its font is the window's).
+    static QWidget* makeWaitNotice(PhaseChangeFlowWindow& window, const common::NoCheck& check,
+                                   QWidget* parent);
+
+    // The text the control of that name in the window's table shows; empty for another name.
+    QString shownText(std::string_view name) const;
 
     // True when the frame's shown boxes hold text; otherwise "Please input all values!" and the
     // focus in the topmost blank box of the frame.
@@ -137,56 +150,15 @@ class PhaseChangeFlowWindow : public common::Dialog {
     void closeWindow();
 
   protected:
-    template <class W> W* control(std::string_view name) const {
-        return findChild<W*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    }
     void setVisible(bool visible) override;
 
   private:
-    // Controls of the single-phase frame.
-    struct SinglePhase {
-        QGroupBox* frame = nullptr;
-        common::NumericField* pressure = nullptr;
-        QComboBox* list = nullptr;
-        QLabel* rhoCaption = nullptr;
-        QLabel* cpCaption = nullptr;
-        QLabel* mCaption = nullptr;
-        QLabel* vCaption = nullptr;
-        QLabel* rho = nullptr;
-        QLabel* cp = nullptr;
-        QLabel* M = nullptr;
-        QLabel* V = nullptr;
-        common::NumericField* yourRho = nullptr;
-        common::NumericField* yourCp = nullptr;
-    };
-    // Controls of the phase-change frame.
-    struct PhaseChange {
-        QGroupBox* frame = nullptr;
-        QComboBox* list = nullptr;
-        QLabel* hvCaption = nullptr;
-        QLabel* hlCaption = nullptr;
-        QLabel* pCaption = nullptr;
-        QLabel* tCaption = nullptr;
-        QLabel* mCaption = nullptr;
-        QLabel* hv = nullptr;
-        QLabel* hl = nullptr;
-        QLabel* p = nullptr;
-        QLabel* T = nullptr;
-        QLabel* M = nullptr;
-        common::NumericField* yourHv = nullptr;
-        common::NumericField* yourHl = nullptr;
-    };
-
-    QGroupBox* buildFrame(const FrameLayout& part);
-    QLabel* buildCaption(QWidget* frame, const FlowRow& row);
-    QLabel* buildValue(QWidget* frame, const FlowRow& row);
-    common::NumericField* buildBox(QWidget* frame, std::string_view name, int top);
-    QComboBox* buildList(QWidget* frame, const ListLayout& part);
-    QPushButton* buildCalculation(QWidget* frame, const ButtonRow& part);
-    QPushButton* buildButton(const ButtonRow& part);
-    void buildSinglePhase();
-    void buildPhaseChange();
-    void buildButtons();
+    common::ControlLook look() const;
+    void styleControls();
+    void fitWaitNotice();
+    // The list as wide as its longest entry, moved left where it would reach a control of its
+    // frame to its right.
+    void fitListToEntries(QComboBox* PhaseChangeFlowWindow::*list, QLabel* PhaseChangeFlowWindow::*caption);
 
     void singlePhaseListClicked();
     void phaseChangeListClicked();
@@ -199,9 +171,6 @@ class PhaseChangeFlowWindow : public common::Dialog {
     std::optional<double> result(std::string_view label) const;
 
     const PhaseChangeFlowWindowTable& table_;
-    SinglePhase single_;
-    PhaseChange phase_;
-    QGroupBox* waitNotice_ = nullptr;
 };
 
 } // namespace orvane

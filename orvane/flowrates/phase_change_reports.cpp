@@ -1,14 +1,12 @@
 #include "phase_change_reports.h"
 
 #include "orvane/flowrates/engine/fluid_properties.h"
+#include "orvane/flowrates/phase_change_flow_rate_window.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form6_condenser.h"
 #include "orvane/solver/form7_evaporator.h"
-#include "orvane/window_lookup.h"
 
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <array>
 #include <span>
 
@@ -31,11 +29,9 @@ struct Cell {
 
 struct ReportMap {
     const char* templateName;
-    const char* phaseChangeList;
-    const char* singlePhaseList;
     std::optional<QString> (*phaseChangeName)(int);
     std::optional<QString> (*singlePhaseFormula)(int);
-    QWidget* (*results)();
+    const PhaseChangeWindow* (*results)();
     std::span<const Cell> cells; // in the order of writing
 };
 
@@ -93,37 +89,30 @@ constexpr std::array<Cell, 22> kEvaporatorCells = {{
     {"B27", From::Results, "Label22"}, // dTfluids
 }};
 
-// Text of a label or box of `window`, as displayed; empty when the window or control is absent.
-QString textOf(QWidget* window, const char* name) {
-    // The results window owns this window while it is shown, and both have labels of the same names.
-    if (auto* label = OwnChild<QLabel>(window, name)) return label->text();
-    if (auto* box = OwnChild<QLineEdit>(window, name)) return box->text();
-    return {};
+// Text of a result label of the condenser or evaporator window; empty when it is not loaded.
+QString resultText(const PhaseChangeWindow* results, const char* name) {
+    const QLabel* label = results ? results->resultLabel(name) : nullptr;
+    return label ? label->text() : QString();
 }
 
-int listIndex(QWidget& window, const char* name) {
-    auto* combo = OwnChild<QComboBox>(&window, name);
-    return combo ? combo->currentIndex() : -1;
-}
-
-ReportJob reportJob(const ReportMap& map, QWidget& window) {
-    QWidget* results = map.results();
+ReportJob reportJob(const ReportMap& map, const PhaseChangeFlowWindow& window) {
+    const PhaseChangeWindow* results = map.results();
     ReportJob job;
     job.templateName = map.templateName;
     for (const Cell& cell : map.cells) {
         QString text;
         switch (cell.from) {
         case From::PhaseChangeName:
-            text = map.phaseChangeName(listIndex(window, map.phaseChangeList)).value_or(QString());
+            text = map.phaseChangeName(window.pcList->currentIndex()).value_or(QString());
             break;
         case From::SinglePhaseFormula:
-            text = map.singlePhaseFormula(listIndex(window, map.singlePhaseList)).value_or(QString());
+            text = map.singlePhaseFormula(window.spList->currentIndex()).value_or(QString());
             break;
         case From::Window:
-            text = textOf(&window, cell.control);
+            text = window.shownText(cell.control);
             break;
         case From::Results:
-            text = textOf(results, cell.control);
+            text = resultText(results, cell.control);
             break;
         }
         job.cells.push_back({cell.address, text});
@@ -146,24 +135,15 @@ std::optional<QString> EvaporatorHotFormula(int fluidIndex) {
     return formula(fluidIndex, "Water");
 }
 
-ReportJob CondenserReportJob(QWidget& form3) {
-    static const ReportMap map{"Report-Con.xlsx",
-                               "Combo1",
-                               "Combo2",
-                               CondenserFluidName,
-                               CondenserColdFormula,
-                               [] { return static_cast<QWidget*>(existingForm6()); },
-                               kCondenserCells};
+ReportJob CondenserReportJob(const PhaseChangeFlowWindow& form3) {
+    static const ReportMap map{"Report-Con.xlsx", CondenserFluidName, CondenserColdFormula,
+                               []() -> const PhaseChangeWindow* { return existingForm6(); }, kCondenserCells};
     return reportJob(map, form3);
 }
 
-ReportJob EvaporatorReportJob(QWidget& form9) {
-    static const ReportMap map{"Report-Eva.xlsx",
-                               "Combo4",
-                               "Combo3",
-                               EvaporatorFluidName,
-                               EvaporatorHotFormula,
-                               [] { return static_cast<QWidget*>(existingForm7()); },
+ReportJob EvaporatorReportJob(const PhaseChangeFlowWindow& form9) {
+    static const ReportMap map{"Report-Eva.xlsx", EvaporatorFluidName, EvaporatorHotFormula,
+                               []() -> const PhaseChangeWindow* { return existingForm7(); },
                                kEvaporatorCells};
     return reportJob(map, form9);
 }

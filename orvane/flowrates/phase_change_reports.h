@@ -5,9 +5,9 @@
 
 #include "orvane/flowrates/report_job.h"
 
-class QWidget;
-
 namespace orvane {
+
+class PhaseChangeFlowWindow;
 
 // Name written for a phase-change fluid list position; nothing outside 0..6.
 // The condenser report names the first fluid "Steam", the evaporator report "Water".
@@ -20,8 +20,8 @@ std::optional<QString> CondenserColdFormula(int fluidIndex);
 std::optional<QString> EvaporatorHotFormula(int fluidIndex);
 
 // The cells of the condenser flow-rate window `form3` and the condenser window's results.
-ReportJob CondenserReportJob(QWidget& form3);
+ReportJob CondenserReportJob(const PhaseChangeFlowWindow& form3);
 // The cells of the evaporator flow-rate window `form9` and the evaporator window's results.
-ReportJob EvaporatorReportJob(QWidget& form9);
+ReportJob EvaporatorReportJob(const PhaseChangeFlowWindow& form9);
 
 } // namespace orvane
