@@ -126,6 +126,9 @@ constexpr common::TwipsPlace kListCaptionPlace{kListCaptionLeft, kListCaptionTop
 constexpr common::TwipsPlace kListPlace{kListLeft, kListTop, kListWidth, kListHeight};
 constexpr common::TwipsPlace kCalculationPlace{kCalculationLeft, kCalculationTop, kCalculationWidth,
                                                kCalculationHeight};
+constexpr common::TwipsPlace buttonPlace(int top) {
+    return {kButtonLeft, top, kButtonWidth, kButtonHeight};
+}
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
 } // namespace
@@ -296,31 +299,11 @@ namespace {
 // Buttons beside the frames, the report's wait notice and the hidden parameter boxes.
 using WindowRow = common::Control<Form2>;
 const WindowRow kWindowRows[] = {
-    {&Form2::Command1,
-     ControlKind::Button,
-     "Command1",
-     "EXCEL",
-     {kButtonLeft, kExcelTop, kButtonWidth, kButtonHeight}},
-    {&Form2::Command6,
-     ControlKind::Button,
-     "Command6",
-     "Clear",
-     {kButtonLeft, kClearTop, kButtonWidth, kButtonHeight}},
-    {&Form2::Command5,
-     ControlKind::Button,
-     "Command5",
-     "Test data",
-     {kButtonLeft, kTestDataTop, kButtonWidth, kButtonHeight}},
-    {&Form2::Command7,
-     ControlKind::Button,
-     "Command7",
-     "Back",
-     {kButtonLeft, kBackTop, kButtonWidth, kButtonHeight}},
-    {&Form2::Command4,
-     ControlKind::Button,
-     "Command4",
-     "Close",
-     {kButtonLeft, kCloseTop, kButtonWidth, kButtonHeight}},
+    {&Form2::Command1, ControlKind::Button, "Command1", "EXCEL", buttonPlace(kExcelTop)},
+    {&Form2::Command6, ControlKind::Button, "Command6", "Clear", buttonPlace(kClearTop)},
+    {&Form2::Command5, ControlKind::Button, "Command5", "Test data", buttonPlace(kTestDataTop)},
+    {&Form2::Command7, ControlKind::Button, "Command7", "Back", buttonPlace(kBackTop)},
+    {&Form2::Command4, ControlKind::Button, "Command4", "Close", buttonPlace(kCloseTop)},
     {.member = &Form2::Frame3,
      .kind = ControlKind::Frame,
      .name = "Frame3",
