@@ -189,7 +189,8 @@ inline const std::array<ResultRow, 15> kResults{{
      "Label43"},
 }};
 
-// The buttons beside the frames, Verdana of the window; Enter in a field presses none of them.
+// The buttons beside the frames in the window's font (Enter in a field presses none of them), and
+// the hidden CloseFlag box.
 using PlainRow = common::Control<Form8>;
 constexpr int kButtonLeftTwips = 12360;
 constexpr int kButtonWidthTwips = 1800;
@@ -198,13 +199,14 @@ constexpr common::TwipsPlace button(int top) {
     return {kButtonLeftTwips, top, kButtonWidthTwips, kButtonHeightTwips};
 }
 
-inline const std::array<PlainRow, 6> kButtons{{
+inline const std::array<PlainRow, 7> kBesideFrames{{
     {&Form8::Command1, ControlKind::Button, "Command1", "Calculation", button(240)},
     {&Form8::Command5, ControlKind::Button, "Command5", "Next", button(840)},
     {&Form8::Command2, ControlKind::Button, "Command2", "Clear", button(1440)},
     {&Form8::Command3, ControlKind::Button, "Command3", "Test data", button(2040)},
     {&Form8::Command7, ControlKind::Button, "Command7", "Back", button(4920)},
     {&Form8::Command4, ControlKind::Button, "Command4", "Close", button(5520)},
+    {.member = &Form8::Text8, .kind = ControlKind::Box, .name = "Text8", .place = {}, .hidden = true},
 }};
 
 } // namespace form8_fields

@@ -94,10 +94,6 @@ Form8::Form8(QWidget* parent) : common::Dialog(parent) {
     buildOutputs();
     buildButtons();
 
-    Text8 = new QLineEdit(this);
-    Text8->setObjectName("Text8");
-    Text8->hide();
-
     connect(Label1, &common::CaptionLabel::captionChanged, this, &Form8::prepare);
 
     // Tab order follows the columns: hot, UA, cold, then the buttons.
@@ -253,8 +249,9 @@ void Form8::buildOutputs() {
 
 void Form8::buildButtons() {
     common::ControlLook look;
+    look.font = font();
     look.buttonFont = font();
-    common::buildControls<Form8, common::NoCheck>(*this, form8_fields::kButtons, look);
+    common::buildControls<Form8, common::NoCheck>(*this, form8_fields::kBesideFrames, look);
     const std::pair<QPushButton * Form8::*, void (Form8::*)()> clicks[] = {
         {&Form8::Command1, &Form8::Command1_Click}, {&Form8::Command5, &Form8::Command5_Click},
         {&Form8::Command2, &Form8::Command2_Click}, {&Form8::Command3, &Form8::Command3_Click},
