@@ -13,11 +13,11 @@
 #include "orvane/navigation.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form8_general_problem.h"
-#include "orvane/window_lookup.h"
 
 #include <QVBoxLayout>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace orvane {
@@ -26,7 +26,7 @@ using namespace orvane::flowrates;
 
 namespace {
 
-using common::twipsRect;
+using common::ControlKind;
 
 // Window and places, twips.
 constexpr int kWindowWidth = 9180;
@@ -77,13 +77,12 @@ constexpr double kProblem18 = 18.0;
 constexpr double kProblem20 = 20.0;
 
 // A result read from the general problem window: its label's caption as displayed; nothing
-// when the window or the label is missing, or the caption is blank (no result there).
+// when the window is missing, or the caption is blank (no result there).
 std::optional<double> form8Value(const char* labelName) {
     if (!labelName) return std::nullopt;
-    // The label of the problem window itself, not a namesake of a window it owns.
-    const auto* label = orvane::OwnChild<QLabel>(existingForm8(), QString::fromLatin1(labelName));
-    if (!label) return std::nullopt;
-    return common::toNumber(label->text());
+    const Form8* form = existingForm8();
+    if (!form) return std::nullopt;
+    return common::toNumber(form->shown(labelName));
 }
 
 } // namespace
@@ -100,25 +99,9 @@ struct Form2::SideLayout {
         ColumnSource second;
     };
 
-    const char* frame;
-    const char* title;
+    std::span<const SideRow> rows; // the frame first
     QColor titleColor;
-    const char* pressureCaptionName;
-    const char* pressureCaption;
-    const char* pressureBox;
-    const char* listCaptionName;
-    const char* listCaption;
-    const char* list;
-    const char* calculation;
-    const char* rhoCaption;
-    const char* cpCaption;
-    const char* mCaption;
-    const char* vCaption;
-    std::array<std::array<const char*, 4>, 2> columns; // rho, cp, M, V of the first and second column
-    const char* yourRho;
-    const char* yourCp;
     std::array<const char*, kFluidCount> fluids;
-    int frameTop;
     // Single-solution problems, problem 18, problem 20.
     ProblemSources single;
     ProblemSources problem18;
@@ -132,40 +115,214 @@ const char* const kSpecificHeatCaption = "Specific Heat, cp [J/kgK] =";
 const char* const kMassFlowCaption = "Mass flow rate, Mh  [kg/s] =";
 const char* const kVolumeFlowCaption = "Volume flow rate, Vh [m3/s] =";
 
+constexpr common::TwipsPlace captionPlace(int top) {
+    return {kCaptionLeft, top, kCaptionRight - kCaptionLeft, kValueHeight};
+}
+constexpr common::TwipsPlace valuePlace(int left, int top) {
+    return {left, top, kValueWidth, kValueHeight};
+}
+constexpr common::TwipsPlace kListCaptionPlace{kListCaptionLeft, kListCaptionTop,
+                                               kListLeft - kListCaptionLeft, kValueHeight};
+constexpr common::TwipsPlace kListPlace{kListLeft, kListTop, kListWidth, kListHeight};
+constexpr common::TwipsPlace kCalculationPlace{kCalculationLeft, kCalculationTop, kCalculationWidth,
+                                               kCalculationHeight};
+constexpr common::TwipsPlace buttonPlace(int top) {
+    return {kButtonLeft, top, kButtonWidth, kButtonHeight};
+}
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+
 } // namespace
 
-// The two fluid frames side by side: names, captions, lists and which results feed them.
+// The two fluid frames, one table each: pressure, fluid list and its button, the captions, two
+// columns of results, and the "Your Data" boxes over the first column's rho and cp.
+const Form2::SideRow Form2::kHotRows[] = {
+    {&Side::frame,
+     ControlKind::Frame,
+     "Frame1",
+     "HOT FLUID",
+     {kFrameLeft, kHotFrameTop, kFrameWidth, kFrameHeight}},
+    {.member = &Side::pressureCaption,
+     .kind = ControlKind::Caption,
+     .name = "Label7",
+     .caption = "Mean Pressure [bar] =",
+     .place = captionPlace(kPressureTop),
+     .frame = &Side::frame,
+     .bold = true},
+    {&Side::pressure, ControlKind::Entry, "Text24", "", valuePlace(kFirstColumnLeft, kPressureTop),
+     &Side::frame},
+    {.member = &Side::listCaption,
+     .kind = ControlKind::Label,
+     .name = "Label1",
+     .caption = "Hot fluid:",
+     .place = kListCaptionPlace,
+     .frame = &Side::frame,
+     .alignment = kLeft,
+     .bold = true},
+    {&Side::list, ControlKind::List, "Combo1", "", kListPlace, &Side::frame},
+    {&Side::calculation, ControlKind::Button, "Command2", "Calculation", kCalculationPlace, &Side::frame},
+    {.member = &Side::rhoCaption,
+     .kind = ControlKind::Caption,
+     .name = "Label13",
+     .caption = kDensityCaption,
+     .place = captionPlace(kRowTops[0]),
+     .frame = &Side::frame,
+     .bold = true},
+    {.member = &Side::cpCaption,
+     .kind = ControlKind::Caption,
+     .name = "Label14",
+     .caption = kSpecificHeatCaption,
+     .place = captionPlace(kRowTops[1]),
+     .frame = &Side::frame,
+     .bold = true},
+    {.member = &Side::mCaption,
+     .kind = ControlKind::Caption,
+     .name = "Label9",
+     .caption = kMassFlowCaption,
+     .place = captionPlace(kRowTops[2]),
+     .frame = &Side::frame,
+     .bold = true},
+    {.member = &Side::vCaption,
+     .kind = ControlKind::Caption,
+     .name = "Label10",
+     .caption = kVolumeFlowCaption,
+     .place = captionPlace(kRowTops[3]),
+     .frame = &Side::frame,
+     .bold = true},
+    {&Side::rho1, ControlKind::Result, "Label4", "", valuePlace(kFirstColumnLeft, kRowTops[0]), &Side::frame},
+    {&Side::cp1, ControlKind::Result, "Label5", "", valuePlace(kFirstColumnLeft, kRowTops[1]), &Side::frame},
+    {&Side::M1, ControlKind::Result, "Label2", "", valuePlace(kFirstColumnLeft, kRowTops[2]), &Side::frame},
+    {&Side::V1, ControlKind::Result, "Label3", "", valuePlace(kFirstColumnLeft, kRowTops[3]), &Side::frame},
+    {&Side::rho2, ControlKind::Result, "Label21", "", valuePlace(kSecondColumnLeft, kRowTops[0]),
+     &Side::frame},
+    {&Side::cp2, ControlKind::Result, "Label22", "", valuePlace(kSecondColumnLeft, kRowTops[1]),
+     &Side::frame},
+    {&Side::M2, ControlKind::Result, "Label23", "", valuePlace(kSecondColumnLeft, kRowTops[2]), &Side::frame},
+    {&Side::V2, ControlKind::Result, "Label24", "", valuePlace(kSecondColumnLeft, kRowTops[3]), &Side::frame},
+    {&Side::yourRho, ControlKind::Entry, "Text30", "", valuePlace(kFirstColumnLeft, kRowTops[0]),
+     &Side::frame},
+    {&Side::yourCp, ControlKind::Entry, "Text31", "", valuePlace(kFirstColumnLeft, kRowTops[1]),
+     &Side::frame},
+};
+
+const Form2::SideRow Form2::kColdRows[] = {
+    {&Side::frame,
+     ControlKind::Frame,
+     "Frame2",
+     "COLD FLUID",
+     {kFrameLeft, kColdFrameTop, kFrameWidth, kFrameHeight}},
+    {.member = &Side::pressureCaption,
+     .kind = ControlKind::Caption,
+     .name = "Label8",
+     .caption = "Average Pressure [bar] =",
+     .place = captionPlace(kPressureTop),
+     .frame = &Side::frame,
+     .bold = true},
+    {&Side::pressure, ControlKind::Entry, "Text25", "", valuePlace(kFirstColumnLeft, kPressureTop),
+     &Side::frame},
+    {.member = &Side::listCaption,
+     .kind = ControlKind::Label,
+     .name = "Label16",
+     .caption = "Cold fluid:",
+     .place = kListCaptionPlace,
+     .frame = &Side::frame,
+     .alignment = kLeft,
+     .bold = true},
+    {&Side::list, ControlKind::List, "Combo2", "", kListPlace, &Side::frame},
+    {&Side::calculation, ControlKind::Button, "Command3", "Calculation", kCalculationPlace, &Side::frame},
+    {.member = &Side::rhoCaption,
+     .kind = ControlKind::Caption,
+     .name = "Label18",
+     .caption = kDensityCaption,
+     .place = captionPlace(kRowTops[0]),
+     .frame = &Side::frame,
+     .bold = true},
+    {.member = &Side::cpCaption,
+     .kind = ControlKind::Caption,
+     .name = "Label17",
+     .caption = kSpecificHeatCaption,
+     .place = captionPlace(kRowTops[1]),
+     .frame = &Side::frame,
+     .bold = true},
+    {.member = &Side::mCaption,
+     .kind = ControlKind::Caption,
+     .name = "Label20",
+     .caption = kMassFlowCaption,
+     .place = captionPlace(kRowTops[2]),
+     .frame = &Side::frame,
+     .bold = true},
+    {.member = &Side::vCaption,
+     .kind = ControlKind::Caption,
+     .name = "Label19",
+     .caption = kVolumeFlowCaption,
+     .place = captionPlace(kRowTops[3]),
+     .frame = &Side::frame,
+     .bold = true},
+    {&Side::rho1, ControlKind::Result, "Label11", "", valuePlace(kFirstColumnLeft, kRowTops[0]),
+     &Side::frame},
+    {&Side::cp1, ControlKind::Result, "Label6", "", valuePlace(kFirstColumnLeft, kRowTops[1]), &Side::frame},
+    {&Side::M1, ControlKind::Result, "Label15", "", valuePlace(kFirstColumnLeft, kRowTops[2]), &Side::frame},
+    {&Side::V1, ControlKind::Result, "Label12", "", valuePlace(kFirstColumnLeft, kRowTops[3]), &Side::frame},
+    {&Side::rho2, ControlKind::Result, "Label25", "", valuePlace(kSecondColumnLeft, kRowTops[0]),
+     &Side::frame},
+    {&Side::cp2, ControlKind::Result, "Label26", "", valuePlace(kSecondColumnLeft, kRowTops[1]),
+     &Side::frame},
+    {&Side::M2, ControlKind::Result, "Label27", "", valuePlace(kSecondColumnLeft, kRowTops[2]), &Side::frame},
+    {&Side::V2, ControlKind::Result, "Label28", "", valuePlace(kSecondColumnLeft, kRowTops[3]), &Side::frame},
+    {&Side::yourRho, ControlKind::Entry, "Text5", "", valuePlace(kFirstColumnLeft, kRowTops[0]),
+     &Side::frame},
+    {&Side::yourCp, ControlKind::Entry, "Text4", "", valuePlace(kFirstColumnLeft, kRowTops[1]), &Side::frame},
+};
+
+// Which results feed each frame, its title colour and its list.
 // clang-format off
 const Form2::SideLayout Form2::kHotSide{
-    .frame = "Frame1", .title = "HOT FLUID", .titleColor = QColor(Qt::red),
-    .pressureCaptionName = "Label7", .pressureCaption = "Mean Pressure [bar] =", .pressureBox = "Text24",
-    .listCaptionName = "Label1", .listCaption = "Hot fluid:", .list = "Combo1", .calculation = "Command2",
-    .rhoCaption = "Label13", .cpCaption = "Label14", .mCaption = "Label9", .vCaption = "Label10",
-    .columns = {{{"Label4", "Label5", "Label2", "Label3"}, {"Label21", "Label22", "Label23", "Label24"}}},
-    .yourRho = "Text30", .yourCp = "Text31",
+    .rows = kHotRows, .titleColor = QColor(Qt::red),
     .fluids = {"Water", "Hydrogen", "Nitrogen-clean", "Oxygen", "Carbon Monoxide", "Carbon Dioxide",
                "Sulfur Dioxide", "Dry Air", "Ammonia-liquid", "R22-liquid", "Your Data"},
-    .frameTop = kHotFrameTop,
     .single = {{"Label11", "Label10"}, false, {nullptr, nullptr}},    // Th,in; Wh
     .problem18 = {{"Label13", "Label10"}, true, {"Label34", "Label10"}}, // Th,ave of each solution; Wh given
     .problem20 = {{"Label13", "Label10"}, true, {nullptr, "Label32"}},   // Th,ave given; Wh of each solution
 };
 
 const Form2::SideLayout Form2::kColdSide{
-    .frame = "Frame2", .title = "COLD FLUID", .titleColor = QColor(Qt::blue),
-    .pressureCaptionName = "Label8", .pressureCaption = "Average Pressure [bar] =", .pressureBox = "Text25",
-    .listCaptionName = "Label16", .listCaption = "Cold fluid:", .list = "Combo2", .calculation = "Command3",
-    .rhoCaption = "Label18", .cpCaption = "Label17", .mCaption = "Label20", .vCaption = "Label19",
-    .columns = {{{"Label11", "Label6", "Label15", "Label12"}, {"Label25", "Label26", "Label27", "Label28"}}},
-    .yourRho = "Text5", .yourCp = "Text4",
+    .rows = kColdRows, .titleColor = QColor(Qt::blue),
     .fluids = {"Water", "Hydrogen", "Nitrogen-clear", "Oxygen", "Carbon Monoxide", "Carbon Dioxide",
                "Sulfur Dioxide", "Dry Air", "Ammonia-Liquid", "R22 - Liquid", "Your Data"},
-    .frameTop = kColdFrameTop,
     .single = {{"Label22", "Label21"}, false, {nullptr, nullptr}},    // Tc,in; Wc
     .problem18 = {{"Label24", "Label21"}, true, {nullptr, "Label41"}},   // Tc,ave given; Wc of each solution
     .problem20 = {{"Label24", "Label21"}, true, {"Label43", "Label21"}}, // Tc,ave of each solution; Wc given
 };
 // clang-format on
+
+namespace {
+
+// Buttons beside the frames, the report's wait notice and the hidden parameter boxes.
+using WindowRow = common::Control<Form2>;
+const WindowRow kWindowRows[] = {
+    {&Form2::Command1, ControlKind::Button, "Command1", "EXCEL", buttonPlace(kExcelTop)},
+    {&Form2::Command6, ControlKind::Button, "Command6", "Clear", buttonPlace(kClearTop)},
+    {&Form2::Command5, ControlKind::Button, "Command5", "Test data", buttonPlace(kTestDataTop)},
+    {&Form2::Command7, ControlKind::Button, "Command7", "Back", buttonPlace(kBackTop)},
+    {&Form2::Command4, ControlKind::Button, "Command4", "Close", buttonPlace(kCloseTop)},
+    {.member = &Form2::Frame3,
+     .kind = ControlKind::Frame,
+     .name = "Frame3",
+     .place = {kWaitLeft, kWaitTop, kWaitWidth, kWaitHeight},
+     .hidden = true},
+    // Placed by the frame's layout.
+    {.member = &Form2::Label68,
+     .kind = ControlKind::Label,
+     .name = "Label68",
+     .caption = "Please wait while report is been created ...",
+     .place = {0, 0, kWaitWidth, kWaitHeight},
+     .frame = &Form2::Frame3,
+     .alignment = Qt::AlignCenter},
+    {.member = &Form2::Text6, .kind = ControlKind::Box, .name = "Text6", .place = {}, .hidden = true},
+    {.member = &Form2::Text7, .kind = ControlKind::Box, .name = "Text7", .place = {}, .hidden = true},
+    {.member = &Form2::Text1, .kind = ControlKind::Box, .name = "Text1", .place = {}, .hidden = true},
+};
+
+} // namespace
 
 Form2::Form2(QWidget* parent) : common::Dialog(parent) {
     setObjectName("Form2");
@@ -186,14 +343,14 @@ Form2::Form2(QWidget* parent) : common::Dialog(parent) {
     Label14 = hot_.cpCaption;
     Label9 = hot_.mCaption;
     Label10 = hot_.vCaption;
-    Label4 = hot_.columns[0].rho;
-    Label5 = hot_.columns[0].cp;
-    Label2 = hot_.columns[0].M;
-    Label3 = hot_.columns[0].V;
-    Label21 = hot_.columns[1].rho;
-    Label22 = hot_.columns[1].cp;
-    Label23 = hot_.columns[1].M;
-    Label24 = hot_.columns[1].V;
+    Label4 = hot_.rho1;
+    Label5 = hot_.cp1;
+    Label2 = hot_.M1;
+    Label3 = hot_.V1;
+    Label21 = hot_.rho2;
+    Label22 = hot_.cp2;
+    Label23 = hot_.M2;
+    Label24 = hot_.V2;
     Text30 = hot_.yourRho;
     Text31 = hot_.yourCp;
 
@@ -208,28 +365,18 @@ Form2::Form2(QWidget* parent) : common::Dialog(parent) {
     Label17 = cold_.cpCaption;
     Label20 = cold_.mCaption;
     Label19 = cold_.vCaption;
-    Label11 = cold_.columns[0].rho;
-    Label6 = cold_.columns[0].cp;
-    Label15 = cold_.columns[0].M;
-    Label12 = cold_.columns[0].V;
-    Label25 = cold_.columns[1].rho;
-    Label26 = cold_.columns[1].cp;
-    Label27 = cold_.columns[1].M;
-    Label28 = cold_.columns[1].V;
+    Label11 = cold_.rho1;
+    Label6 = cold_.cp1;
+    Label15 = cold_.M1;
+    Label12 = cold_.V1;
+    Label25 = cold_.rho2;
+    Label26 = cold_.cp2;
+    Label27 = cold_.M2;
+    Label28 = cold_.V2;
     Text5 = cold_.yourRho;
     Text4 = cold_.yourCp;
 
     buildButtons();
-
-    Text6 = new QLineEdit(this);
-    Text6->setObjectName("Text6");
-    Text6->hide();
-    Text7 = new QLineEdit(this);
-    Text7->setObjectName("Text7");
-    Text7->hide();
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName("Text1");
-    Text1->hide();
 
     // Tab order: each frame from its pressure to its button, then the buttons beside the frames.
     QWidget* const order[] = {Text24, Combo1,   Text30,   Text31,   Command2, Text25,   Combo2,  Text5,
@@ -253,122 +400,60 @@ void Form2::setVisible(bool visible) {
 
 void Form2::buildSide(Side& side, const SideLayout& layout) {
     side.layout = &layout;
-    side.frame = new QGroupBox(layout.title, this);
-    side.frame->setObjectName(layout.frame);
-    side.frame->setGeometry(twipsRect(kFrameLeft, layout.frameTop, kFrameWidth, kFrameHeight));
+    QFont bold = font();
+    bold.setBold(true);
+    common::ControlLook look;
+    look.font = font();
+    look.frameFont = font();
+    look.buttonFont = bold;
+    look.result = {QFrame::Panel | QFrame::Sunken, kResultBackground};
+    common::buildControlsIn<Side, common::NoCheck>(side, *this, layout.rows, look);
+
     side.frame->setStyleSheet(
         QStringLiteral(
             "QGroupBox#%1 { font-weight: bold; border: 1px solid #a0a0a0; margin-top: 8px; }"
             "QGroupBox#%1::title { color: %2; subcontrol-origin: margin; left: 8px; padding: 0 3px; }")
-            .arg(layout.frame, layout.titleColor.name()));
-    QFont plain = font();
-    QFont bold = font();
-    bold.setBold(true);
-
-    auto caption = [&](const char* name, const QString& text, int top) {
-        QLabel* label = common::makeCaption(
-            side.frame, text, twipsRect(kCaptionLeft, top, kCaptionRight - kCaptionLeft, kValueHeight));
-        label->setObjectName(name);
-        label->setFont(bold);
-        return label;
-    };
-    auto value = [&](const char* name, int left, int top) {
-        QLabel* label =
-            common::makeResultLabel(side.frame, name, twipsRect(left, top, kValueWidth, kValueHeight),
-                                    {QFrame::Panel | QFrame::Sunken, kResultBackground});
-        label->setFont(plain);
-        return label;
-    };
-    auto box = [&](const char* name, int left, int top) {
-        auto* field = new common::NumericField(name, side.frame);
-        field->setFont(plain);
-        field->setAlignment(Qt::AlignCenter); // as in the other windows
-        field->setGeometry(twipsRect(left, top, kValueWidth, kValueHeight));
-        common::watchPositiveOnly(field);
-        return field;
-    };
-
-    side.pressureCaption = caption(layout.pressureCaptionName, layout.pressureCaption, kPressureTop);
-    side.pressure = box(layout.pressureBox, kFirstColumnLeft, kPressureTop);
-
-    side.listCaption = new QLabel(layout.listCaption, side.frame);
-    side.listCaption->setObjectName(layout.listCaptionName);
-    side.listCaption->setFont(bold);
-    side.listCaption->setGeometry(
-        twipsRect(kListCaptionLeft, kListCaptionTop, kListLeft - kListCaptionLeft, kValueHeight));
-    side.list = new QComboBox(side.frame);
-    side.list->setObjectName(layout.list);
-    side.list->setFont(plain);
+            .arg(side.frame->objectName(), layout.titleColor.name()));
+    for (common::NumericField* box : {side.pressure, side.yourRho, side.yourCp})
+        common::watchPositiveOnly(box);
     side.list->setEditable(false);
     for (const char* fluid : layout.fluids)
         side.list->addItem(fluid);
-    side.list->setGeometry(twipsRect(kListLeft, kListTop, kListWidth, kListHeight));
-
-    side.calculation = new QPushButton("Calculation", side.frame);
-    side.calculation->setObjectName(layout.calculation);
-    side.calculation->setFont(bold);
-    side.calculation->setAutoDefault(false);
-    side.calculation->setGeometry(
-        twipsRect(kCalculationLeft, kCalculationTop, kCalculationWidth, kCalculationHeight));
     connect(side.calculation, &QPushButton::clicked, this, [this, &side] { calculate(side); });
-
-    side.rhoCaption = caption(layout.rhoCaption, kDensityCaption, kRowTops[0]);
-    side.cpCaption = caption(layout.cpCaption, kSpecificHeatCaption, kRowTops[1]);
-    side.mCaption = caption(layout.mCaption, kMassFlowCaption, kRowTops[2]);
-    side.vCaption = caption(layout.vCaption, kVolumeFlowCaption, kRowTops[3]);
-
-    const std::array<int, 2> columnLefts = {kFirstColumnLeft, kSecondColumnLeft};
-    for (std::size_t c = 0; c < 2; ++c) {
-        const auto& names = layout.columns[c];
-        Column& column = side.columns[c];
-        column.rho = value(names[0], columnLefts[c], kRowTops[0]);
-        column.cp = value(names[1], columnLefts[c], kRowTops[1]);
-        column.M = value(names[2], columnLefts[c], kRowTops[2]);
-        column.V = value(names[3], columnLefts[c], kRowTops[3]);
-    }
-    // The "Your Data" boxes stand in the places of the first column's rho and cp.
-    side.yourRho = box(layout.yourRho, kFirstColumnLeft, kRowTops[0]);
-    side.yourCp = box(layout.yourCp, kFirstColumnLeft, kRowTops[1]);
 }
 
 void Form2::buildButtons() {
-    const QFont buttonFont = common::fontWith(font(), kButtonFontPt, true);
-    auto button = [&](const char* name, const char* text, int top) {
-        QPushButton* b = common::makeButton(
-            this, name, text, twipsRect(kButtonLeft, top, kButtonWidth, kButtonHeight), buttonFont);
-        b->setAutoDefault(false);
-        return b;
-    };
-    Command1 = button("Command1", "EXCEL", kExcelTop);
-    Command6 = button("Command6", "Clear", kClearTop);
-    Command5 = button("Command5", "Test data", kTestDataTop);
-    Command7 = button("Command7", "Back", kBackTop);
-    Command4 = button("Command4", "Close", kCloseTop);
+    common::ControlLook look;
+    look.font = font();
+    look.frameFont = font();
+    look.buttonFont = common::fontWith(font(), kButtonFontPt, true);
+    common::buildControls<Form2, common::NoCheck>(*this, kWindowRows, look);
     connect(Command1, &QPushButton::clicked, this, &Form2::excel);
     connect(Command6, &QPushButton::clicked, this, &Form2::clear);
     connect(Command5, &QPushButton::clicked, this, &Form2::testData);
     connect(Command7, &QPushButton::clicked, this, &Form2::back);
     connect(Command4, &QPushButton::clicked, this, &Form2::closeWindow);
 
-    Frame3 = new QGroupBox(this);
-    Frame3->setObjectName("Frame3");
-    Frame3->setGeometry(twipsRect(kWaitLeft, kWaitTop, kWaitWidth, kWaitHeight));
-    Label68 = new QLabel("Please wait while report is been created ...", Frame3);
-    Label68->setObjectName("Label68");
     QFont waitFont = font();
     waitFont.setPointSizeF(kWaitFontPt);
     Label68->setFont(waitFont);
-    Label68->setAlignment(Qt::AlignCenter);
     Label68->setWordWrap(true);
     auto* waitLayout = new QVBoxLayout(Frame3);
     waitLayout->setContentsMargins(2, 2, 2, 2);
     waitLayout->addWidget(Label68);
-    Frame3->hide();
+}
+
+QString Form2::shown(std::string_view name) const {
+    QWidget* control = common::controlOf(hot_, std::span<const SideRow>(kHotSide.rows), name);
+    if (!control) control = common::controlOf(cold_, std::span<const SideRow>(kColdSide.rows), name);
+    if (!control) control = common::controlOf(*this, std::span<const WindowRow>(kWindowRows), name);
+    return common::shownText(control);
 }
 
 void Form2::hideResults(Side& side) {
-    const Column& first = side.columns[0];
-    const Column& second = side.columns[1];
+    const auto columns = side.columns();
+    const Column& first = columns[0];
+    const Column& second = columns[1];
     for (QWidget* w : std::initializer_list<QWidget*>{
              first.M, first.V, side.mCaption, side.vCaption, side.rhoCaption, side.cpCaption, side.yourRho,
              side.yourCp, first.rho, first.cp, second.rho, second.cp, second.M, second.V})
@@ -409,7 +494,7 @@ bool Form2::ColdInputsComplete() {
 
 void Form2::failSide(Side& side, const QString& message) {
     common::showMessage(message);
-    for (const Column& column : side.columns)
+    for (const Column& column : side.columns())
         for (QLabel* l : {column.rho, column.cp, column.M, column.V})
             l->clear();
     hideResults(side);
@@ -457,8 +542,9 @@ void Form2::calculate(Side& side) {
     if (!texts.ok) return failSide(side, QString::fromStdString(texts.message));
 
     auto q = [](const std::string& t) { return QString::fromStdString(t); };
-    Column& first = side.columns[0];
-    Column& second = side.columns[1];
+    const auto columns = side.columns();
+    const Column& first = columns[0];
+    const Column& second = columns[1];
     if (!in.twoColumns) {
         side.yourRho->setText(q(texts.first.rho));
         side.yourCp->setText(q(texts.first.cp));

@@ -3,16 +3,17 @@
 #pragma once
 
 #include "common/ui/entry_field.h"
-
 #include "common/ui/window_kit.h"
-#include <QComboBox>
+#include "common/ui/window_table.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
+#include <string_view>
 
 namespace orvane {
 
@@ -28,6 +29,9 @@ class Form2 : public common::Dialog {
 
     // Centred on the screen, not on the owner.
     void setVisible(bool visible) override;
+
+    // The text a control of the window's tables shows ("Label23"); empty when there is none.
+    QString shown(std::string_view name) const;
 
     // Hot fluid frame "HOT FLUID".
     QGroupBox* Frame1 = nullptr;
@@ -111,10 +115,22 @@ class Form2 : public common::Dialog {
         QLabel* cpCaption = nullptr;
         QLabel* mCaption = nullptr;
         QLabel* vCaption = nullptr;
-        std::array<Column, 2> columns;
+        QLabel* rho1 = nullptr; // first column
+        QLabel* cp1 = nullptr;
+        QLabel* M1 = nullptr;
+        QLabel* V1 = nullptr;
+        QLabel* rho2 = nullptr; // second column
+        QLabel* cp2 = nullptr;
+        QLabel* M2 = nullptr;
+        QLabel* V2 = nullptr;
+        std::array<Column, 2> columns() const { return {{{rho1, cp1, M1, V1}, {rho2, cp2, M2, V2}}}; }
         common::NumericField* yourRho = nullptr;
         common::NumericField* yourCp = nullptr;
     };
+    // One fluid frame's table; the two frames differ in their names, titles and places.
+    using SideRow = common::Control<Side>;
+    static const SideRow kHotRows[];
+    static const SideRow kColdRows[];
 
     void buildSide(Side& side, const SideLayout& layout);
     void buildButtons();

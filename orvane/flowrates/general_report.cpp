@@ -6,36 +6,22 @@
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/form8_general_problem.h"
-#include "orvane/window_lookup.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <array>
 
 namespace orvane {
 namespace {
 
-// Text of a label or box of `window`, as displayed; empty when the window or control is absent.
-QString textOf(QWidget* window, const char* name) {
-    // Form2, shown over Form8, has labels of the same names.
-    if (auto* label = OwnChild<QLabel>(window, name)) return label->text();
-    if (auto* box = OwnChild<QLineEdit>(window, name)) return box->text();
-    return {};
-}
-
-int listIndex(QWidget* window, const char* name) {
-    auto* combo = OwnChild<QComboBox>(window, name);
-    return combo ? combo->currentIndex() : -1;
-}
-
 // The report names the flow arrangement: Form2's Text1 takes the arrangement chosen in Form5
 // when that is a whole number from 1 to 8, and keeps its text otherwise.
 void setArrangementNumber(Form2& form) {
-    QWidget* arrangementWindow = existingForm5();
-    const auto n = common::toNumber(textOf(arrangementWindow, "Text1"));
+    const Form5* arrangementWindow = existingForm5();
+    if (!arrangementWindow || !arrangementWindow->Text1) return;
+    const auto n = common::toNumber(arrangementWindow->Text1->text());
     if (n && *n >= 1 && *n <= 8 && *n == static_cast<int>(*n))
-        form.findChild<QLineEdit*>("Text1")->setText(QString::number(static_cast<int>(*n)));
+        form.Text1->setText(QString::number(static_cast<int>(*n)));
 }
 
 struct Source {
@@ -72,11 +58,14 @@ std::optional<QString> FluidFormula(int fluidIndex) {
 
 ReportJob GeneralReportJob() {
     Form2& f2 = form2();
-    QWidget* f8 = existingForm8();
+    const Form8* f8 = existingForm8();
     setArrangementNumber(f2);
-    auto read = [&](Source s) { return s.fromForm8 ? textOf(f8, s.name) : textOf(&f2, s.name); };
-    const auto hotFormula = FluidFormula(listIndex(&f2, "Combo1"));
-    const auto coldFormula = FluidFormula(listIndex(&f2, "Combo2"));
+    // The text a control shows; nothing when the general problem window is not there.
+    auto read = [&](Source s) {
+        return s.fromForm8 ? (f8 ? f8->shown(s.name) : QString()) : f2.shown(s.name);
+    };
+    const auto hotFormula = FluidFormula(f2.Combo1->currentIndex());
+    const auto coldFormula = FluidFormula(f2.Combo2->currentIndex());
 
     ReportJob job;
     if (f2.Text6->text() == "0") {
@@ -108,8 +97,8 @@ ReportJob GeneralReportJob() {
     job.twoSolutions = true;
     const bool problem18 = f2.Text7->text() == "18";
     // A column without a solution (its Q label empty) is written nothing.
-    const bool columnB = !textOf(f8, "Label15").isEmpty();
-    const bool columnC = !textOf(f8, "Label35").isEmpty();
+    const bool columnB = !read(F8("Label15")).isEmpty();
+    const bool columnC = !read(F8("Label35")).isEmpty();
     // WriteReport18 / WriteReport20: row, column B, column C of problem 18, of problem 20.
     // Rows 4 and 15 take the hot and the cold fluid formula.
     static const TwoColumnRow rows[] = {

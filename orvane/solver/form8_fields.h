@@ -150,6 +150,7 @@ enum class ResultGroup { Hot, Exchanger, Cold };
 struct ResultRow {
     QLabel* Form8::*label;
     const char* labelName;
+    const char* captionName;
     const char* caption;
     ResultGroup group;
     int row;
@@ -158,21 +159,54 @@ struct ResultRow {
 };
 
 inline const std::array<ResultRow, 15> kResults{{
-    {&Form8::Label10, "Label10", "Wh [kW/K] =", ResultGroup::Hot, 0, &Form8::Label32, "Label32"},
-    {&Form8::Label11, "Label11", "Th,in  [oC] =", ResultGroup::Hot, 1, &Form8::Label33, "Label33"},
-    {&Form8::Label12, "Label12", "Th,out  [oC] =", ResultGroup::Hot, 2, nullptr, nullptr},
-    {&Form8::Label13, "Label13", "Th,ave [oC] =", ResultGroup::Hot, 3, &Form8::Label34, "Label34"},
-    {&Form8::Label14, "Label14", "UA  [kW/K] =", ResultGroup::Exchanger, 0, nullptr, nullptr},
-    {&Form8::Label15, "Label15", "Q  [kW] =", ResultGroup::Exchanger, 1, &Form8::Label35, "Label35"},
-    {&Form8::Label16, "Label16", "NTU =", ResultGroup::Exchanger, 2, &Form8::Label36, "Label36"},
-    {&Form8::Label17, "Label17", "Omega  =", ResultGroup::Exchanger, 3, &Form8::Label37, "Label37"},
-    {&Form8::Label18, "Label18", "Effectiveness =", ResultGroup::Exchanger, 4, &Form8::Label38, "Label38"},
-    {&Form8::Label19, "Label19", "dTfluids [oC] =", ResultGroup::Exchanger, 5, &Form8::Label39, "Label39"},
-    {&Form8::Label20, "Label20", "LMTD [oC] =", ResultGroup::Exchanger, 6, &Form8::Label40, "Label40"},
-    {&Form8::Label21, "Label21", "Wc [kW/K] =", ResultGroup::Cold, 0, &Form8::Label41, "Label41"},
-    {&Form8::Label22, "Label22", "Tc,in  [oC] =", ResultGroup::Cold, 1, &Form8::Label42, "Label42"},
-    {&Form8::Label23, "Label23", "Tc,out  [oC] =", ResultGroup::Cold, 2, nullptr, nullptr},
-    {&Form8::Label24, "Label24", "Tc,ave [oC] =", ResultGroup::Cold, 3, &Form8::Label43, "Label43"},
+    {&Form8::Label10, "Label10", "Label10Caption", "Wh [kW/K] =", ResultGroup::Hot, 0, &Form8::Label32,
+     "Label32"},
+    {&Form8::Label11, "Label11", "Label11Caption", "Th,in  [oC] =", ResultGroup::Hot, 1, &Form8::Label33,
+     "Label33"},
+    {&Form8::Label12, "Label12", "Label12Caption", "Th,out  [oC] =", ResultGroup::Hot, 2, nullptr, nullptr},
+    {&Form8::Label13, "Label13", "Label13Caption", "Th,ave [oC] =", ResultGroup::Hot, 3, &Form8::Label34,
+     "Label34"},
+    {&Form8::Label14, "Label14", "Label14Caption", "UA  [kW/K] =", ResultGroup::Exchanger, 0, nullptr,
+     nullptr},
+    {&Form8::Label15, "Label15", "Label15Caption", "Q  [kW] =", ResultGroup::Exchanger, 1, &Form8::Label35,
+     "Label35"},
+    {&Form8::Label16, "Label16", "Label16Caption", "NTU =", ResultGroup::Exchanger, 2, &Form8::Label36,
+     "Label36"},
+    {&Form8::Label17, "Label17", "Label17Caption", "Omega  =", ResultGroup::Exchanger, 3, &Form8::Label37,
+     "Label37"},
+    {&Form8::Label18, "Label18", "Label18Caption", "Effectiveness =", ResultGroup::Exchanger, 4,
+     &Form8::Label38, "Label38"},
+    {&Form8::Label19, "Label19", "Label19Caption", "dTfluids [oC] =", ResultGroup::Exchanger, 5,
+     &Form8::Label39, "Label39"},
+    {&Form8::Label20, "Label20", "Label20Caption", "LMTD [oC] =", ResultGroup::Exchanger, 6, &Form8::Label40,
+     "Label40"},
+    {&Form8::Label21, "Label21", "Label21Caption", "Wc [kW/K] =", ResultGroup::Cold, 0, &Form8::Label41,
+     "Label41"},
+    {&Form8::Label22, "Label22", "Label22Caption", "Tc,in  [oC] =", ResultGroup::Cold, 1, &Form8::Label42,
+     "Label42"},
+    {&Form8::Label23, "Label23", "Label23Caption", "Tc,out  [oC] =", ResultGroup::Cold, 2, nullptr, nullptr},
+    {&Form8::Label24, "Label24", "Label24Caption", "Tc,ave [oC] =", ResultGroup::Cold, 3, &Form8::Label43,
+     "Label43"},
+}};
+
+// The buttons beside the frames in the window's font (Enter in a field presses none of them), and
+// the hidden CloseFlag box.
+using PlainRow = common::Control<Form8>;
+constexpr int kButtonLeftTwips = 12360;
+constexpr int kButtonWidthTwips = 1800;
+constexpr int kButtonHeightTwips = 495;
+constexpr common::TwipsPlace button(int top) {
+    return {kButtonLeftTwips, top, kButtonWidthTwips, kButtonHeightTwips};
+}
+
+inline const std::array<PlainRow, 7> kBesideFrames{{
+    {&Form8::Command1, ControlKind::Button, "Command1", "Calculation", button(240)},
+    {&Form8::Command5, ControlKind::Button, "Command5", "Next", button(840)},
+    {&Form8::Command2, ControlKind::Button, "Command2", "Clear", button(1440)},
+    {&Form8::Command3, ControlKind::Button, "Command3", "Test data", button(2040)},
+    {&Form8::Command7, ControlKind::Button, "Command7", "Back", button(4920)},
+    {&Form8::Command4, ControlKind::Button, "Command4", "Close", button(5520)},
+    {.member = &Form8::Text8, .kind = ControlKind::Box, .name = "Text8", .place = {}, .hidden = true},
 }};
 
 } // namespace form8_fields

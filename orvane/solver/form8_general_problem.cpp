@@ -15,6 +15,8 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <algorithm>
+#include <span>
+#include <utility>
 
 namespace orvane {
 
@@ -39,10 +41,6 @@ constexpr int kResultTopPx = 24;
 constexpr int kResultRowStepPx = 28;
 constexpr int kSecondGapPx = 4;
 constexpr int kResultPaddingPx = 6; // sunken panel lines and a little air
-
-constexpr int kButtonXPx = common::twipsToPx(12360);
-constexpr int kButtonWidthPx = 120;
-constexpr int kButtonHeightPx = 33;
 
 const QColor kHotColour(0xC0, 0x00, 0x00);
 const QColor kColdColour(0x00, 0x00, 0xC0);
@@ -95,10 +93,6 @@ Form8::Form8(QWidget* parent) : common::Dialog(parent) {
     buildInputs();
     buildOutputs();
     buildButtons();
-
-    Text8 = new QLineEdit(this);
-    Text8->setObjectName("Text8");
-    Text8->hide();
 
     connect(Label1, &common::CaptionLabel::captionChanged, this, &Form8::prepare);
 
@@ -186,82 +180,85 @@ void Form8::buildInputs() {
 }
 
 void Form8::buildOutputs() {
-    Frame2 = new QGroupBox("OUTPUT DATA", this);
-    Frame2->setObjectName("Frame2");
-    Frame2->setGeometry(kFrameLeftPx, kFrame2TopPx, kFrameWidthPx, kFrame2HeightPx);
-    Frame2->setFont(bold(font()));
+    using common::ControlKind;
     const QFont plain = regular(font());
     const QColor secondBackground(0xFF, 0xFB, 0xE8);
+    // Measured places in whole pixels, kept in the rows as twips.
+    const auto place = [](int x, int y, int width, int height) {
+        constexpr int k = common::kTwipsPerPixel;
+        return common::TwipsPlace{x * k, y * k, width * k, height * k};
+    };
 
     // A result label holds ten characters uncut (the duty of a large exchanger); it grows to the
     // right of its column, where only its second-solution neighbour lies.
     const QFontMetrics metrics(plain);
     const int resultWidthPx =
         std::max(kFieldWidthPx, metrics.horizontalAdvance(QStringLiteral("8888888888")) + kResultPaddingPx);
+    outputs_.clear();
+    secondOutputs_.clear();
+    outputs_.push_back({&Form8::Frame2, ControlKind::Frame, "Frame2", "OUTPUT DATA",
+                        place(kFrameLeftPx, kFrame2TopPx, kFrameWidthPx, kFrame2HeightPx)});
     for (const form8_fields::ResultRow& r : form8_fields::kResults) {
         const int x = kResultXPx[static_cast<int>(r.group)];
-        const QRect place(x, kResultTopPx + r.row * kResultRowStepPx, resultWidthPx, kFieldHeightPx);
-        QLabel* label =
-            common::makeResultLabel(Frame2, r.labelName, place, {QFrame::Panel | QFrame::Sunken, Qt::white});
-        label->setFont(plain);
-        this->*r.label = label;
-
+        const int y = kResultTopPx + r.row * kResultRowStepPx;
+        outputs_.push_back({r.label, ControlKind::Result, r.labelName, "",
+                            place(x, y, resultWidthPx, kFieldHeightPx), &Form8::Frame2});
         // As wide as its text, so the grown results of the column to the left keep clear of it.
         const int captionWidth = std::min(
             kCaptionWidthPx, metrics.horizontalAdvance(QString::fromUtf8(r.caption)) + kResultPaddingPx);
-        QLabel* caption =
-            makeLabel(Frame2, r.caption, Qt::AlignRight,
-                      QRect(x - kCaptionGapPx - captionWidth, place.y(), captionWidth, kFieldHeightPx));
-        caption->setObjectName(QString("%1Caption").arg(r.labelName));
-        caption->setFont(plain);
+        outputs_.push_back({{},
+                            ControlKind::Caption,
+                            r.captionName,
+                            r.caption,
+                            place(x - kCaptionGapPx - captionWidth, y, captionWidth, kFieldHeightPx),
+                            &Form8::Frame2});
+        if (r.second)
+            secondOutputs_.push_back(
+                {r.second,
+                 ControlKind::Result,
+                 r.secondName,
+                 "",
+                 place(x + resultWidthPx + kSecondGapPx, y, resultWidthPx, kFieldHeightPx),
+                 &Form8::Frame2,
+                 {},
+                 {},
+                 /*hidden=*/true});
+    }
+    // A second-solution label ends before the control to its right and inside the frame.
+    const int frameWidthPx = outputs_.front().place.px().width();
+    for (OutputRow& second : secondOutputs_) {
+        const QRect own = second.place.px();
+        int right = frameWidthPx - kSecondGapPx;
+        for (const std::vector<OutputRow>* rows : {&outputs_, &secondOutputs_})
+            for (const OutputRow& other : *rows) {
+                const QRect at = other.place.px();
+                if (other.frame == &Form8::Frame2 && at.y() == own.y() && at.x() > own.x())
+                    right = std::min(right, at.x() - kSecondGapPx);
+            }
+        second.place.width = std::min(own.width(), right - own.x()) * common::kTwipsPerPixel;
+    }
 
-        if (r.second) {
-            QLabel* second = common::makeResultLabel(Frame2, r.secondName,
-                                                     place.translated(resultWidthPx + kSecondGapPx, 0),
-                                                     {QFrame::Panel | QFrame::Sunken, secondBackground});
-            second->setFont(plain);
-            second->hide();
-            this->*r.second = second;
-        }
-    }
-    // A second-solution label ends before the caption to its right and inside the frame.
-    for (const form8_fields::ResultRow& r : form8_fields::kResults) {
-        if (!r.second) continue;
-        QLabel* second = this->*r.second;
-        int right = Frame2->width() - kSecondGapPx;
-        for (const QLabel* other : Frame2->findChildren<QLabel*>())
-            if (other->y() == second->y() && other->x() > second->x())
-                right = std::min(right, other->x() - kSecondGapPx);
-        second->resize(std::min(second->width(), right - second->x()), second->height());
-    }
+    common::ControlLook look;
+    look.font = plain;
+    look.frameFont = bold(font());
+    look.result = {QFrame::Panel | QFrame::Sunken, Qt::white};
+    common::buildControls<Form8, common::NoCheck>(*this, outputs_, look);
+    look.result.background = secondBackground;
+    common::buildControls<Form8, common::NoCheck>(*this, secondOutputs_, look);
 }
 
 void Form8::buildButtons() {
-    struct ButtonRow {
-        QPushButton* Form8::*button;
-        const char* name;
-        const char* caption;
-        int yTwips;
-        void (Form8::*click)();
+    common::ControlLook look;
+    look.font = font();
+    look.buttonFont = font();
+    common::buildControls<Form8, common::NoCheck>(*this, form8_fields::kBesideFrames, look);
+    const std::pair<QPushButton * Form8::*, void (Form8::*)()> clicks[] = {
+        {&Form8::Command1, &Form8::Command1_Click}, {&Form8::Command5, &Form8::Command5_Click},
+        {&Form8::Command2, &Form8::Command2_Click}, {&Form8::Command3, &Form8::Command3_Click},
+        {&Form8::Command7, &Form8::Command7_Click}, {&Form8::Command4, &Form8::Command4_Click},
     };
-    const ButtonRow buttons[] = {
-        {&Form8::Command1, "Command1", "Calculation", 240, &Form8::Command1_Click},
-        {&Form8::Command5, "Command5", "Next", 840, &Form8::Command5_Click},
-        {&Form8::Command2, "Command2", "Clear", 1440, &Form8::Command2_Click},
-        {&Form8::Command3, "Command3", "Test data", 2040, &Form8::Command3_Click},
-        {&Form8::Command7, "Command7", "Back", 4920, &Form8::Command7_Click},
-        {&Form8::Command4, "Command4", "Close", 5520, &Form8::Command4_Click},
-    };
-    for (const ButtonRow& b : buttons) {
-        auto* button = new QPushButton(b.caption, this);
-        button->setObjectName(b.name);
-        button->setGeometry(kButtonXPx, common::twipsToPx(b.yTwips), kButtonWidthPx, kButtonHeightPx);
-        // Enter in a field must not press a button.
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        connect(button, &QPushButton::clicked, this, b.click);
-        this->*b.button = button;
-    }
+    for (const auto& [button, click] : clicks)
+        connect(this->*button, &QPushButton::clicked, this, click);
 }
 
 QList<QLineEdit*> Form8::entryFields() const {
@@ -369,9 +366,23 @@ float Form8::arrangementNumber() const {
     return static_cast<float>(common::toNumberOr0(Label9->text()));
 }
 
+QWidget* Form8::outputControl(std::string_view name) const {
+    for (const std::vector<OutputRow>* rows : {&outputs_, &secondOutputs_})
+        if (QWidget* control = common::controlOf(*this, std::span<const OutputRow>(*rows), name))
+            return control;
+    return nullptr;
+}
+
+QString Form8::shown(std::string_view name) const {
+    QWidget* control = outputControl(name);
+    if (!control)
+        control = common::controlOf(*this, std::span<const form8_fields::Row>(form8_fields::kInputs), name);
+    return common::shownText(control);
+}
+
 void Form8::showResults(const std::map<std::string, orvane::ResultLabel>& texts) {
     for (const auto& [name, result] : texts) {
-        auto* label = Frame2->findChild<QLabel*>(QString::fromStdString(name));
+        auto* label = qobject_cast<QLabel*>(outputControl(name));
         if (!label) continue;
         label->setText(QString::fromStdString(result.text));
         label->setVisible(result.visible);
@@ -414,7 +425,8 @@ bool Form8::calculate() {
                                                     : QString::fromStdString(outcome.message);
     common::showMessage(message, QStringLiteral("Error"), common::MsgIcon::Critical);
     if (!outcome.fieldToClear.empty()) {
-        if (auto* box = Frame1->findChild<QLineEdit*>(QString::fromStdString(outcome.fieldToClear))) {
+        const auto inputRows = std::span<const form8_fields::Row>(form8_fields::kInputs);
+        if (auto* box = qobject_cast<QLineEdit*>(common::controlOf(*this, inputRows, outcome.fieldToClear))) {
             box->setText(QString());
             common::LeaveGuard::Suspend unchecked;
             box->setFocus(Qt::OtherFocusReason);

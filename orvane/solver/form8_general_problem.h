@@ -3,9 +3,9 @@
 
 #include "common/ui/caption_label.h"
 #include "common/ui/entry_field.h"
-#include "orvane/solver/engine/general_solver.h"
-
 #include "common/ui/window_kit.h"
+#include "common/ui/window_table.h"
+#include "orvane/solver/engine/general_solver.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace orvane {
 
@@ -91,6 +93,9 @@ class Form8 : public common::Dialog {
     QList<QLabel*> firstResultColumn() const;  // Label10 .. Label24
     QList<QLabel*> secondResultColumn() const; // Label32 .. Label43
 
+    // The text a control of the window's tables shows ("Label23"); empty when there is none.
+    QString shown(std::string_view name) const;
+
     // Centred on the screen each time it opens.
     void setVisible(bool visible) override;
 
@@ -107,6 +112,9 @@ class Form8 : public common::Dialog {
     void reject() override;
 
   private:
+    // Rows of the output frame, built at run time: the result labels' widths come from the font.
+    using OutputRow = common::Control<Form8>;
+
     void buildInputs();
     void buildOutputs();
     void buildButtons();
@@ -117,7 +125,11 @@ class Form8 : public common::Dialog {
     // FlowArrangement as the calculation reads it (single precision).
     float arrangementNumber() const;
     void showResults(const std::map<std::string, orvane::ResultLabel>& texts);
-    // Hides the window and releases it (next use creates it afresh).
+    // The control a row of the output frame keeps (first solution, captions, second solution).
+    QWidget* outputControl(std::string_view name) const;
+
+    std::vector<OutputRow> outputs_;       // the frame, first-solution labels and their captions
+    std::vector<OutputRow> secondOutputs_; // second-solution labels (their own background)
 };
 
 } // namespace orvane
