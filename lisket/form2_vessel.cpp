@@ -300,6 +300,7 @@ void discardForm2() {
 
 Form2::Form2(QWidget* parent)
     : common::FrameChild(QStringLiteral("Form2"), QStringLiteral("VESSEL INSULATION"), parent) {
+    setHelpContext(kHelpVessel);
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form2Client"));
     client->setFont(bodyFont());

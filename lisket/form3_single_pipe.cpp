@@ -289,6 +289,7 @@ void discardForm3() {
 }
 
 Form3::Form3(QWidget* parent) : common::FrameChild("Form3", "SINGLE PIPES", parent) {
+    setHelpContext(kHelpSinglePipe);
     auto* client = new QWidget(this);
     client->setObjectName("Form3Client");
     client->setFixedSize(kClientSize);

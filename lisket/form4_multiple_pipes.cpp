@@ -148,6 +148,7 @@ void discardForm4() {
 
 Form4::Form4(QWidget* parent)
     : common::FrameChild(QStringLiteral("Form4"), QStringLiteral("PART OF INSULATION"), parent) {
+    setHelpContext(kHelpMultiplePipes);
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form4Client"));
     client->setFont(bodyFont());

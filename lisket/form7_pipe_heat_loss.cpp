@@ -110,6 +110,7 @@ void discardForm7() {
 }
 
 Form7::Form7(QWidget* parent) : common::FrameChild("Form7", "PIPE HEAT LOSS", parent) {
+    setHelpContext(kHelpChartWindow);
     auto* client = new QWidget(this);
     client->setObjectName("Form7Client");
     client->setFixedSize(common::twipsToPx(kClientWidthTwips), common::twipsToPx(kClientHeightTwips));

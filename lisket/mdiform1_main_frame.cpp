@@ -3,6 +3,7 @@
 #include "common/ui/main_frame.h"
 #include "common/ui/modal.h"
 #include "common/ui/program_banner.h"
+#include "common/ui/single_window.h"
 #include "lisket/form3_single_pipe.h"
 #include "lisket/lisket_app.h"
 #include "lisket/navigation.h"
@@ -15,7 +16,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -33,17 +33,6 @@ const QString kProgramName = QStringLiteral("Lisket");
 const QString kProgramPurpose = QStringLiteral("Heat loss of bare and insulated pipes and vessels");
 const QString kProgramVersion = QStringLiteral("Version 1.0");
 const QString kProgramAuthors = QStringLiteral("Authors: the Lisket development group");
-
-struct HelpOfWindow {
-    const char* window;
-    int context;
-};
-constexpr std::array<HelpOfWindow, 4> kHelpOfWindows{{
-    {"Form7", kHelpChartWindow},
-    {"Form3", kHelpSinglePipe},
-    {"Form4", kHelpMultiplePipes},
-    {"Form2", kHelpVessel},
-}};
 
 // A pipe in cross-section: steel wall inside a yellow insulation layer, heat leaving outwards.
 void drawPipeSection(QPainter& p, const QRectF& r) {
@@ -115,10 +104,8 @@ void discardMdiForm1() {
 }
 
 int helpContextOf(const QMdiSubWindow* child) {
-    if (!child) return kHelpMainFrame;
-    for (const HelpOfWindow& h : kHelpOfWindows)
-        if (child->objectName() == QLatin1String(h.window)) return h.context;
-    return kHelpMainFrame;
+    const auto* own = qobject_cast<const common::FrameChild*>(child);
+    return own && own->helpContext() != 0 ? own->helpContext() : kHelpMainFrame;
 }
 
 MDIForm1::MDIForm1(QWidget* parent) : common::MdiFrame(parent) {

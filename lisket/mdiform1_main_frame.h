@@ -17,7 +17,7 @@ inline constexpr int kHelpSinglePipe = 3;
 inline constexpr int kHelpMultiplePipes = 4;
 inline constexpr int kHelpVessel = 5;
 
-// Help of a child window by its name; the frame's own for any other.
+// Help context a child window carries; the frame's own for any other.
 int helpContextOf(const QMdiSubWindow* child);
 // Opens Lisket's help window at `context`.
 void showLisketHelp(int context);

@@ -23,14 +23,12 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace pesmor {
 namespace {
 
 // Window size in pixels; the controls' places are in the table below, in twips.
 constexpr QSize kWindowSize(780, 566);
-constexpr int kTopPx = kBannerHeightPx + 10; // first row below the banner
 
 constexpr double kPressureMax = 10.0;          // bar
 constexpr double kPressureMin = 0.1;           // bar
@@ -43,6 +41,7 @@ const QString kDescriptionDocument = QStringLiteral("For Soft.html");
 const QColor kBoxWhite(0xFF, 0xFF, 0xFF);
 const QColor kBoxError(0xFF, 0x00, 0x00); // the error colour 255
 const QColor kValueBackground(0xFB, 0xFB, 0xF4);
+const QColor kWaitBackground(0xFF, 0xF6, 0xC8);
 
 struct OptionCaptions {
     const char* entry;
@@ -213,18 +212,37 @@ const std::array<Row, 50> kControls{{
     {&frmMain::l19, ControlKind::Result, "l19", "", outputValue(5565), &frmMain::Frame2},
 }};
 
-QLabel* caption(const QString& name, const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    return l;
+// Wait notice of the report: a filled box with a heavy border over the middle of the window,
+// holding its one bold line.
+QWidget* makeWaitBox(frmMain&, const common::NoCheck&, QWidget* parent) {
+    auto* box = new QFrame(parent);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setLineWidth(2);
+    box->setAutoFillBackground(true);
+    QPalette wait = box->palette();
+    wait.setColor(QPalette::Window, kWaitBackground);
+    box->setPalette(wait);
+    return box;
 }
 
-QFont headingFont(const QFont& base) {
-    QFont f = base;
-    f.setBold(true);
-    return f;
-}
+using BoxRow = common::Control<frmMain, common::NoCheck, QFrame*>;
+const std::array<BoxRow, 1> kWaitBox{{
+    {.member = &frmMain::Frame4,
+     .kind = ControlKind::Made,
+     .name = "Frame4",
+     .place = {2700, 3750, 6300, 960},
+     .hidden = true,
+     .make = makeWaitBox},
+}};
+// Places inside Frame4.
+const std::array<Row, 1> kWaitNotice{{
+    heading({&frmMain::Label68,
+             ControlKind::Caption,
+             "Label68",
+             "Please wait while report is been created ...",
+             {165, 165, 5970, 630}},
+            Qt::AlignCenter),
+}};
 
 void paintBox(QLineEdit* box, const QColor& colour) {
     QPalette p = box->palette();
@@ -283,22 +301,11 @@ void frmMain::buildControls() {
     for (QPushButton* button : {Command1, Command2, Command3})
         button->setEnabled(false);
 
-    // Wait notice of the report, over the middle of the window.
-    Frame4 = new QFrame(client);
-    Frame4->setObjectName("Frame4");
-    Frame4->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Frame4->setLineWidth(2);
-    Frame4->setAutoFillBackground(true);
-    QPalette wait = Frame4->palette();
-    wait.setColor(QPalette::Window, QColor(0xFF, 0xF6, 0xC8));
-    Frame4->setPalette(wait);
-    Frame4->setGeometry((kWindowSize.width() - 420) / 2, kTopPx + 150, 420, 64);
-    auto* waitLayout = new QVBoxLayout(Frame4);
-    Label68 = caption("Label68", "Please wait while report is been created ...", Frame4);
-    Label68->setFont(headingFont(font()));
-    Label68->setAlignment(Qt::AlignCenter);
-    waitLayout->addWidget(Label68);
-    Frame4->hide();
+    // Wait notice of the report: its box, then its line inside it.
+    common::buildControlsIn<frmMain, common::NoCheck, QFrame*>(*this, *client,
+                                                               std::span<const BoxRow>(kWaitBox), look);
+    common::buildControlsIn<frmMain, common::NoCheck>(*this, *Frame4, std::span<const Row>(kWaitNotice),
+                                                      look);
 
     // Menus and status bar
     dok = common::addNamedMenu(*this, "dok", "Source");

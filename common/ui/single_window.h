@@ -54,10 +54,18 @@ class FrameChild : public QMdiSubWindow {
   public:
     FrameChild(const QString& objectName, const QString& title, QWidget* parent = nullptr);
 
+    // Help context number that F1 opens while this window is active; 0: none of its own.
+    int helpContext() const { return helpContext_; }
+
   protected:
+    void setHelpContext(int context) { helpContext_ = context; }
+
     // Puts `client` (fixed in size) into the window and the window into `frame`'s area; the
     // border fits the client and cannot be resized.
     void placeIn(MdiFrame& frame, QWidget* client);
+
+  private:
+    int helpContext_ = 0;
 };
 
 } // namespace common

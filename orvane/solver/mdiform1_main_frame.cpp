@@ -1,7 +1,6 @@
 #include "mdiform1_main_frame.h"
 
 #include "common/ui/main_frame.h"
-#include "common/ui/modal.h"
 #include "common/ui/program_banner.h"
 #include "common/ui/window_kit.h"
 #include "orvane/navigation.h"
@@ -10,10 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>

@@ -5,7 +5,6 @@
 #include "common/ui/main_frame.h"
 
 class QAction;
-class QMdiSubWindow;
 class QMenu;
 
 namespace orvane {

@@ -1,6 +1,9 @@
 // Lisket's main frame through its real widgets: menus, status panels, banner, single-instance
 // child windows and the help contexts.
+#include "lisket/form2_vessel.h"
 #include "lisket/form3_single_pipe.h"
+#include "lisket/form4_multiple_pipes.h"
+#include "lisket/form7_pipe_heat_loss.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
 #include "tests/common/window_test_support.h"
@@ -128,13 +131,15 @@ class TestFrame : public QObject {
         QCOMPARE(helpContextOf(nullptr), 1);
         frame.Single_pipe->trigger();
         QCOMPARE(helpContextOf(frame.mdiArea()->activeSubWindow()), 3);
-        const std::pair<const char*, int> windows[] = {
-            {"Form2", 5}, {"Form4", 4}, {"Form7", 2}, {"Other", 1}};
-        for (const auto& [name, context] : windows) {
-            QMdiSubWindow w;
-            w.setObjectName(name);
-            QCOMPARE(helpContextOf(&w), context);
-        }
+        QMdiSubWindow other;
+        other.setObjectName("Other");
+        const std::pair<const QMdiSubWindow*, int> windows[] = {
+            {&form2(), 5}, {&form4(), 4}, {&form7(), 2}, {&other, 1}};
+        for (const auto& [w, context] : windows)
+            QVERIFY2(helpContextOf(w) == context, qPrintable(w->objectName()));
+        discardForm2();
+        discardForm4();
+        discardForm7();
     }
 
     // Help > Software description opens context 1; F1 the context of the active child window.
