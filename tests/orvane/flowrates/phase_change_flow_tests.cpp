@@ -12,9 +12,9 @@
 #include "orvane/solver/form6_condenser.h"
 #include "orvane/solver/form7_evaporator.h"
 #include "orvane/solver/form8_general_problem.h"
-#include "orvane/window_lookup.h"
 #include "tests/common/layout_checks.h"
 #include "tests/common/window_test_support.h"
+#include "tests/orvane/window_lookup.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

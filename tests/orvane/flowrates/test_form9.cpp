@@ -1,8 +1,8 @@
 // The evaporator flow-rate window through its real widgets: the rows of the checks it shares with its
 // twin (phase_change_flow_tests.h), and the lookup of its namesake labels.
-#include "orvane/window_lookup.h"
 #include "tests/common/window_test_support.h"
 #include "tests/orvane/flowrates/phase_change_flow_tests.h"
+#include "tests/orvane/window_lookup.h"
 
 #include <QDialog>
 #include <QLabel>
