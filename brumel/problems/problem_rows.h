@@ -23,9 +23,13 @@ using ProblemRow = common::Control<W, const InputFieldRow*, InputField*, TowerSk
 // Every control in the client's own font; captions left-aligned.
 common::ControlLook problemLook(const QWidget& client);
 
-template <class W> void buildProblemControls(W& window, const std::vector<ProblemRow<W>>& rows) {
+// Builds the rows in the window's client and keeps them as a table of the window.
+template <class W> void buildProblemControls(W& window, std::vector<ProblemRow<W>> rows) {
     common::buildControlsIn(window, *window.client(), std::span<const ProblemRow<W>>(rows),
                             problemLook(*window.client()));
+    window.keepTable([&window, rows = std::move(rows)](std::string_view name) {
+        return common::controlOf(window, std::span<const ProblemRow<W>>(rows), name);
+    });
 }
 
 template <class W> QWidget* makeInputField(W& window, const InputFieldRow* const& field, QWidget* parent) {

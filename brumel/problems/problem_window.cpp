@@ -82,4 +82,15 @@ void ProblemWindow::disableNextProblem() {
 
 void ProblemWindow::activated() {}
 
+QWidget* ProblemWindow::control(std::string_view name) const {
+    for (const TableLookup& table : tables_) {
+        if (QWidget* found = table(name)) return found;
+    }
+    return nullptr;
+}
+
+void ProblemWindow::keepTable(TableLookup lookup) {
+    tables_.push_back(std::move(lookup));
+}
+
 } // namespace brumel

@@ -9,6 +9,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace brumel {
@@ -50,10 +52,17 @@ class ProblemWindow : public QMdiSubWindow {
     // The client area where the window's frames and fields go.
     QWidget* client() const { return client_; }
 
+    // The control named `name` ("lbl2", "Text13") as a table of the window keeps it, or nullptr.
+    QWidget* control(std::string_view name) const;
+    // A table the window was built from, answering control() by a row's name.
+    using TableLookup = std::function<QWidget*(std::string_view name)>;
+    void keepTable(TableLookup lookup);
+
   private:
     ProblemWindowLayout layout_;
     QWidget* client_ = nullptr;
     std::vector<QPushButton*> buttons_;
+    std::vector<TableLookup> tables_;
     QPushButton* nextProblem_ = nullptr;
 };
 
