@@ -72,7 +72,7 @@ Form2::Form2(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
     buildProblemControls(*this, rows);
     results_ = labelsByName(*this, rows);
     Note->setWordWrap(true);
-    keepButtons({Command1, Command2, Command3}, Command3);
+    keepButtons(Command1, Command3);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
 }
 

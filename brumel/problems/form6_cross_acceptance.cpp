@@ -78,7 +78,7 @@ Form6::Form6(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
     const std::vector<Row> rows = controls();
     buildProblemControls(*this, rows);
     labels_ = labelsByName(*this, rows);
-    keepButtons({Command1, Command2, Command3}, Command3);
+    keepButtons(Command1, Command3);
     connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
 }
 

@@ -54,15 +54,8 @@ ProblemWindow::ProblemWindow(const ProblemWindowLayout& layout, QWidget* parent)
     resize(common::twipsToPx(kChildWidthTwips), common::twipsToPx(kChildHeightTwips));
 }
 
-QPushButton* ProblemWindow::button(const char* name) const {
-    for (QPushButton* b : buttons_) {
-        if (b->objectName() == QLatin1String(name)) return b;
-    }
-    return nullptr;
-}
-
-void ProblemWindow::keepButtons(std::vector<QPushButton*> buttons, QPushButton* nextProblem) {
-    buttons_ = std::move(buttons);
+void ProblemWindow::keepButtons(QPushButton* calculate, QPushButton* nextProblem) {
+    calculate_ = calculate;
     nextProblem_ = nextProblem;
     if (nextProblem_) nextProblem_->setEnabled(false);
 }

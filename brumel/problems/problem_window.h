@@ -36,11 +36,10 @@ class ProblemWindow : public QMdiSubWindow {
     TowerType tower() const { return layout_.tower; }
     int problem() const { return layout_.problem; }
 
-    // The buttons a window's table made, left to right, and its "GoTo Problem N" button (nullptr
-    // for Problem 4), which starts disabled.
-    void keepButtons(std::vector<QPushButton*> buttons, QPushButton* nextProblem);
-    // The button of this window named `name` ("Command2"), or nullptr.
-    QPushButton* button(const char* name) const;
+    // The window's "CALCULATE" button and its "GoTo Problem N" button (nullptr for Problem 4),
+    // which starts disabled.
+    void keepButtons(QPushButton* calculate, QPushButton* nextProblem);
+    QPushButton* calculateButton() const { return calculate_; }
     // "GoTo Problem N": enabled by a successful calculation, disabled by any change of an input.
     void enableNextProblem();
     void disableNextProblem();
@@ -61,7 +60,7 @@ class ProblemWindow : public QMdiSubWindow {
   private:
     ProblemWindowLayout layout_;
     QWidget* client_ = nullptr;
-    std::vector<QPushButton*> buttons_;
+    QPushButton* calculate_ = nullptr;
     std::vector<TableLookup> tables_;
     QPushButton* nextProblem_ = nullptr;
 };
