@@ -26,11 +26,7 @@ common::TwipsPlace problemButtonPlace(int leftTwips) {
 }
 
 ProblemWindow::ProblemWindow(const ProblemWindowLayout& layout, QWidget* parent)
-    : QMdiSubWindow(parent), layout_(layout) {
-    setObjectName(layout_.windowName);
-    // A child of the main window without a border of its own.
-    setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    : common::FrameChild(layout.windowName, QString(), parent, common::ChildBorder::None), layout_(layout) {
     client_ = new QWidget(this);
     client_->setObjectName(QString(layout_.windowName) + "Client");
     setWidget(client_);

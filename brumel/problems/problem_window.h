@@ -3,10 +3,10 @@
 #pragma once
 
 #include "brumel/problems/engine/tower_type.h"
+#include "common/ui/single_window.h"
 #include "common/ui/window_table.h"
 
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <functional>
@@ -27,7 +27,7 @@ struct ProblemWindowLayout {
     const char* towerHeadingName; // control name of "COUNTER FLOW" / "CROSS FLOW"
 };
 
-class ProblemWindow : public QMdiSubWindow {
+class ProblemWindow : public common::FrameChild {
     Q_OBJECT
   public:
     explicit ProblemWindow(const ProblemWindowLayout& layout, QWidget* parent = nullptr);
