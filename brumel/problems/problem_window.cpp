@@ -3,7 +3,7 @@
 #include "brumel/navigation.h"
 #include "common/ui/window_kit.h"
 
-#include <QFont>
+#include <array>
 
 namespace brumel {
 
@@ -31,21 +31,40 @@ ProblemWindow::ProblemWindow(const ProblemWindowLayout& layout, QWidget* parent)
     client_->setObjectName(QString(layout_.windowName) + "Client");
     setWidget(client_);
 
-    QFont headingFont = client_->font();
-    headingFont.setBold(true);
-    auto* heading = new QLabel(layout_.heading, client_);
-    heading->setObjectName(layout_.headingName);
-    heading->setFont(headingFont);
-    heading->setWordWrap(true);
-    heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    heading->setGeometry(
-        common::twipsRect(kHeadingLeftTwips, kHeadingTopTwips, kHeadingWidthTwips, kHeadingHeightTwips * 2));
-    auto* tower =
-        new QLabel(layout_.tower == TowerType::CounterFlow ? "COUNTER FLOW" : "CROSS FLOW", client_);
-    tower->setObjectName(layout_.towerHeadingName);
-    tower->setFont(headingFont);
-    tower->setGeometry(common::twipsRect(kTowerHeadingLeftTwips, kHeadingTopTwips, kTowerHeadingWidthTwips,
-                                         kHeadingHeightTwips));
+    // The problem's heading, up to two lines, and the tower type on its right; both bold.
+    using HeadingRow = common::Control<ProblemWindow>;
+    using common::ControlKind;
+    const std::array<HeadingRow, 2> headings{{
+        {{},
+         ControlKind::Caption,
+         layout_.headingName,
+         layout_.heading,
+         {kHeadingLeftTwips, kHeadingTopTwips, kHeadingWidthTwips, kHeadingHeightTwips * 2},
+         nullptr,
+         {},
+         {},
+         false,
+         nullptr,
+         Qt::AlignLeft | Qt::AlignTop,
+         true},
+        {{},
+         ControlKind::Label,
+         layout_.towerHeadingName,
+         layout_.tower == TowerType::CounterFlow ? "COUNTER FLOW" : "CROSS FLOW",
+         {kTowerHeadingLeftTwips, kHeadingTopTwips, kTowerHeadingWidthTwips, kHeadingHeightTwips},
+         nullptr,
+         {},
+         {},
+         false,
+         nullptr,
+         {},
+         true},
+    }};
+    common::ControlLook look;
+    look.font = client_->font();
+    look.captionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    look.captionWordWrap = true;
+    common::buildControlsIn(*this, *client_, std::span<const HeadingRow>(headings), look);
 
     resize(common::twipsToPx(kChildWidthTwips), common::twipsToPx(kChildHeightTwips));
 }
