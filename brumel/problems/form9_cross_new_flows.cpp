@@ -52,9 +52,7 @@ const NewFlowLabels labelsOf(const Form9& w) {
 } // namespace
 
 Form9::Form9(QWidget* parent) : NewFlowWindow(problemLayout(), parent) {
-    const std::vector<ProblemRow<Form9>> rows = newFlowRows<Form9>(kTexts);
-    buildProblemControls(*this, rows);
-    labels_ = labelsByName(*this, rows);
+    buildProblemControls(*this, newFlowRows<Form9>(kTexts));
     keepButtons(Command1, Command2);
     connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
 }

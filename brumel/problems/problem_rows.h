@@ -10,8 +10,6 @@
 
 #include <QRect>
 #include <initializer_list>
-#include <map>
-#include <string>
 #include <vector>
 
 namespace brumel {
@@ -177,17 +175,6 @@ void show(const ShownCell& cell, double value, bool solved);
 
 // Puts the focus into `field` without running the check of the field it leaves.
 void focusField(QWidget* field);
-
-// The labels the rows keep, by their control names.
-template <class W>
-std::map<std::string, QLabel*> labelsByName(const W& window, const std::vector<ProblemRow<W>>& rows) {
-    std::map<std::string, QLabel*> labels;
-    for (const ProblemRow<W>& row : rows) {
-        if (const auto* member = std::get_if<QLabel * W::*>(&row.member))
-            labels[std::string(row.name)] = window.**member;
-    }
-    return labels;
-}
 
 template <class W> void append(std::vector<ProblemRow<W>>& rows, const std::vector<ProblemRow<W>>& more) {
     rows.insert(rows.end(), more.begin(), more.end());

@@ -53,6 +53,8 @@ class ProblemWindow : public common::FrameChild {
 
     // The control named `name` ("lbl2", "Text13") as a table of the window keeps it, or nullptr.
     QWidget* control(std::string_view name) const;
+    // The label named `name` ("l4"), results and hidden carriers alike, or nullptr.
+    QLabel* result(std::string_view name) const { return qobject_cast<QLabel*>(control(name)); }
     // A table the window was built from, answering control() by a row's name.
     using TableLookup = std::function<QWidget*(std::string_view name)>;
     void keepTable(TableLookup lookup);
