@@ -73,16 +73,6 @@ const std::vector<NavigationRow>& navigationRows() {
     return rows;
 }
 
-// The "CALCULATE" button of every problem window.
-const std::vector<ButtonOf>& calculateButtons() {
-    static const std::vector<ButtonOf> buttons = {
-        on<Form5>(&Form5::Command1), on<Form2>(&Form2::Command1), on<Form10>(&Form10::Command1),
-        on<Form3>(&Form3::Command1), on<Form8>(&Form8::Command1), on<Form6>(&Form6::Command1),
-        on<Form9>(&Form9::Command1), on<Form4>(&Form4::Command1),
-    };
-    return buttons;
-}
-
 } // namespace
 
 void openWindow(QMdiSubWindow& window, OpenOrder order) {
@@ -124,11 +114,9 @@ void connectNavigation(Form1& window) {
 
 void connectNavigation(ProblemWindow& window) {
     // Whatever its outcome, a calculation changes what the later windows rest on.
-    for (const ButtonOf& calculateOf : calculateButtons()) {
-        if (QPushButton* calculate = calculateOf(window)) {
-            QObject::connect(calculate, &QPushButton::clicked, &window,
-                             [&window] { outdateLaterProblems(window); });
-        }
+    if (QPushButton* calculate = window.calculateButton()) {
+        QObject::connect(calculate, &QPushButton::clicked, &window,
+                         [&window] { outdateLaterProblems(window); });
     }
     for (const NavigationRow& row : navigationRows()) {
         if (QPushButton* button = row.button(window)) {

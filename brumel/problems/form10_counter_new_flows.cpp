@@ -44,10 +44,8 @@ const NewFlowLabels labelsOf(const Form10& w) {
 } // namespace
 
 Form10::Form10(QWidget* parent) : NewFlowWindow(problemLayout(), parent) {
-    const std::vector<ProblemRow<Form10>> rows = newFlowRows<Form10>(kTexts);
-    buildProblemControls(*this, rows);
-    labels_ = labelsByName(*this, rows);
-    keepButtons({Command1, Command2, Command3}, Command3);
+    buildProblemControls(*this, newFlowRows<Form10>(kTexts));
+    keepButtons(Command1, Command3);
     connect(Command1, &QPushButton::clicked, this, &Form10::Command1_Click);
 }
 

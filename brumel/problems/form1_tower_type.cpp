@@ -94,10 +94,8 @@ const Row kControls[] = {
 
 } // namespace
 
-Form1::Form1(QWidget* parent) : QMdiSubWindow(parent) {
-    setObjectName("Form1");
-    setWindowTitle("Cooling tower arrangements");
-    setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+Form1::Form1(QWidget* parent)
+    : common::FrameChild("Form1", "Cooling tower arrangements", parent, common::ChildBorder::None) {
     auto* client = new QWidget(this);
     setWidget(client);
 

@@ -1,15 +1,16 @@
 // Tower-type window: counter or cross flow, and "CALCULATE" to open Problem 1 of that type.
 #pragma once
 
+#include "common/ui/single_window.h"
+
 #include <QGroupBox>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace brumel {
 
-class Form1 : public QMdiSubWindow {
+class Form1 : public common::FrameChild {
     Q_OBJECT
   public:
     explicit Form1(QWidget* parent = nullptr);

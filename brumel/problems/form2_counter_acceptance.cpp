@@ -68,11 +68,9 @@ std::vector<Row> controls() {
 } // namespace
 
 Form2::Form2(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
-    const std::vector<Row> rows = controls();
-    buildProblemControls(*this, rows);
-    results_ = labelsByName(*this, rows);
+    buildProblemControls(*this, controls());
     Note->setWordWrap(true);
-    keepButtons({Command1, Command2, Command3}, Command3);
+    keepButtons(Command1, Command3);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
 }
 

@@ -5,8 +5,6 @@
 #include "brumel/problems/problem_window.h"
 
 #include <QLabel>
-#include <map>
-#include <string>
 
 namespace brumel {
 
@@ -17,9 +15,6 @@ class Form2 : public ProblemWindow {
     void activated() override;
     // "CALCULATE": Qd, the outlet water temperature at Problem 1's NTU, Qa and the air states.
     void Command1_Click();
-
-    // A result label by its name ("l3").
-    QLabel* result(const char* name) const { return results_.at(name); }
 
     QPushButton* Command1 = nullptr; // "CALCULATE"
     QPushButton* Command2 = nullptr; // "BACK"
@@ -59,9 +54,6 @@ class Form2 : public ProblemWindow {
     QLabel* l22 = nullptr;
     QLabel* l23 = nullptr;
     QLabel* l24 = nullptr;
-
-  private:
-    std::map<std::string, QLabel*> results_;
 };
 
 } // namespace brumel

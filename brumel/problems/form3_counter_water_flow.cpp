@@ -217,7 +217,7 @@ void calculateWaterFlow(ProblemWindow& window, const WaterFlowWindowTable& table
 
 Form3::Form3(QWidget* parent) : WaterFlowWindow(problemLayout(), parent) {
     buildProblemControls(*this, controls());
-    keepButtons({Command1, Command2, Command3}, nullptr);
+    keepButtons(Command1, nullptr);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
 }
 

@@ -60,7 +60,7 @@ std::vector<ProblemRow<Form4>> controls() {
 
 Form4::Form4(QWidget* parent) : WaterFlowWindow(problemLayout(), parent) {
     buildProblemControls(*this, controls());
-    keepButtons({Command1, Command3, Command4}, nullptr);
+    keepButtons(Command1, nullptr);
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);

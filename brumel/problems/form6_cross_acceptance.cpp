@@ -75,10 +75,8 @@ std::vector<Row> controls() {
 } // namespace
 
 Form6::Form6(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
-    const std::vector<Row> rows = controls();
-    buildProblemControls(*this, rows);
-    labels_ = labelsByName(*this, rows);
-    keepButtons({Command1, Command2, Command3}, Command3);
+    buildProblemControls(*this, controls());
+    keepButtons(Command1, Command3);
     connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
 }
 

@@ -5,8 +5,6 @@
 #include "brumel/problems/problem_window.h"
 
 #include <QLabel>
-#include <map>
-#include <string>
 
 namespace brumel {
 
@@ -16,9 +14,6 @@ class Form6 : public ProblemWindow {
     explicit Form6(QWidget* parent = nullptr);
     // "CALCULATE": Qd, one grid run at Problem 1's NTU and flows, Qa and the air states.
     void Command1_Click();
-
-    // A label by its name ("l4"), results and the hidden carriers l1, l8, l5 alike.
-    QLabel* result(const char* name) const { return labels_.at(name); }
 
     QPushButton* Command1 = nullptr; // "CALCULATE"
     QPushButton* Command2 = nullptr; // "BACK"
@@ -61,9 +56,6 @@ class Form6 : public ProblemWindow {
     QLabel* l1 = nullptr;
     QLabel* l8 = nullptr;
     QLabel* l5 = nullptr;
-
-  private:
-    std::map<std::string, QLabel*> labels_;
 };
 
 } // namespace brumel

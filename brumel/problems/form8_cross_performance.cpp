@@ -99,7 +99,7 @@ std::vector<Row> controls() {
 
 Form8::Form8(QWidget* parent) : PerformanceWindow(problemLayout(), parent) {
     buildProblemControls(*this, controls());
-    keepButtons({Command1, Command2, Command3}, Command3);
+    keepButtons(Command1, Command3);
     fgTable->setSources({Text8, Text1, Text3, Text4, Text6, Text7, lbl2, lbl10, lbl16, lbl17, lbl18});
     QFont waitFont = Label8->font();
     waitFont.setBold(true);

@@ -52,10 +52,8 @@ const NewFlowLabels labelsOf(const Form9& w) {
 } // namespace
 
 Form9::Form9(QWidget* parent) : NewFlowWindow(problemLayout(), parent) {
-    const std::vector<ProblemRow<Form9>> rows = newFlowRows<Form9>(kTexts);
-    buildProblemControls(*this, rows);
-    labels_ = labelsByName(*this, rows);
-    keepButtons({Command1, Command3, Command2}, Command2);
+    buildProblemControls(*this, newFlowRows<Form9>(kTexts));
+    keepButtons(Command1, Command2);
     connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
 }
 

@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
-#include <map>
-#include <string>
 #include <vector>
 
 namespace brumel {
@@ -22,9 +20,6 @@ class NewFlowWindow : public ProblemWindow {
     Q_OBJECT
   public:
     using ProblemWindow::ProblemWindow;
-
-    // A label by its name ("l21"), Problem 1 blocks and results alike.
-    QLabel* result(const char* name) const { return labels_.at(name); }
 
     QPushButton* Command1 = nullptr; // "CALCULATE"
     // "BACK" and "GoTo Problem 4" in the counter-flow window, the other way round in the cross-flow one.
@@ -70,9 +65,6 @@ class NewFlowWindow : public ProblemWindow {
     QLabel* l13 = nullptr;
     QLabel* l14 = nullptr;
     QLabel* l15 = nullptr;
-
-  protected:
-    std::map<std::string, QLabel*> labels_;
 };
 
 // What differs between the tables of the two Problem 3 windows.

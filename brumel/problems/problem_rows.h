@@ -10,8 +10,6 @@
 
 #include <QRect>
 #include <initializer_list>
-#include <map>
-#include <string>
 #include <vector>
 
 namespace brumel {
@@ -23,9 +21,13 @@ using ProblemRow = common::Control<W, const InputFieldRow*, InputField*, TowerSk
 // Every control in the client's own font; captions left-aligned.
 common::ControlLook problemLook(const QWidget& client);
 
-template <class W> void buildProblemControls(W& window, const std::vector<ProblemRow<W>>& rows) {
+// Builds the rows in the window's client and keeps them as a table of the window.
+template <class W> void buildProblemControls(W& window, std::vector<ProblemRow<W>> rows) {
     common::buildControlsIn(window, *window.client(), std::span<const ProblemRow<W>>(rows),
                             problemLook(*window.client()));
+    window.keepTable([&window, rows = std::move(rows)](std::string_view name) {
+        return common::controlOf(window, std::span<const ProblemRow<W>>(rows), name);
+    });
 }
 
 template <class W> QWidget* makeInputField(W& window, const InputFieldRow* const& field, QWidget* parent) {
@@ -173,17 +175,6 @@ void show(const ShownCell& cell, double value, bool solved);
 
 // Puts the focus into `field` without running the check of the field it leaves.
 void focusField(QWidget* field);
-
-// The labels the rows keep, by their control names.
-template <class W>
-std::map<std::string, QLabel*> labelsByName(const W& window, const std::vector<ProblemRow<W>>& rows) {
-    std::map<std::string, QLabel*> labels;
-    for (const ProblemRow<W>& row : rows) {
-        if (const auto* member = std::get_if<QLabel * W::*>(&row.member))
-            labels[std::string(row.name)] = window.**member;
-    }
-    return labels;
-}
 
 template <class W> void append(std::vector<ProblemRow<W>>& rows, const std::vector<ProblemRow<W>>& more) {
     rows.insert(rows.end(), more.begin(), more.end());

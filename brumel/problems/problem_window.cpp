@@ -3,7 +3,7 @@
 #include "brumel/navigation.h"
 #include "common/ui/window_kit.h"
 
-#include <QFont>
+#include <array>
 
 namespace brumel {
 
@@ -26,43 +26,51 @@ common::TwipsPlace problemButtonPlace(int leftTwips) {
 }
 
 ProblemWindow::ProblemWindow(const ProblemWindowLayout& layout, QWidget* parent)
-    : QMdiSubWindow(parent), layout_(layout) {
-    setObjectName(layout_.windowName);
-    // A child of the main window without a border of its own.
-    setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    : common::FrameChild(layout.windowName, QString(), parent, common::ChildBorder::None), layout_(layout) {
     client_ = new QWidget(this);
     client_->setObjectName(QString(layout_.windowName) + "Client");
     setWidget(client_);
 
-    QFont headingFont = client_->font();
-    headingFont.setBold(true);
-    auto* heading = new QLabel(layout_.heading, client_);
-    heading->setObjectName(layout_.headingName);
-    heading->setFont(headingFont);
-    heading->setWordWrap(true);
-    heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    heading->setGeometry(
-        common::twipsRect(kHeadingLeftTwips, kHeadingTopTwips, kHeadingWidthTwips, kHeadingHeightTwips * 2));
-    auto* tower =
-        new QLabel(layout_.tower == TowerType::CounterFlow ? "COUNTER FLOW" : "CROSS FLOW", client_);
-    tower->setObjectName(layout_.towerHeadingName);
-    tower->setFont(headingFont);
-    tower->setGeometry(common::twipsRect(kTowerHeadingLeftTwips, kHeadingTopTwips, kTowerHeadingWidthTwips,
-                                         kHeadingHeightTwips));
+    // The problem's heading, up to two lines, and the tower type on its right; both bold.
+    using HeadingRow = common::Control<ProblemWindow>;
+    using common::ControlKind;
+    const std::array<HeadingRow, 2> headings{{
+        {{},
+         ControlKind::Caption,
+         layout_.headingName,
+         layout_.heading,
+         {kHeadingLeftTwips, kHeadingTopTwips, kHeadingWidthTwips, kHeadingHeightTwips * 2},
+         nullptr,
+         {},
+         {},
+         false,
+         nullptr,
+         Qt::AlignLeft | Qt::AlignTop,
+         true},
+        {{},
+         ControlKind::Label,
+         layout_.towerHeadingName,
+         layout_.tower == TowerType::CounterFlow ? "COUNTER FLOW" : "CROSS FLOW",
+         {kTowerHeadingLeftTwips, kHeadingTopTwips, kTowerHeadingWidthTwips, kHeadingHeightTwips},
+         nullptr,
+         {},
+         {},
+         false,
+         nullptr,
+         {},
+         true},
+    }};
+    common::ControlLook look;
+    look.font = client_->font();
+    look.captionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    look.captionWordWrap = true;
+    common::buildControlsIn(*this, *client_, std::span<const HeadingRow>(headings), look);
 
     resize(common::twipsToPx(kChildWidthTwips), common::twipsToPx(kChildHeightTwips));
 }
 
-QPushButton* ProblemWindow::button(const char* name) const {
-    for (QPushButton* b : buttons_) {
-        if (b->objectName() == QLatin1String(name)) return b;
-    }
-    return nullptr;
-}
-
-void ProblemWindow::keepButtons(std::vector<QPushButton*> buttons, QPushButton* nextProblem) {
-    buttons_ = std::move(buttons);
+void ProblemWindow::keepButtons(QPushButton* calculate, QPushButton* nextProblem) {
+    calculate_ = calculate;
     nextProblem_ = nextProblem;
     if (nextProblem_) nextProblem_->setEnabled(false);
 }
@@ -81,5 +89,16 @@ void ProblemWindow::disableNextProblem() {
 }
 
 void ProblemWindow::activated() {}
+
+QWidget* ProblemWindow::control(std::string_view name) const {
+    for (const TableLookup& table : tables_) {
+        if (QWidget* found = table(name)) return found;
+    }
+    return nullptr;
+}
+
+void ProblemWindow::keepTable(TableLookup lookup) {
+    tables_.push_back(std::move(lookup));
+}
 
 } // namespace brumel

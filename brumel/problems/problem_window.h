@@ -3,12 +3,14 @@
 #pragma once
 
 #include "brumel/problems/engine/tower_type.h"
+#include "common/ui/single_window.h"
 #include "common/ui/window_table.h"
 
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace brumel {
@@ -25,7 +27,7 @@ struct ProblemWindowLayout {
     const char* towerHeadingName; // control name of "COUNTER FLOW" / "CROSS FLOW"
 };
 
-class ProblemWindow : public QMdiSubWindow {
+class ProblemWindow : public common::FrameChild {
     Q_OBJECT
   public:
     explicit ProblemWindow(const ProblemWindowLayout& layout, QWidget* parent = nullptr);
@@ -34,11 +36,10 @@ class ProblemWindow : public QMdiSubWindow {
     TowerType tower() const { return layout_.tower; }
     int problem() const { return layout_.problem; }
 
-    // The buttons a window's table made, left to right, and its "GoTo Problem N" button (nullptr
-    // for Problem 4), which starts disabled.
-    void keepButtons(std::vector<QPushButton*> buttons, QPushButton* nextProblem);
-    // The button of this window named `name` ("Command2"), or nullptr.
-    QPushButton* button(const char* name) const;
+    // The window's "CALCULATE" button and its "GoTo Problem N" button (nullptr for Problem 4),
+    // which starts disabled.
+    void keepButtons(QPushButton* calculate, QPushButton* nextProblem);
+    QPushButton* calculateButton() const { return calculate_; }
     // "GoTo Problem N": enabled by a successful calculation, disabled by any change of an input.
     void enableNextProblem();
     void disableNextProblem();
@@ -50,10 +51,19 @@ class ProblemWindow : public QMdiSubWindow {
     // The client area where the window's frames and fields go.
     QWidget* client() const { return client_; }
 
+    // The control named `name` ("lbl2", "Text13") as a table of the window keeps it, or nullptr.
+    QWidget* control(std::string_view name) const;
+    // The label named `name` ("l4"), results and hidden carriers alike, or nullptr.
+    QLabel* result(std::string_view name) const { return qobject_cast<QLabel*>(control(name)); }
+    // A table the window was built from, answering control() by a row's name.
+    using TableLookup = std::function<QWidget*(std::string_view name)>;
+    void keepTable(TableLookup lookup);
+
   private:
     ProblemWindowLayout layout_;
     QWidget* client_ = nullptr;
-    std::vector<QPushButton*> buttons_;
+    QPushButton* calculate_ = nullptr;
+    std::vector<TableLookup> tables_;
     QPushButton* nextProblem_ = nullptr;
 };
 

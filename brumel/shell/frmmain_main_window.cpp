@@ -9,11 +9,13 @@
 #include "common/ui/main_frame.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/window_placement.h"
+#include "common/ui/window_table.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <array>
 
 namespace brumel {
 
@@ -31,18 +33,54 @@ constexpr int kToolbarIconPx = 16;
 // The status strip: the status line spans its full width.
 class StatusStrip : public QWidget {
   public:
-    using QWidget::QWidget;
-    QLabel* statusLine = nullptr;
+    StatusStrip(const frmMain& main, QWidget* parent) : QWidget(parent), main_(main) {}
 
   protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        if (statusLine) {
-            statusLine->setGeometry(0, common::twipsToPx(kStatusTopTwips), width(),
-                                    common::twipsToPx(kStatusHeightTwips));
+        if (main_.lblstatus) {
+            main_.lblstatus->setGeometry(0, common::twipsToPx(kStatusTopTwips), width(),
+                                         common::twipsToPx(kStatusHeightTwips));
         }
     }
+
+  private:
+    const frmMain& main_;
 };
+
+QWidget* makeStatusStrip(frmMain& main, const common::NoCheck&, QWidget* parent) {
+    return new StatusStrip(main, parent);
+}
+
+using Row = common::Control<frmMain, common::NoCheck, QWidget*>;
+using common::ControlKind;
+
+// The strip under the area, as wide as the client; the layout places it.
+const std::array<Row, 1> kStrip{{
+    {&frmMain::Picture1,
+     ControlKind::Made,
+     "Picture1",
+     "",
+     {0, 0, kClientWidthTwips, kStripHeightTwips},
+     nullptr,
+     {},
+     {},
+     false,
+     &makeStatusStrip},
+}};
+// In the strip: the decimal note and the status line (its width follows the strip's).
+const std::array<Row, 2> kStripControls{{
+    {&frmMain::Label1, ControlKind::Label, "Label1", "Note: As decimal separator use", {120, 120, 3015, 255}},
+    {&frmMain::lblstatus,
+     ControlKind::Label,
+     "lblstatus",
+     "",
+     {0, kStatusTopTwips, kClientWidthTwips, kStatusHeightTwips}},
+}};
+// In the client: the report flag, never shown.
+const std::array<Row, 1> kFlag{{
+    {&frmMain::Text1, ControlKind::Box, "Text1", "0", {0, 0, 1500, 450}, nullptr, {}, {}, true},
+}};
 
 } // namespace
 
@@ -77,20 +115,14 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         *row.action = a;
     }
 
-    auto* strip = new StatusStrip(this);
-    Picture1 = strip;
-    Picture1->setObjectName("Picture1");
+    common::ControlLook look;
+    look.font = font();
+    look.captionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    common::buildControlsIn(*this, *this, std::span<const Row>(kStrip), look);
     Picture1->setFixedHeight(common::twipsToPx(kStripHeightTwips));
     area_ = common::setMdiClient(*this, nullptr, Picture1);
-    Label1 = new QLabel("Note: As decimal separator use", Picture1);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(common::twipsRect(120, 120, 3015, 255));
-    lblstatus = new QLabel(Picture1);
-    lblstatus->setObjectName("lblstatus");
-    strip->statusLine = lblstatus;
-    Text1 = new QLineEdit("0", centralWidget());
-    Text1->setObjectName("Text1");
-    Text1->hide();
+    common::buildControlsIn(*this, *Picture1, std::span<const Row>(kStripControls), look);
+    common::buildControlsIn(*this, *centralWidget(), std::span<const Row>(kFlag), look);
 
     // The client area as designed, toolbar and status strip inside it; the status line spans the
     // strip's width.

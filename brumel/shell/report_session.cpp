@@ -16,10 +16,9 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/program_folder.h"
 #include "common/ui/report_fill.h"
+#include "common/ui/window_table.h"
 
 #include <QDir>
-#include <QLabel>
-#include <QLineEdit>
 #include <cstring>
 #include <memory>
 
@@ -40,16 +39,20 @@ bool failed(const std::string& cause) {
 
 } // namespace
 
-QWidget* reportWindow(const char* name) {
+ProblemWindow* reportWindow(const char* name) {
     struct Entry {
         const char* name;
-        QWidget& (*open)();
+        ProblemWindow& (*open)();
     };
     static const Entry windows[] = {
-        {"Form5", []() -> QWidget& { return form5(); }},   {"Form2", []() -> QWidget& { return form2(); }},
-        {"Form10", []() -> QWidget& { return form10(); }}, {"Form3", []() -> QWidget& { return form3(); }},
-        {"Form8", []() -> QWidget& { return form8(); }},   {"Form6", []() -> QWidget& { return form6(); }},
-        {"Form9", []() -> QWidget& { return form9(); }},   {"Form4", []() -> QWidget& { return form4(); }},
+        {"Form5", []() -> ProblemWindow& { return form5(); }},
+        {"Form2", []() -> ProblemWindow& { return form2(); }},
+        {"Form10", []() -> ProblemWindow& { return form10(); }},
+        {"Form3", []() -> ProblemWindow& { return form3(); }},
+        {"Form8", []() -> ProblemWindow& { return form8(); }},
+        {"Form6", []() -> ProblemWindow& { return form6(); }},
+        {"Form9", []() -> ProblemWindow& { return form9(); }},
+        {"Form4", []() -> ProblemWindow& { return form4(); }},
     };
     for (const Entry& e : windows) {
         if (std::strcmp(e.name, name) == 0) return &e.open();
@@ -58,11 +61,11 @@ QWidget* reportWindow(const char* name) {
 }
 
 std::optional<QString> reportSourceText(const ReportSource& source) {
-    QWidget* window = reportWindow(source.window);
+    ProblemWindow* window = reportWindow(source.window);
     if (!window) return std::nullopt;
-    if (const auto* edit = window->findChild<QLineEdit*>(source.control)) return edit->text();
-    if (const auto* label = window->findChild<QLabel*>(source.control)) return label->text();
-    return std::nullopt;
+    const QWidget* control = window->control(source.control);
+    if (!control) return std::nullopt;
+    return common::shownText(control);
 }
 
 QString reportFileName(int reportNumber) {

@@ -11,11 +11,10 @@
 #include <QString>
 #include <optional>
 
-class QWidget;
-
 namespace brumel {
 
 class frmMain;
+class ProblemWindow;
 
 inline constexpr const char* kReportTemplateName = "templete2.xlsx";
 inline constexpr const char* kReportWorksheet = "Problem";
@@ -43,9 +42,9 @@ class ReportSession {
 void installReportSession(frmMain& main);
 
 // The problem window of that name, created hidden with its initial texts when not open yet.
-QWidget* reportWindow(const char* name);
+ProblemWindow* reportWindow(const char* name);
 // The displayed text of a report source: a field's text or a label's caption; nothing when the
-// control does not exist.
+// window's tables keep no control of that name.
 std::optional<QString> reportSourceText(const ReportSource& source);
 // "templete2 (n).xlsx"
 QString reportFileName(int reportNumber);

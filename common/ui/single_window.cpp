@@ -4,10 +4,15 @@
 
 namespace common {
 
-FrameChild::FrameChild(const QString& objectName, const QString& title, QWidget* parent)
+FrameChild::FrameChild(const QString& objectName, const QString& title, QWidget* parent, ChildBorder border)
     : QMdiSubWindow(parent) {
     setObjectName(objectName);
     setWindowTitle(title);
+    if (border == ChildBorder::None) {
+        setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        return;
+    }
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

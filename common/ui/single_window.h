@@ -47,12 +47,20 @@ template <class W, W* (*create)() = &newWindow<W>> SingleWindow<W>& singleWindow
     return slot;
 }
 
+// The border of a frame child.
+enum class ChildBorder {
+    FixedSingle, // title, system menu, minimise and close buttons; closing unloads it
+    None,        // no border or title bar, placed by the program; closing only hides it
+};
+
 // A child window of a program's frame: fixed single border with title, system menu, minimise and
-// close buttons (no maximise); closing unloads it (deleted, so its next use starts afresh).
+// close buttons (no maximise); closing unloads it (deleted, so its next use starts afresh). A
+// borderless child fills the place its program gives it in the area and lives until discarded.
 class FrameChild : public QMdiSubWindow {
     Q_OBJECT
   public:
-    FrameChild(const QString& objectName, const QString& title, QWidget* parent = nullptr);
+    FrameChild(const QString& objectName, const QString& title, QWidget* parent = nullptr,
+               ChildBorder border = ChildBorder::FixedSingle);
 
     // Help context number that F1 opens while this window is active; 0: none of its own.
     int helpContext() const { return helpContext_; }

@@ -84,7 +84,7 @@ const char* const kResultLabels[] = {"l10", "l11", "l12", "l13", "l14", "l15", "
                                      "l19", "l21", "l22", "l23", "l24", "l25", "l26", "l27", "l28"};
 
 void click(ProblemWindow& w) {
-    QTest::mouseClick(w.button("Command1"), Qt::LeftButton);
+    QTest::mouseClick(w.calculateButton(), Qt::LeftButton);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ void typeAll(ProblemWindow& window, const QStringList& typed) {
 }
 
 void clickCalculate(ProblemWindow& window) {
-    QTest::mouseClick(window.button("Command1"), Qt::LeftButton);
+    QTest::mouseClick(window.calculateButton(), Qt::LeftButton);
     QTRY_VERIFY(!common::LeaveGuard::instance().refusalPending());
 }
 
@@ -370,7 +370,7 @@ class Problem1Test : public QObject {
         ProblemWindow& problem2 =
             window == "Form5" ? static_cast<ProblemWindow&>(form2()) : static_cast<ProblemWindow&>(form6());
         QCOMPARE(mainWindow().mdiArea()->activeSubWindow(), static_cast<QMdiSubWindow*>(&problem2));
-        QTest::mouseClick(problem2.button("Command2"), Qt::LeftButton); // "BACK"
+        QTest::mouseClick(window == "Form5" ? form2().Command2 : form6().Command2, Qt::LeftButton); // "BACK"
         QCOMPARE(mainWindow().mdiArea()->activeSubWindow(), static_cast<QMdiSubWindow*>(&w));
         QCOMPARE(statusText(),
                  QString("Recommended water mass flow rate is 0 - 200 [kg/s] with accuracy +/- 2%"));
@@ -448,7 +448,7 @@ class Problem1Test : public QObject {
                                 w.findChild<QLineEdit*>(parts.at(0))->setText(parts.at(1));
                             }
                             seams->messages.clear();
-                            w.button("Command1")->click();
+                            w.calculateButton()->click();
                             const QString what = inputs.join(' ');
                             for (const QString& name : resultLabels(window)) {
                                 const QString text = textOf(w, name).toLower();

@@ -112,7 +112,7 @@ class ProblemChainsTest : public QObject {
 
         openWindow(*windows[0], OpenOrder::ShowMoveFocus);
         for (ProblemWindow* w : windows) {
-            click(w->button("Command1"));
+            click(w->calculateButton());
             click(w->nextProblemButton());
         }
         QCOMPARE(seams->messageTexts(), QStringList());
@@ -125,14 +125,14 @@ class ProblemChainsTest : public QObject {
             common::LeaveGuard::Suspend noCheck;
             changed.findChild<QLineEdit*>(field)->setText(text);
         }
-        if (calculate) click(changed.button("Command1"));
+        if (calculate) click(changed.calculateButton());
         QCOMPARE(seams->messageTexts(), QStringList());
         QCOMPARE(enabledButtons(type), buttonsAfter);
 
         // Each window opens its next problem again once it is calculated, in the chain's order.
         for (int i = problem - 1; i < 3; ++i) {
             ProblemWindow* w = windows[i];
-            click(w->button("Command1"));
+            click(w->calculateButton());
             QVERIFY2(w->nextProblemButton()->isEnabled(), qPrintable(w->objectName()));
             for (int later = i + 1; later < 3; ++later)
                 QVERIFY2(!windows[later]->nextProblemButton()->isEnabled(),
@@ -148,11 +148,11 @@ class ProblemChainsTest : public QObject {
         for (TowerType type : {TowerType::CounterFlow, TowerType::CrossFlow}) {
             openWindow(*chain(type)[0], OpenOrder::ShowMoveFocus);
             for (ProblemWindow* w : chain(type)) {
-                click(w->button("Command1"));
+                click(w->calculateButton());
                 click(w->nextProblemButton());
             }
         }
-        click(form5().button("Command1"));
+        click(form5().calculateButton());
         QCOMPARE(enabledButtons(TowerType::CounterFlow), QString("+ - -"));
         QCOMPARE(enabledButtons(TowerType::CrossFlow), QString("+ + +"));
     }

@@ -121,8 +121,8 @@ class ReportTest : public QObject {
     }
 
     // 58 rows in ascending order between 3 and 82; the rows that keep the template's headings
-    // are never in the map; every control that exists on this branch is a field or a label of
-    // its window.
+    // are never in the map; every control is kept by its window's tables, and every control that
+    // exists on this branch is a field or a label of its window.
     void mapAgainstTheWindows() {
         QCOMPARE(int(ReportColumnMap().size()), 58);
         const std::set<int> headings = {1,  2,  10, 11, 17, 18, 27, 28, 29, 36, 38, 39,
@@ -140,8 +140,11 @@ class ReportTest : public QObject {
         QStringList unchecked;
         for (const ReportRow& row : ReportColumnMap()) {
             for (const ReportSource& s : {row.counter, row.cross}) {
-                QWidget* w = reportWindow(s.window);
+                ProblemWindow* w = reportWindow(s.window);
                 QVERIFY(w);
+                // The report reads the control its window's tables keep under the design's name.
+                QVERIFY2(w->control(s.control), s.control);
+                QCOMPARE(w->control(s.control), w->findChild<QWidget*>(s.control));
                 const bool ownWindow = !std::strcmp(s.window, "Form3") || !std::strcmp(s.window, "Form4");
                 if (fields.count({s.window, s.control})) {
                     QVERIFY2(w->findChildren<QLineEdit*>(s.control).size() == 1, s.control);

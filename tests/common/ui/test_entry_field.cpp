@@ -2,6 +2,7 @@
 #include "common/ui/entry_field.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/modal.h"
+#include "common/ui/single_window.h"
 #include "tests/common/window_test_support.h"
 
 #include <QApplication>
@@ -339,6 +340,32 @@ class TestEntryField : public QObject {
         QCOMPARE(slot.get().text(), QString());
         slot.discard();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A bordered child has its title bar and is unloaded by closing; a borderless one has neither
+    // and outlives a close, hidden.
+    void frameChildBorders_data() {
+        QTest::addColumn<ChildBorder>("border");
+        QTest::addColumn<bool>("frameless");
+        QTest::addColumn<bool>("unloadedByClose");
+        QTest::newRow("fixed single") << ChildBorder::FixedSingle << false << true;
+        QTest::newRow("none") << ChildBorder::None << true << false;
+    }
+    void frameChildBorders() {
+        QFETCH(ChildBorder, border);
+        QFETCH(bool, frameless);
+        QFETCH(bool, unloadedByClose);
+        QMdiArea area;
+        QPointer<FrameChild> child = new FrameChild("Child", "Child", nullptr, border);
+        area.addSubWindow(child);
+        area.show();
+        child->show();
+        QCOMPARE(child->windowFlags().testFlag(Qt::FramelessWindowHint), frameless);
+        QCOMPARE(child->windowFlags().testFlag(Qt::WindowTitleHint), !frameless);
+        child->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(child.isNull(), unloadedByClose);
+        if (child) QVERIFY(child->isHidden());
     }
 };
 
