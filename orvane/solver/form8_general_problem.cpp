@@ -48,10 +48,6 @@ const QColor kProblemColour(0x00, 0x80, 0x00);
 
 const QString kUnknown = QStringLiteral("Unknown");
 
-QLabel* makeLabel(QWidget* parent, const QString& text, Qt::Alignment align, const QRect& place) {
-    return common::makeCaption(parent, text, place, align | Qt::AlignVCenter);
-}
-
 void setTextColour(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, colour);
@@ -68,16 +64,6 @@ QFont bold(QFont f, int pointSize = 0) {
 QFont regular(QFont f) {
     f.setBold(false);
     return f;
-}
-
-// A heading centred over the span [left, right] of a frame.
-QLabel* heading(QWidget* parent, const QString& text, int left, int right, int y, const QColor& colour) {
-    auto* l = new QLabel(text, parent);
-    l->setFont(bold(l->font()));
-    setTextColour(l, colour);
-    l->setAlignment(Qt::AlignCenter);
-    l->setGeometry(left, y, right - left, 18);
-    return l;
 }
 
 } // namespace
@@ -133,50 +119,117 @@ void Form8::buildInputs() {
         }
     }
 
-    // Column spans (caption start to field end) for the headings and hints.
-    const int hotLeft = Text1->x() - kCaptionGapPx - kCaptionWidthPx;
-    const int hotRight = Text1->geometry().right() + 1;
-    const int coldLeft = Text2->x() - kCaptionGapPx - kCaptionWidthPx;
-    const int coldRight = Text2->geometry().right() + 1;
-    heading(Frame1, "HOT FLUID", hotLeft, hotRight, 22, kHotColour)->setObjectName("HotHeading");
-    heading(Frame1, "COLD FLUID", coldLeft, coldRight, 22, kColdColour)->setObjectName("ColdHeading");
+    buildInputTitles();
+}
+
+void Form8::buildInputTitles() {
+    using common::ControlKind;
+    const QFont plain = regular(font());
+    const auto place = [](const QRect& px) {
+        constexpr int k = common::kTwipsPerPixel;
+        return common::TwipsPlace{px.x() * k, px.y() * k, px.width() * k, px.height() * k};
+    };
+    titles_.clear();
+
+    // Headings over the column spans (caption start to field end), hints under the outlet fields.
+    const auto span = [](const QWidget* field) {
+        return std::pair{field->x() - kCaptionGapPx - kCaptionWidthPx, field->geometry().right() + 1};
+    };
+    const auto [hotLeft, hotRight] = span(Text1);
+    const auto [coldLeft, coldRight] = span(Text2);
+    constexpr int kHeadingY = 22;
+    constexpr int kHeadingHeight = 18;
+    titles_.push_back({.member = &Form8::hotHeading_,
+                       .kind = ControlKind::Label,
+                       .name = "HotHeading",
+                       .caption = "HOT FLUID",
+                       .place = place({hotLeft, kHeadingY, hotRight - hotLeft, kHeadingHeight}),
+                       .frame = &Form8::Frame1,
+                       .alignment = Qt::AlignCenter,
+                       .bold = true});
+    titles_.push_back({.member = &Form8::coldHeading_,
+                       .kind = ControlKind::Label,
+                       .name = "ColdHeading",
+                       .caption = "COLD FLUID",
+                       .place = place({coldLeft, kHeadingY, coldRight - coldLeft, kHeadingHeight}),
+                       .frame = &Form8::Frame1,
+                       .alignment = Qt::AlignCenter,
+                       .bold = true});
     const int hintY = Text4->geometry().bottom() + 6;
-    auto* hotHint = makeLabel(Frame1, "(Th,out<Th,in)", Qt::AlignCenter,
-                              QRect(Text4->x() - 30, hintY, kFieldWidthPx + 60, 18));
-    hotHint->setFont(plain);
-    auto* coldHint = makeLabel(Frame1, "(Tc,out>Tc,in)", Qt::AlignCenter,
-                               QRect(Text6->x() - 30, hintY, kFieldWidthPx + 60, 18));
-    coldHint->setFont(plain);
+    const std::pair<const QWidget*, std::string_view> hints[] = {{Text4, "(Th,out<Th,in)"},
+                                                                 {Text6, "(Tc,out>Tc,in)"}};
+    for (const auto& [field, hint] : hints)
+        titles_.push_back({.member = {},
+                           .kind = ControlKind::Caption,
+                           .caption = hint,
+                           .place = place({field->x() - 30, hintY, kFieldWidthPx + 60, kHeadingHeight}),
+                           .frame = &Form8::Frame1,
+                           .alignment = Qt::AlignCenter});
+
+    common::ControlLook look;
+    look.font = plain;
+    const auto firstTitle = titles_.size();
+    buildTitleRows(look, 0, firstTitle);
 
     // "PROBLEM No. 7      Flow Arr. No. 2" centred over the UA column.
     const QFont titleFont = bold(plain, plain.pointSize() + 1);
     const QFontMetrics fm(titleFont);
-    const QString problemText = "PROBLEM No. ";
-    const QString arrangementText = "Flow Arr. No. ";
+    constexpr std::string_view problemText = "PROBLEM No. ";
+    constexpr std::string_view arrangementText = "Flow Arr. No. ";
+    const auto advance = [&fm](std::string_view s) { return fm.horizontalAdvance(QString::fromUtf8(s)); };
     constexpr int kValueWidthPx = 26;
     constexpr int kTitleGapPx = 36;
-    const int titleWidth = fm.horizontalAdvance(problemText) + kValueWidthPx + kTitleGapPx +
-                           fm.horizontalAdvance(arrangementText) + kValueWidthPx;
+    const int titleWidth =
+        advance(problemText) + kValueWidthPx + kTitleGapPx + advance(arrangementText) + kValueWidthPx;
     const int uaCentre = (Text7->x() - kCaptionGapPx - kCaptionWidthPx + Text7->geometry().right() + 1) / 2;
     int x = uaCentre - titleWidth / 2;
     constexpr int kTitleY = 20;
     constexpr int kTitleHeight = 22;
-    auto placeText = [&](QLabel* l, int width) {
-        l->setFont(titleFont);
-        l->setGeometry(x, kTitleY, width, kTitleHeight);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const auto next = [&x](int width) {
+        const QRect at(x, kTitleY, width, kTitleHeight);
         x += width;
+        return at;
     };
-    placeText(new QLabel(problemText, Frame1), fm.horizontalAdvance(problemText));
-    Label1 = new common::CaptionLabel("Label1", Frame1);
-    setTextColour(Label1, kProblemColour);
-    placeText(Label1, kValueWidthPx);
+    titles_.push_back({.member = {},
+                       .kind = ControlKind::Caption,
+                       .caption = problemText,
+                       .place = place(next(advance(problemText))),
+                       .frame = &Form8::Frame1});
+    titles_.push_back({.member = &Form8::Label1,
+                       .kind = ControlKind::Made,
+                       .name = "Label1",
+                       .place = place(next(kValueWidthPx)),
+                       .frame = &Form8::Frame1,
+                       .make = [](Form8&, const common::NoCheck&, QWidget* parent) -> QWidget* {
+                           return new common::CaptionLabel(parent);
+                       },
+                       .alignment = Qt::AlignLeft | Qt::AlignVCenter});
     x += kTitleGapPx;
-    placeText(new QLabel(arrangementText, Frame1), fm.horizontalAdvance(arrangementText));
-    Label9 = new QLabel(Frame1);
-    Label9->setObjectName("Label9");
-    setTextColour(Label9, kHotColour);
-    placeText(Label9, kValueWidthPx);
+    titles_.push_back({.member = {},
+                       .kind = ControlKind::Caption,
+                       .caption = arrangementText,
+                       .place = place(next(advance(arrangementText))),
+                       .frame = &Form8::Frame1});
+    titles_.push_back({.member = &Form8::Label9,
+                       .kind = ControlKind::Label,
+                       .name = "Label9",
+                       .place = place(next(kValueWidthPx)),
+                       .frame = &Form8::Frame1});
+    look.font = titleFont;
+    look.captionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    buildTitleRows(look, firstTitle, titles_.size());
+
+    const std::pair<QLabel*, QColor> colours[] = {{hotHeading_, kHotColour},
+                                                  {coldHeading_, kColdColour},
+                                                  {Label1, kProblemColour},
+                                                  {Label9, kHotColour}};
+    for (const auto& [label, colour] : colours)
+        setTextColour(label, colour);
+}
+
+void Form8::buildTitleRows(const common::ControlLook& look, std::size_t from, std::size_t to) {
+    common::buildControlsIn<Form8, common::NoCheck, common::CaptionLabel*>(
+        *this, *this, std::span<const TitleRow>(titles_).subspan(from, to - from), look);
 }
 
 void Form8::buildOutputs() {

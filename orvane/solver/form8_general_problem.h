@@ -114,8 +114,12 @@ class Form8 : public common::Dialog {
   private:
     // Rows of the output frame, built at run time: the result labels' widths come from the font.
     using OutputRow = common::Control<Form8>;
+    // Rows of the input frame's headings, hints and title, placed from the built entry fields.
+    using TitleRow = common::Control<Form8, common::NoCheck, common::CaptionLabel*>;
 
     void buildInputs();
+    void buildInputTitles();
+    void buildTitleRows(const common::ControlLook& look, std::size_t from, std::size_t to);
     void buildOutputs();
     void buildButtons();
     // Shows "Unknown" over the two sought quantities and empties the givens.
@@ -128,6 +132,9 @@ class Form8 : public common::Dialog {
     // The control a row of the output frame keeps (first solution, captions, second solution).
     QWidget* outputControl(std::string_view name) const;
 
+    std::vector<TitleRow> titles_;
+    QLabel* hotHeading_ = nullptr;         // "HOT FLUID"
+    QLabel* coldHeading_ = nullptr;        // "COLD FLUID"
     std::vector<OutputRow> outputs_;       // the frame, first-solution labels and their captions
     std::vector<OutputRow> secondOutputs_; // second-solution labels (their own background)
 };

@@ -67,8 +67,16 @@ QFont withSize(QFont font, int pointSize, bool bold) {
     return font;
 }
 
-QLabel* label(const QString& caption, QWidget* parent, const QRect& geometry, Qt::Alignment alignment) {
-    return common::makeCaption(parent, caption, geometry, alignment);
+// A bold column heading over a frame's column.
+common::Control<PhaseChangeWindow> heading(std::string_view caption, int column,
+                                           QGroupBox* PhaseChangeWindow::*frame) {
+    return {.member = {},
+            .kind = ControlKind::Caption,
+            .caption = caption,
+            .place = twips({kColumnX[column], kHeadingY, kColumnWidth, 18}),
+            .frame = frame,
+            .alignment = Qt::AlignCenter,
+            .bold = true};
 }
 
 // Caption at the left of a value cell (an entry box or a result label) of one row.
@@ -89,19 +97,32 @@ PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidge
     setFont(withSize(font(), kBodyPointSize, false));
     setFixedSize(kWindowWidth, kWindowHeight);
 
-    auto* title = label(text(table_.windowCaption), this, {0, kTitleY, kWindowWidth, 30}, Qt::AlignCenter);
-    title->setObjectName(text(table_.titleLabel));
-    titleLabel_ = title;
-    title->setFont(withSize(font(), kTitlePointSize, true));
-
-    auto* selected =
-        label(QStringLiteral("Selected problem:"), this, {kWindowWidth / 2 - 130, kProblemY, 124, kRowHeight},
-              Qt::AlignRight | Qt::AlignVCenter);
-    selected->setObjectName(text(table_.problemCaptionLabel));
-    problemCaptionLabel_ = selected;
-    Label7 = new common::CaptionLabel("Label7", this);
-    Label7->setGeometry(kWindowWidth / 2, kProblemY, 40, kRowHeight);
-    Label7->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Title, "Selected problem:" and the problem number above the frames.
+    using TopRow = common::Control<PhaseChangeWindow, common::NoCheck, common::CaptionLabel*>;
+    const TopRow top[] = {
+        {.member = &PhaseChangeWindow::titleLabel_,
+         .kind = ControlKind::Caption,
+         .name = table_.titleLabel,
+         .caption = table_.windowCaption,
+         .place = twips({0, kTitleY, kWindowWidth, 30}),
+         .alignment = Qt::AlignCenter},
+        {.member = &PhaseChangeWindow::problemCaptionLabel_,
+         .kind = ControlKind::Caption,
+         .name = table_.problemCaptionLabel,
+         .caption = "Selected problem:",
+         .place = twips({kWindowWidth / 2 - 130, kProblemY, 124, kRowHeight})},
+        {.member = &PhaseChangeWindow::Label7,
+         .kind = ControlKind::Made,
+         .name = "Label7",
+         .place = twips({kWindowWidth / 2, kProblemY, 40, kRowHeight}),
+         .make = [](PhaseChangeWindow&, const common::NoCheck&, QWidget* area) -> QWidget* {
+             return new common::CaptionLabel(area);
+         },
+         .alignment = Qt::AlignLeft | Qt::AlignVCenter},
+    };
+    common::buildControlsIn<PhaseChangeWindow, common::NoCheck, common::CaptionLabel*>(
+        *this, *this, std::span<const TopRow>(top), look());
+    titleLabel_->setFont(withSize(font(), kTitlePointSize, true));
     Label7->setFont(withSize(font(), kBodyPointSize + 2, true));
     connect(Label7, &common::CaptionLabel::captionChanged, this, &PhaseChangeWindow::prepare);
 
@@ -112,18 +133,19 @@ PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidge
 }
 
 void PhaseChangeWindow::buildInputs() {
-    Frame5 = new QGroupBox(QStringLiteral("INPUT DATA"), this);
-    Frame5->setObjectName("Frame5");
-    Frame5->setGeometry(kMargin, kInputFrameY, kFrameWidth, kInputFrameHeight);
+    std::vector<common::Control<PhaseChangeWindow>> rows;
+    rows.push_back({&PhaseChangeWindow::Frame5, ControlKind::Frame, "Frame5", "INPUT DATA",
+                    twips({kMargin, kInputFrameY, kFrameWidth, kInputFrameHeight})});
     for (int column = 0; column < 2; ++column) {
-        auto* heading = label(text(table_.inputHeadings[column]), Frame5,
-                              {kColumnX[column], kHeadingY, kColumnWidth, 18}, Qt::AlignCenter);
-        heading->setFont(withSize(font(), kBodyPointSize, true));
-        label(text(table_.hints[column]), Frame5, {kColumnX[column], kHintY, kColumnWidth, 16},
-              Qt::AlignCenter);
+        rows.push_back(heading(table_.inputHeadings[column], column, &PhaseChangeWindow::Frame5));
+        rows.push_back({.member = {},
+                        .kind = ControlKind::Caption,
+                        .caption = table_.hints[column],
+                        .place = twips({kColumnX[column], kHintY, kColumnWidth, 16}),
+                        .frame = &PhaseChangeWindow::Frame5,
+                        .alignment = Qt::AlignCenter});
     }
     // Per box its caption, the box and the overlay in its place, as the window's table sets them.
-    std::vector<common::Control<PhaseChangeWindow>> rows;
     for (const EntryBoxRow& row : table_.boxes) {
         const int y = kInputFirstRowY + row.place.row * kInputRowStep;
         rows.push_back({{},
@@ -143,15 +165,11 @@ void PhaseChangeWindow::buildInputs() {
 }
 
 void PhaseChangeWindow::buildOutputs() {
-    Frame1 = new QGroupBox(QStringLiteral("OUTPUT DATA"), this);
-    Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(kMargin, kOutputFrameY, kFrameWidth, kOutputFrameHeight);
-    for (int column = 0; column < 2; ++column) {
-        auto* heading = label(text(table_.outputHeadings[column]), Frame1,
-                              {kColumnX[column], kHeadingY, kColumnWidth, 18}, Qt::AlignCenter);
-        heading->setFont(withSize(font(), kBodyPointSize, true));
-    }
     std::vector<common::Control<PhaseChangeWindow>> rows;
+    rows.push_back({&PhaseChangeWindow::Frame1, ControlKind::Frame, "Frame1", "OUTPUT DATA",
+                    twips({kMargin, kOutputFrameY, kFrameWidth, kOutputFrameHeight})});
+    for (int column = 0; column < 2; ++column)
+        rows.push_back(heading(table_.outputHeadings[column], column, &PhaseChangeWindow::Frame1));
     for (const ResultRow& row : table_.results) {
         const int y = kOutputFirstRowY + row.place.row * kOutputRowStep;
         rows.push_back({{},
