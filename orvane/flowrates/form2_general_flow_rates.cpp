@@ -110,10 +110,10 @@ struct Form2::SideLayout {
 
 namespace {
 
-const char* const kDensityCaption = "Density, ro [kg/m3] =";
-const char* const kSpecificHeatCaption = "Specific Heat, cp [J/kgK] =";
-const char* const kMassFlowCaption = "Mass flow rate, Mh  [kg/s] =";
-const char* const kVolumeFlowCaption = "Volume flow rate, Vh [m3/s] =";
+constexpr const char* kDensityCaption = "Density, ro [kg/m3] =";
+constexpr const char* kSpecificHeatCaption = "Specific Heat, cp [J/kgK] =";
+constexpr const char* kMassFlowCaption = "Mass flow rate, Mh  [kg/s] =";
+constexpr const char* kVolumeFlowCaption = "Volume flow rate, Vh [m3/s] =";
 
 constexpr common::TwipsPlace captionPlace(int top) {
     return {kCaptionLeft, top, kCaptionRight - kCaptionLeft, kValueHeight};
@@ -133,145 +133,109 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
 } // namespace
 
-// The two fluid frames, one table each: pressure, fluid list and its button, the captions, two
-// columns of results, and the "Your Data" boxes over the first column's rho and cp.
-const Form2::SideRow Form2::kHotRows[] = {
-    {&Side::frame,
-     ControlKind::Frame,
-     "Frame1",
-     "HOT FLUID",
-     {kFrameLeft, kHotFrameTop, kFrameWidth, kFrameHeight}},
-    {.member = &Side::pressureCaption,
-     .kind = ControlKind::Caption,
-     .name = "Label7",
-     .caption = "Mean Pressure [bar] =",
-     .place = captionPlace(kPressureTop),
-     .frame = &Side::frame,
-     .bold = true},
-    {&Side::pressure, ControlKind::Entry, "Text24", "", valuePlace(kFirstColumnLeft, kPressureTop),
-     &Side::frame},
-    {.member = &Side::listCaption,
-     .kind = ControlKind::Label,
-     .name = "Label1",
-     .caption = "Hot fluid:",
-     .place = kListCaptionPlace,
-     .frame = &Side::frame,
-     .alignment = kLeft,
-     .bold = true},
-    {&Side::list, ControlKind::List, "Combo1", "", kListPlace, &Side::frame},
-    {&Side::calculation, ControlKind::Button, "Command2", "Calculation", kCalculationPlace, &Side::frame},
-    {.member = &Side::rhoCaption,
-     .kind = ControlKind::Caption,
-     .name = "Label13",
-     .caption = kDensityCaption,
-     .place = captionPlace(kRowTops[0]),
-     .frame = &Side::frame,
-     .bold = true},
-    {.member = &Side::cpCaption,
-     .kind = ControlKind::Caption,
-     .name = "Label14",
-     .caption = kSpecificHeatCaption,
-     .place = captionPlace(kRowTops[1]),
-     .frame = &Side::frame,
-     .bold = true},
-    {.member = &Side::mCaption,
-     .kind = ControlKind::Caption,
-     .name = "Label9",
-     .caption = kMassFlowCaption,
-     .place = captionPlace(kRowTops[2]),
-     .frame = &Side::frame,
-     .bold = true},
-    {.member = &Side::vCaption,
-     .kind = ControlKind::Caption,
-     .name = "Label10",
-     .caption = kVolumeFlowCaption,
-     .place = captionPlace(kRowTops[3]),
-     .frame = &Side::frame,
-     .bold = true},
-    {&Side::rho1, ControlKind::Result, "Label4", "", valuePlace(kFirstColumnLeft, kRowTops[0]), &Side::frame},
-    {&Side::cp1, ControlKind::Result, "Label5", "", valuePlace(kFirstColumnLeft, kRowTops[1]), &Side::frame},
-    {&Side::M1, ControlKind::Result, "Label2", "", valuePlace(kFirstColumnLeft, kRowTops[2]), &Side::frame},
-    {&Side::V1, ControlKind::Result, "Label3", "", valuePlace(kFirstColumnLeft, kRowTops[3]), &Side::frame},
-    {&Side::rho2, ControlKind::Result, "Label21", "", valuePlace(kSecondColumnLeft, kRowTops[0]),
-     &Side::frame},
-    {&Side::cp2, ControlKind::Result, "Label22", "", valuePlace(kSecondColumnLeft, kRowTops[1]),
-     &Side::frame},
-    {&Side::M2, ControlKind::Result, "Label23", "", valuePlace(kSecondColumnLeft, kRowTops[2]), &Side::frame},
-    {&Side::V2, ControlKind::Result, "Label24", "", valuePlace(kSecondColumnLeft, kRowTops[3]), &Side::frame},
-    {&Side::yourRho, ControlKind::Entry, "Text30", "", valuePlace(kFirstColumnLeft, kRowTops[0]),
-     &Side::frame},
-    {&Side::yourCp, ControlKind::Entry, "Text31", "", valuePlace(kFirstColumnLeft, kRowTops[1]),
-     &Side::frame},
+namespace {
+
+// What tells the two fluid frames apart: their control names, titles, captions and top.
+struct SideNames {
+    const char* frame;
+    const char* title;
+    int top;
+    const char* pressureCaption;
+    const char* pressureCaptionText;
+    const char* pressure;
+    const char* listCaption;
+    const char* listCaptionText;
+    const char* list;
+    const char* calculation;
+    std::array<const char*, 4> captions; // rho, cp, M, V
+    std::array<const char*, 4> first;    // results of the first column
+    std::array<const char*, 4> second;   // results of the second column
+    std::array<const char*, 2> yourData; // rho and cp boxes over the first column
 };
 
-const Form2::SideRow Form2::kColdRows[] = {
-    {&Side::frame,
-     ControlKind::Frame,
-     "Frame2",
-     "COLD FLUID",
-     {kFrameLeft, kColdFrameTop, kFrameWidth, kFrameHeight}},
-    {.member = &Side::pressureCaption,
-     .kind = ControlKind::Caption,
-     .name = "Label8",
-     .caption = "Average Pressure [bar] =",
-     .place = captionPlace(kPressureTop),
-     .frame = &Side::frame,
-     .bold = true},
-    {&Side::pressure, ControlKind::Entry, "Text25", "", valuePlace(kFirstColumnLeft, kPressureTop),
-     &Side::frame},
-    {.member = &Side::listCaption,
-     .kind = ControlKind::Label,
-     .name = "Label16",
-     .caption = "Cold fluid:",
-     .place = kListCaptionPlace,
-     .frame = &Side::frame,
-     .alignment = kLeft,
-     .bold = true},
-    {&Side::list, ControlKind::List, "Combo2", "", kListPlace, &Side::frame},
-    {&Side::calculation, ControlKind::Button, "Command3", "Calculation", kCalculationPlace, &Side::frame},
-    {.member = &Side::rhoCaption,
-     .kind = ControlKind::Caption,
-     .name = "Label18",
-     .caption = kDensityCaption,
-     .place = captionPlace(kRowTops[0]),
-     .frame = &Side::frame,
-     .bold = true},
-    {.member = &Side::cpCaption,
-     .kind = ControlKind::Caption,
-     .name = "Label17",
-     .caption = kSpecificHeatCaption,
-     .place = captionPlace(kRowTops[1]),
-     .frame = &Side::frame,
-     .bold = true},
-    {.member = &Side::mCaption,
-     .kind = ControlKind::Caption,
-     .name = "Label20",
-     .caption = kMassFlowCaption,
-     .place = captionPlace(kRowTops[2]),
-     .frame = &Side::frame,
-     .bold = true},
-    {.member = &Side::vCaption,
-     .kind = ControlKind::Caption,
-     .name = "Label19",
-     .caption = kVolumeFlowCaption,
-     .place = captionPlace(kRowTops[3]),
-     .frame = &Side::frame,
-     .bold = true},
-    {&Side::rho1, ControlKind::Result, "Label11", "", valuePlace(kFirstColumnLeft, kRowTops[0]),
-     &Side::frame},
-    {&Side::cp1, ControlKind::Result, "Label6", "", valuePlace(kFirstColumnLeft, kRowTops[1]), &Side::frame},
-    {&Side::M1, ControlKind::Result, "Label15", "", valuePlace(kFirstColumnLeft, kRowTops[2]), &Side::frame},
-    {&Side::V1, ControlKind::Result, "Label12", "", valuePlace(kFirstColumnLeft, kRowTops[3]), &Side::frame},
-    {&Side::rho2, ControlKind::Result, "Label25", "", valuePlace(kSecondColumnLeft, kRowTops[0]),
-     &Side::frame},
-    {&Side::cp2, ControlKind::Result, "Label26", "", valuePlace(kSecondColumnLeft, kRowTops[1]),
-     &Side::frame},
-    {&Side::M2, ControlKind::Result, "Label27", "", valuePlace(kSecondColumnLeft, kRowTops[2]), &Side::frame},
-    {&Side::V2, ControlKind::Result, "Label28", "", valuePlace(kSecondColumnLeft, kRowTops[3]), &Side::frame},
-    {&Side::yourRho, ControlKind::Entry, "Text5", "", valuePlace(kFirstColumnLeft, kRowTops[0]),
-     &Side::frame},
-    {&Side::yourCp, ControlKind::Entry, "Text4", "", valuePlace(kFirstColumnLeft, kRowTops[1]), &Side::frame},
-};
+using Side = Form2::Side;
+using SideRow = Form2::SideRow;
+
+constexpr SideRow boldCaption(QLabel* Side::*member, const char* name, const char* caption,
+                              common::TwipsPlace place) {
+    return {.member = member,
+            .kind = ControlKind::Caption,
+            .name = name,
+            .caption = caption,
+            .place = place,
+            .frame = &Side::frame,
+            .bold = true};
+}
+
+// One fluid frame: pressure, fluid list and its button, the captions, two columns of results,
+// and the "Your Data" boxes over the first column's rho and cp.
+constexpr std::array<SideRow, 20> sideRows(const SideNames& n) {
+    constexpr std::array<QLabel * Side::*, 4> captions = {&Side::rhoCaption, &Side::cpCaption,
+                                                          &Side::mCaption, &Side::vCaption};
+    constexpr std::array<const char*, 4> captionTexts = {kDensityCaption, kSpecificHeatCaption,
+                                                         kMassFlowCaption, kVolumeFlowCaption};
+    constexpr std::array<QLabel * Side::*, 4> first = {&Side::rho1, &Side::cp1, &Side::M1, &Side::V1};
+    constexpr std::array<QLabel * Side::*, 4> second = {&Side::rho2, &Side::cp2, &Side::M2, &Side::V2};
+    std::array<SideRow, 20> rows{{
+        {&Side::frame, ControlKind::Frame, n.frame, n.title, {kFrameLeft, n.top, kFrameWidth, kFrameHeight}},
+        boldCaption(&Side::pressureCaption, n.pressureCaption, n.pressureCaptionText,
+                    captionPlace(kPressureTop)),
+        {&Side::pressure, ControlKind::Entry, n.pressure, "", valuePlace(kFirstColumnLeft, kPressureTop),
+         &Side::frame},
+        {.member = &Side::listCaption,
+         .kind = ControlKind::Label,
+         .name = n.listCaption,
+         .caption = n.listCaptionText,
+         .place = kListCaptionPlace,
+         .frame = &Side::frame,
+         .alignment = kLeft,
+         .bold = true},
+        {&Side::list, ControlKind::List, n.list, "", kListPlace, &Side::frame},
+        {&Side::calculation, ControlKind::Button, n.calculation, "Calculation", kCalculationPlace,
+         &Side::frame},
+    }};
+    std::size_t i = 6;
+    for (std::size_t r = 0; r < 4; ++r)
+        rows[i++] = boldCaption(captions[r], n.captions[r], captionTexts[r], captionPlace(kRowTops[r]));
+    for (std::size_t r = 0; r < 4; ++r)
+        rows[i++] = {
+            first[r],    ControlKind::Result, n.first[r], "", valuePlace(kFirstColumnLeft, kRowTops[r]),
+            &Side::frame};
+    for (std::size_t r = 0; r < 4; ++r)
+        rows[i++] = {
+            second[r],   ControlKind::Result, n.second[r], "", valuePlace(kSecondColumnLeft, kRowTops[r]),
+            &Side::frame};
+    rows[i++] = {
+        &Side::yourRho, ControlKind::Entry, n.yourData[0], "", valuePlace(kFirstColumnLeft, kRowTops[0]),
+        &Side::frame};
+    rows[i++] = {
+        &Side::yourCp, ControlKind::Entry, n.yourData[1], "", valuePlace(kFirstColumnLeft, kRowTops[1]),
+        &Side::frame};
+    return rows;
+}
+
+// clang-format off
+const std::array<SideRow, 20> kHotRows = sideRows({
+    .frame = "Frame1", .title = "HOT FLUID", .top = kHotFrameTop,
+    .pressureCaption = "Label7", .pressureCaptionText = "Mean Pressure [bar] =", .pressure = "Text24",
+    .listCaption = "Label1", .listCaptionText = "Hot fluid:", .list = "Combo1", .calculation = "Command2",
+    .captions = {"Label13", "Label14", "Label9", "Label10"},
+    .first = {"Label4", "Label5", "Label2", "Label3"},
+    .second = {"Label21", "Label22", "Label23", "Label24"},
+    .yourData = {"Text30", "Text31"},
+});
+const std::array<SideRow, 20> kColdRows = sideRows({
+    .frame = "Frame2", .title = "COLD FLUID", .top = kColdFrameTop,
+    .pressureCaption = "Label8", .pressureCaptionText = "Average Pressure [bar] =", .pressure = "Text25",
+    .listCaption = "Label16", .listCaptionText = "Cold fluid:", .list = "Combo2", .calculation = "Command3",
+    .captions = {"Label18", "Label17", "Label20", "Label19"},
+    .first = {"Label11", "Label6", "Label15", "Label12"},
+    .second = {"Label25", "Label26", "Label27", "Label28"},
+    .yourData = {"Text5", "Text4"},
+});
+// clang-format on
+
+} // namespace
 
 // Which results feed each frame, its title colour and its list.
 // clang-format off

@@ -92,17 +92,14 @@ class Form2 : public common::Dialog {
     QLineEdit* Text7 = nullptr; // TwoSolutionProblem (hidden): "18" or "20"
     QLineEdit* Text1 = nullptr; // FlowArrangement for the report (hidden)
 
-  private:
     // The controls of one fluid frame; both frames share one layout.
+    struct SideLayout;
     struct Column {
         QLabel* rho = nullptr;
         QLabel* cp = nullptr;
         QLabel* M = nullptr;
         QLabel* V = nullptr;
     };
-    struct SideLayout;
-    static const SideLayout kHotSide;
-    static const SideLayout kColdSide;
     struct Side {
         const SideLayout* layout = nullptr;
         QGroupBox* frame = nullptr;
@@ -129,8 +126,10 @@ class Form2 : public common::Dialog {
     };
     // One fluid frame's table; the two frames differ in their names, titles and places.
     using SideRow = common::Control<Side>;
-    static const SideRow kHotRows[];
-    static const SideRow kColdRows[];
+
+  private:
+    static const SideLayout kHotSide;
+    static const SideLayout kColdSide;
 
     void buildSide(Side& side, const SideLayout& layout);
     void buildButtons();
