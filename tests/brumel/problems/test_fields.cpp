@@ -13,7 +13,7 @@
 #include "brumel/problems/form9_cross_new_flows.h"
 #include "brumel/problems/input_fields.h"
 #include "brumel/shell/frmmain_main_window.h"
-#include "tests/brumel/brumel_test_support.h"
+#include "tests/brumel/brumel_window_test.h"
 #include "tests/common/window_test_support.h"
 
 #include <QLabel>
@@ -51,24 +51,10 @@ void showProblem1HeatCapacity(ProblemWindow& problem1, const QString& heatCapaci
 
 } // namespace
 
-class FieldsTest : public QObject {
+class FieldsTest : public BrumelWindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
-    void init() {
-        seams = std::make_unique<RecordedSeams>();
-        QVERIFY(startMainWindow());
-    }
-
-    void cleanup() {
-        discardWindowsUnchecked();
-        seams.reset();
-        flushDeletes();
-        QLocale::setDefault(QLocale::c());
-    }
-
     // The table against the windows: every field exists once, in its frame, with its initial text.
     void everyFieldStandsInItsWindow() {
         QCOMPARE(int(inputFieldTable().size()), 38);
@@ -416,9 +402,6 @@ class FieldsTest : public QObject {
         QVERIFY(seams->messages.isEmpty());
         QCOMPARE(mainWindow().mdiArea()->activeSubWindow(), static_cast<QMdiSubWindow*>(&form8()));
     }
-
-  private:
-    std::unique_ptr<RecordedSeams> seams;
 };
 
 QTEST_MAIN(FieldsTest)

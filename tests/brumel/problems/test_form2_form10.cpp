@@ -7,7 +7,7 @@
 #include "brumel/problems/form2_counter_acceptance.h"
 #include "brumel/problems/form5_counter_performance.h"
 #include "brumel/shell/frmmain_main_window.h"
-#include "tests/brumel/brumel_test_support.h"
+#include "tests/brumel/brumel_window_test.h"
 #include "tests/common/window_test_support.h"
 
 #include <QDir>
@@ -70,22 +70,14 @@ const QStringList kForm10Initial = {
 
 } // namespace
 
-class Form2Form10Test : public QObject {
+class Form2Form10Test : public BrumelWindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
     void init() {
-        seams = std::make_unique<RecordedSeams>();
-        QVERIFY(startMainWindow());
+        BrumelWindowTest::init();
+        if (QTest::currentTestFailed()) return;
         showProblem1(kProblem1);
-    }
-
-    void cleanup() {
-        discardWindowsUnchecked();
-        seams.reset();
-        flushDeletes();
     }
 
     void form2Calculates_data() {
@@ -386,9 +378,6 @@ class Form2Form10Test : public QObject {
             if (!dir.isEmpty()) w->grab().save(QDir(dir).filePath(w->objectName() + ".png"));
         }
     }
-
-  private:
-    std::unique_ptr<RecordedSeams> seams;
 };
 
 WINDOW_TEST_MAIN(Form2Form10Test)

@@ -10,7 +10,7 @@
 #include "brumel/problems/form9_cross_new_flows.h"
 #include "brumel/shell/frmmain_main_window.h"
 #include "common/ui/leave_guard.h"
-#include "tests/brumel/brumel_test_support.h"
+#include "tests/brumel/brumel_window_test.h"
 #include "tests/common/window_test_support.h"
 
 #include <QLabel>
@@ -89,24 +89,10 @@ void click(ProblemWindow& w) {
 
 } // namespace
 
-class Form3Form4Test : public QObject {
+class Form3Form4Test : public BrumelWindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
-    void init() {
-        seams = std::make_unique<RecordedSeams>();
-        QVERIFY(startMainWindow());
-    }
-
-    void cleanup() {
-        discardWindowsUnchecked();
-        seams.reset();
-        flushDeletes();
-        QLocale::setDefault(QLocale::c());
-    }
-
     // Frames, headings and the transferred-data captions of the twins.
     void windowsCarryTheirTexts() {
         QCOMPARE(form3().findChild<QLabel*>("Label19")->text(),
@@ -393,9 +379,6 @@ class Form3Form4Test : public QObject {
             QVERIFY(w.grab().save(dir + "/" + name + ".png"));
         }
     }
-
-  private:
-    std::unique_ptr<RecordedSeams> seams;
 };
 
 WINDOW_TEST_MAIN(Form3Form4Test)

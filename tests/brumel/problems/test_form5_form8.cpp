@@ -11,7 +11,7 @@
 #include "brumel/problems/tower_sketch.h"
 #include "brumel/shell/frmmain_main_window.h"
 #include "common/ui/leave_guard.h"
-#include "tests/brumel/brumel_test_support.h"
+#include "tests/brumel/brumel_window_test.h"
 #include "tests/common/window_test_support.h"
 
 #include <QDir>
@@ -102,24 +102,10 @@ const QStringList& resultLabels(const QString& window) {
 
 } // namespace
 
-class Problem1Test : public QObject {
+class Problem1Test : public BrumelWindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
-    void init() {
-        seams = std::make_unique<RecordedSeams>();
-        QVERIFY(startMainWindow());
-    }
-
-    void cleanup() {
-        discardWindowsUnchecked();
-        seams.reset();
-        flushDeletes();
-        QLocale::setDefault(QLocale::c());
-    }
-
     void calculationsShowTheirTexts_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("typed");
@@ -505,9 +491,6 @@ class Problem1Test : public QObject {
         for (const QString& name : resultLabels(window))
             QVERIFY2(w.findChild<QLabel*>(name), qPrintable(name));
     }
-
-  private:
-    std::unique_ptr<RecordedSeams> seams;
 };
 
 WINDOW_TEST_MAIN(Problem1Test)

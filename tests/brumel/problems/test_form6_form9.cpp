@@ -7,7 +7,7 @@
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/form9_cross_new_flows.h"
 #include "brumel/shell/frmmain_main_window.h"
-#include "tests/brumel/brumel_test_support.h"
+#include "tests/brumel/brumel_window_test.h"
 #include "tests/common/window_test_support.h"
 
 #include <QDir>
@@ -70,22 +70,14 @@ const QStringList kForm9Initial = {
 
 } // namespace
 
-class Form6Form9Test : public QObject {
+class Form6Form9Test : public BrumelWindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
     void init() {
-        seams = std::make_unique<RecordedSeams>();
-        QVERIFY(startMainWindow());
+        BrumelWindowTest::init();
+        if (QTest::currentTestFailed()) return;
         showProblem1(kProblem1);
-    }
-
-    void cleanup() {
-        discardWindowsUnchecked();
-        seams.reset();
-        flushDeletes();
     }
 
     void form6Calculates_data() {
@@ -336,9 +328,6 @@ class Form6Form9Test : public QObject {
             if (!dir.isEmpty()) w->grab().save(QDir(dir).filePath(w->objectName() + ".png"));
         }
     }
-
-  private:
-    std::unique_ptr<RecordedSeams> seams;
 };
 
 WINDOW_TEST_MAIN(Form6Form9Test)

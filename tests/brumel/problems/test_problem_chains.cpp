@@ -11,7 +11,7 @@
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/form9_cross_new_flows.h"
 #include "common/ui/leave_guard.h"
-#include "tests/brumel/brumel_test_support.h"
+#include "tests/brumel/brumel_window_test.h"
 #include "tests/common/window_test_support.h"
 
 #include <QLineEdit>
@@ -50,23 +50,10 @@ QString enabledButtons(TowerType tower) {
 
 } // namespace
 
-class ProblemChainsTest : public QObject {
+class ProblemChainsTest : public BrumelWindowTest {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
-    void init() {
-        seams = std::make_unique<RecordedSeams>();
-        QVERIFY(startMainWindow());
-    }
-
-    void cleanup() {
-        discardWindowsUnchecked();
-        seams.reset();
-        flushDeletes();
-    }
-
     // The whole chain calculated and walked to Problem 4; then one window of it changed. Every
     // later window needs a new calculation before its next problem opens again.
     void changeOutdatesLaterWindows_data() {
@@ -156,9 +143,6 @@ class ProblemChainsTest : public QObject {
         QCOMPARE(enabledButtons(TowerType::CounterFlow), QString("+ - -"));
         QCOMPARE(enabledButtons(TowerType::CrossFlow), QString("+ + +"));
     }
-
-  private:
-    std::unique_ptr<RecordedSeams> seams;
 };
 
 WINDOW_TEST_MAIN(ProblemChainsTest)
