@@ -1,7 +1,9 @@
 // General problems 1 to 13: the NTU search (1 to 7) and the closed forms (8 to 13).
 #include "orvane/solver/engine/general_problems.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace orvane::detail {
 
@@ -10,6 +12,7 @@ namespace {
 constexpr int kNtuScanLast = 20;               // the NTU scan runs over 0, 1, ..., 20
 constexpr double kNtuResidualTolerance = 1e-7; // chord iteration ends below this residual
 constexpr int kMaxNtuChordSteps = 1000000;     // pass limit; a converging search needs far fewer
+constexpr int kMaxRefinementPasses = 200; // golden-section and halving passes; ~80 reach adjacent numbers
 
 struct NtuSearch {
     double ntu = 0;
@@ -17,9 +20,95 @@ struct NtuSearch {
     int chordSteps = 0;
 };
 
+// A point of the relation: NTU and residual.
+struct Peak {
+    double ntu = 0;
+    double residual = 0;
+};
+
+// The highest effectiveness between NTU lo and hi, by golden-section search on the residual: the
+// best point evaluated, `best` included. Nothing where a value is not finite.
+template <class Residual>
+std::optional<Peak> peakBetween(const Residual& residual, double lo, double hi, const Peak& best) {
+    const double invPhi = (std::sqrt(5.0) - 1.0) / 2.0;
+    Peak peak = best;
+    double a = lo;
+    double b = hi;
+    double x1 = b - invPhi * (b - a);
+    double x2 = a + invPhi * (b - a);
+    auto r1 = residual(x1);
+    auto r2 = residual(x2);
+    for (int pass = 0; pass < kMaxRefinementPasses; ++pass) {
+        if (!r1 || !r2) return std::nullopt;
+        for (const auto& [x, r] : {std::pair{x1, *r1}, std::pair{x2, *r2}})
+            if (r > peak.residual) peak = {x, r};
+        if (*r1 < *r2) {
+            a = x1;
+            x1 = x2;
+            r1 = r2;
+            x2 = a + invPhi * (b - a);
+            if (!(x2 > x1 && x2 < b)) break;
+            r2 = residual(x2);
+        } else {
+            b = x2;
+            x2 = x1;
+            r2 = r1;
+            x1 = b - invPhi * (b - a);
+            if (!(x1 > a && x1 < x2)) break;
+            r1 = residual(x1);
+        }
+    }
+    return peak;
+}
+
+// Where no whole NTU reaches the target, a relation with a maximum between two whole NTUs (cross
+// flow with both fluids mixed) may still reach it there. The maximum is sought between the whole
+// NTUs beside the best one (within the scan's range); a target at or below it gets the smallest
+// NTU that reaches it, found by halving the rising side and ended by the chord's stop rule: a
+// residual from 0 to below 1e-7. Nothing where the maximum stays below the target.
+template <class Residual>
+std::optional<NtuSearch> searchBelowPeak(const Residual& residual, int bestWhole, double bestResidual) {
+    const double lo = std::max(0, bestWhole - 1);
+    const double hi = std::min(kNtuScanLast, bestWhole + 1);
+    const auto peak = peakBetween(residual, lo, hi, Peak{static_cast<double>(bestWhole), bestResidual});
+    if (!peak || !(peak->residual >= 0.0)) return std::nullopt;
+
+    NtuSearch s;
+    s.scanStop = kNtuScanLast + 1; // the scan ended without a bracket
+    // The rising side: from the whole NTU below the maximum (residual below 0, or exactly 0 and then
+    // the answer itself) up to the maximum.
+    double below = std::floor(peak->ntu);
+    const auto atBelow = residual(below);
+    if (!atBelow) return std::nullopt;
+    if (*atBelow == 0.0) {
+        s.ntu = below;
+        return s;
+    }
+    double above = peak->ntu;
+    double aboveResidual = peak->residual;
+    for (int pass = 0; pass < kMaxRefinementPasses; ++pass) {
+        if (aboveResidual < kNtuResidualTolerance) break;
+        const double middle = below + (above - below) / 2.0;
+        if (!(middle > below && middle < above)) break;
+        ++s.chordSteps;
+        const auto r = residual(middle);
+        if (!r) return std::nullopt;
+        if (*r >= 0.0) {
+            above = middle;
+            aboveResidual = *r;
+        } else {
+            below = middle;
+        }
+    }
+    if (!(aboveResidual < kNtuResidualTolerance)) return std::nullopt;
+    s.ntu = above;
+    return s;
+}
+
 // NTU at which the relation reaches the target effectiveness: a scan over whole NTU values up to the
 // first positive residual, then a chord iteration whose end at NTU = 0 stays fixed, ended by the
-// first residual below 1e-7. Nothing for a target that is not positive, a target the relation does
+// first residual below 1e-7. Without a positive residual at a whole NTU, the maximum between whole
+// NTUs (searchBelowPeak). Nothing for a target that is not positive, a target the relation does
 // not reach by NTU 20, a non-finite value, or a step that no longer moves.
 std::optional<NtuSearch> searchNtu(double target, double omega, FlowArrangement arrangement, WminSide side) {
     if (!std::isfinite(target) || !(target > 0.0)) return std::nullopt;
@@ -35,6 +124,8 @@ std::optional<NtuSearch> searchNtu(double target, double omega, FlowArrangement 
     NtuSearch s;
     std::optional<double> r;
     bool bracketed = false;
+    int bestWhole = 0;
+    double bestResidual = *start;
     for (int n = 0; n <= kNtuScanLast; ++n) {
         r = residual(n);
         if (!r) return std::nullopt;
@@ -43,8 +134,12 @@ std::optional<NtuSearch> searchNtu(double target, double omega, FlowArrangement 
             bracketed = true;
             break;
         }
+        if (*r > bestResidual) {
+            bestWhole = n;
+            bestResidual = *r;
+        }
     }
-    if (!bracketed) return std::nullopt;
+    if (!bracketed) return searchBelowPeak(residual, bestWhole, bestResidual);
 
     double ntu = s.scanStop;
     do {

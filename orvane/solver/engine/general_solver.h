@@ -44,8 +44,10 @@ struct OperatingPoint {
 
 // How the searches went, for checks against hand calculations.
 struct SearchDiagnostics {
-    int scanStop = 0;   // problems 1-7: NTU where the scan stopped; 14-17, 19, 21: trial index i
-    int chordSteps = 0; // chord steps after the scan
+    // Problems 1-7: NTU where the scan stopped, 21 where no whole NTU reached the target and the
+    // answer lies below a maximum between whole NTUs; 14-17, 19, 21: trial index i.
+    int scanStop = 0;
+    int chordSteps = 0; // chord steps after the scan (halvings below a maximum)
     int k1 = 0, k2 = 0; // problems 18 and 20: table entries of the two sign changes (0: none)
 };
 

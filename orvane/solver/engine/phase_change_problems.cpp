@@ -58,6 +58,13 @@ CondenserResult SolveCondenser(CondenserProblem problem, const CondenserInputs& 
         if (!(std::isfinite(UA) && UA > 0.0 && std::isfinite(Wc) && Wc > 0.0)) return condenserFailure();
         NTU = UA / Wc;
         eps = 1.0 - std::exp(-NTU);
+        // The cold stream is heated and lies below Tcon at both ends. Problem 3 puts Tcon above both
+        // ends when Tc,out is above Tc,in; problems 4 and 5 put the sought end between the given
+        // one and Tcon when the given end lies below Tcon.
+        const bool belowTcon = problem == CondenserProblem::Tcon   ? TcIn < TcOut
+                               : problem == CondenserProblem::TcIn ? TcOut < Tcon
+                                                                   : TcIn < Tcon;
+        if (!belowTcon) return condenserFailure();
         if (problem == CondenserProblem::Tcon) {
             if (!allFinite({TcIn, TcOut}) || !(eps > 0.0)) return condenserFailure();
             Q = Wc * (TcOut - TcIn);
@@ -72,6 +79,8 @@ CondenserResult SolveCondenser(CondenserProblem problem, const CondenserInputs& 
             TcOut = eps * Tcon + (1.0 - eps) * TcIn;
             Q = Wc * (TcOut - TcIn);
         }
+        // An NTU too small to move the sought end in double precision leaves no heat flow.
+        if (!(Q > 0.0)) return condenserFailure();
         break;
     }
     default:

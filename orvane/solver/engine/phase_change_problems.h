@@ -52,9 +52,11 @@ struct CondenserResult {
     bool ok() const { return point.has_value(); }
 };
 
-// The Calculation of the condenser window. Problems 1 and 2 need Tc,in < Tc,out < Tcon, every
-// given Wc and UA must be above 0; otherwise, or where a result is not finite (problem 4 with an
-// effectiveness that rounds to 1), "There is no solution".
+// The Calculation of the condenser window. The cold stream must lie below Tcon at both ends and be
+// heated: problems 1 and 2 need Tc,in < Tc,out < Tcon, problem 3 Tc,in < Tc,out, problem 4
+// Tc,out < Tcon, problem 5 Tc,in < Tcon; every given Wc and UA must be above 0. Otherwise, or where
+// a result is not finite (problem 4 with an effectiveness that rounds to 1) or Q is not above 0,
+// "There is no solution".
 CondenserResult SolveCondenser(CondenserProblem problem, const CondenserInputs& in);
 
 // ---- Evaporator: the evaporating fluid stays at Teva, the hot fluid goes from Th,in to Th,out.
@@ -89,8 +91,10 @@ struct EvaporatorResult {
     bool ok() const { return point.has_value(); }
 };
 
-// The Calculation of the evaporator window. Problems 1 and 2 need Teva < Th,out < Th,in, every
-// given Wh and UA must be above 0; otherwise, or where a result is not finite, "There is no solution".
+// The Calculation of the evaporator window, the mirror of the condenser: the hot stream must lie
+// above Teva at both ends and be cooled (problems 1 and 2: Teva < Th,out < Th,in; 3: Th,out < Th,in;
+// 4: Teva < Th,out; 5: Teva < Th,in); every given Wh and UA must be above 0. Otherwise, or where a
+// result is not finite or Q is not above 0, "There is no solution".
 EvaporatorResult SolveEvaporator(EvaporatorProblem problem, const EvaporatorInputs& in);
 
 // ---- Result labels (CondenserResults, EvaporatorResults), each with its caption and pattern.

@@ -239,6 +239,9 @@ class TestForm3 : public PhaseChangeFlowTests {
             << true << 0 << QStringList{"Label13=450.0"} << QStringList{};
         QTest::newRow("blank Tcon") << true << 0 << QStringList{"Label13="} << QStringList{};
         QTest::newRow("blank Q, condenser") << true << 5 << QStringList{"Label15="} << QStringList{};
+        // A duty at or below 0 gave a mass flow of 0 or below.
+        QTest::newRow("negative Q, condenser") << true << 0 << QStringList{"Label15=-86.47"} << QStringList{};
+        QTest::newRow("Q 0, condenser") << true << 0 << QStringList{"Label15=0.00"} << QStringList{};
         QTest::newRow("cold density 0")
             << false << 10 << QStringList{} << QStringList{"Text25=1", "Text32=0", "Text33=4000"};
         QTest::newRow("cold cp 0") << false << 10 << QStringList{}

@@ -225,6 +225,11 @@ class TestForm9 : public PhaseChangeFlowTests {
         QTest::newRow("evaporator steam beyond its fits")
             << true << 0 << QStringList{"Label23=450.0"} << QStringList{};
         QTest::newRow("blank Teva") << true << 0 << QStringList{"Label23="} << QStringList{};
+        // A duty at or below 0 gave a mass flow of 0 or below.
+        QTest::newRow("negative Q, evaporator")
+            << true << 0 << QStringList{"Label18=-36.75"} << QStringList{};
+        QTest::newRow("Q 0, evaporator")
+            << true << 6 << QStringList{"Label18=0.00"} << QStringList{"Text4=2500", "Text3=400"};
         QTest::newRow("blank Q, evaporator")
             << true << 6 << QStringList{"Label18="} << QStringList{"Text4=2500", "Text3=400"};
         // M = 10 / 1e-303 kg/s, then V = M / 1e-10 overflows.

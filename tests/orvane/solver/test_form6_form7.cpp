@@ -554,6 +554,14 @@ class TestForm6Form7 : public QObject {
                                  << Texts{{"Text7", "5.5"}, {"Text2", "0"}, {"Text5", "35"}, {"Text6", "40"}};
         QTest::newRow("c4 effectiveness rounds to 1")
             << kCondenser << "4" << Texts{{"Text7", "400"}, {"Text2", "1"}, {"Text3", "45"}, {"Text6", "40"}};
+        // The cold stream on the wrong side of Tcon (c5 showed Q -86.47 and LMTD -8.6).
+        QTest::newRow("c3 Tc,out below Tc,in")
+            << kCondenser << "3" << Texts{{"Text7", "10"}, {"Text2", "5"}, {"Text5", "50"}, {"Text6", "40"}};
+        QTest::newRow("c4 Tc,out at Tcon")
+            << kCondenser << "4"
+            << Texts{{"Text7", "5.5"}, {"Text2", "7.93"}, {"Text3", "45"}, {"Text6", "45"}};
+        QTest::newRow("c5 Tc,in above Tcon")
+            << kCondenser << "5" << Texts{{"Text7", "10"}, {"Text2", "5"}, {"Text3", "30"}, {"Text5", "50"}};
         QTest::newRow("c5 UA 0") << kCondenser << "5"
                                  << Texts{
                                         {"Text7", "0"}, {"Text2", "7.93"}, {"Text3", "45"}, {"Text5", "35"}};
@@ -576,6 +584,16 @@ class TestForm6Form7 : public QObject {
                                         {"Text7", "4.5"}, {"Text2", "0"}, {"Text5", "17.5"}, {"Text6", "7"}};
         QTest::newRow("e4 effectiveness rounds to 1")
             << kEvaporator << "4" << Texts{{"Text7", "400"}, {"Text2", "1"}, {"Text3", "3"}, {"Text6", "7"}};
+        // The hot stream on the wrong side of Teva.
+        QTest::newRow("e3 Th,out above Th,in")
+            << kEvaporator << "3"
+            << Texts{{"Text7", "4.5"}, {"Text2", "3.5"}, {"Text5", "7"}, {"Text6", "17.5"}};
+        QTest::newRow("e4 Teva above Th,out")
+            << kEvaporator << "4"
+            << Texts{{"Text7", "4.5"}, {"Text2", "3.5"}, {"Text3", "10"}, {"Text6", "7"}};
+        QTest::newRow("e5 Teva above Th,in")
+            << kEvaporator << "5"
+            << Texts{{"Text7", "4.5"}, {"Text2", "3.5"}, {"Text3", "20"}, {"Text5", "17.5"}};
         QTest::newRow("e5 UA 0") << kEvaporator << "5"
                                  << Texts{
                                         {"Text7", "0"}, {"Text2", "3.5"}, {"Text3", "3"}, {"Text5", "17.5"}};

@@ -410,7 +410,7 @@ class TestForm8 : public QObject {
         QCOMPARE(w.Text8->text(), QString("1"));
     }
 
-    // Reference texts: worked examples (problems 1, 18 and 20); the last three rows by hand from the
+    // Reference texts: worked examples (problems 1, 18 and 20); the last four rows by hand from the
     // relations, as the solver's tests show them.
     void calculationShowsTheOperatingPoint_data() {
         QTest::addColumn<QString>("arrangement");
@@ -467,6 +467,13 @@ class TestForm8 : public QObject {
             << "5"
             << "12" << QStringList{"Text1=1", "Text2=1.001", "Text3=100", "Text5=20", "Text7=70"} << c
             << Expected{{"Label18", "0.9331"}, {"Label16", "70.00"}};
+        // The target effectiveness lies above the relation at NTU 3 and 4 and below its maximum between.
+        QTest::newRow("cross flow both mixed, problem 1, target between whole NTUs")
+            << "6"
+            << "1" << QStringList{"Text1=35.5", "Text4=69.75", "Text2=27.93", "Text5=33.71", "Text6=78.7"}
+            << c
+            << Expected{
+                   {"Label11", "105.1"}, {"Label14", "83.79"}, {"Label16", "3.00"}, {"Label18", "0.6298"}};
     }
     void calculationShowsTheOperatingPoint() {
         QFETCH(QString, arrangement);

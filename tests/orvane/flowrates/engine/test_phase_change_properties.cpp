@@ -255,6 +255,10 @@ INSTANTIATE_TEST_SUITE_P(
         ImpossibleFlow{"R22NegativePressure", PhaseChangeFluid::R22, -100.0, 1000.0, {}},
         ImpossibleFlow{"TemperatureNotANumber", PhaseChangeFluid::R12, kNaN, 1000.0, {}},
         ImpossibleFlow{"DutyNotANumber", PhaseChangeFluid::Steam, 100.0, kNaN, {}},
+        // A duty at or below 0 gave a mass flow of 0 or below.
+        ImpossibleFlow{"NegativeDuty", PhaseChangeFluid::Steam, 30.0, -86.47, {}},
+        ImpossibleFlow{"ZeroDuty", PhaseChangeFluid::R134a, 0.0, 0.0, {}},
+        ImpossibleFlow{"NegativeDutyYourData", PhaseChangeFluid::YourData, 45.0, -1.0, {2500.0, 400.0}},
         ImpossibleFlow{"IndexAboveList", static_cast<PhaseChangeFluid>(7), 100.0, 1000.0, {}},
         ImpossibleFlow{"IndexBelowList", static_cast<PhaseChangeFluid>(-1), 100.0, 1000.0, {}}),
     CaseName());

@@ -322,6 +322,39 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"Label18", "0.5710"}, {"Label15", "169.9"}, {"Label12", "66.0"}, {"Label23", "63.5"}},
                    {},
                    {}},
+        // Cross flow with both fluids mixed peaks between NTU 3 and 4 (at 3.3516, effectiveness
+        // 0.630773) above both whole NTUs (0.629791 and 0.628634), and the target 0.629791 lies
+        // between: no whole NTU reaches it, NTU 3.000098 does (40-digit arithmetic, by hand).
+        SolvedCase{"P1_BothMixedTargetBetweenWholeNtus",
+                   FlowArrangement::CrossFlowBothMixed,
+                   1,
+                   {35.5, 27.93, std::nullopt, 69.75, 33.71, 78.7, std::nullopt},
+                   {{"Label11", "105.1"},
+                    {"Label14", "83.79"},
+                    {"Label15", "1256.6"},
+                    {"Label16", "3.00"},
+                    {"Label17", "0.7868"},
+                    {"Label18", "0.6298"},
+                    {"Label19", "15.0"},
+                    {"Label20", "31.0"}},
+                   {},
+                   {.scanStop = 21}},
+        // The same arrangement with the capacity rates sought: Omega 0.785968, target 0.630459 above
+        // the whole-NTU values 0.630053 and 0.628915, reached at NTU 3.076925 (40-digit arithmetic).
+        SolvedCase{"P7_BothMixedTargetBetweenWholeNtus",
+                   FlowArrangement::CrossFlowBothMixed,
+                   7,
+                   {std::nullopt, std::nullopt, 105.15, 69.75, 33.71, 78.75, 83.79},
+                   {{"Label10", "34.65"},
+                    {"Label21", "27.23"},
+                    {"Label15", "1226.5"},
+                    {"Label16", "3.08"},
+                    {"Label17", "0.7860"},
+                    {"Label18", "0.6305"},
+                    {"Label19", "14.6"},
+                    {"Label20", "31.0"}},
+                   {},
+                   {.scanStop = 21}},
         // Test data of the one-fluid-mixed arrangements: one sign change, its solution in the second
         // column; the first shows only its givens.
         SolvedCase{"P18_ColdMixed_TestData",
@@ -411,6 +444,14 @@ INSTANTIATE_TEST_SUITE_P(
                     kParallel,
                     1,
                     {3.0, 3.5, kNone, 42.0, 15.0, 54.4, kNone},
+                    kNoSolution,
+                    ""},
+        // Cross flow with both fluids mixed: the target 0.638843 lies above the relation's
+        // maximum 0.630773 at Omega 0.786761 (by hand).
+        FailureCase{"P1_BothMixedTargetAboveItsMaximum",
+                    FlowArrangement::CrossFlowBothMixed,
+                    1,
+                    {35.5, 27.93, kNone, 69.75, 33.71, 80.0, kNone},
                     kNoSolution,
                     ""},
         // Th,out below Tc,out: the residual is positive already at the first trial.

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -188,6 +190,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ImpossibleCondenser{"P3NtuUnderflows", 3, {0.0, 1.0, 35.0, 40.0, 1e-300}},
                       ImpossibleCondenser{"P4UA0", 4, {45.0, 7.93, 0.0, 40.0, 0.0}},
                       ImpossibleCondenser{"P4EffectivenessRoundsTo1", 4, {45.0, 1.0, 0.0, 40.0, 400.0}},
+                      // The cold stream on the wrong side of Tcon, or not heated: Q would come out
+                      // at or below 0 (problem 5 showed Q -86.47 and LMTD -8.6).
+                      ImpossibleCondenser{"P3TcOutBelowTcIn", 3, {0.0, 5.0, 50.0, 40.0, 10.0}},
+                      ImpossibleCondenser{"P3TcOutAtTcIn", 3, {0.0, 5.0, 40.0, 40.0, 10.0}},
+                      ImpossibleCondenser{"P4TcOutAtTcon", 4, {45.0, 7.93, 0.0, 45.0, 5.5}},
+                      ImpossibleCondenser{"P4TcOutAboveTcon", 4, {45.0, 7.93, 0.0, 50.0, 5.5}},
+                      ImpossibleCondenser{"P5TcInAboveTcon", 5, {30.0, 5.0, 50.0, 0.0, 10.0}},
+                      ImpossibleCondenser{"P5TcInAtTcon", 5, {45.0, 7.93, 45.0, 0.0, 5.5}},
+                      // NTU 1e-300: the sought end does not move, Q = 0.
+                      ImpossibleCondenser{"P4NtuTooSmallForAnyDuty", 4, {45.0, 1.0, 0.0, 40.0, 1e-300}},
+                      ImpossibleCondenser{"P5NtuTooSmallForAnyDuty", 5, {45.0, 1.0, 35.0, 0.0, 1e-300}},
                       ImpossibleCondenser{"P5Wc0", 5, {45.0, 0.0, 35.0, 0.0, 5.5}},
                       ImpossibleCondenser{"P5TconNotANumber", 5, {kNaN, 7.93, 35.0, 0.0, 5.5}},
                       ImpossibleCondenser{"Problem0", 0, kCondenserTestData},
@@ -227,6 +240,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ImpossibleEvaporator{"P3UA0", 3, {0.0, 3.5, 17.5, 7.0, 0.0}},
                       ImpossibleEvaporator{"P4UA0", 4, {3.0, 3.5, 0.0, 7.0, 0.0}},
                       ImpossibleEvaporator{"P4EffectivenessRoundsTo1", 4, {3.0, 1.0, 0.0, 7.0, 400.0}},
+                      // The hot stream on the wrong side of Teva, or not cooled.
+                      ImpossibleEvaporator{"P3ThOutAboveThIn", 3, {0.0, 3.5, 7.0, 17.5, 4.5}},
+                      ImpossibleEvaporator{"P3ThOutAtThIn", 3, {0.0, 3.5, 17.5, 17.5, 4.5}},
+                      ImpossibleEvaporator{"P4TevaAtThOut", 4, {7.0, 3.5, 0.0, 7.0, 4.5}},
+                      ImpossibleEvaporator{"P4TevaAboveThOut", 4, {10.0, 3.5, 0.0, 7.0, 4.5}},
+                      ImpossibleEvaporator{"P5TevaAboveThIn", 5, {20.0, 3.5, 17.5, 0.0, 4.5}},
+                      ImpossibleEvaporator{"P5TevaAtThIn", 5, {17.5, 3.5, 17.5, 0.0, 4.5}},
                       ImpossibleEvaporator{"P5Wh0", 5, {3.0, 0.0, 17.5, 0.0, 4.5}},
                       ImpossibleEvaporator{"P5ThInNotANumber", 5, {3.0, 3.5, kNaN, 0.0, 4.5}},
                       ImpossibleEvaporator{"Problem0", 0, kEvaporatorTestData}),
@@ -241,6 +261,114 @@ TEST(PhaseChangeLargeNtu, OutletReachesPhaseChangeTemperature) {
     const auto e = SolveEvaporator(EvaporatorProblem::ThOut, EvaporatorInputs{3.0, 1.0, 17.5, 0.0, 400.0});
     ASSERT_TRUE(e.ok());
     EXPECT_DOUBLE_EQ(e.point->ThOut_degC, 3.0);
+}
+
+// ---- Random states beside the relations as written: a state whose cold stream is heated below
+// Tcon is answered with the written digits, any other is refused.
+
+// The condenser's relations as the window's table writes them, without any check.
+CondenserOperatingPoint literalCondenser(CondenserProblem problem, const CondenserInputs& in) {
+    double Tcon = in.Tcon_degC, Wc = in.Wc_kW_K, TcIn = in.TcIn_degC, TcOut = in.TcOut_degC, UA = in.UA_kW_K;
+    double Q = 0, NTU = 0, eps = 0;
+    switch (problem) {
+    case CondenserProblem::UA:
+        Q = Wc * (TcOut - TcIn);
+        eps = (TcOut - TcIn) / (Tcon - TcIn);
+        NTU = -std::log(1 - eps);
+        UA = Wc * NTU;
+        break;
+    case CondenserProblem::Wc:
+        eps = (TcOut - TcIn) / (Tcon - TcIn);
+        NTU = -std::log(1 - eps);
+        Wc = UA / NTU;
+        Q = Wc * (TcOut - TcIn);
+        break;
+    case CondenserProblem::Tcon:
+        NTU = UA / Wc;
+        eps = 1 - std::exp(-NTU);
+        Q = Wc * (TcOut - TcIn);
+        Tcon = (TcOut - TcIn) / eps + TcIn;
+        break;
+    case CondenserProblem::TcIn:
+        NTU = UA / Wc;
+        eps = 1 - std::exp(-NTU);
+        TcIn = (TcOut - eps * Tcon) / (1 - eps);
+        Q = Wc * (TcOut - TcIn);
+        break;
+    case CondenserProblem::TcOut:
+        NTU = UA / Wc;
+        eps = 1 - std::exp(-NTU);
+        TcOut = eps * Tcon + (1 - eps) * TcIn;
+        Q = Wc * (TcOut - TcIn);
+        break;
+    }
+    CondenserOperatingPoint p;
+    p.Tcon_degC = Tcon;
+    p.UA_kW_K = UA;
+    p.Q_kW = Q;
+    p.NTU = NTU;
+    p.effectiveness = eps;
+    p.dTfluids_K = Q / UA;
+    p.Wc_kW_K = Wc;
+    p.TcIn_degC = TcIn;
+    p.TcOut_degC = TcOut;
+    p.TcAve_degC = (TcIn + TcOut) / 2;
+    return p;
+}
+
+TEST(PhaseChangeSweep, AnswersEveryHeatedStreamBelowTconWithTheWrittenDigitsAndRefusesTheRest) {
+    std::mt19937 rng(20240918u);
+    const auto uniform = [&rng](double lo, double hi) { return lo + (hi - lo) * (rng() / 4294967296.0); };
+    const auto typed = [](double v) { return std::round(v * 10.0) / 10.0; };
+    int answered = 0;
+    int refused = 0;
+    for (int state = 0; state < 2000; ++state) {
+        // Temperatures in any order, every tenth state with equal inlet and outlet; NTU 0.01 to 30,
+        // where the effectiveness stays below 1 in double precision.
+        const double Wc = std::round(std::exp(uniform(std::log(0.1), std::log(50.0))) * 100) / 100;
+        const double UA =
+            std::max(0.01, std::round(Wc * std::exp(uniform(std::log(0.01), std::log(30.0))) * 100) / 100);
+        const double TcIn = typed(uniform(-20, 120));
+        const CondenserInputs used{typed(uniform(-20, 120)), Wc, TcIn,
+                                   state % 10 == 0 ? TcIn : typed(uniform(-20, 120)), UA};
+        for (int problem = 1; problem <= 5; ++problem) {
+            const auto which = static_cast<CondenserProblem>(problem);
+            SCOPED_TRACE(testing::Message() << "problem " << problem << ": Tcon " << used.Tcon_degC << " Wc "
+                                            << used.Wc_kW_K << " Tc,in " << used.TcIn_degC << " Tc,out "
+                                            << used.TcOut_degC << " UA " << used.UA_kW_K);
+            const CondenserResult r = SolveCondenser(which, used);
+            const CondenserOperatingPoint literal = literalCondenser(which, used);
+            // The givens of each problem place the cold stream, heated, below Tcon.
+            const bool possible = problem <= 2
+                                      ? used.TcIn_degC < used.TcOut_degC && used.TcOut_degC < used.Tcon_degC
+                                  : problem == 3 ? used.TcIn_degC < used.TcOut_degC
+                                  : problem == 4 ? used.TcOut_degC < used.Tcon_degC
+                                                 : used.TcIn_degC < used.Tcon_degC;
+            // The evaporator is its mirror: every temperature negated, the same answer or refusal.
+            const EvaporatorResult e =
+                SolveEvaporator(static_cast<EvaporatorProblem>(problem),
+                                EvaporatorInputs{-used.Tcon_degC, used.Wc_kW_K, -used.TcIn_degC,
+                                                 -used.TcOut_degC, used.UA_kW_K});
+            EXPECT_EQ(r.ok(), possible);
+            ASSERT_EQ(e.ok(), r.ok());
+            if (!r.ok()) {
+                ++refused;
+                EXPECT_EQ(r.message, "There is no solution");
+                continue;
+            }
+            ++answered;
+            const CondenserOperatingPoint& p = *r.point;
+            EXPECT_GT(p.Q_kW, 0.0);
+            EXPECT_LT(p.TcIn_degC, p.TcOut_degC);
+            EXPECT_LE(p.TcOut_degC, p.Tcon_degC);
+            for (const auto& row : kCondenserResultLabels)
+                EXPECT_EQ(p.*(row.value), literal.*(row.value)) << row.control;
+            EXPECT_EQ(e.point->Q_kW, p.Q_kW);
+            EXPECT_EQ(e.point->ThOut_degC, -p.TcOut_degC);
+        }
+    }
+    EXPECT_GT(answered, 2000);
+    EXPECT_GT(refused, 2000);
 }
 
 // ---- Order checks on leaving a box.
