@@ -53,32 +53,49 @@ FaceCoefficient finishFace(FaceStart s, double Lc, double WC, double lambdaConv,
     FaceCoefficient& c = s.c;
     c.hConv = ((WC * c.Nu) * lambdaConv) / Lc;
     c.h = c.hConv + c.hRad;
-    c.valid = propertiesPositive && allFinite({c.Ra, c.Pr, c.Prw, c.Nu, c.hConv, c.hRad, c.h});
+    c.finite = allFinite({c.Ra, c.Pr, c.Prw, c.Nu, c.hConv, c.hRad, c.h});
+    c.valid = propertiesPositive && c.finite;
     return c;
 }
 
 } // namespace
 
-double NuHorTop(double Ra) {
-    if (1e4 < Ra && Ra < 1e7) return 0.54 * std::pow(Ra, 1.0 / 4.0);
-    if (1e7 < Ra && Ra < 1e11) return 0.15 * std::pow(Ra, 1.0 / 3.0);
+int NuHorTopRange(double Ra) {
+    if (1e4 < Ra && Ra < 1e7) return 1;
+    if (1e7 < Ra && Ra < 1e11) return 2;
     return 0;
 }
 
+int NuHorDownRange(double Ra) {
+    return 1e5 < Ra && Ra < 1e11 ? 1 : 0;
+}
+
+double NuHorTop(double Ra) {
+    switch (NuHorTopRange(Ra)) {
+    case 1:
+        return 0.54 * std::pow(Ra, 1.0 / 4.0);
+    case 2:
+        return 0.15 * std::pow(Ra, 1.0 / 3.0);
+    default:
+        return 0;
+    }
+}
+
 double NuHorDown(double Ra) {
-    if (1e5 < Ra && Ra < 1e11) return 0.27 * std::pow(Ra, 1.0 / 4.0);
-    return 0;
+    return NuHorDownRange(Ra) == 1 ? 0.27 * std::pow(Ra, 1.0 / 4.0) : 0;
 }
 
 FaceCoefficient HTChor_topDetail(double TT, double Lc, double Tamb, double e, double WC) {
     FaceStart s = startFace(TT, Lc, Tamb, e, BetaAt::Film);
     s.c.Nu = NuHorTop(s.c.Ra);
+    s.c.range = NuHorTopRange(s.c.Ra);
     return finishFace(s, Lc, WC, s.lambdaFilm, s.propertiesPositive);
 }
 
 FaceCoefficient HTChor_downDetail(double TT, double Lc, double Tamb, double e, double WC) {
     FaceStart s = startFace(TT, Lc, Tamb, e, BetaAt::Film);
     s.c.Nu = NuHorDown(s.c.Ra);
+    s.c.range = NuHorDownRange(s.c.Ra);
     return finishFace(s, Lc, WC, s.lambdaFilm, s.propertiesPositive);
 }
 
@@ -169,18 +186,30 @@ FaceCoefficient FaceCoefficientOf(FaceKind kind, double TT, double Lc, double Ta
     return FaceCoefficient{};
 }
 
-std::optional<double> VesselFacesLoss(const VesselGeometry& geometry, double TT, double Tamb, double e,
-                                      double WC) {
-    if (geometry.faceCount == 0) return std::nullopt;
-    double Q = 0;
+FacesLoss VesselFacesLossAt(const VesselGeometry& geometry, double TT, double Tamb, double e, double WC) {
+    FacesLoss loss;
+    if (geometry.faceCount == 0) return loss;
+    bool physical = true;
+    int digit = 1;
     for (int i = 0; i < geometry.faceCount; ++i) {
         const VesselFace& face = geometry.faces[i];
         const FaceCoefficient c = FaceCoefficientOf(face.kind, TT, face.Lc, Tamb, e, WC);
-        if (!c.valid) return std::nullopt;
-        Q += (c.h * face.area) * (TT - Tamb);
+        if (!c.finite) return loss;
+        physical = physical && c.valid;
+        loss.ranges += c.range * digit;
+        digit *= 3;
+        loss.Q += (c.h * face.area) * (TT - Tamb);
     }
-    if (!std::isfinite(Q)) return std::nullopt;
-    return Q;
+    loss.finite = std::isfinite(loss.Q);
+    loss.physical = loss.finite && physical;
+    return loss;
+}
+
+std::optional<double> VesselFacesLoss(const VesselGeometry& geometry, double TT, double Tamb, double e,
+                                      double WC) {
+    const FacesLoss loss = VesselFacesLossAt(geometry, TT, Tamb, e, WC);
+    if (!loss.physical) return std::nullopt;
+    return loss.Q;
 }
 
 namespace {
@@ -189,9 +218,17 @@ bool evaluable(const std::optional<VesselBalance>& b) {
     return b && allFinite({b->Qout, b->f});
 }
 
-// The secant as the vessel window specifies it, also where a guess lies at or above T1; nothing
-// where it fails (a balance that cannot be evaluated, equal residuals, a non-finite step, 999
-// passes).
+bool physical(const std::optional<VesselBalance>& b) {
+    return evaluable(b) && b->physical;
+}
+
+bool meetsStop(const VesselBalance& b) {
+    return std::fabs(b.f) < kVesselResidualStop;
+}
+
+// The secant as the vessel window specifies it, also where a guess lies at or above T1 or where
+// an air property is not positive; nothing where it fails (a non-finite value, equal residuals,
+// 999 passes) or where its answer is not physical.
 std::optional<VesselSurface> secant(double T1, double Tout, double Q0, const VesselResidual& residual) {
     double TsPrev = T1; // Ts(0)
     double fPrev = Q0;  // f(0)
@@ -201,8 +238,10 @@ std::optional<VesselSurface> secant(double T1, double Tout, double Q0, const Ves
         if (!evaluable(b) || b->f == fPrev) return std::nullopt;
         const double next = Ts - (b->f * (Ts - TsPrev)) / (b->f - fPrev);
         if (!std::isfinite(next)) return std::nullopt;
-        if (std::fabs(b->f) < kVesselResidualStop)
+        if (meetsStop(*b)) {
+            if (!b->physical) return std::nullopt;
             return VesselSurface{b->Qout, next, pass, false, Ts, false};
+        }
         TsPrev = Ts;
         fPrev = b->f;
         Ts = next < Tout ? Tout + 1 : next;
@@ -210,13 +249,93 @@ std::optional<VesselSurface> secant(double T1, double Tout, double Q0, const Ves
     return std::nullopt;
 }
 
+// One evaluated point of the balance.
+struct Point {
+    double Ts = 0;
+    VesselBalance b;
+};
+
+// A balance between lo and hi, whose residuals have opposite signs, by bisection with the stop
+// rule; nothing when it closes on a jump or meets a point that is not physical.
+std::optional<Point> bisect(Point lo, Point hi, const VesselResidual& residual) {
+    const bool rising = lo.b.f < 0;
+    for (int pass = 1; pass <= kVesselBisectionPassLimit; ++pass) {
+        const double mid = (lo.Ts + hi.Ts) / 2;
+        if (!(lo.Ts < mid && mid < hi.Ts)) return std::nullopt;
+        const auto b = residual(mid);
+        if (!physical(b)) return std::nullopt;
+        const Point p{mid, *b};
+        if (meetsStop(*b)) return p;
+        if ((b->f < 0) == rising)
+            lo = p;
+        else
+            hi = p;
+    }
+    return std::nullopt;
+}
+
+// Two neighbouring temperatures between a and b (of different ranges) where the ranges change:
+// the last point with a's ranges and the first without. Nothing when a point is not physical.
+std::optional<std::pair<Point, Point>> rangeChange(Point a, Point b, const VesselResidual& residual) {
+    for (int pass = 1; pass <= kVesselBisectionPassLimit; ++pass) {
+        const double mid = (a.Ts + b.Ts) / 2;
+        if (!(a.Ts < mid && mid < b.Ts)) return std::pair{a, b};
+        const auto m = residual(mid);
+        if (!physical(m)) return std::nullopt;
+        if (m->ranges == a.b.ranges)
+            a = Point{mid, *m};
+        else
+            b = Point{mid, *m};
+    }
+    return std::nullopt;
+}
+
+// A balance between a and b, on whose span f is continuous; nothing when its ends have the
+// same sign.
+std::optional<Point> continuousRoot(const Point& a, const Point& b, const VesselResidual& residual) {
+    if (meetsStop(a.b)) return a;
+    if (meetsStop(b.b)) return b;
+    if ((a.b.f < 0) == (b.b.f < 0)) return std::nullopt;
+    return bisect(a, b, residual);
+}
+
+// The lowest balance between Tout and T1. f is continuous wherever the faces' correlation ranges
+// stay the same, so the scan splits its steps where they change and looks for a sign change on
+// each continuous piece; a jump between pieces is no balance.
+std::optional<Point> lowestBalance(double T1, double Tout, const VesselResidual& residual) {
+    // Tout itself has no balance (radiation 0/0 there); start just above it.
+    const double span = T1 - Tout;
+    std::optional<Point> a;
+    for (int step = 0; step <= kVesselRootScanSteps; ++step) {
+        const double Ts = step == 0 ? Tout + span * 0x1p-30 : Tout + span * step / kVesselRootScanSteps;
+        const auto at = residual(Ts);
+        if (!physical(at)) return std::nullopt;
+        Point b{Ts, *at};
+        if (!a) {
+            if (meetsStop(b.b)) return b;
+            a = b;
+            continue;
+        }
+        for (int piece = 0; a->b.ranges != b.b.ranges && piece < kVesselRootScanSteps; ++piece) {
+            const auto change = rangeChange(*a, b, residual);
+            if (!change) return std::nullopt;
+            if (auto root = continuousRoot(*a, change->first, residual)) return root;
+            a = change->second;
+        }
+        if (auto root = continuousRoot(*a, b, residual)) return root;
+        a = b;
+    }
+    return std::nullopt;
+}
+
 // Bisection between Tout and T1. f is negative just above Tout (the outer loss vanishes while
 // the insulation conducts) and must be positive at T1 (no conduction, the outer loss alone).
 // A bracket that closes on two neighbouring temperatures without meeting the stop has found
-// a jump of the residual where a correlation changes branch: its end nearer to balance answers.
+// a jump of the residual where a correlation changes range: a balance elsewhere between Tout
+// and T1 is the answer, else the jump's end nearer to balance.
 std::optional<VesselSurface> bisection(double T1, double Tout, const VesselResidual& residual) {
     const auto top = residual(T1);
-    if (!evaluable(top) || !(top->f > 0)) return std::nullopt;
+    if (!physical(top) || !(top->f > 0)) return std::nullopt;
     double lo = Tout;
     double hi = T1;
     std::optional<VesselBalance> atLo; // Tout itself is not evaluated (radiation 0/0 there)
@@ -225,13 +344,15 @@ std::optional<VesselSurface> bisection(double T1, double Tout, const VesselResid
         const double mid = (lo + hi) / 2;
         if (!(lo < mid && mid < hi)) {
             if (!atLo) return std::nullopt;
+            if (const auto balance = lowestBalance(T1, Tout, residual))
+                return VesselSurface{balance->b.Qout, balance->Ts, pass, true, balance->Ts, false};
             if (std::fabs(atLo->f) < std::fabs(atHi.f))
                 return VesselSurface{atLo->Qout, lo, pass, true, lo, true};
             return VesselSurface{atHi.Qout, hi, pass, true, hi, true};
         }
         const auto b = residual(mid);
-        if (!evaluable(b)) return std::nullopt;
-        if (std::fabs(b->f) < kVesselResidualStop) return VesselSurface{b->Qout, mid, pass, true, mid, false};
+        if (!physical(b)) return std::nullopt;
+        if (meetsStop(*b)) return VesselSurface{b->Qout, mid, pass, true, mid, false};
         if (b->f < 0) {
             lo = mid;
             atLo = b;
@@ -279,8 +400,8 @@ VesselInputFault CheckVesselInputs(const VesselInput& in) {
         return VesselInputFault::NotFinite;
     if (!(in.T1 > in.Tout)) return VesselInputFault::FluidNotAboveAmbient;
     if (!(in.k > 0)) return VesselInputFault::ZeroConductivity;
-    if (!allPositive({in.tins[0], in.tins[1], in.tins[2], in.tins[3]}))
-        return VesselInputFault::ZeroThickness;
+    for (double tins : in.tins)
+        if (!(tins >= 0)) return VesselInputFault::NegativeThickness;
     if (in.e == 0 && in.WC == 0) return VesselInputFault::NoHeatTransfer;
     return VesselInputFault::None;
 }
@@ -298,14 +419,18 @@ VesselResult VesselLosses(const VesselInput& in) {
 
     for (int i = 0; i < kVesselThicknesses; ++i) {
         const double tins = in.tins[i];
+        if (tins == 0) {
+            result.rows[i + 1] = result.rows[0]; // no insulation: the bare vessel
+            continue;
+        }
         const VesselGeometry grown = VesselFaces(in.shape, GrowVessel(in.size, tins));
         // Conduction through a plane wall whose area is the mean of the bare and the grown area.
         const double conductance = ((in.k / (tins / 1000)) * (bare.area + grown.area)) / 2; // W/K
         const VesselResidual residual = [&](double Ts) -> std::optional<VesselBalance> {
-            const auto Qout = VesselFacesLoss(grown, Ts, in.Tout, in.e, in.WC);
-            if (!Qout) return std::nullopt;
+            const FacesLoss out = VesselFacesLossAt(grown, Ts, in.Tout, in.e, in.WC);
+            if (!out.finite) return std::nullopt;
             const double Qcond = conductance * (in.T1 - Ts);
-            return VesselBalance{*Qout, *Qout - Qcond};
+            return VesselBalance{out.Q, out.Q - Qcond, out.physical, out.ranges};
         };
         const auto surface = VesselSurfaceSecant(in.T1, in.Tout, *Q0, residual);
         if (!surface) return result;

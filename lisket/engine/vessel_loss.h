@@ -20,13 +20,18 @@ struct FaceCoefficient {
     double hConv = 0; // W/(m2 K), WC included
     double hRad = 0;  // W/(m2 K)
     double h = 0;     // hConv + hRad, W/(m2 K)
-    // Every air property evaluated was > 0 and every value above is finite.
-    bool valid = false;
+    // The range of the correlation that gave Nu (horizontal faces: 0 none, 1 the first, 2 the
+    // second); the others have one range for every Ra and keep 0. A change of range is a jump of h.
+    int range = 0;
+    bool finite = false; // every value above is finite
+    bool valid = false;  // finite, and every air property evaluated was > 0
 };
 
 // Nusselt numbers of the horizontal faces; the range bounds are strict (Nu 0 outside).
-double NuHorTop(double Ra);  // 0.54 Ra^1/4 on (1e4, 1e7), 0.15 Ra^1/3 on (1e7, 1e11)
-double NuHorDown(double Ra); // 0.27 Ra^1/4 on (1e5, 1e11)
+double NuHorTop(double Ra);    // 0.54 Ra^1/4 on (1e4, 1e7), 0.15 Ra^1/3 on (1e7, 1e11)
+double NuHorDown(double Ra);   // 0.27 Ra^1/4 on (1e5, 1e11)
+int NuHorTopRange(double Ra);  // 1 on (1e4, 1e7), 2 on (1e7, 1e11), else 0
+int NuHorDownRange(double Ra); // 1 on (1e5, 1e11), else 0
 
 // Outside coefficients of vessel faces, h in W/(m2 K): TT surface and Tamb ambient temperature
 // in degC, Lc characteristic length in m, e emissivity, WC wind coefficient.
@@ -73,7 +78,17 @@ VesselGeometry VesselFaces(VesselShape shape, VesselSize size);
 // h of one face at surface temperature TT.
 FaceCoefficient FaceCoefficientOf(FaceKind kind, double TT, double Lc, double Tamb, double e, double WC);
 
-// Sum over the faces of h x face area x (TT - Tamb), W; nothing when a coefficient is invalid.
+// Sum over the faces of h x face area x (TT - Tamb), W, with how far it can be trusted.
+struct FacesLoss {
+    double Q = 0;          // W
+    bool finite = false;   // every value on the way finite
+    bool physical = false; // finite, and every air property > 0
+    // The correlation ranges of the faces, one base-3 digit a face: the loss is continuous in TT
+    // while this stays the same, and jumps where it changes.
+    int ranges = 0;
+};
+FacesLoss VesselFacesLossAt(const VesselGeometry& geometry, double TT, double Tamb, double e, double WC);
+// The sum where it is physical, else nothing.
 std::optional<double> VesselFacesLoss(const VesselGeometry& geometry, double TT, double Tamb, double e,
                                       double WC);
 
@@ -81,14 +96,17 @@ std::optional<double> VesselFacesLoss(const VesselGeometry& geometry, double TT,
 // over the conduction through the insulation, both W.
 struct VesselBalance {
     double Qout = 0;
-    double f = 0; // Qout - Qcond
+    double f = 0;         // Qout - Qcond
+    bool physical = true; // every air property > 0 there
+    int ranges = 0;       // as FacesLoss::ranges: f is continuous between points of equal ranges
 };
-// Nothing when the balance cannot be evaluated there (a property value <= 0, a non-finite value).
+// Nothing when the balance cannot be evaluated there (a non-finite value).
 using VesselResidual = std::function<std::optional<VesselBalance>(double Ts)>;
 
 inline constexpr double kVesselResidualStop = 0.1; // W, |f| strictly below ends the search
 inline constexpr int kVesselSecantPassLimit = 999; // the history holds 1001 entries
 inline constexpr int kVesselBisectionPassLimit = 200;
+inline constexpr int kVesselRootScanSteps = 200; // scan of f between Tout and T1 past a jump
 
 struct VesselSurface {
     double Q = 0;          // Qout of the last pass, W
@@ -96,17 +114,19 @@ struct VesselSurface {
     int passes = 0;        // passes of the search that gave the result
     bool bisected = false; // the secant failed and bisection between Tout and T1 answered
     double TsQ = 0;        // surface temperature at which Q was evaluated, degC
-    bool atJump = false;   // the bisection closed on a jump of the residual; Ts = TsQ is its point
+    bool atJump = false;   // no balance between Tout and T1 but a jump of f over zero; Ts = TsQ is its point
 };
 
 // The secant on the surface temperature: Ts(0) = T1 and f(0) = Q0 (the bare loss), first guess
 // (T1 + Tout)/2, a guess below Tout lifted to Tout + 1 for the next pass, Ts shown is the new
-// guess and Q the last pass's Qout, stop when |f| < 0.1 W. A guess at or above T1 goes on like
-// any other. Where the secant fails (a residual that cannot be evaluated, a non-finite value,
-// equal residuals, 999 passes) the balance is solved by bisection between Tout and T1 with the
-// same stop; a bisection that closes on a jump of f over zero (a face correlation changing branch
-// at a range bound) answers with the jump's end nearer to balance. Nothing when f has no sign
-// change there or cannot be evaluated on the way.
+// guess and Q the last pass's Qout, stop when |f| < 0.1 W. A guess goes on like any other while
+// its values are finite, also at or above T1 or where an air property is not positive; the
+// answer itself must be physical. Where the secant fails (a non-finite value, equal residuals,
+// 999 passes, an answer that is not physical) the balance is solved by bisection between Tout
+// and T1 with the same stop, every point physical. A bisection that closes on a jump of f over
+// zero (a face correlation changing range at a bound) has found no balance: the lowest balance
+// between Tout and T1 answers if there is one, else the jump's end nearer to balance. Nothing
+// when f has no sign change there or cannot be evaluated on the way.
 std::optional<VesselSurface> VesselSurfaceSecant(double T1, double Tout, double Q0,
                                                  const VesselResidual& residual);
 
@@ -130,7 +150,7 @@ enum class VesselInputFault {
     NotFinite,            // an input is not a finite number
     FluidNotAboveAmbient, // T1 <= Tout
     ZeroConductivity,     // k <= 0
-    ZeroThickness,        // a thickness <= 0
+    NegativeThickness,    // a thickness < 0 (0 is the bare vessel)
     ZeroDimension,        // a dimension the shape uses <= 0
     NoHeatTransfer,       // e and WC both 0
 };
@@ -140,7 +160,7 @@ VesselInputFault CheckVesselInputs(const VesselInput& in);
 struct VesselResult {
     CalcStatus status = CalcStatus::Refused;
     VesselInputFault fault = VesselInputFault::None; // why, when Refused
-    // [0] the bare vessel (Ts = T1, passes 0), [1..4] tins1..tins4.
+    // [0] the bare vessel (Ts = T1, passes 0), [1..4] tins1..tins4; a thickness of 0 repeats [0].
     std::array<VesselSurface, kVesselThicknesses + 1> rows{};
 };
 

@@ -302,8 +302,6 @@ class TestForm2 : public QObject {
         QTest::newRow("T1 equal to Tout") << Texts{{"Text4", "20"}};
         QTest::newRow("T1 below Tout") << Texts{{"Text4", "10"}};
         QTest::newRow("k 0") << Texts{{"Text6", "0"}};
-        QTest::newRow("a thickness 0") << Texts{{"Text12", "0"}};
-        QTest::newRow("a thickness 0.0") << Texts{{"Text10", "0.0"}};
         QTest::newRow("a dimension 0.0 set by the program") << Texts{{"Text3", "0.0"}};
         QTest::newRow("e and WC 0") << Texts{{"Text7", "0"}, {"Text8", "0"}};
     }
@@ -319,6 +317,59 @@ class TestForm2 : public QObject {
         QCOMPARE(seams->messages[0].icon, common::MsgIcon::Critical);
         QCOMPARE(resultTexts(*w), before);
         QVERIFY(shown(w->Frame3));
+    }
+
+    // One row of typed vessels: a thickness of 0 shows the bare vessel; a balance with a true root
+    // beside jumps of a flat top's correlation shows the root; a secant whose guess passes where
+    // the air density polynomial is negative keeps its own digits. The other rows are answered.
+    void typedVesselRow_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<Texts>("texts"); // over the test data
+        QTest::addColumn<int>("row");     // 0 bare, 1..4 tins1..tins4
+        QTest::addColumn<QString>("loss");
+        QTest::addColumn<QString>("surface");
+        // By hand: the bare vessel's texts of the test data.
+        QTest::newRow("tins2 0: the bare vessel")
+            << QLocale::c() << 0 << Texts{{"Text11", "0"}} << 2 << "19711.7"
+            << "150.0";
+        QTest::newRow("horizontal cylinder, tins4 0,0 under de_DE: the bare vessel")
+            << QLocale(QLocale::German) << 1 << Texts{{"Text13", "0,0"}} << 4 << "8371,3"
+            << "150,0";
+        // Fault mended: the balance's true root, found by scanning it; the bisection alone closes on
+        // a jump over zero at 184.3 degC, where the balance is 80 kW off.
+        QTest::newRow("flat top 19.7 x 6.4 m, tins1 43: the true root")
+            << QLocale::c() << 0
+            << Texts{{"Text1", "19.7"}, {"Text2", "0.7"},  {"Text3", "6.4"},  {"Text4", "599"},
+                     {"Text5", "0"},    {"Text6", "0.06"}, {"Text7", "0.06"}, {"Text10", "43"}}
+            << 1 << "197421.4"
+            << "116.7";
+        // Fault mended: the specified secant's own digits, its second guess at 1485 degC.
+        QTest::newRow("0.5 m cube, tins3 219: the secant through negative air density")
+            << QLocale::c() << 0 << Texts{{"Text1", "0.5"}, {"Text2", "0.5"}, {"Text3", "0.5"},
+                                          {"Text4", "300"}, {"Text7", "0.9"}, {"Text12", "219"}}
+            << 3 << "212.7"
+            << "25.2";
+    }
+    void typedVesselRow() {
+        QFETCH(QLocale, locale);
+        QFETCH(int, shape);
+        QFETCH(Texts, texts);
+        QFETCH(int, row);
+        QFETCH(QString, loss);
+        QFETCH(QString, surface);
+        QLocale::setDefault(locale);
+        w->Combo1->setCurrentIndex(shape);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        setTexts(*w, texts);
+        calculate();
+        QVERIFY2(seams->messages.isEmpty(), qPrintable(seams->messageTexts().join('|')));
+        QVERIFY(shown(w->Frame3));
+        const QStringList r = resultTexts(*w);
+        QCOMPARE(r[row], loss);
+        QCOMPARE(r[5 + row], surface);
+        for (const QString& t : r)
+            QVERIFY2(common::toNumber(t).has_value(), qPrintable(r.join(' ')));
     }
 
     // Cases where the specified secant overshoots or meets non-physical air: finite results

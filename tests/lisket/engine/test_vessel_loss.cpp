@@ -254,6 +254,54 @@ TEST(VesselSurfaceSecant, AJumpOverZeroIsTheAnswer) {
     EXPECT_EQ(r->Q, 600 + r->Ts);
 }
 
+// A balance with a true root at 40 degC, f jumping down from +1 to -300 W at 40.1 degC (no sign
+// change between 39.5 and 40.15 degC, two points of a coarse scan) and up from -250 to +200 W at
+// 100 degC, each jump where the correlation ranges change. The residual cannot be evaluated at
+// the first guess, so the secant fails and the bisection closes on the jump at 100 degC.
+struct RootBesideJumps {
+    int calls = 0;
+    std::optional<lisket::VesselBalance> operator()(double Ts) {
+        if (++calls == 1) return std::nullopt;
+        if (Ts < 40.1) return lisket::VesselBalance{500 + Ts, 10 * (Ts - 40), true, 0};
+        if (Ts < 100) return lisket::VesselBalance{400 + Ts, -300 + (Ts - 40.1) * 50 / 59.9, true, 1};
+        return lisket::VesselBalance{600 + Ts, 200 + (Ts - 100), true, 2};
+    }
+};
+
+TEST(VesselSurfaceSecant, ATrueRootIsPreferredToAJump) {
+    RootBesideJumps residual;
+    const auto r = lisket::VesselSurfaceSecant(150, 20, 100, std::ref(residual));
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->bisected);
+    EXPECT_FALSE(r->atJump);
+    EXPECT_NEAR(r->Ts, 40, 0.01);
+    EXPECT_EQ(r->TsQ, r->Ts);
+    EXPECT_EQ(r->Q, 500 + r->Ts);
+}
+
+// f = 10 (Ts - 60), with air properties that are not positive above T1 = 150 degC. The first
+// step from the bare vessel's point overshoots to 193.3 degC; the secant goes on from there and
+// meets the root on its next step.
+TEST(VesselSurfaceSecant, AGuessWhereAPropertyIsNotPositiveIsPassedThrough) {
+    const lisket::VesselResidual residual = [](double Ts) -> std::optional<lisket::VesselBalance> {
+        return lisket::VesselBalance{1000 + Ts, 10 * (Ts - 60), Ts <= 150, 0};
+    };
+    const auto r = lisket::VesselSurfaceSecant(150, 20, 100, residual);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_FALSE(r->bisected);
+    EXPECT_EQ(r->passes, 3);
+    EXPECT_NEAR(r->Ts, 60, 1e-9);
+}
+
+// The same balance with the properties not positive around its root: the secant's answer is
+// refused, and the bracketed search meets the same place and refuses too.
+TEST(VesselSurfaceSecant, AnAnswerWhereAPropertyIsNotPositiveIsRefused) {
+    const lisket::VesselResidual residual = [](double Ts) -> std::optional<lisket::VesselBalance> {
+        return lisket::VesselBalance{1000 + Ts, 10 * (Ts - 60), std::fabs(Ts - 60) > 1, 0};
+    };
+    EXPECT_FALSE(lisket::VesselSurfaceSecant(150, 20, 100, residual).has_value());
+}
+
 TEST(VesselSurfaceSecant, NoSignChangeIsNoSolution) {
     const lisket::VesselResidual residual = [](double) -> std::optional<lisket::VesselBalance> {
         return lisket::VesselBalance{1, -5};
@@ -268,12 +316,18 @@ VesselInput testData(VesselShape shape) {
     return VesselInput{shape, {1.2, 1.8, 0.8}, 150, 20, 0.05, 1, 1, {20, 50, 75, 100}};
 }
 
+VesselInput with(VesselInput in, void (*change)(VesselInput&)) {
+    change(in);
+    return in;
+}
+
 struct VesselCase {
     std::string name;
     VesselInput input;
     std::array<const char*, 5> losses;   // "#######0.0"
     std::array<const char*, 5> surfaces; // "###0.0"
     std::array<int, 4> passes;           // -1: not quoted
+    std::array<bool, 4> bisected{};      // the secant failed and the bracketed search answered
 };
 
 void PrintTo(const VesselCase& c, std::ostream* os) {
@@ -291,7 +345,8 @@ TEST_P(Vessel, ShowsTheTexts) {
         EXPECT_EQ(text(r.rows[i].Ts, "###0.0"), c.surfaces[i]) << "row " << i;
     }
     for (int i = 0; i < 4; ++i) {
-        EXPECT_FALSE(r.rows[i + 1].bisected) << "thickness " << i + 1;
+        EXPECT_EQ(r.rows[i + 1].bisected, c.bisected[i]) << "thickness " << i + 1;
+        EXPECT_FALSE(r.rows[i + 1].atJump) << "thickness " << i + 1;
         if (c.passes[i] >= 0) {
             EXPECT_EQ(r.rows[i + 1].passes, c.passes[i]) << "thickness " << i + 1;
         }
@@ -320,8 +375,38 @@ INSTANTIATE_TEST_SUITE_P(TestData, Vessel,
                                                     testData(VesselShape::VerticalCylinder),
                                                     {"11958.6", "1515.9", "719.6", "518.3", "414.0"},
                                                     {"150.0", "44.4", "31.7", "28.1", "26.2"},
-                                                    {-1, -1, -1, -1}}),
+                                                    {-1, -1, -1, -1}},
+                                         // By hand: no insulation is the bare vessel at T1.
+                                         VesselCase{"ZeroThicknessIsTheBareVessel",
+                                                    with(testData(VesselShape::Rectangular),
+                                                         [](VesselInput& in) { in.tins[1] = 0; }),
+                                                    {"19711.7", "2485.8", "19711.7", "838.2", "665.5"},
+                                                    {"150.0", "44.5", "150.0", "28.3", "26.3"},
+                                                    {5, 0, 5, 6}}),
                          CaseName{});
+
+// Faults mended, beside the test data's digits.
+INSTANTIATE_TEST_SUITE_P(
+    Mended, Vessel,
+    testing::Values(
+        // tins3: the specified secant's own digits (212.7 W at 25.2 degC in 10 passes), worked
+        // by its literal form; its second guess, 1485 degC, lies where the air density polynomial
+        // is negative. The other rows are pinned from an earlier run.
+        VesselCase{"SecantGoesOnThroughNegativeAirDensity",
+                   {VesselShape::Rectangular, {0.5, 0.5, 0.5}, 300, 20, 0.05, 0.9, 1, {20, 50, 219, 100}},
+                   {"10605.4", "945.5", "471.5", "212.7", "297.9"},
+                   {"300.0", "67.2", "42.3", "25.2", "31.6"},
+                   {6, 5, 10, 6}},
+        // tins1: the balance f(Ts) found by scanning it: a true root near 116.7 degC with about
+        // 197 421 W; a jump of the top face's correlation over zero near 184.3 degC is no balance.
+        // The bare loss and the other rows are pinned from an earlier run.
+        VesselCase{"TrueRootBeforeAJumpOfAFlatTop",
+                   {VesselShape::Rectangular, {19.7, 0.7, 6.4}, 599, 0, 0.06, 0.06, 1, {43, 20, 100, 200}},
+                   {"1646476.6", "197421.4", "356260.1", "79270.1", "47032.2"},
+                   {"599.0", "116.7", "190.7", "157.9", "94.3"},
+                   {-1, 5, 6, 6},
+                   {true, false, false, false}}),
+    CaseName{});
 
 // The first secant step of these overshoots far above T1; bisection gives the surface.
 struct OvershootCase {
@@ -346,11 +431,6 @@ TEST_P(VesselOvershoot, IsSolvedByBisection) {
     EXPECT_LT(row.Ts, c.input.T1);
     EXPECT_GT(row.Q, 0);
     EXPECT_LT(row.Q, r.rows[0].Q); // less than the bare vessel loses
-}
-
-VesselInput with(VesselInput in, void (*change)(VesselInput&)) {
-    change(in);
-    return in;
 }
 
 INSTANTIATE_TEST_SUITE_P(Reproducers, VesselOvershoot,
@@ -398,9 +478,13 @@ INSTANTIATE_TEST_SUITE_P(
                         with(testData(VesselShape::Rectangular), [](VesselInput& in) { in.k = 0; }),
                         CalcStatus::Refused, VesselInputFault::ZeroConductivity},
         VesselFaultCase{
-            "ZeroThickness",
+            "NegativeThickness",
+            with(testData(VesselShape::VerticalCylinder), [](VesselInput& in) { in.tins[2] = -1; }),
+            CalcStatus::Refused, VesselInputFault::NegativeThickness},
+        VesselFaultCase{
+            "ZeroThicknessIsAnswered",
             with(testData(VesselShape::VerticalCylinder), [](VesselInput& in) { in.tins[2] = 0; }),
-            CalcStatus::Refused, VesselInputFault::ZeroThickness},
+            CalcStatus::Ok, VesselInputFault::None},
         VesselFaultCase{
             "ZeroDiameter",
             with(testData(VesselShape::HorizontalCylinder), [](VesselInput& in) { in.size.WD = 0; }),
@@ -534,8 +618,10 @@ struct LiteralBalance {
 
 // VesselSurfaceSecant word for word: the history Ts(0..1000), f(0..1000), so 999 passes at most.
 struct LiteralSecant {
-    bool converged = false;     // |f| < 0.1 reached with finite results
-    bool propertiesHeld = true; // every air property on the way was > 0
+    bool converged = false;      // |f| < 0.1 reached with finite results
+    bool answerPhysical = false; // every air property > 0 where the last pass evaluated f
+    bool propertiesHeld = true;  // every air property on the way was > 0
+    double highestGuess = 0;     // degC
     double Q = 0;
     double Ts = 0;
 };
@@ -547,15 +633,18 @@ LiteralSecant literalSecant(const LiteralBalance& balance, double Q0) {
     Ts[0] = in.T1;
     f[0] = Q0;
     double guess = (in.T1 + in.Tout) / 2;
+    r.highestGuess = guess;
     for (int j = 1; j <= 999; ++j) {
         double Qout = 0;
         f[j] = balance.at(guess, &Qout);
-        r.propertiesHeld = r.propertiesHeld && airPropertiesPositive(in.shape, guess, in.Tout);
+        r.answerPhysical = airPropertiesPositive(in.shape, guess, in.Tout);
+        r.propertiesHeld = r.propertiesHeld && r.answerPhysical;
         Ts[j] = guess;
         Ts[j + 1] = Ts[j] - f[j] * (Ts[j] - Ts[j - 1]) / (f[j] - f[j - 1]);
         guess = Ts[j + 1];
         r.Ts = guess;
         if (guess < in.Tout) guess = in.Tout + 1;
+        r.highestGuess = std::max(r.highestGuess, guess);
         r.Q = Qout;
         if (std::fabs(f[j]) < 0.1) {
             r.converged = std::isfinite(r.Q) && std::isfinite(r.Ts);
@@ -563,6 +652,41 @@ LiteralSecant literalSecant(const LiteralBalance& balance, double Q0) {
         }
     }
     return r;
+}
+
+// Plain bisection of the balance between lo and hi (f of opposite signs there): true when it
+// meets |f| < 0.1, false when it closes on a jump or meets a point it cannot evaluate.
+bool bisectionMeetsTheStop(const LiteralBalance& balance, double lo, double hi) {
+    const bool rising = balance.at(hi) > 0; // lo may be Tout, where f is 0/0
+    for (int pass = 0; pass < 200; ++pass) {
+        const double mid = (lo + hi) / 2;
+        if (!(lo < mid && mid < hi) || !balance.evaluable(mid)) return false;
+        const double f = balance.at(mid);
+        if (std::fabs(f) < 0.1) return true;
+        ((f < 0) == rising ? lo : hi) = mid;
+    }
+    return false;
+}
+
+// A true balance between Tout and T1, found by a fine scan of f for sign changes, each bisected.
+bool hasTrueRoot(const LiteralBalance& balance) {
+    constexpr int kSteps = 1000;
+    const double Tout = balance.in.Tout;
+    const double span = balance.in.T1 - Tout;
+    double lo = Tout + span * 1e-9;
+    if (!balance.evaluable(lo)) return false;
+    double fLo = balance.at(lo);
+    for (int j = 1; j <= kSteps; ++j) {
+        const double hi = Tout + span * j / kSteps;
+        if (!airPropertiesPositive(balance.in.shape, hi, Tout)) return false;
+        const double fHi = balance.at(hi);
+        if (!std::isfinite(fHi)) return false;
+        if (std::fabs(fLo) < 0.1 || std::fabs(fHi) < 0.1) return true;
+        if ((fLo < 0) != (fHi < 0) && bisectionMeetsTheStop(balance, lo, hi)) return true;
+        lo = hi;
+        fLo = fHi;
+    }
+    return false;
 }
 
 // Values as a user types them, drawn from the standard's fixed Mersenne twister sequence.
@@ -620,54 +744,121 @@ bool hasRoot(const LiteralBalance& balance) {
     return balance.at(T1) > 0;
 }
 
-// Every vessel with a root gets an answer meeting the stop rule or sitting at a jump of the
-// balance, with the specified secant's shown digits wherever that secant converges; a vessel
-// without a root is refused.
+// What a sweep met, so that it shows it still reaches the cases it is for.
+struct SweepTally {
+    int jumps = 0;              // rows answered at a jump of the balance
+    int trueRootsOverJumps = 0; // rows whose bisection between Tout and T1 closes on a jump
+                                // while a true balance exists
+    int farGuesses = 0;         // rows whose specified secant, converging, guessed 300 K above T1
+    int throughNonPhysical = 0; // rows whose specified secant converges through a guess where
+                                // an air property is not positive
+};
+
+// Every vessel with a root gets an answer meeting the stop rule, or sitting at a jump of the
+// balance where it has no true root; the specified secant's shown digits wherever that secant
+// converges to a physical answer; a vessel without a root is refused.
+void checkAgainstTheSpecifiedSecant(const VesselInput& in, SweepTally& tally) {
+    const std::string where = describe(in);
+    bool everyRoot = true;
+    for (int i = 0; i < 4; ++i)
+        everyRoot = everyRoot && hasRoot(LiteralBalance{in, i});
+    const auto r = lisket::VesselLosses(in);
+    if (!everyRoot) {
+        EXPECT_NE(r.status, CalcStatus::Ok) << where;
+        return;
+    }
+    ASSERT_EQ(r.status, CalcStatus::Ok) << where;
+    const double Q0 =
+        literalFaceLosses(in.shape, in.size.L, in.size.H, in.size.WD, in.T1, in.Tout, in.e, in.WC);
+    EXPECT_EQ(text(r.rows[0].Q, "#######0.0"), text(Q0, "#######0.0")) << where;
+    for (int i = 0; i < 4; ++i) {
+        const LiteralBalance balance{in, i};
+        const lisket::VesselSurface& row = r.rows[i + 1];
+        const std::string thickness = where + " thickness " + std::to_string(i + 1);
+        ASSERT_TRUE(std::isfinite(row.Q) && std::isfinite(row.Ts)) << thickness;
+        double Qout = 0;
+        const double f = balance.at(row.TsQ, &Qout);
+        EXPECT_NEAR(row.Q, Qout, 1e-9 * std::fabs(Qout) + 1e-12) << thickness;
+        if (row.atJump) {
+            ++tally.jumps;
+            // f changes sign between TsQ and its neighbouring temperature without meeting the stop,
+            // and meets it nowhere else between Tout and T1.
+            const double below = balance.at(std::nextafter(row.TsQ, -kInf));
+            const double above = balance.at(std::nextafter(row.TsQ, kInf));
+            EXPECT_TRUE((f < 0 && above > 0) || (below < 0 && f > 0)) << thickness;
+            EXPECT_EQ(row.Ts, row.TsQ) << thickness;
+            EXPECT_FALSE(hasTrueRoot(balance)) << thickness;
+        } else {
+            EXPECT_LT(std::fabs(f), 0.1) << thickness;
+            if (row.bisected && !bisectionMeetsTheStop(balance, in.Tout, in.T1)) ++tally.trueRootsOverJumps;
+        }
+        const LiteralSecant specified = literalSecant(balance, Q0);
+        if (specified.converged && specified.answerPhysical) {
+            EXPECT_EQ(text(row.Q, "#######0.0"), text(specified.Q, "#######0.0")) << thickness;
+            EXPECT_EQ(text(row.Ts, "###0.0"), text(specified.Ts, "###0.0")) << thickness;
+            if (specified.highestGuess > in.T1 + 300) ++tally.farGuesses;
+            if (!specified.propertiesHeld) ++tally.throughNonPhysical;
+        }
+    }
+}
+
 TEST(VesselSearch, RandomVesselsAgreeWithTheSpecifiedSecant) {
     constexpr int kVessels = 6000;
     TypedValues values(20240611);
-    int jumps = 0;
-    for (int n = 0; n < kVessels; ++n) {
-        const VesselInput in = typedVessel(values);
-        const std::string where = describe(in);
-        bool everyRoot = true;
-        for (int i = 0; i < 4; ++i)
-            everyRoot = everyRoot && hasRoot(LiteralBalance{in, i});
-        const auto r = lisket::VesselLosses(in);
-        if (!everyRoot) {
-            EXPECT_NE(r.status, CalcStatus::Ok) << where;
-            continue;
-        }
-        ASSERT_EQ(r.status, CalcStatus::Ok) << where;
-        const double Q0 =
-            literalFaceLosses(in.shape, in.size.L, in.size.H, in.size.WD, in.T1, in.Tout, in.e, in.WC);
-        EXPECT_EQ(text(r.rows[0].Q, "#######0.0"), text(Q0, "#######0.0")) << where;
-        for (int i = 0; i < 4; ++i) {
-            const LiteralBalance balance{in, i};
-            const lisket::VesselSurface& row = r.rows[i + 1];
-            const std::string thickness = where + " thickness " + std::to_string(i + 1);
-            ASSERT_TRUE(std::isfinite(row.Q) && std::isfinite(row.Ts)) << thickness;
-            double Qout = 0;
-            const double f = balance.at(row.TsQ, &Qout);
-            EXPECT_NEAR(row.Q, Qout, 1e-9 * std::fabs(Qout) + 1e-12) << thickness;
-            if (row.atJump) {
-                ++jumps;
-                // f changes sign between TsQ and its neighbouring temperature without meeting the stop.
-                const double below = balance.at(std::nextafter(row.TsQ, -kInf));
-                const double above = balance.at(std::nextafter(row.TsQ, kInf));
-                EXPECT_TRUE((f < 0 && above > 0) || (below < 0 && f > 0)) << thickness;
-                EXPECT_EQ(row.Ts, row.TsQ) << thickness;
-            } else {
-                EXPECT_LT(std::fabs(f), 0.1) << thickness;
-            }
-            const LiteralSecant specified = literalSecant(balance, Q0);
-            if (specified.converged && specified.propertiesHeld) {
-                EXPECT_EQ(text(row.Q, "#######0.0"), text(specified.Q, "#######0.0")) << thickness;
-                EXPECT_EQ(text(row.Ts, "###0.0"), text(specified.Ts, "###0.0")) << thickness;
-            }
-        }
+    SweepTally tally;
+    for (int n = 0; n < kVessels; ++n)
+        checkAgainstTheSpecifiedSecant(typedVessel(values), tally);
+    EXPECT_GT(tally.jumps, 0) << "the sample no longer reaches a correlation's range bound";
+}
+
+// Wide, low vessels: the flat top and bottom (characteristic length 2 to 3.5 m) cross the
+// upper range bound of their correlations twice between Tout and a hot T1, so the balance can
+// have a true root and jumps over zero beside it; little radiation leaves the jumps large.
+VesselInput largeFlatVessel(TypedValues& v) {
+    VesselInput in;
+    if (v.index(4) == 0) {
+        in.shape = VesselShape::VerticalCylinder;
+        in.size = {0, v.typed(0.2, 1.5, 0.1), v.logTyped(8, 14, 0.1)};
+    } else {
+        in.shape = VesselShape::Rectangular;
+        in.size = {v.logTyped(10, 25, 0.1), v.typed(0.2, 1.5, 0.1), v.logTyped(5, 10, 0.1)};
     }
-    EXPECT_GT(jumps, 0) << "the sample no longer reaches a correlation's range bound";
+    in.Tout = v.typed(0, 40, 1);
+    in.T1 = v.typed(300, 1000, 1);
+    in.k = v.logTyped(0.02, 0.2, 0.01);
+    in.e = v.typed(0.02, 0.16, 0.01);
+    in.WC = v.typed(0.5, 2.5, 0.1);
+    for (double& t : in.tins)
+        t = v.logTyped(10, 200, 1);
+    return in;
+}
+
+// Small vessels under thick insulation: the first secant step from the bare vessel's point goes
+// far above T1, often where an air polynomial is no longer positive.
+VesselInput thickInsulatedSmallVessel(TypedValues& v) {
+    VesselInput in;
+    in.shape = static_cast<VesselShape>(v.index(3));
+    in.size = {v.typed(0.1, 1, 0.05), v.typed(0.1, 1, 0.05), v.typed(0.1, 1, 0.05)};
+    in.Tout = v.typed(0, 40, 1);
+    in.T1 = v.typed(in.Tout + 30, 1000, 1);
+    in.k = v.logTyped(0.01, 0.2, 0.01);
+    in.e = v.typed(0.05, 1, 0.05);
+    in.WC = v.typed(0.5, 3, 0.1);
+    for (double& t : in.tins)
+        t = v.typed(100, 600, 1);
+    return in;
+}
+
+TEST(VesselSearch, FlatVesselsAndFarGuessesAgreeWithTheSpecifiedSecant) {
+    constexpr int kVessels = 4000;
+    TypedValues values(20250212);
+    SweepTally tally;
+    for (int n = 0; n < kVessels; ++n)
+        checkAgainstTheSpecifiedSecant(
+            n % 4 != 0 ? largeFlatVessel(values) : thickInsulatedSmallVessel(values), tally);
+    EXPECT_GT(tally.trueRootsOverJumps, 0) << "no true root beside a jump in the sample";
+    EXPECT_GT(tally.farGuesses, 0) << "no specified secant guessing far above T1 in the sample";
+    EXPECT_GT(tally.throughNonPhysical, 0) << "no specified secant through non-physical air in the sample";
 }
 
 } // namespace
