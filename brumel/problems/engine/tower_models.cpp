@@ -127,7 +127,7 @@ template <class Hs> GridResult cellGrid(const GridInputs& in, Hs&& hs) {
             if (in.withAirTemperature) {
                 // The dry-bulb balance at the cell's answer w.
                 const double aout = (ain - airRatio * ((ain - w) - wIn)) / (1 + airRatio);
-                if (!std::isfinite(aout)) return failedGrid(r, GridStatus::NotFinite, k, j);
+                if (!std::isfinite(aout)) return failedGrid(r, GridStatus::DryBulbNotFinite, k, j);
                 ain = aout;
             }
             hin = hout;
@@ -141,8 +141,9 @@ template <class Hs> GridResult cellGrid(const GridInputs& in, Hs&& hs) {
     r.hOut_kJ_kg = hSum / kGridRows;
     r.taOut_degC = in.withAirTemperature ? taSum / kGridRows : 0;
     // Finite cells can still add up beyond the largest double.
-    if (!std::isfinite(r.twOut_degC) || !std::isfinite(r.hOut_kJ_kg) || !std::isfinite(r.taOut_degC))
+    if (!std::isfinite(r.twOut_degC) || !std::isfinite(r.hOut_kJ_kg))
         return failedGrid(r, GridStatus::NotFinite, 0, 0);
+    if (!std::isfinite(r.taOut_degC)) return failedGrid(r, GridStatus::DryBulbNotFinite, 0, 0);
     return r;
 }
 

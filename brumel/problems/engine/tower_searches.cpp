@@ -28,47 +28,70 @@ NtuSearchResult NtuSearch(const NtuSearchInputs& in) {
     if (!(in.G_kg_s > 0) || !(in.L_kg_s > 0) ||
         !allFinite({in.twIn_degC, in.twOut_degC, in.p_bar, in.hIn_kJ_kg, in.twbIn_degC, in.taIn_degC}))
         return r;
-
-    GridInputs grid{in.G_kg_s, in.L_kg_s, 0, in.p_bar, in.hIn_kJ_kg, in.twIn_degC, in.twbIn_degC, false, 0};
-
-    // Bracketing over NTU = 0, 5, ..., 495 without the air temperature.
-    int step = 0;
-    for (int i = 1; i <= kNtuSteps; ++i) {
-        grid.NTU = kNtuStep * (i - 1);
-        const GridResult g = CrossFlowCellGrid(grid);
-        ++r.bracketRuns;
-        if (!g.valid()) {
-            r.status = SearchStatus::ModelFailed;
-            r.gridStatus = g.status;
-            return r;
-        }
-        if (g.twOut_degC < in.twOut_degC) {
-            step = i;
-            break;
-        }
-    }
-    if (step == 0) {
+    // No cell leaves water below the lower end of its search, the inlet wet bulb.
+    if (!(in.twOut_degC > in.twbIn_degC)) {
         r.status = SearchStatus::NoBracket;
         return r;
     }
-    double lo = step == 1 ? 0 : kNtuStep * (step - 2);
-    double hi = kNtuStep * (step - 1);
-    r.bracketLow = lo;
-    r.bracketHigh = hi;
 
-    // Narrowing with the air temperature.
+    GridInputs grid{in.G_kg_s, in.L_kg_s, 0, in.p_bar, in.hIn_kJ_kg, in.twIn_degC, in.twbIn_degC, false, 0};
+
+    // Bracketing without the air temperature over NTU = 0, 5, ..., 495, then with steps that
+    // double while the grid still cools. The first step below the measured tw,out, or whose grid
+    // fails, is the upper end of the bracket, the step before it the lower end.
+    bool bracketed = false;
+    double previousNtu = 0;
+    double previousTw = 0;
+    double growingStep = kNtuStep;
+    for (int i = 1; i <= kNtuSteps + kNtuGrowingSteps && !bracketed; ++i) {
+        const bool growing = i > kNtuSteps;
+        if (growing) growingStep = 2 * growingStep;
+        grid.NTU = growing ? previousNtu + growingStep : kNtuStep * (i - 1);
+        const GridResult g = CrossFlowCellGrid(grid);
+        ++r.bracketRuns;
+        if (!g.valid()) {
+            r.gridStatus = g.status;
+            // Without a valid step below it there is nothing to narrow.
+            if (i == 1) {
+                r.status = SearchStatus::ModelFailed;
+                return r;
+            }
+            r.bracketHighFailed = true;
+            bracketed = true;
+        } else if (g.twOut_degC < in.twOut_degC) {
+            bracketed = true;
+        } else if (growing && !(g.twOut_degC < previousTw)) {
+            break; // the grid no longer cools: no larger NTU reaches tw,out
+        }
+        if (bracketed) {
+            r.bracketLow = previousNtu;
+            r.bracketHigh = grid.NTU;
+        }
+        previousNtu = grid.NTU;
+        previousTw = g.twOut_degC;
+    }
+    if (!bracketed) {
+        r.status = SearchStatus::NoBracket;
+        return r;
+    }
+    double lo = r.bracketLow;
+    double hi = r.bracketHigh;
+
+    // Narrowing with the air temperature; a midpoint whose grid fails is an upper end as well.
     grid.withAirTemperature = true;
     grid.taIn_degC = in.taIn_degC;
-    r.status = SearchStatus::NoConvergence;
+    SearchStatus end = SearchStatus::NoConvergence;
     while (r.narrowingRuns < kSearchPassLimit) {
         const double ntu = (lo + hi) / 2;
         grid.NTU = ntu;
         const GridResult g = CrossFlowCellGrid(grid);
         ++r.narrowingRuns;
         if (!g.valid()) {
-            r.status = SearchStatus::ModelFailed;
             r.gridStatus = g.status;
-            return r;
+            end = SearchStatus::ModelFailed;
+            // The dry bulb alone fails whatever the NTU.
+            if (g.status == GridStatus::DryBulbNotFinite || !narrow(hi, ntu)) break;
+            continue;
         }
         r.NTU = ntu;
         r.twOutGrid_degC = g.twOut_degC;
@@ -80,6 +103,7 @@ NtuSearchResult NtuSearch(const NtuSearchInputs& in) {
         }
         if (!narrow(g.twOut_degC < in.twOut_degC ? hi : lo, ntu)) break;
     }
+    r.status = end;
     return r;
 }
 

@@ -14,7 +14,7 @@ inline constexpr int kSearchPassLimit = 200; // normal searches need 20 to 30 pa
 enum class SearchStatus {
     Found,
     InvalidInput, // a precondition fails: a flow, Q or NTU not above 0, an empty interval, a non-finite input
-    NoBracket,    // NtuSearch: no NTU of the step table up to 495 reaches the measured tw,out
+    NoBracket,    // NtuSearch: no NTU reaches the measured tw,out (the grid stopped cooling)
     NoConvergence, // pass limit reached, or a pass that no longer narrows the interval
     RootNotValid,  // the tolerance was met only where MerkelSum is not valid (beyond a pole of the sum)
     ModelFailed,   // a grid run failed, or a sum was NaN
@@ -25,6 +25,8 @@ enum class SearchStatus {
 inline constexpr int kNtuSteps = 100; // step table 0, 5, ..., 495
 inline constexpr double kNtuStep = 5; // kW/(kJ/kg)
 inline constexpr double kNtuSearchTolerance_K = 0.01;
+// Past 495 each step is twice the one before (10, 20, 40, ...), at most this many: NTU 5.6e15.
+inline constexpr int kNtuGrowingSteps = 50;
 
 struct NtuSearchInputs {
     double G_kg_s = 0;
@@ -46,13 +48,17 @@ struct NtuSearchResult {
     GridStatus gridStatus = GridStatus::Valid; // of the run that failed, with ModelFailed
     int bracketRuns = 0;                       // grid runs without air temperature
     int narrowingRuns = 0;                     // grid runs with air temperature
-    double bracketLow = 0;                     // the NTU bracket that the step table gave
+    double bracketLow = 0;                     // the NTU bracket that the steps gave
     double bracketHigh = 0;
+    bool bracketHighFailed = false; // the bracket's upper end is the first step whose grid failed
     bool found() const { return status == SearchStatus::Found; }
 };
 
 // Bracketing over the step table without air temperature, then bisection with it, both
-// comparing the grid's tw,out strictly below the measured one, until within 0.01 K.
+// comparing the grid's tw,out strictly below the measured one, until within 0.01 K. Past 495
+// the steps grow while the grid still cools. A step or midpoint whose grid fails is an upper
+// end; the bracket's lower end is the last valid step. Fails when the grid fails at NTU 0, when
+// only the dry bulb of a run is not finite, and where no valid NTU reaches tw,out.
 NtuSearchResult NtuSearch(const NtuSearchInputs& in);
 
 // ---- OutletTemperatureForNtu: the water outlet temperature at which MerkelSum meets a target NTU.

@@ -213,13 +213,16 @@ TEST(CrossFlowCellGrid, CellAcrossTheFreezingJumpAnswersWithTheJump) {
     }
 }
 
-// Every cell is finite, but the sum of the 20 rows' dry bulbs is not.
+// Every cell is finite, but the sum of the 20 rows' dry bulbs is not; the water and the
+// enthalpies are, as a run without the air temperature shows.
 TEST(CrossFlowCellGrid, MeanBeyondTheLargestNumberFails) {
     GridInputs in = referenceGrid(true);
     in.taIn_degC = 1.7e308;
     const GridResult r = CrossFlowCellGrid(in);
-    EXPECT_EQ(r.status, GridStatus::NotFinite);
+    EXPECT_EQ(r.status, GridStatus::DryBulbNotFinite);
     EXPECT_FALSE(r.valid());
+    in.withAirTemperature = false;
+    EXPECT_TRUE(CrossFlowCellGrid(in).valid());
 }
 
 struct FailingGridCase {

@@ -114,32 +114,64 @@ NtuSearchInputs withDryBulb(NtuSearchInputs in, double ta) {
     return in;
 }
 
-INSTANTIATE_TEST_SUITE_P(Problem1Cross, NtuSearches,
-                         ::testing::Values(
-                             // NTU exactly 20.625: half away from zero.
-                             NtuSearchCase{"TypedInlet", with(problem1Cross(), 37.456, 34),
-                                           SearchStatus::Found, "20.63", nullptr, 0},
-                             // Worked example: NTU 0 and the inlet air.
-                             NtuSearchCase{"EqualWaterTemperatures", with(problem1Cross(), 37, 37),
-                                           SearchStatus::Found, "0.00", "28.00", 1},
-                             NtuSearchCase{"ColdInletAir", coldAir(), SearchStatus::Found, "9.45", "4.48", 0},
-                             NtuSearchCase{"NearTheEndOfTheStepTable", with(problem1Cross(), 37, 25.6),
-                                           SearchStatus::Found, "487.50", nullptr, 99},
-                             NtuSearchCase{"BeyondTheStepTable", with(problem1Cross(), 37, 25),
-                                           SearchStatus::NoBracket, nullptr, nullptr, 100},
-                             NtuSearchCase{"CellWithoutRoot", with(problem1Cross(), 37, 36.99, 0.05),
-                                           SearchStatus::ModelFailed, nullptr, nullptr, 0},
-                             // Bracket [440, 445]; the grid gives 2.018 at 440, 1.9994 at 442.5.
-                             NtuSearchCase{"FreezingWater", freezingWater(), SearchStatus::Found, "442.50",
-                                           "12.68", 90},
-                             // The mean dry bulb of the 20 rows overflows.
-                             NtuSearchCase{"DryBulbOverflows", withDryBulb(problem1Cross(), 1.7e308),
-                                           SearchStatus::ModelFailed, nullptr, nullptr, 0},
-                             NtuSearchCase{"NoWater", with(problem1Cross(), 37, 34, 0),
-                                           SearchStatus::InvalidInput, nullptr, nullptr, 0},
-                             NtuSearchCase{"NoAir", with(problem1Cross(), 37, 34, 90, 0),
-                                           SearchStatus::InvalidInput, nullptr, nullptr, 0}),
-                         caseName<NtuSearchCase>);
+// L 1.2, G 1, water 36, p 1, inlet air 31 degC RH 60: wet bulb 24.60, h 75.2109. The grid gives
+// 26.7267 at NTU 10, 26.5951 at 11.5 and fails from NTU 12 on.
+NtuSearchInputs smallTower(double twOut) {
+    return {1, 1.2, 36, twOut, 1, 75.2109, 24.60, 31};
+}
+
+// L 200, G 200, water 45, p 1, inlet air 25 degC RH 50: wet bulb 17.79, h 50.5904. The grid gives
+// 26.1469 at NTU 495 and 23.6668 at 1000.
+NtuSearchInputs largeTower(double twOut) {
+    return {200, 200, 45, twOut, 1, 50.5904, 17.79, 25};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problem1Cross, NtuSearches,
+    ::testing::Values(
+        // NTU exactly 20.625: half away from zero.
+        NtuSearchCase{"TypedInlet", with(problem1Cross(), 37.456, 34), SearchStatus::Found, "20.63", nullptr,
+                      0},
+        // Worked example: NTU 0 and the inlet air.
+        NtuSearchCase{"EqualWaterTemperatures", with(problem1Cross(), 37, 37), SearchStatus::Found, "0.00",
+                      "28.00", 1},
+        NtuSearchCase{"ColdInletAir", coldAir(), SearchStatus::Found, "9.45", "4.48", 0},
+        NtuSearchCase{"NearTheEndOfTheStepTable", with(problem1Cross(), 37, 25.6), SearchStatus::Found,
+                      "487.50", nullptr, 99},
+        // Past 495 the steps double: 505, 525, 565, 645, 805; then 725, 765, 745, 755.
+        NtuSearchCase{"PastTheStepTable", with(problem1Cross(), 37, 25), SearchStatus::Found, "755.00",
+                      nullptr, 105},
+        NtuSearchCase{"LargeTowerPastTheStepTable", largeTower(24), SearchStatus::Found, "895.00", "35.42",
+                      106},
+        // At the table's end as before the doubling steps.
+        NtuSearchCase{"LargeTowerNearTheEndOfTheStepTable", largeTower(26.2), SearchStatus::Found, "487.50",
+                      nullptr, 99},
+        // The grid cools to 22.41 at NTU 82405 and fails at 164325: the bisection
+        // between them closes on where it starts to fail without reaching 22.
+        NtuSearchCase{"GridFailsBeforeTheOutlet", with(problem1Cross(), 37, 22), SearchStatus::ModelFailed,
+                      nullptr, nullptr, 114},
+        // No cell leaves water below the inlet wet bulb, its lower end.
+        NtuSearchCase{"OutletAtTheWetBulb", with(problem1Cross(), 37, 21.13), SearchStatus::NoBracket,
+                      nullptr, nullptr, 0},
+        // The failing step 15 is the upper end: 12.5 fails, 11.25 and 10.625 lie
+        // below 26.7, 10.3125 within 0.01 K (by hand from the grid's values).
+        NtuSearchCase{"GridFailsAboveTheRoot", smallTower(26.7), SearchStatus::Found, "10.31", "33.61", 4},
+        NtuSearchCase{"SmallTowerGridFailsBeforeTheOutlet", smallTower(26.5), SearchStatus::ModelFailed,
+                      nullptr, nullptr, 4},
+        // The grid of a water flow of 0.05 kg/s fails from NTU 5 on; 36.99 lies
+        // within the bracket [0, 5].
+        NtuSearchCase{"TinyWaterFlowGridFailsAboveTheRoot", with(problem1Cross(), 37, 36.99, 0.05),
+                      SearchStatus::Found, "0.00", nullptr, 2},
+        // Bracket [440, 445]; the grid gives 2.018 at 440, 1.9994 at 442.5.
+        NtuSearchCase{"FreezingWater", freezingWater(), SearchStatus::Found, "442.50", "12.68", 90},
+        // The mean dry bulb of the 20 rows overflows.
+        NtuSearchCase{"DryBulbOverflows", withDryBulb(problem1Cross(), 1.7e308), SearchStatus::ModelFailed,
+                      nullptr, nullptr, 0},
+        NtuSearchCase{"NoWater", with(problem1Cross(), 37, 34, 0), SearchStatus::InvalidInput, nullptr,
+                      nullptr, 0},
+        NtuSearchCase{"NoAir", with(problem1Cross(), 37, 34, 90, 0), SearchStatus::InvalidInput, nullptr,
+                      nullptr, 0}),
+    caseName<NtuSearchCase>);
 
 // ---- OutletTemperatureForNtu (counter-flow Problems 2 and 3)
 
@@ -795,6 +827,111 @@ TEST(NtuSearch, SweepGivesTheSpecifiedDigitsAndTheNtuOfStatesWithACellAtTheJump)
     }
     EXPECT_GT(specified, 10);
     EXPECT_GT(atJump, 0);
+}
+
+// About where the grid starts to fail as the NTU grows: the last valid NTU of doubling steps
+// from 5 and then a bisection to 0.1 %; nothing when it is still valid at 1e7.
+std::optional<double> failureOnset(GridInputs grid) {
+    double valid = 0;
+    double failing = 5;
+    for (;; failing *= 2) {
+        if (failing > 1e7) return std::nullopt;
+        grid.NTU = failing;
+        if (!literalGrid(grid, false).ended) break;
+        valid = failing;
+    }
+    while (failing - valid > 1e-3 * failing) {
+        grid.NTU = (valid + failing) / 2;
+        (literalGrid(grid, false).ended ? valid : failing) = grid.NTU;
+    }
+    return valid;
+}
+
+// Cross-flow Problem 1 over flows of 1 to 200 kg/s with small approaches, where the NTU runs past
+// the step table and the grid fails at large NTU. Seven states in eight are built to be reachable:
+// the measured outlet is what the grid gives at a valid NTU*, raised to two decimals, with NTU*
+// 2 to 60 times the smaller flow in kg/s, or just below where the grid starts to fail. Each found
+// NTU is a valid grid within 0.01 K of the outlet (and the written search's NTU where that
+// converges); each refusal has no valid NTU, before the grid first fails, that cools the water
+// below the outlet.
+TEST(NtuSearch, SweepOverLargeFlowsAnswersWhereverTheGridReachesTheOutlet) {
+    Sample u(8675309);
+    int reachable = 0;
+    int pastTheTable = 0;
+    int failingUpperEnd = 0;
+    int refused = 0;
+    for (int n = 0; n < 24; ++n) {
+        NtuSearchInputs in;
+        // Even states with flows spread evenly, odd ones with small flows as often as large ones.
+        in.L_kg_s = n % 2 ? u.shownLog(1, 200, 2) : std::round(u(1, 200) * 100) / 100;
+        in.G_kg_s = n % 2 ? u.shownLog(1, 200, 2) : std::round(u(1, 200) * 100) / 100;
+        in.p_bar = u(0.9, 1.15);
+        in.twIn_degC = u(20, 60);
+        in.twbIn_degC = std::round(u(5, std::min(30.0, in.twIn_degC - 2)) * 100) / 100;
+        in.taIn_degC = u(in.twbIn_degC, 45);
+        in.hIn_kJ_kg = calculatorEnthalpy(in.twbIn_degC, in.p_bar);
+        GridInputs grid{in.G_kg_s,    in.L_kg_s,     0,    in.p_bar,    in.hIn_kJ_kg,
+                        in.twIn_degC, in.twbIn_degC, true, in.taIn_degC};
+        bool builtReachable = false;
+        if (n % 8 != 7) {
+            const std::optional<double> onset = n % 8 == 3 ? failureOnset(grid) : std::nullopt;
+            grid.NTU = onset ? 0.999 * *onset
+                             : std::min(in.L_kg_s, in.G_kg_s) * std::exp(u(std::log(2.0), std::log(60.0)));
+            const LiteralGrid atNtu = literalGrid(grid, false);
+            builtReachable = atNtu.ended;
+            in.twOut_degC = builtReachable ? std::ceil(atNtu.twOut * 100) / 100
+                                           : in.twbIn_degC + std::round(u(0.01, 1) * 100) / 100;
+        } else {
+            in.twOut_degC =
+                in.twbIn_degC + std::round(std::exp(u(std::log(0.01), std::log(5.0))) * 100) / 100;
+        }
+        SCOPED_TRACE(testing::Message()
+                     << "state " << n << ": G " << in.G_kg_s << " L " << in.L_kg_s << " p " << in.p_bar
+                     << " tw,in " << in.twIn_degC << " tw,out " << in.twOut_degC << " twb " << in.twbIn_degC
+                     << " ta " << in.taIn_degC << " NTU* " << (builtReachable ? grid.NTU : 0));
+        const NtuSearchResult r = NtuSearch(in);
+        if (builtReachable) {
+            ++reachable;
+            ASSERT_TRUE(r.found());
+        }
+        // The written search ends within the step table, where this one's bracketing does.
+        if (r.bracketRuns <= kNtuSteps) {
+            const std::optional<LiteralNtu> literal = literalNtuSearch(in, false);
+            if (literal) {
+                ASSERT_TRUE(r.found());
+                EXPECT_EQ(r.NTU, literal->NTU);
+            }
+        }
+        if (r.found()) {
+            grid.NTU = r.NTU;
+            const LiteralGrid atAnswer = literalGrid(grid, false);
+            ASSERT_TRUE(atAnswer.ended);
+            EXPECT_LT(std::abs(atAnswer.twOut - in.twOut_degC), 0.01);
+            EXPECT_EQ(r.twOutGrid_degC, atAnswer.twOut);
+            EXPECT_EQ(r.hOut_kJ_kg, atAnswer.hOut);
+            EXPECT_EQ(r.taOut_degC, atAnswer.taOut);
+            if (r.bracketHigh > 495) ++pastTheTable;
+            if (r.bracketHighFailed) ++failingUpperEnd;
+            continue;
+        }
+        ++refused;
+        // Refused: NTU 0 and then growing NTUs up to the grid's first failure (or the step whose
+        // grid failed) all leave the water at or above the measured outlet.
+        const double limit = r.status == SearchStatus::ModelFailed ? r.bracketHigh : 1e7;
+        for (double ntu = 0; ntu < limit; ntu = ntu == 0 ? 5 : ntu * 1.3) {
+            grid.NTU = ntu;
+            const LiteralGrid run = literalGrid(grid, false);
+            if (!run.ended) break;
+            if (run.twOut < in.twOut_degC) {
+                ADD_FAILURE() << "refused, but NTU " << ntu << " gives " << run.twOut;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(reachable, 12);
+    EXPECT_GT(pastTheTable, 4);
+    EXPECT_GT(failingUpperEnd, 1);
+    EXPECT_GT(refused, 1);
 }
 
 } // namespace
