@@ -38,6 +38,10 @@ template <class Hs> MerkelResult merkelSum(const MerkelInputs& in, Hs&& hs) {
         taPrev = (taPrev - k * ((taPrev - t) - tPrev)) / (1 + k);
         tPrev = t;
     }
+    // The air may not reach the saturation line at either end of the tower either: at the bottom
+    // it meets the leaving water (water colder than the inlet wet bulb), at the top the entering one.
+    if (!(hs(in.twOut_degC) - in.h0_kJ_kg > 0) || !(hs(in.twIn_degC) - ha > 0))
+        stepAtOrAboveSaturation = true;
     r.NTU = ntu;
     r.haOut_kJ_kg = ha;
     r.taOut_degC = taPrev;

@@ -37,7 +37,7 @@ struct MerkelInputs {
 enum class MerkelStatus {
     Valid,
     NoAirFlow,              // G <= 0
-    AirAtOrAboveSaturation, // a step with hs - ha <= 0
+    AirAtOrAboveSaturation, // hs - ha <= 0 at a step or at either end of the tower
     NotFinite,              // a result is not finite
 };
 

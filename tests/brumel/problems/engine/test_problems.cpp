@@ -139,7 +139,52 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      {90, 70, 18.5, 18, 1, 25, 55},
                      ProblemStatus::Failed,
-                     nullptr}),
+                     nullptr},
+        // The window refuses water leaving warmer than it came; the sum would be negative.
+        Problem1Case{"CounterOutletAboveInlet",
+                     "fault mended",
+                     true,
+                     {100, 90, 33, 38, 1, 25, 55},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem1Case{"CrossOutletAboveInlet",
+                     "fault mended",
+                     false,
+                     {90, 70, 34, 37, 1, 28, 55},
+                     ProblemStatus::Refused,
+                     nullptr},
+        // Inlet wet bulb 17.79: every step's driving force is positive, but at the bottom the air
+        // meets water colder than its wet bulb. The sum would show NTU 287.41 and approach -0.1.
+        Problem1Case{"CounterOutletBelowInletWetBulb",
+                     "fault mended",
+                     true,
+                     {20, 150, 30, 17.7, 1, 25, 50},
+                     ProblemStatus::Failed,
+                     nullptr},
+        // The grid meets 26.7 near NTU 10.3 and fails from NTU 12 on: the failing step 15 is the
+        // upper end of the bracket [10, 15].
+        Problem1Case{"CrossGridFailsAboveTheRoot",
+                     "fault mended; NTU checked against a literal transcription of the grid bisected over "
+                     "[10, 15], the rest pinned from this run",
+                     false,
+                     {1.2, 1, 36, 26.7, 1, 31, 60},
+                     ProblemStatus::Solved,
+                     "10.31 46.76 | 24.60 75.21 0.01722 | 33.61 33.72 121.99 100.7 0.03441 | 0.816 9.3 2.1"},
+        Problem1Case{"CrossGridFailsBeforeTheOutlet",
+                     "fault mended",
+                     false,
+                     {1.2, 1, 36, 26.5, 1, 31, 60},
+                     ProblemStatus::Failed,
+                     nullptr},
+        // Large flows, small approach: the grid reaches 24 past the step table's 495.
+        Problem1Case{
+            "CrossPastTheStepTable",
+            "fault mended; the steps 505 to 1125 and the midpoints 965, 885, 925, 905, 895 by hand, NTU "
+            "checked against a literal transcription of the grid, the rest pinned from this run",
+            false,
+            {200, 200, 45, 24, 1, 25, 50},
+            ProblemStatus::Solved,
+            "895.00 17598.00 | 17.79 50.59 0.01000 | 35.42 36.22 138.56 105.3 0.04011 | 0.772 21.0 6.2"}),
     [](const ::testing::TestParamInfo<Problem1Case>& p) { return std::string(p.param.name); });
 
 // Worked example; the approach 14.4 (tw,out 33 less the inlet wet bulb 18.60) pinned from an

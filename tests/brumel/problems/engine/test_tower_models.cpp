@@ -130,6 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
                           kAboveSaturation,
                           kUnchecked,
                           -293577},
+        // Water 30 -> 17.7 below the inlet wet bulb 17.79 (25 degC, RH 50): every step's driving force
+        // is positive, but at the bottom of the tower the air meets water colder than its wet bulb.
+        InvalidMerkelCase{"OutletWaterBelowInletWetBulb",
+                          {20, 150, 30, 17.7, 1, 50.5904, 25},
+                          kAboveSaturation,
+                          287.41,
+                          kUnchecked},
         InvalidMerkelCase{
             "NoAirFlow", {100, 0, 38, 33, 1, 53.184, 25}, MerkelStatus::NoAirFlow, kUnchecked, kUnchecked}),
     [](const ::testing::TestParamInfo<InvalidMerkelCase>& i) { return std::string(i.param.name); });

@@ -464,10 +464,11 @@ class Sample {
 
 struct LiteralSum {
     double NTU, ha, ta;
-    bool valid; // G > 0, every step with hs - ha > 0, finite results
+    bool valid; // G > 0, hs - ha > 0 at every step and at both ends, finite results
 };
 
 // MerkelSum as written: 25 steps from tw,out up, ha at the end of the step against hs at its mean.
+// Valid as the sum must be: the air below the saturation line at every step and at both ends.
 LiteralSum literalMerkelSum(double L, double G, double twIn, double twOut, double p, double h0, double ta0) {
     double T[26];
     double ta[26];
@@ -478,7 +479,7 @@ LiteralSum literalMerkelSum(double L, double G, double twIn, double twOut, doubl
     double NTU = 0;
     double ha = h0;
     ta[0] = ta0;
-    bool valid = G > 0;
+    bool valid = G > 0 && hsLiteral(twOut, p) - h0 > 0;
     for (int i = 1; i <= 25; ++i) {
         const double Tm = (T[i] + T[i - 1]) / 2;
         const double hs = hsLiteral(Tm, p);
