@@ -79,18 +79,23 @@ struct OutletSearchInputs {
 };
 
 struct OutletSearchResult {
-    double twOut_degC = 0; // t of the last pass
+    double twOut_degC = 0; // t of the answer
     MerkelResult sum;      // MerkelSum at that t
     SearchStatus status = SearchStatus::InvalidInput;
-    int passes = 0;            // of the bisection as specified
-    int validBranchPasses = 0; // of the second bisection, 0 when the first found the root
+    int passes = 0;              // of the bisection as specified
+    int validBranchPasses = 0;   // of the second bisection, 0 when the first found the root
+    int scanPasses = 0;          // sums of the look for a true root beside a jump
+    bool atFreezingJump = false; // the answer is the jump of the sum at 0 degC, not a root
     bool found() const { return status == SearchStatus::Found; }
 };
 
 // Bisection on t in [tLower, twIn]: NTU(t) > target moves the lower end, otherwise the upper
 // end. Every trial steers; only a point whose sum is valid is accepted. Where that ends without
 // a root, a second bisection over the same interval takes a trial with an invalid sum as lying
-// below the pole of the sum (the lower end rises), with the same stop.
+// below the pole of the sum (the lower end rises), with the same stop. Where a bisection closes
+// on the target between two valid sums, the sum jumps there (a step's mean water temperature
+// passing 0 degC): a true root found by scanning the interval is the answer, else the jump's
+// upper side.
 OutletSearchResult OutletTemperatureForNtu(const OutletSearchInputs& in);
 
 // ---- WaterFlowForHeatCapacity: the water flow that rejects Q at Problem 3's L/G.
@@ -124,14 +129,17 @@ struct WaterFlowResult {
     double Qc_kW = 0;           // cross flow: the grid's heat capacity
     double lowerBound_kg_s = 0; // Q / (4.19 (tw,in - twb))
     SearchStatus status = SearchStatus::InvalidInput;
-    int passes = 0;            // of the bisection as specified
-    int validBranchPasses = 0; // counter flow: of the second bisection, 0 when not needed
+    int passes = 0;              // of the bisection as specified
+    int validBranchPasses = 0;   // counter flow: of the second bisection, 0 when not needed
+    int scanPasses = 0;          // counter flow: sums of the look for a true root beside a jump
+    bool atFreezingJump = false; // counter flow: the answer is the jump of the sum at 0 degC
     bool found() const { return status == SearchStatus::Found; }
 };
 
 // Bisection on L between Q / (4.19 (tw,in - twb)) and Q / (4.19 x 0.1). Counter flow: one
 // MerkelSum per trial, sum < NTU moves the upper bound, stop at 1e-5, only a valid sum accepted;
-// where that ends without a root, again with an invalid sum raising the lower bound.
+// where that ends without a root, again with an invalid sum raising the lower bound; a jump of
+// the sum at 0 degC is answered as with the outlet temperature.
 // Cross flow: one grid run with air temperature per trial, Qc > Q moves the upper bound,
 // stop at 0.001 kW. Refuses Q <= 0, tw,in <= twb, NTU3 <= 0 and flows <= 0.
 WaterFlowResult WaterFlowForHeatCapacity(const WaterFlowInputs& in);

@@ -306,7 +306,49 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      {90, 34, 31, 28, 30, 67.41, 10, 90, 1},
                      ProblemStatus::Failed,
-                     nullptr}),
+                     nullptr},
+        // The window's own refusals, on the typed values.
+        Problem2Case{"CrossOutletAboveInlet",
+                     "fault mended",
+                     false,
+                     {90, 31, 34, 21, 25, 17.97, 90, 70, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem2Case{"CounterWetBulbAboveDryBulb",
+                     "fault mended",
+                     true,
+                     {90, 34, 31, 25, 21, 30.58, 100, 90, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem2Case{"CrossWetBulbAboveDryBulb",
+                     "fault mended",
+                     false,
+                     {90, 34, 31, 25, 21, 17.97, 90, 70, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        // A design heat capacity of 1.3e-299 kW: the deviation would be a 304-digit number, and
+        // below the smallest normal number infinite.
+        Problem2Case{"CrossVanishingDesignFlow",
+                     "fault mended",
+                     false,
+                     {1e-300, 34, 31, 21, 25, 17.97, 90, 70, 1},
+                     ProblemStatus::Failed,
+                     nullptr},
+        Problem2Case{"CrossDesignFlowBelowTheSmallestNormal",
+                     "fault mended",
+                     false,
+                     {1e-310, 34, 31, 21, 25, 17.97, 90, 70, 1},
+                     ProblemStatus::Failed,
+                     nullptr},
+        // Design air at -3 / 1 degC against Problem 1's NTU 99.50 at 10 / 20: the sum jumps from
+        // 99.5126 to 99.4926 where the first step's mean water temperature passes 0 degC.
+        Problem2Case{"CounterTargetInsideTheFreezingJump",
+                     "fault mended; t2 at the jump by hand (-0.5 x 8 / 24.5), the rest pinned from this run",
+                     true,
+                     {10, 8, 5, -3, 1, 99.50, 10, 20, 1},
+                     ProblemStatus::Solved,
+                     "125.70 | 4.42 33.4 0.00137 | -0.16 342.04 172.1 | 6.53 6.37 21.52 97.9 0.00596 | 0.742 "
+                     "8.2 2.8"}),
     [](const ::testing::TestParamInfo<Problem2Case>& p) { return std::string(p.param.name); });
 
 // ---- Problem 3
@@ -374,7 +416,16 @@ INSTANTIATE_TEST_SUITE_P(
         Problem3Case{"CounterAirFlowRoundingToZero", "fault mended", true, counterBlocks(105, 0.004),
                      ProblemStatus::Refused, nullptr},
         Problem3Case{"CrossZeroAirFlow", "fault mended", false, crossBlocks(35, 0), ProblemStatus::Refused,
-                     nullptr}),
+                     nullptr},
+        // Problem 1 at 10 / 20 kg/s, water 8 -> 0.5, air 1 degC RH 10 shows NTU 43.61, wet bulb -4.49
+        // and h 2.03. NTU3 13.15508 lies inside the jump of the sum from 13.15648 to 13.15304 where
+        // the fourth step's mean water temperature passes 0 degC.
+        Problem3Case{"CounterTargetInsideTheFreezingJump",
+                     "fault mended; t3 at the jump by hand (-3.5 x 8 / 21.5), the rest pinned from this run",
+                     true,
+                     {2.26, 6.75, 43.61, 10, 20, 8, 1, 1, 0, -4.49, 2.03},
+                     ProblemStatus::Solved,
+                     "0.33 13.16 | -1.30 88.09 | 3.81 3.09 15.08 89.4 0.00449 | 0.745 9.3 3.2"}),
     [](const ::testing::TestParamInfo<Problem3Case>& p) { return std::string(p.param.name); });
 
 // Worked example: 2 x 17.97 and 2 x 30.58, Problem 1's characteristics as shown.
@@ -490,7 +541,30 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      {2200, 36, 70, 0, 35.82, 105, 110, 1},
                      ProblemStatus::Failed,
-                     nullptr}),
+                     nullptr},
+        // The window refuses a wet bulb above the dry bulb.
+        Problem4Case{"CounterWetBulbAboveDryBulb",
+                     "fault mended",
+                     true,
+                     {2200, 36, 22, 30, 35.82, 105, 110, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem4Case{"CrossWetBulbAboveDryBulb",
+                     "fault mended",
+                     false,
+                     {500, 35, 22, 28, 6.573, 35, 25, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        // Problem 3 showing NTU 99.50 at 10 / 20: the sum per kg/s of water jumps over 9.950 where
+        // the first step's mean water temperature passes 0 degC, whatever the flow.
+        Problem4Case{
+            "CounterTargetInsideTheFreezingJump",
+            "fault mended; tw,out at the jump by hand (-0.5 x 8 / 24.5), the rest pinned from this run",
+            true,
+            {500, 8, 1, -3, 99.50, 10, 20, 1},
+            ProblemStatus::Solved,
+            "14.62 29.24 0.500 -0.16 145.45 | 4.42 33.4 0.00137 | 6.53 6.37 21.52 97.9 0.00596 | 0.742 8.2 "
+            "2.8"}),
     [](const ::testing::TestParamInfo<Problem4Case>& p) { return std::string(p.param.name); });
 
 } // namespace
