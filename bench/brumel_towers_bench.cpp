@@ -49,8 +49,10 @@ void BM_CrossFlowCellGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_CrossFlowCellGrid)->Unit(benchmark::kMicrosecond);
 
-// Cross-flow Problem 1: measured tw,out 34 (initial data, goal 10 ms), 25.6 (99 bracketing runs)
-// and 25 (fails after the 100 runs of the step table), both with goal 100 ms.
+// Cross-flow Problem 1: measured tw,out 34 (initial data, goal 10 ms), 25.6 (99 bracketing runs),
+// 25 (past the step table: 105 bracketing runs) and 22, the most grid runs found: 114 bracketing
+// runs with steps doubling up to NTU 164325, where the grid fails, then 53 narrowing runs closing
+// on where it starts to fail, without a solution. Goal 100 ms each.
 void BM_NtuSearch(benchmark::State& state) {
     const double twOut = static_cast<double>(state.range(0)) / 10;
     const double goal_us = state.range(0) == 340 ? 10000 : 100000;
@@ -63,7 +65,30 @@ void BM_NtuSearch(benchmark::State& state) {
     });
     state.SetLabel(status == SearchStatus::Found ? "found" : "no solution");
 }
-BENCHMARK(BM_NtuSearch)->Arg(340)->Arg(256)->Arg(250)->ArgName("twOut_x10")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NtuSearch)
+    ->Arg(340)
+    ->Arg(256)
+    ->Arg(250)
+    ->Arg(220)
+    ->ArgName("twOut_x10")
+    ->Unit(benchmark::kMillisecond);
+
+// Cross-flow Problem 1 with water and air 200 kg/s, water 45 degC, air 25 degC RH 50: tw,out 24
+// is met at NTU 895 past the step table (106 + 5 runs), 21 lies beyond where the grid starts to
+// fail near NTU 3041 (108 + 52 runs), the slowest press found: its grid runs take the most cell
+// passes. Goal 100 ms.
+void BM_NtuSearchLargeTower(benchmark::State& state) {
+    const double twOut = static_cast<double>(state.range(0));
+    const NtuSearchInputs in{200, 200, 45, twOut, 1, 50.5904, 17.79, 25};
+    SearchStatus status = SearchStatus::Found;
+    timedAgainstGoal(state, 100000, [&] {
+        const NtuSearchResult r = NtuSearch(in);
+        status = r.status;
+        benchmark::DoNotOptimize(r);
+    });
+    state.SetLabel(status == SearchStatus::Found ? "found" : "no solution");
+}
+BENCHMARK(BM_NtuSearchLargeTower)->Arg(24)->Arg(21)->ArgName("twOut")->Unit(benchmark::kMillisecond);
 
 // Cross-flow Problem 1 with water cooled from 30 to 2 degC by air at 5 degC, RH 20: 90 bracketing
 // runs, the last with a cell that answers with the jump of hs at 0 degC (goal 100 ms).
@@ -116,6 +141,22 @@ void BM_OutletTemperatureForNtuValidBranch(benchmark::State& state) {
     if (!found) state.SetLabel("no solution");
 }
 BENCHMARK(BM_OutletTemperatureForNtuValidBranch)->Unit(benchmark::kMicrosecond);
+
+// Counter-flow Problem 2 with design water 8 -> 5 degC, wet bulb -3, dry bulb 1 against Problem
+// 1's NTU 99.50 at 10 / 20 kg/s: the target lies inside the jump of the sum at 0 degC, so both
+// bisections close on it, the interval is scanned at 101 outlet temperatures for a true root and
+// the jump is the answer (goal 500 us).
+void BM_OutletTemperatureForNtuAtJump(benchmark::State& state) {
+    const OutletSearchInputs in{99.50, -3, 8, kAcceptanceTestTolerance, 10, 20, 1, 4.4226, 1};
+    bool atJump = true;
+    timedAgainstGoal(state, 500, [&] {
+        const OutletSearchResult r = OutletTemperatureForNtu(in);
+        atJump = r.atFreezingJump;
+        benchmark::DoNotOptimize(r);
+    });
+    if (!atJump) state.SetLabel("not at the jump");
+}
+BENCHMARK(BM_OutletTemperatureForNtuAtJump)->Unit(benchmark::kMicrosecond);
 
 // Problem 4 on the initial chains: counter flow (goal 50 us), cross flow (23 grid runs, goal 25 ms).
 void BM_WaterFlowForHeatCapacity(benchmark::State& state) {

@@ -3,12 +3,16 @@
 #include "brumel/problems/engine/tower_models.h"
 #include "common/core/number_text.h"
 
+#include <cmath>
+
 namespace brumel {
 
 namespace {
 
 // The separators do not change the digits; a point is as good as the user's locale here.
 const common::NumberSeparators kSeparators{};
+
+constexpr double kShowableBelow = 1e15;
 
 } // namespace
 
@@ -19,6 +23,16 @@ double AsShown(double value, const char* pattern) {
 
 double HandedOver(double value) {
     return common::parseNumber(common::formatPlain(value, kSeparators), kSeparators).value_or(value);
+}
+
+bool Showable(std::initializer_list<double> values) {
+    for (const double v : values)
+        if (!(std::abs(v) < kShowableBelow)) return false; // also NaN
+    return true;
+}
+
+bool Showable(const AirState& s) {
+    return Showable({s.twb_degC, s.x_kg_kg, s.h_kJ_kg, s.RH_percent});
 }
 
 std::optional<AirState> CalculatorAirState(AirStateOption option, double p_bar, double tdb_degC,
@@ -40,6 +54,10 @@ std::optional<AirState> OutletAirState(double p_bar, double taOut_degC, double h
 
 CoolingIndicators Indicators(double twIn_degC, double twOut_degC, double twb_degC) {
     return {(twIn_degC - twOut_degC) / (twIn_degC - twb_degC), twIn_degC - twOut_degC, twOut_degC - twb_degC};
+}
+
+bool Showable(const CoolingIndicators& i) {
+    return Showable({i.coolingDegree, i.range_K, i.approach_K});
 }
 
 double HeatCapacity_kW(double L_kg_s, double twIn_degC, double twOut_degC) {

@@ -4,6 +4,7 @@
 
 #include "brumel/problems/engine/air_state.h"
 
+#include <initializer_list>
 #include <optional>
 
 namespace brumel {
@@ -20,6 +21,12 @@ double AsShown(double value, const char* pattern);
 // A value handed over unrounded: written with up to 15 significant digits and read back.
 double HandedOver(double value);
 
+// Numbers a result label can show: finite and below 1e15 in size. A text holds 15 significant
+// digits, so beyond that a fixed pattern would show padding (a deviation from a design heat
+// capacity of 1e-300 kW), not digits of the value.
+bool Showable(std::initializer_list<double> values);
+bool Showable(const AirState& state);
+
 // The calculator's air state as the numbers of its texts: twb "###0.00", x "##0.00000",
 // h "####0.0000", RH "##0.0". Nothing where the calculator has no state.
 std::optional<AirState> CalculatorAirState(AirStateOption option, double p_bar, double tdb_degC,
@@ -34,6 +41,7 @@ struct CoolingIndicators {
 };
 
 CoolingIndicators Indicators(double twIn_degC, double twOut_degC, double twb_degC);
+bool Showable(const CoolingIndicators& indicators);
 
 // Heat rejected by the water: (4.19 L) (tw,in - tw,out) in kW.
 double HeatCapacity_kW(double L_kg_s, double twIn_degC, double twOut_degC);

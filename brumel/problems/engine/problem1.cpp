@@ -3,7 +3,6 @@
 #include "brumel/problems/engine/tower_models.h"
 #include "brumel/problems/engine/tower_searches.h"
 
-#include <cmath>
 #include <functional>
 
 namespace brumel {
@@ -20,8 +19,8 @@ using TowerModel = std::function<std::optional<TowerAnswer>(const Problem1Inputs
 
 Problem1Result solve(const Problem1Inputs& in, const TowerModel& model) {
     Problem1Result r;
-    // A flow of zero has no tower characteristic.
-    if (!(in.L_kg_s > 0) || !(in.G_kg_s > 0)) return r;
+    // A flow of zero has no tower characteristic; the window refuses water leaving warmer than it came.
+    if (!(in.L_kg_s > 0) || !(in.G_kg_s > 0) || in.twOut_degC > in.twIn_degC) return r;
     r.status = ProblemStatus::Failed;
     const std::optional<AirState> inlet =
         CalculatorAirState(AirStateOption::DryBulbRelativeHumidity, in.p_bar, in.tdb_degC, in.RH_percent);
@@ -38,6 +37,7 @@ Problem1Result solve(const Problem1Inputs& in, const TowerModel& model) {
     if (!outlet) return r;
     r.outlet = *outlet;
     r.indicators = Indicators(in.twIn_degC, in.twOut_degC, inlet->twb_degC);
+    if (!Showable({r.NTU, r.Q_kW, r.hOut_kJ_kg, r.taOut_degC}) || !Showable(r.indicators)) return r;
     r.status = ProblemStatus::Solved;
     return r;
 }
@@ -57,9 +57,7 @@ Problem1Result CrossFlowProblem1(const Problem1Inputs& in) {
     return solve(in, [](const Problem1Inputs& m, const AirState& inlet) -> std::optional<TowerAnswer> {
         const NtuSearchResult search = NtuSearch({m.G_kg_s, m.L_kg_s, m.twIn_degC, m.twOut_degC, m.p_bar,
                                                   inlet.h_kJ_kg, inlet.twb_degC, m.tdb_degC});
-        if (!search.found() || !std::isfinite(search.NTU) || !std::isfinite(search.hOut_kJ_kg) ||
-            !std::isfinite(search.taOut_degC))
-            return std::nullopt;
+        if (!search.found()) return std::nullopt;
         return TowerAnswer{search.NTU, search.hOut_kJ_kg, search.taOut_degC};
     });
 }

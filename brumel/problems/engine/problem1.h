@@ -29,8 +29,9 @@ struct Problem1Result {
     bool solved() const { return status == ProblemStatus::Solved; }
 };
 
-// The 25-step Merkel sum at the measured temperatures. Refuses a flow not above 0; fails where
-// the inlet wet bulb is not below tw,in, the sum is not valid or an air state has no solution.
+// The 25-step Merkel sum at the measured temperatures. Refuses a flow not above 0 and tw,out above
+// tw,in; fails where the inlet wet bulb is not below tw,in, the sum is not valid (outlet water
+// below the inlet wet bulb included), an air state has no solution or a result cannot be shown.
 Problem1Result CounterFlowProblem1(const Problem1Inputs& in);
 // The NTU at which the cell grid gives the measured tw,out. Refusals and failures as above, the
 // search failing in place of the sum.

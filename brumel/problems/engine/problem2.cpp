@@ -18,9 +18,17 @@ struct TowerAnswer {
 // Design inlet water and air (twIn, twb, tdb as used) and the inlet enthalpy.
 using TowerModel = std::function<std::optional<TowerAnswer>(const Problem2Inputs& used, double hIn_kJ_kg)>;
 
+// The window's own refusals, on the values as typed: the water must cool, the wet bulb may not
+// lie above the dry bulb.
+bool windowRefuses(const Problem2Inputs& typed) {
+    return !(typed.twOut_degC < typed.twIn_degC) || typed.twb_degC > typed.tdb_degC;
+}
+
 // From the values as used: the design heat capacity, the air states and the acceptance figures.
-Problem2Result solve(const Problem2Inputs& used, double tdbForAir_degC, const TowerModel& model) {
+Problem2Result solve(const Problem2Inputs& typed, const Problem2Inputs& used, double tdbForAir_degC,
+                     const TowerModel& model) {
     Problem2Result r;
+    if (windowRefuses(typed)) return r;
     r.twIn_degC = used.twIn_degC;
     r.twb_degC = used.twb_degC;
     r.Qd_kW = HeatCapacity_kW(used.Ld_kg_s, used.twIn_degC, used.twOut_degC);
@@ -43,6 +51,9 @@ Problem2Result solve(const Problem2Inputs& used, double tdbForAir_degC, const To
     if (!outlet) return r;
     r.outlet = *outlet;
     r.indicators = Indicators(used.twIn_degC, r.t2_degC, used.twb_degC);
+    if (!Showable({r.Qd_kW, r.t2_degC, r.Qa_kW, r.deviation_percent, r.hOut_kJ_kg, r.taOut_degC}) ||
+        !Showable(r.inlet) || !Showable(r.outlet) || !Showable(r.indicators))
+        return r;
     r.status = ProblemStatus::Solved;
     return r;
 }
@@ -54,7 +65,7 @@ Problem2Result CounterFlowProblem2(const Problem2Inputs& in) {
     used.Ld_kg_s = AsShown(in.Ld_kg_s, "###0.00");
     used.twIn_degC = AsShown(in.twIn_degC, "##0.00");
     used.twb_degC = AsShown(in.twb_degC, "##0.00");
-    return solve(used, HandedOver(in.tdb_degC),
+    return solve(in, used, HandedOver(in.tdb_degC),
                  [](const Problem2Inputs& u, double hIn) -> std::optional<TowerAnswer> {
                      OutletSearchInputs search;
                      search.targetNTU = u.NTU1;
@@ -73,7 +84,7 @@ Problem2Result CounterFlowProblem2(const Problem2Inputs& in) {
 }
 
 Problem2Result CrossFlowProblem2(const Problem2Inputs& in) {
-    return solve(in, in.tdb_degC, [](const Problem2Inputs& u, double hIn) -> std::optional<TowerAnswer> {
+    return solve(in, in, in.tdb_degC, [](const Problem2Inputs& u, double hIn) -> std::optional<TowerAnswer> {
         GridInputs grid;
         grid.G_kg_s = u.G1_kg_s;
         grid.L_kg_s = u.L1_kg_s;

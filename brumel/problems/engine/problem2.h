@@ -37,11 +37,13 @@ struct Problem2Result {
 };
 
 // The outlet temperature at which the Merkel sum meets NTU1, with Ld, tw,in and twb as their
-// fields show them (two decimals) and tw,out, tdb as typed. Refuses twb not below tw,in and
-// a design heat capacity of 0; fails where the air states or the search have no answer.
+// fields show them (two decimals) and tw,out, tdb as typed. Refuses as the window does (typed
+// tw,out not below tw,in, twb above tdb), twb not below tw,in and a design heat capacity of 0;
+// fails where the air states or the search have no answer or a result cannot be shown.
 Problem2Result CounterFlowProblem2(const Problem2Inputs& in);
-// One grid run at NTU1 with every value as typed. Refuses twb not below tw,in and Ld not above
-// 0; fails where the air states or the grid have no answer.
+// One grid run at NTU1 with every value as typed. Refuses as the window does, twb not below
+// tw,in and Ld not above 0; fails where the air states or the grid have no answer or a result
+// (the deviation over a vanishing Qd) cannot be shown.
 Problem2Result CrossFlowProblem2(const Problem2Inputs& in);
 
 } // namespace brumel

@@ -25,6 +25,9 @@ Problem3Result finish(const Problem3Inputs& in, Problem3Result r, double twb1, d
     if (!outlet) return r;
     r.outlet = *outlet;
     r.indicators = Indicators(in.twIn1_degC, r.t3_degC, twb1);
+    if (!Showable({r.LoverG3, r.NTU3, r.t3_degC, r.Q3_kW, r.hOut_kJ_kg, r.taOut_degC}) ||
+        !Showable(r.outlet) || !Showable(r.indicators))
+        return r;
     r.status = ProblemStatus::Solved;
     return r;
 }

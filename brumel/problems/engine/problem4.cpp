@@ -8,13 +8,16 @@ namespace {
 
 // From the values as used: pAir is the calculator's pressure, G3 Problem 3's air flow as the
 // search takes it.
-Problem4Result solve(TowerType tower, const Problem4Inputs& used, double G3, double pAir) {
+Problem4Result solve(TowerType tower, const Problem4Inputs& typed, const Problem4Inputs& used, double G3,
+                     double pAir) {
     Problem4Result r;
     r.Q_kW = used.Q_kW;
     r.twIn_degC = used.twIn_degC;
     r.tdb_degC = used.tdb_degC;
     r.twb_degC = used.twb_degC;
     r.LoverG3 = used.L3_kg_s / used.G3_kg_s;
+    // The window refuses a typed wet bulb above the typed dry bulb.
+    if (typed.twb_degC > typed.tdb_degC) return r;
     if (!(used.Q_kW > 0) || !(used.twIn_degC > used.twb_degC) || !(used.NTU3 > 0) || !(used.L3_kg_s > 0) ||
         !(used.G3_kg_s > 0) || !(used.p_bar > 0))
         return r;
@@ -48,6 +51,9 @@ Problem4Result solve(TowerType tower, const Problem4Inputs& used, double G3, dou
     if (!outlet) return r;
     r.outlet = *outlet;
     r.indicators = Indicators(used.twIn_degC, r.twOut_degC, used.twb_degC);
+    if (!Showable({r.L_kg_s, r.G_kg_s, r.LoverG3, r.NTU, r.twOut_degC, r.hOut_kJ_kg, r.taOut_degC}) ||
+        !Showable(r.inlet) || !Showable(r.outlet) || !Showable(r.indicators))
+        return r;
     r.status = ProblemStatus::Solved;
     return r;
 }
@@ -60,7 +66,7 @@ Problem4Result CounterFlowProblem4(const Problem4Inputs& in) {
     used.twIn_degC = AsShown(in.twIn_degC, "##0.00");
     used.tdb_degC = AsShown(in.tdb_degC, "##0.00");
     // Problem 4 forms G(3) back from the ratio it shows.
-    return solve(TowerType::CounterFlow, used, in.L3_kg_s / (in.L3_kg_s / in.G3_kg_s), in.p_bar);
+    return solve(TowerType::CounterFlow, in, used, in.L3_kg_s / (in.L3_kg_s / in.G3_kg_s), in.p_bar);
 }
 
 Problem4Result CrossFlowProblem4(const Problem4Inputs& in) {
@@ -69,7 +75,7 @@ Problem4Result CrossFlowProblem4(const Problem4Inputs& in) {
     used.tdb_degC = AsShown(in.tdb_degC, "##0.00");
     used.twb_degC = AsShown(in.twb_degC, "##0.00");
     // The calculator takes the pressure as a number's plain text.
-    return solve(TowerType::CrossFlow, used, in.G3_kg_s, HandedOver(in.p_bar));
+    return solve(TowerType::CrossFlow, in, used, in.G3_kg_s, HandedOver(in.p_bar));
 }
 
 } // namespace brumel

@@ -39,8 +39,9 @@ struct Problem4Result {
 };
 
 // Bisection on L with the Merkel sum; Q, tw,in and tdb as redisplayed, twb as typed, G(3) formed
-// back from L(3)/G(3). Refuses Q, NTU(3), L(3), G(3) or p not above 0 and tw,in not above twb;
-// fails where an air state or the search has no answer.
+// back from L(3)/G(3). Refuses as the window does (typed twb above tdb), Q, NTU(3), L(3), G(3) or
+// p not above 0 and tw,in not above twb; fails where an air state or the search has no answer or
+// a result cannot be shown.
 Problem4Result CounterFlowProblem4(const Problem4Inputs& in);
 // Bisection on L with one grid run per trial; Q, tdb and twb as redisplayed, tw,in as typed.
 // Refusals and failures as above.

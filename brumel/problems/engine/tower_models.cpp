@@ -38,6 +38,10 @@ template <class Hs> MerkelResult merkelSum(const MerkelInputs& in, Hs&& hs) {
         taPrev = (taPrev - k * ((taPrev - t) - tPrev)) / (1 + k);
         tPrev = t;
     }
+    // The air may not reach the saturation line at either end of the tower either: at the bottom
+    // it meets the leaving water (water colder than the inlet wet bulb), at the top the entering one.
+    if (!(hs(in.twOut_degC) - in.h0_kJ_kg > 0) || !(hs(in.twIn_degC) - ha > 0))
+        stepAtOrAboveSaturation = true;
     r.NTU = ntu;
     r.haOut_kJ_kg = ha;
     r.taOut_degC = taPrev;
@@ -127,7 +131,7 @@ template <class Hs> GridResult cellGrid(const GridInputs& in, Hs&& hs) {
             if (in.withAirTemperature) {
                 // The dry-bulb balance at the cell's answer w.
                 const double aout = (ain - airRatio * ((ain - w) - wIn)) / (1 + airRatio);
-                if (!std::isfinite(aout)) return failedGrid(r, GridStatus::NotFinite, k, j);
+                if (!std::isfinite(aout)) return failedGrid(r, GridStatus::DryBulbNotFinite, k, j);
                 ain = aout;
             }
             hin = hout;
@@ -141,8 +145,9 @@ template <class Hs> GridResult cellGrid(const GridInputs& in, Hs&& hs) {
     r.hOut_kJ_kg = hSum / kGridRows;
     r.taOut_degC = in.withAirTemperature ? taSum / kGridRows : 0;
     // Finite cells can still add up beyond the largest double.
-    if (!std::isfinite(r.twOut_degC) || !std::isfinite(r.hOut_kJ_kg) || !std::isfinite(r.taOut_degC))
+    if (!std::isfinite(r.twOut_degC) || !std::isfinite(r.hOut_kJ_kg))
         return failedGrid(r, GridStatus::NotFinite, 0, 0);
+    if (!std::isfinite(r.taOut_degC)) return failedGrid(r, GridStatus::DryBulbNotFinite, 0, 0);
     return r;
 }
 

@@ -37,7 +37,7 @@ struct MerkelInputs {
 enum class MerkelStatus {
     Valid,
     NoAirFlow,              // G <= 0
-    AirAtOrAboveSaturation, // a step with hs - ha <= 0
+    AirAtOrAboveSaturation, // hs - ha <= 0 at a step or at either end of the tower
     NotFinite,              // a result is not finite
 };
 
@@ -71,9 +71,10 @@ struct GridInputs {
 
 enum class GridStatus {
     Valid,
-    NoAirFlow,       // G <= 0
-    CellWithoutRoot, // a cell met no root in [tlow, its inlet water temperature] within its pass limit
-    NotFinite,       // a cell, or a mean over the cells, is not finite
+    NoAirFlow,        // G <= 0
+    CellWithoutRoot,  // a cell met no root in [tlow, its inlet water temperature] within its pass limit
+    NotFinite,        // a cell, or a mean over the cells, is not finite
+    DryBulbNotFinite, // only the dry-bulb tables are not finite; the water and enthalpies are
 };
 
 struct GridResult {

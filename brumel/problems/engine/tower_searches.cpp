@@ -28,47 +28,70 @@ NtuSearchResult NtuSearch(const NtuSearchInputs& in) {
     if (!(in.G_kg_s > 0) || !(in.L_kg_s > 0) ||
         !allFinite({in.twIn_degC, in.twOut_degC, in.p_bar, in.hIn_kJ_kg, in.twbIn_degC, in.taIn_degC}))
         return r;
-
-    GridInputs grid{in.G_kg_s, in.L_kg_s, 0, in.p_bar, in.hIn_kJ_kg, in.twIn_degC, in.twbIn_degC, false, 0};
-
-    // Bracketing over NTU = 0, 5, ..., 495 without the air temperature.
-    int step = 0;
-    for (int i = 1; i <= kNtuSteps; ++i) {
-        grid.NTU = kNtuStep * (i - 1);
-        const GridResult g = CrossFlowCellGrid(grid);
-        ++r.bracketRuns;
-        if (!g.valid()) {
-            r.status = SearchStatus::ModelFailed;
-            r.gridStatus = g.status;
-            return r;
-        }
-        if (g.twOut_degC < in.twOut_degC) {
-            step = i;
-            break;
-        }
-    }
-    if (step == 0) {
+    // No cell leaves water below the lower end of its search, the inlet wet bulb.
+    if (!(in.twOut_degC > in.twbIn_degC)) {
         r.status = SearchStatus::NoBracket;
         return r;
     }
-    double lo = step == 1 ? 0 : kNtuStep * (step - 2);
-    double hi = kNtuStep * (step - 1);
-    r.bracketLow = lo;
-    r.bracketHigh = hi;
 
-    // Narrowing with the air temperature.
+    GridInputs grid{in.G_kg_s, in.L_kg_s, 0, in.p_bar, in.hIn_kJ_kg, in.twIn_degC, in.twbIn_degC, false, 0};
+
+    // Bracketing without the air temperature over NTU = 0, 5, ..., 495, then with steps that
+    // double while the grid still cools. The first step below the measured tw,out, or whose grid
+    // fails, is the upper end of the bracket, the step before it the lower end.
+    bool bracketed = false;
+    double previousNtu = 0;
+    double previousTw = 0;
+    double growingStep = kNtuStep;
+    for (int i = 1; i <= kNtuSteps + kNtuGrowingSteps && !bracketed; ++i) {
+        const bool growing = i > kNtuSteps;
+        if (growing) growingStep = 2 * growingStep;
+        grid.NTU = growing ? previousNtu + growingStep : kNtuStep * (i - 1);
+        const GridResult g = CrossFlowCellGrid(grid);
+        ++r.bracketRuns;
+        if (!g.valid()) {
+            r.gridStatus = g.status;
+            // Without a valid step below it there is nothing to narrow.
+            if (i == 1) {
+                r.status = SearchStatus::ModelFailed;
+                return r;
+            }
+            r.bracketHighFailed = true;
+            bracketed = true;
+        } else if (g.twOut_degC < in.twOut_degC) {
+            bracketed = true;
+        } else if (growing && !(g.twOut_degC < previousTw)) {
+            break; // the grid no longer cools: no larger NTU reaches tw,out
+        }
+        if (bracketed) {
+            r.bracketLow = previousNtu;
+            r.bracketHigh = grid.NTU;
+        }
+        previousNtu = grid.NTU;
+        previousTw = g.twOut_degC;
+    }
+    if (!bracketed) {
+        r.status = SearchStatus::NoBracket;
+        return r;
+    }
+    double lo = r.bracketLow;
+    double hi = r.bracketHigh;
+
+    // Narrowing with the air temperature; a midpoint whose grid fails is an upper end as well.
     grid.withAirTemperature = true;
     grid.taIn_degC = in.taIn_degC;
-    r.status = SearchStatus::NoConvergence;
+    SearchStatus end = SearchStatus::NoConvergence;
     while (r.narrowingRuns < kSearchPassLimit) {
         const double ntu = (lo + hi) / 2;
         grid.NTU = ntu;
         const GridResult g = CrossFlowCellGrid(grid);
         ++r.narrowingRuns;
         if (!g.valid()) {
-            r.status = SearchStatus::ModelFailed;
             r.gridStatus = g.status;
-            return r;
+            end = SearchStatus::ModelFailed;
+            // The dry bulb alone fails whatever the NTU.
+            if (g.status == GridStatus::DryBulbNotFinite || !narrow(hi, ntu)) break;
+            continue;
         }
         r.NTU = ntu;
         r.twOutGrid_degC = g.twOut_degC;
@@ -80,6 +103,7 @@ NtuSearchResult NtuSearch(const NtuSearchInputs& in) {
         }
         if (!narrow(g.twOut_degC < in.twOut_degC ? hi : lo, ntu)) break;
     }
+    r.status = end;
     return r;
 }
 
@@ -91,26 +115,112 @@ enum class Steering {
     ValidBranch, // an invalid sum lies below the pole of the sum: the lower end rises
 };
 
-// One bisection on t in [tLower, twIn]; `passes` counts its trials.
-SearchStatus outletBisection(const OutletSearchInputs& in, Steering steering, OutletSearchResult& r,
-                             int& passes) {
-    double lo = in.tLower_degC;
-    double hi = in.twIn_degC;
+// One trial of a bisection on a Merkel sum.
+struct Trial {
+    bool raisesLower = false; // the specified comparison moves the lower end
+    double residual = 0;      // the sum less its target
+    bool valid = false;       // the sum is valid
+    bool failed = false;      // the trial has no value at all
+};
+
+struct BisectionEnd {
+    SearchStatus status = SearchStatus::NoConvergence;
+    // Stopped narrowing between two trials with valid sums on either side of the target: the
+    // sum jumps over it there (where a step's mean water temperature passes 0 degC).
+    bool closedOnJump = false;
+    double jumpUpper = 0; // the upper of those two trials
+};
+
+// Bisection on x in [lo, hi]; `trialAt(x)` sums at x and keeps its values in the caller's result.
+// Stops on |residual| < tolerance with a valid sum; `passes` counts the trials.
+template <class TrialAt>
+BisectionEnd bisect(double lo, double hi, double tolerance, Steering steering, int& passes,
+                    TrialAt&& trialAt) {
+    BisectionEnd end;
     bool metOnlyWhereInvalid = false;
+    bool lowerValid = false; // the bounds were set by trials with valid sums
+    bool upperValid = false;
     while (passes < kSearchPassLimit) {
-        const double t = (lo + hi) / 2;
+        const double x = (lo + hi) / 2;
         ++passes;
-        r.twOut_degC = t;
-        r.sum = MerkelSum({in.L_kg_s, in.G_kg_s, in.twIn_degC, t, in.p_bar, in.hIn_kJ_kg, in.taIn_degC});
-        if (steering == Steering::AsSpecified && std::isnan(r.sum.NTU)) return SearchStatus::ModelFailed;
-        if (std::abs(r.sum.NTU - in.targetNTU) < in.tolerance) {
-            if (r.sum.valid()) return SearchStatus::Found;
+        const Trial t = trialAt(x);
+        if (t.failed || (steering == Steering::AsSpecified && std::isnan(t.residual))) {
+            end.status = SearchStatus::ModelFailed;
+            return end;
+        }
+        if (std::abs(t.residual) < tolerance) {
+            if (t.valid) {
+                end.status = SearchStatus::Found;
+                return end;
+            }
             metOnlyWhereInvalid = true;
         }
-        const bool belowPole = steering == Steering::ValidBranch && !r.sum.valid();
-        if (!narrow(belowPole || r.sum.NTU > in.targetNTU ? lo : hi, t)) break;
+        const bool belowPole = steering == Steering::ValidBranch && !t.valid;
+        const bool lower = belowPole || t.raisesLower;
+        if (!narrow(lower ? lo : hi, x)) {
+            end.closedOnJump = lowerValid && upperValid;
+            end.jumpUpper = hi;
+            break;
+        }
+        (lower ? lowerValid : upperValid) = t.valid;
     }
-    return metOnlyWhereInvalid ? SearchStatus::RootNotValid : SearchStatus::NoConvergence;
+    end.status = metOnlyWhereInvalid ? SearchStatus::RootNotValid : SearchStatus::NoConvergence;
+    return end;
+}
+
+inline constexpr int kRootScanIntervals = 100;
+
+// A true root anywhere in the search interval: the sums at kRootScanIntervals + 1 points from
+// `pointAt(0)` at the upper end down to the lower end; each sign change between two valid sums
+// is bisected with the same stop, towards the end whose side a trial lies on. True with the
+// root's values kept by `trialAt`.
+template <class PointAt, class TrialAt>
+bool trueRootByScan(double tolerance, int& passes, PointAt&& pointAt, TrialAt&& trialAt) {
+    const auto accepted = [tolerance](const Trial& t) {
+        return !t.failed && t.valid && std::abs(t.residual) < tolerance;
+    };
+    double upper = pointAt(0);
+    Trial atUpper = trialAt(upper);
+    ++passes;
+    if (accepted(atUpper)) return true;
+    for (int k = 1; k <= kRootScanIntervals; ++k) {
+        const double lower = pointAt(k);
+        const Trial atLower = trialAt(lower);
+        ++passes;
+        if (accepted(atLower)) return true;
+        if (!atLower.failed && atLower.valid && !atUpper.failed && atUpper.valid &&
+            atLower.raisesLower != atUpper.raisesLower) {
+            double lo = lower;
+            double hi = upper;
+            for (int pass = 0; pass < kSearchPassLimit; ++pass) {
+                const double x = (lo + hi) / 2;
+                ++passes;
+                const Trial t = trialAt(x);
+                if (t.failed || !t.valid) break; // a pole between: no root of a valid sum
+                if (std::abs(t.residual) < tolerance) return true;
+                if (!narrow(t.raisesLower == atLower.raisesLower ? lo : hi, x)) break; // another jump
+            }
+        }
+        upper = lower;
+        atUpper = atLower;
+    }
+    return false;
+}
+
+// After the bisections as specified and on the valid branch ended without a root: where one of
+// them closed on a jump of the sum, a true root elsewhere in the interval is the answer, else the
+// jump's upper side. True when answered; the answer's values are kept by `trialAt`.
+template <class PointAt, class TrialAt>
+bool answerBesideJump(const BisectionEnd& specified, const BisectionEnd& validBranch, double tolerance,
+                      int& passes, bool& atJump, PointAt&& pointAt, TrialAt&& trialAt) {
+    const BisectionEnd* jump =
+        specified.closedOnJump ? &specified : (validBranch.closedOnJump ? &validBranch : nullptr);
+    if (!jump) return false;
+    if (trueRootByScan(tolerance, passes, pointAt, trialAt)) return true;
+    trialAt(jump->jumpUpper);
+    ++passes;
+    atJump = true;
+    return true;
 }
 
 } // namespace
@@ -121,50 +231,33 @@ OutletSearchResult OutletTemperatureForNtu(const OutletSearchInputs& in) {
         !allFinite({in.targetNTU, in.tLower_degC, in.twIn_degC, in.p_bar, in.hIn_kJ_kg, in.taIn_degC}))
         return r;
 
-    r.status = outletBisection(in, Steering::AsSpecified, r, r.passes);
+    const auto trialAt = [&](double t) {
+        r.twOut_degC = t;
+        r.sum = MerkelSum({in.L_kg_s, in.G_kg_s, in.twIn_degC, t, in.p_bar, in.hIn_kJ_kg, in.taIn_degC});
+        return Trial{r.sum.NTU > in.targetNTU, r.sum.NTU - in.targetNTU, r.sum.valid(), false};
+    };
+    const BisectionEnd specified =
+        bisect(in.tLower_degC, in.twIn_degC, in.tolerance, Steering::AsSpecified, r.passes, trialAt);
+    r.status = specified.status;
     if (r.found()) return r;
     // The specified steering can start below the pole and stay there: solve again on the valid branch.
-    const SearchStatus specified = r.status;
-    if (outletBisection(in, Steering::ValidBranch, r, r.validBranchPasses) == SearchStatus::Found)
+    const BisectionEnd validBranch = bisect(in.tLower_degC, in.twIn_degC, in.tolerance, Steering::ValidBranch,
+                                            r.validBranchPasses, trialAt);
+    if (validBranch.status == SearchStatus::Found) {
         r.status = SearchStatus::Found;
-    else
-        r.status = specified;
+        return r;
+    }
+    // Outlet temperatures evenly spaced from tw,in down to the lower end.
+    const auto pointAt = [&](int k) {
+        return in.twIn_degC - (in.twIn_degC - in.tLower_degC) * k / kRootScanIntervals;
+    };
+    if (answerBesideJump(specified, validBranch, in.tolerance, r.scanPasses, r.atFreezingJump, pointAt,
+                         trialAt))
+        r.status = SearchStatus::Found;
     return r;
 }
 
 namespace {
-
-// Counter flow: one bisection on L in [lo, hi] with one MerkelSum per trial; `passes` counts its trials.
-SearchStatus counterWaterFlowBisection(const WaterFlowInputs& in, Steering steering, double lo, double hi,
-                                       WaterFlowResult& r, int& passes) {
-    const double cw = kWaterSpecificHeat_kJ_kgK;
-    bool metOnlyWhereInvalid = false;
-    while (passes < kSearchPassLimit) {
-        const double L = (lo + hi) / 2;
-        const double G = L / in.LoverG3;
-        ++passes;
-        const ScaledNtu scaled = NtuForFlowRates(in.NTU3, in.L3_kg_s, in.G3_kg_s, L, G);
-        r.L_kg_s = L;
-        r.G_kg_s = G;
-        r.NTU = scaled.NTU;
-        if (!scaled.valid) return SearchStatus::ModelFailed;
-        const double twOut = in.twIn_degC - in.Q_kW / (cw * L);
-        const MerkelResult s = MerkelSum({L, G, in.twIn_degC, twOut, in.p_bar, in.hIn_kJ_kg, in.tdb_degC});
-        r.twOut_degC = twOut;
-        r.sumNTU = s.NTU;
-        r.haOut_kJ_kg = s.haOut_kJ_kg;
-        r.taOut_degC = s.taOut_degC;
-        if (steering == Steering::AsSpecified && std::isnan(s.NTU)) return SearchStatus::ModelFailed;
-        if (std::abs(s.NTU - scaled.NTU) < kWaterFlowCounterTolerance) {
-            if (s.valid()) return SearchStatus::Found;
-            metOnlyWhereInvalid = true;
-        }
-        // Too little water for Q takes the air line over the saturation curve.
-        const bool belowPole = steering == Steering::ValidBranch && !s.valid();
-        if (!narrow(belowPole || !(s.NTU < scaled.NTU) ? lo : hi, L)) break;
-    }
-    return metOnlyWhereInvalid ? SearchStatus::RootNotValid : SearchStatus::NoConvergence;
-}
 
 // Cross flow: one bisection on L in [lo, hi] with one grid run per trial.
 SearchStatus crossWaterFlowBisection(const WaterFlowInputs& in, double lo, double hi, WaterFlowResult& r) {
@@ -210,15 +303,43 @@ WaterFlowResult WaterFlowForHeatCapacity(const WaterFlowInputs& in) {
         r.status = crossWaterFlowBisection(in, lo, hi, r);
         return r;
     }
-    r.status = counterWaterFlowBisection(in, Steering::AsSpecified, lo, hi, r, r.passes);
+    // Counter flow: one Merkel sum per trial.
+    const auto trialAt = [&](double L) {
+        const double G = L / in.LoverG3;
+        const ScaledNtu scaled = NtuForFlowRates(in.NTU3, in.L3_kg_s, in.G3_kg_s, L, G);
+        r.L_kg_s = L;
+        r.G_kg_s = G;
+        r.NTU = scaled.NTU;
+        if (!scaled.valid) return Trial{false, 0, false, true};
+        const double twOut = in.twIn_degC - in.Q_kW / (cw * L);
+        const MerkelResult s = MerkelSum({L, G, in.twIn_degC, twOut, in.p_bar, in.hIn_kJ_kg, in.tdb_degC});
+        r.twOut_degC = twOut;
+        r.sumNTU = s.NTU;
+        r.haOut_kJ_kg = s.haOut_kJ_kg;
+        r.taOut_degC = s.taOut_degC;
+        // Too little water for Q takes the air line over the saturation curve.
+        return Trial{!(s.NTU < scaled.NTU), s.NTU - scaled.NTU, s.valid(), false};
+    };
+    const BisectionEnd specified =
+        bisect(lo, hi, kWaterFlowCounterTolerance, Steering::AsSpecified, r.passes, trialAt);
+    r.status = specified.status;
     if (r.found()) return r;
     // As with the outlet temperature: solve again on the valid branch.
-    const SearchStatus specified = r.status;
-    if (counterWaterFlowBisection(in, Steering::ValidBranch, lo, hi, r, r.validBranchPasses) ==
-        SearchStatus::Found)
+    const BisectionEnd validBranch =
+        bisect(lo, hi, kWaterFlowCounterTolerance, Steering::ValidBranch, r.validBranchPasses, trialAt);
+    if (validBranch.status == SearchStatus::Found) {
         r.status = SearchStatus::Found;
-    else
-        r.status = specified;
+        return r;
+    }
+    // Flows whose outlet water temperatures are evenly spaced from a range of 0.1 K to the wet bulb.
+    const auto pointAt = [&](int k) {
+        const double range =
+            kSmallestRange_K + (in.twIn_degC - in.twb_degC - kSmallestRange_K) * k / kRootScanIntervals;
+        return in.Q_kW / (cw * range);
+    };
+    if (answerBesideJump(specified, validBranch, kWaterFlowCounterTolerance, r.scanPasses, r.atFreezingJump,
+                         pointAt, trialAt))
+        r.status = SearchStatus::Found;
     return r;
 }
 

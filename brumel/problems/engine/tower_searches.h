@@ -14,7 +14,7 @@ inline constexpr int kSearchPassLimit = 200; // normal searches need 20 to 30 pa
 enum class SearchStatus {
     Found,
     InvalidInput, // a precondition fails: a flow, Q or NTU not above 0, an empty interval, a non-finite input
-    NoBracket,    // NtuSearch: no NTU of the step table up to 495 reaches the measured tw,out
+    NoBracket,    // NtuSearch: no NTU reaches the measured tw,out (the grid stopped cooling)
     NoConvergence, // pass limit reached, or a pass that no longer narrows the interval
     RootNotValid,  // the tolerance was met only where MerkelSum is not valid (beyond a pole of the sum)
     ModelFailed,   // a grid run failed, or a sum was NaN
@@ -25,6 +25,8 @@ enum class SearchStatus {
 inline constexpr int kNtuSteps = 100; // step table 0, 5, ..., 495
 inline constexpr double kNtuStep = 5; // kW/(kJ/kg)
 inline constexpr double kNtuSearchTolerance_K = 0.01;
+// Past 495 each step is twice the one before (10, 20, 40, ...), at most this many: NTU 5.6e15.
+inline constexpr int kNtuGrowingSteps = 50;
 
 struct NtuSearchInputs {
     double G_kg_s = 0;
@@ -46,13 +48,17 @@ struct NtuSearchResult {
     GridStatus gridStatus = GridStatus::Valid; // of the run that failed, with ModelFailed
     int bracketRuns = 0;                       // grid runs without air temperature
     int narrowingRuns = 0;                     // grid runs with air temperature
-    double bracketLow = 0;                     // the NTU bracket that the step table gave
+    double bracketLow = 0;                     // the NTU bracket that the steps gave
     double bracketHigh = 0;
+    bool bracketHighFailed = false; // the bracket's upper end is the first step whose grid failed
     bool found() const { return status == SearchStatus::Found; }
 };
 
 // Bracketing over the step table without air temperature, then bisection with it, both
-// comparing the grid's tw,out strictly below the measured one, until within 0.01 K.
+// comparing the grid's tw,out strictly below the measured one, until within 0.01 K. Past 495
+// the steps grow while the grid still cools. A step or midpoint whose grid fails is an upper
+// end; the bracket's lower end is the last valid step. Fails when the grid fails at NTU 0, when
+// only the dry bulb of a run is not finite, and where no valid NTU reaches tw,out.
 NtuSearchResult NtuSearch(const NtuSearchInputs& in);
 
 // ---- OutletTemperatureForNtu: the water outlet temperature at which MerkelSum meets a target NTU.
@@ -73,18 +79,23 @@ struct OutletSearchInputs {
 };
 
 struct OutletSearchResult {
-    double twOut_degC = 0; // t of the last pass
+    double twOut_degC = 0; // t of the answer
     MerkelResult sum;      // MerkelSum at that t
     SearchStatus status = SearchStatus::InvalidInput;
-    int passes = 0;            // of the bisection as specified
-    int validBranchPasses = 0; // of the second bisection, 0 when the first found the root
+    int passes = 0;              // of the bisection as specified
+    int validBranchPasses = 0;   // of the second bisection, 0 when the first found the root
+    int scanPasses = 0;          // sums of the look for a true root beside a jump
+    bool atFreezingJump = false; // the answer is the jump of the sum at 0 degC, not a root
     bool found() const { return status == SearchStatus::Found; }
 };
 
 // Bisection on t in [tLower, twIn]: NTU(t) > target moves the lower end, otherwise the upper
 // end. Every trial steers; only a point whose sum is valid is accepted. Where that ends without
 // a root, a second bisection over the same interval takes a trial with an invalid sum as lying
-// below the pole of the sum (the lower end rises), with the same stop.
+// below the pole of the sum (the lower end rises), with the same stop. Where a bisection closes
+// on the target between two valid sums, the sum jumps there (a step's mean water temperature
+// passing 0 degC): a true root found by scanning the interval is the answer, else the jump's
+// upper side.
 OutletSearchResult OutletTemperatureForNtu(const OutletSearchInputs& in);
 
 // ---- WaterFlowForHeatCapacity: the water flow that rejects Q at Problem 3's L/G.
@@ -118,14 +129,17 @@ struct WaterFlowResult {
     double Qc_kW = 0;           // cross flow: the grid's heat capacity
     double lowerBound_kg_s = 0; // Q / (4.19 (tw,in - twb))
     SearchStatus status = SearchStatus::InvalidInput;
-    int passes = 0;            // of the bisection as specified
-    int validBranchPasses = 0; // counter flow: of the second bisection, 0 when not needed
+    int passes = 0;              // of the bisection as specified
+    int validBranchPasses = 0;   // counter flow: of the second bisection, 0 when not needed
+    int scanPasses = 0;          // counter flow: sums of the look for a true root beside a jump
+    bool atFreezingJump = false; // counter flow: the answer is the jump of the sum at 0 degC
     bool found() const { return status == SearchStatus::Found; }
 };
 
 // Bisection on L between Q / (4.19 (tw,in - twb)) and Q / (4.19 x 0.1). Counter flow: one
 // MerkelSum per trial, sum < NTU moves the upper bound, stop at 1e-5, only a valid sum accepted;
-// where that ends without a root, again with an invalid sum raising the lower bound.
+// where that ends without a root, again with an invalid sum raising the lower bound; a jump of
+// the sum at 0 degC is answered as with the outlet temperature.
 // Cross flow: one grid run with air temperature per trial, Qc > Q moves the upper bound,
 // stop at 0.001 kW. Refuses Q <= 0, tw,in <= twb, NTU3 <= 0 and flows <= 0.
 WaterFlowResult WaterFlowForHeatCapacity(const WaterFlowInputs& in);

@@ -354,6 +354,31 @@ class Form2Form10Test : public BrumelWindowTest {
         QVERIFY(form2().Command3->isEnabled());
     }
 
+    // Problem 1 with water cooled to 0.5 degC by air at 1 degC and RH 10, Problem 2 at its initial
+    // texts, Problem 3 at 2.26 / 6.75 kg/s: NTU3 13.15508 lies inside the jump of the Merkel sum
+    // where the fourth step's mean water temperature passes 0 degC, at t3 = -3.5 x 8 / 21.5 (by
+    // hand). Fault mended; the other digits pinned from an earlier run.
+    void realProblem1ChainThroughFreezing() {
+        openWindow(form5(), OpenOrder::ShowMoveFocus);
+        const QStringList problem1 = {"Text1=10", "Text8=20", "Text3=8", "Text4=0.5",
+                                      "Text5=1",  "Text6=1",  "Text7=10"};
+        for (const QString& entry : problem1)
+            form5().findChild<QLineEdit*>(entry.section('=', 0, 0))->setText(entry.section('=', 1));
+        form5().Command1->click();
+        QCOMPARE(seams->messageTexts(), QStringList{});
+        compareLabels(form5(), {"lbl2=43.61", "lbl9=-4.49", "lbl11=2.03"});
+        form5().Command2->click();
+        form2().Command1->click();
+        QCOMPARE(seams->messageTexts(), QStringList{});
+        form2().Command3->click();
+        form10().Text18->setText("2.26");
+        form10().Text19->setText("6.75");
+        form10().Command1->click();
+        QCOMPARE(seams->messageTexts(), QStringList{});
+        compareLabels(form10(), {"l20=0.33", "l21=13.16", "l23=-1.30", "l22=88.09", "l15=3.2", "l24=3.81"});
+        QVERIFY(form10().Command3->isEnabled());
+    }
+
     // Both windows after a calculation: everything inside 940 x 620 px, no frames overlapping.
     void layoutFits() {
         form2().Command1->click();

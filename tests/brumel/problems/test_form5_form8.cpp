@@ -171,6 +171,26 @@ class Problem1Test : public BrumelWindowTest {
             << "Form8" << QStringList{"Text1=40", "Text8=150", "Text3=30", "Text4=2", "Text6=5", "Text7=20"}
             << QStringList{"lbl9=-1.03", "lbl2=442.50", "lbl10=4692.80", "lbl11=12.68", "lbl13=39.03"}
             << QStringList();
+        // Fault mended: the grid fails from NTU 12 on; the failing step 15 bounds the bracket
+        // [10, 15] in which the grid meets 26.7. Q = 4.19 x 1.2 x 9.3 by hand, the rest pinned from
+        // an earlier run.
+        QTest::newRow("Form8 grid failing above the outlet's NTU")
+            << "Form8"
+            << QStringList{"Text1=1.2", "Text8=1", "Text3=36", "Text4=26.7", "Text6=31", "Text7=60"}
+            << QStringList{"lbl9=24.60", "lbl2=10.31", "lbl10=46.76", "lbl11=33.61", "lbl17=9.3", "lbl18=2.1"}
+            << QStringList();
+        // Fault mended: the grid reaches 24 past the step table's 495, at NTU 895 (steps 505 to 1125
+        // and the midpoints by hand). Q = 4.19 x 200 x 21 by hand, the rest pinned from an earlier run.
+        QTest::newRow("Form8 large tower past the step table")
+            << "Form8"
+            << QStringList{"Text1=200", "Text8=200", "Text3=45", "Text4=24", "Text6=25", "Text7=50"}
+            << QStringList{"lbl9=17.79", "lbl2=895.00", "lbl10=17598.00", "lbl11=35.42", "lbl18=6.2"}
+            << QStringList();
+        // Fault mended (refused before): the initial data with the outlet at 25 is met at NTU 755
+        // past the step table; pinned from an earlier run.
+        QTest::newRow("Form8 outlet 25 past the step table")
+            << "Form8" << QStringList{"Text4=25"} << QStringList{"lbl2=755.00", "lbl10=4525.20"}
+            << QStringList();
     }
     void calculationsShowTheirTexts() {
         QFETCH(QString, window);
@@ -231,14 +251,25 @@ class Problem1Test : public BrumelWindowTest {
             << "Form5" << QStringList{"Text3=18.6", "Text4=18.6"} << false << QStringList{"Text3=18.60"};
         QTest::newRow("Form5 water below the inlet wet bulb")
             << "Form5" << QStringList{"Text3=18", "Text4=17"} << false << QStringList{"Text4=17.00"};
+        // Every step's driving force is positive, but the outlet water 17.7 is colder than the inlet
+        // wet bulb 17.79: the sum showed NTU 287.41 and approach -0.1.
+        QTest::newRow("Form5 outlet water below the inlet wet bulb")
+            << "Form5"
+            << QStringList{"Text1=20", "Text8=150", "Text3=30", "Text4=17.7", "Text6=25", "Text7=50"} << false
+            << QStringList{"Text4=17.70", "Text8=150.00"};
 
         QTest::newRow("Form8 no water")
             << "Form8" << QStringList{"Text1=0"} << true << QStringList{"Text1=0"};
         QTest::newRow("Form8 no air") << "Form8" << QStringList{"Text8=0"} << true << QStringList{"Text8=0"};
-        QTest::newRow("Form8 outlet beyond the step table")
-            << "Form8" << QStringList{"Text4=25"} << false << QStringList{"Text4=25.00"};
-        QTest::newRow("Form8 cell without a root")
-            << "Form8" << QStringList{"Text1=0.05", "Text4=36.99"} << false << QStringList{"Text1=0.05"};
+        // The grid cools the water to 22.41 at NTU 82405 and fails at 164325, before reaching 22.
+        QTest::newRow("Form8 outlet below what the grid reaches before it fails")
+            << "Form8" << QStringList{"Text4=22"} << false << QStringList{"Text4=22.00"};
+        QTest::newRow("Form8 outlet at the inlet wet bulb")
+            << "Form8" << QStringList{"Text4=21.13"} << false << QStringList{"Text4=21.13"};
+        QTest::newRow("Form8 grid failing before the outlet")
+            << "Form8"
+            << QStringList{"Text1=1.2", "Text8=1", "Text3=36", "Text4=26.5", "Text6=31", "Text7=60"} << false
+            << QStringList{"Text1=1.20"};
         QTest::newRow("Form8 water below the inlet wet bulb")
             << "Form8" << QStringList{"Text3=20", "Text4=19"} << false << QStringList{"Text3=20.00"};
     }

@@ -153,7 +153,7 @@ class Form6Form9Test : public BrumelWindowTest {
             << QStringList{"90", "80", "34", "31", "26", "25"} << QStringList{} << air << "Error" << critical
             << QStringList{"90", "80", "34", "31", "", ""} << "31.69";
         // Faults mended: water that cannot be cooled, no design flow, Problem 1 NTU without a number,
-        // inlet air without a state, a grid without water.
+        // inlet air without a state, a deviation no label can show, a grid without water.
         QTest::newRow("wet bulb above water inlet")
             << QStringList{"90", "80", "32", "31", "33", "33"} << QStringList{} << noSolution << "Error"
             << critical << QStringList{"90", "80", "32", "31", "33", "33"} << "31.69";
@@ -169,6 +169,10 @@ class Form6Form9Test : public BrumelWindowTest {
         QTest::newRow("wet bulb 5 below what dry air allows at 25")
             << QStringList{"90", "80", "34", "31", "5", "25"} << QStringList{} << noSolution << "Error"
             << critical << QStringList{"90.00", "80.00", "34.00", "31.00", "5.00", "25.00"} << "";
+        // A design heat capacity of 1.3e-299 kW: the deviation would be a 304-digit number.
+        QTest::newRow("design water flow 1e-300")
+            << QStringList{"1e-300", "80", "34", "31", "21", "25"} << QStringList{} << noSolution << "Error"
+            << critical << QStringList{"0.00", "80.00", "34.00", "31.00", "21.00", "25.00"} << "";
         QTest::newRow("grid without water flow")
             << QStringList{"90", "80", "34", "31", "21", "25"} << QStringList{"Text1=0.00"} << noSolution
             << "Error" << critical << QStringList{"90.00", "80.00", "34.00", "31.00", "21.00", "25.00"} << "";

@@ -139,7 +139,52 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      {90, 70, 18.5, 18, 1, 25, 55},
                      ProblemStatus::Failed,
-                     nullptr}),
+                     nullptr},
+        // The window refuses water leaving warmer than it came; the sum would be negative.
+        Problem1Case{"CounterOutletAboveInlet",
+                     "fault mended",
+                     true,
+                     {100, 90, 33, 38, 1, 25, 55},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem1Case{"CrossOutletAboveInlet",
+                     "fault mended",
+                     false,
+                     {90, 70, 34, 37, 1, 28, 55},
+                     ProblemStatus::Refused,
+                     nullptr},
+        // Inlet wet bulb 17.79: every step's driving force is positive, but at the bottom the air
+        // meets water colder than its wet bulb. The sum would show NTU 287.41 and approach -0.1.
+        Problem1Case{"CounterOutletBelowInletWetBulb",
+                     "fault mended",
+                     true,
+                     {20, 150, 30, 17.7, 1, 25, 50},
+                     ProblemStatus::Failed,
+                     nullptr},
+        // The grid meets 26.7 near NTU 10.3 and fails from NTU 12 on: the failing step 15 is the
+        // upper end of the bracket [10, 15].
+        Problem1Case{"CrossGridFailsAboveTheRoot",
+                     "fault mended; NTU checked against a literal transcription of the grid bisected over "
+                     "[10, 15], the rest pinned from this run",
+                     false,
+                     {1.2, 1, 36, 26.7, 1, 31, 60},
+                     ProblemStatus::Solved,
+                     "10.31 46.76 | 24.60 75.21 0.01722 | 33.61 33.72 121.99 100.7 0.03441 | 0.816 9.3 2.1"},
+        Problem1Case{"CrossGridFailsBeforeTheOutlet",
+                     "fault mended",
+                     false,
+                     {1.2, 1, 36, 26.5, 1, 31, 60},
+                     ProblemStatus::Failed,
+                     nullptr},
+        // Large flows, small approach: the grid reaches 24 past the step table's 495.
+        Problem1Case{
+            "CrossPastTheStepTable",
+            "fault mended; the steps 505 to 1125 and the midpoints 965, 885, 925, 905, 895 by hand, NTU "
+            "checked against a literal transcription of the grid, the rest pinned from this run",
+            false,
+            {200, 200, 45, 24, 1, 25, 50},
+            ProblemStatus::Solved,
+            "895.00 17598.00 | 17.79 50.59 0.01000 | 35.42 36.22 138.56 105.3 0.04011 | 0.772 21.0 6.2"}),
     [](const ::testing::TestParamInfo<Problem1Case>& p) { return std::string(p.param.name); });
 
 // Worked example; the approach 14.4 (tw,out 33 less the inlet wet bulb 18.60) pinned from an
@@ -261,7 +306,49 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      {90, 34, 31, 28, 30, 67.41, 10, 90, 1},
                      ProblemStatus::Failed,
-                     nullptr}),
+                     nullptr},
+        // The window's own refusals, on the typed values.
+        Problem2Case{"CrossOutletAboveInlet",
+                     "fault mended",
+                     false,
+                     {90, 31, 34, 21, 25, 17.97, 90, 70, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem2Case{"CounterWetBulbAboveDryBulb",
+                     "fault mended",
+                     true,
+                     {90, 34, 31, 25, 21, 30.58, 100, 90, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem2Case{"CrossWetBulbAboveDryBulb",
+                     "fault mended",
+                     false,
+                     {90, 34, 31, 25, 21, 17.97, 90, 70, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        // A design heat capacity of 1.3e-299 kW: the deviation would be a 304-digit number, and
+        // below the smallest normal number infinite.
+        Problem2Case{"CrossVanishingDesignFlow",
+                     "fault mended",
+                     false,
+                     {1e-300, 34, 31, 21, 25, 17.97, 90, 70, 1},
+                     ProblemStatus::Failed,
+                     nullptr},
+        Problem2Case{"CrossDesignFlowBelowTheSmallestNormal",
+                     "fault mended",
+                     false,
+                     {1e-310, 34, 31, 21, 25, 17.97, 90, 70, 1},
+                     ProblemStatus::Failed,
+                     nullptr},
+        // Design air at -3 / 1 degC against Problem 1's NTU 99.50 at 10 / 20: the sum jumps from
+        // 99.5126 to 99.4926 where the first step's mean water temperature passes 0 degC.
+        Problem2Case{"CounterTargetInsideTheFreezingJump",
+                     "fault mended; t2 at the jump by hand (-0.5 x 8 / 24.5), the rest pinned from this run",
+                     true,
+                     {10, 8, 5, -3, 1, 99.50, 10, 20, 1},
+                     ProblemStatus::Solved,
+                     "125.70 | 4.42 33.4 0.00137 | -0.16 342.04 172.1 | 6.53 6.37 21.52 97.9 0.00596 | 0.742 "
+                     "8.2 2.8"}),
     [](const ::testing::TestParamInfo<Problem2Case>& p) { return std::string(p.param.name); });
 
 // ---- Problem 3
@@ -329,7 +416,16 @@ INSTANTIATE_TEST_SUITE_P(
         Problem3Case{"CounterAirFlowRoundingToZero", "fault mended", true, counterBlocks(105, 0.004),
                      ProblemStatus::Refused, nullptr},
         Problem3Case{"CrossZeroAirFlow", "fault mended", false, crossBlocks(35, 0), ProblemStatus::Refused,
-                     nullptr}),
+                     nullptr},
+        // Problem 1 at 10 / 20 kg/s, water 8 -> 0.5, air 1 degC RH 10 shows NTU 43.61, wet bulb -4.49
+        // and h 2.03. NTU3 13.15508 lies inside the jump of the sum from 13.15648 to 13.15304 where
+        // the fourth step's mean water temperature passes 0 degC.
+        Problem3Case{"CounterTargetInsideTheFreezingJump",
+                     "fault mended; t3 at the jump by hand (-3.5 x 8 / 21.5), the rest pinned from this run",
+                     true,
+                     {2.26, 6.75, 43.61, 10, 20, 8, 1, 1, 0, -4.49, 2.03},
+                     ProblemStatus::Solved,
+                     "0.33 13.16 | -1.30 88.09 | 3.81 3.09 15.08 89.4 0.00449 | 0.745 9.3 3.2"}),
     [](const ::testing::TestParamInfo<Problem3Case>& p) { return std::string(p.param.name); });
 
 // Worked example: 2 x 17.97 and 2 x 30.58, Problem 1's characteristics as shown.
@@ -445,7 +541,30 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      {2200, 36, 70, 0, 35.82, 105, 110, 1},
                      ProblemStatus::Failed,
-                     nullptr}),
+                     nullptr},
+        // The window refuses a wet bulb above the dry bulb.
+        Problem4Case{"CounterWetBulbAboveDryBulb",
+                     "fault mended",
+                     true,
+                     {2200, 36, 22, 30, 35.82, 105, 110, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        Problem4Case{"CrossWetBulbAboveDryBulb",
+                     "fault mended",
+                     false,
+                     {500, 35, 22, 28, 6.573, 35, 25, 1},
+                     ProblemStatus::Refused,
+                     nullptr},
+        // Problem 3 showing NTU 99.50 at 10 / 20: the sum per kg/s of water jumps over 9.950 where
+        // the first step's mean water temperature passes 0 degC, whatever the flow.
+        Problem4Case{
+            "CounterTargetInsideTheFreezingJump",
+            "fault mended; tw,out at the jump by hand (-0.5 x 8 / 24.5), the rest pinned from this run",
+            true,
+            {500, 8, 1, -3, 99.50, 10, 20, 1},
+            ProblemStatus::Solved,
+            "14.62 29.24 0.500 -0.16 145.45 | 4.42 33.4 0.00137 | 6.53 6.37 21.52 97.9 0.00596 | 0.742 8.2 "
+            "2.8"}),
     [](const ::testing::TestParamInfo<Problem4Case>& p) { return std::string(p.param.name); });
 
 } // namespace

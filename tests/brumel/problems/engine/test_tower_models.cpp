@@ -130,6 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
                           kAboveSaturation,
                           kUnchecked,
                           -293577},
+        // Water 30 -> 17.7 below the inlet wet bulb 17.79 (25 degC, RH 50): every step's driving force
+        // is positive, but at the bottom of the tower the air meets water colder than its wet bulb.
+        InvalidMerkelCase{"OutletWaterBelowInletWetBulb",
+                          {20, 150, 30, 17.7, 1, 50.5904, 25},
+                          kAboveSaturation,
+                          287.41,
+                          kUnchecked},
         InvalidMerkelCase{
             "NoAirFlow", {100, 0, 38, 33, 1, 53.184, 25}, MerkelStatus::NoAirFlow, kUnchecked, kUnchecked}),
     [](const ::testing::TestParamInfo<InvalidMerkelCase>& i) { return std::string(i.param.name); });
@@ -213,13 +220,16 @@ TEST(CrossFlowCellGrid, CellAcrossTheFreezingJumpAnswersWithTheJump) {
     }
 }
 
-// Every cell is finite, but the sum of the 20 rows' dry bulbs is not.
+// Every cell is finite, but the sum of the 20 rows' dry bulbs is not; the water and the
+// enthalpies are, as a run without the air temperature shows.
 TEST(CrossFlowCellGrid, MeanBeyondTheLargestNumberFails) {
     GridInputs in = referenceGrid(true);
     in.taIn_degC = 1.7e308;
     const GridResult r = CrossFlowCellGrid(in);
-    EXPECT_EQ(r.status, GridStatus::NotFinite);
+    EXPECT_EQ(r.status, GridStatus::DryBulbNotFinite);
     EXPECT_FALSE(r.valid());
+    in.withAirTemperature = false;
+    EXPECT_TRUE(CrossFlowCellGrid(in).valid());
 }
 
 struct FailingGridCase {

@@ -114,32 +114,64 @@ NtuSearchInputs withDryBulb(NtuSearchInputs in, double ta) {
     return in;
 }
 
-INSTANTIATE_TEST_SUITE_P(Problem1Cross, NtuSearches,
-                         ::testing::Values(
-                             // NTU exactly 20.625: half away from zero.
-                             NtuSearchCase{"TypedInlet", with(problem1Cross(), 37.456, 34),
-                                           SearchStatus::Found, "20.63", nullptr, 0},
-                             // Worked example: NTU 0 and the inlet air.
-                             NtuSearchCase{"EqualWaterTemperatures", with(problem1Cross(), 37, 37),
-                                           SearchStatus::Found, "0.00", "28.00", 1},
-                             NtuSearchCase{"ColdInletAir", coldAir(), SearchStatus::Found, "9.45", "4.48", 0},
-                             NtuSearchCase{"NearTheEndOfTheStepTable", with(problem1Cross(), 37, 25.6),
-                                           SearchStatus::Found, "487.50", nullptr, 99},
-                             NtuSearchCase{"BeyondTheStepTable", with(problem1Cross(), 37, 25),
-                                           SearchStatus::NoBracket, nullptr, nullptr, 100},
-                             NtuSearchCase{"CellWithoutRoot", with(problem1Cross(), 37, 36.99, 0.05),
-                                           SearchStatus::ModelFailed, nullptr, nullptr, 0},
-                             // Bracket [440, 445]; the grid gives 2.018 at 440, 1.9994 at 442.5.
-                             NtuSearchCase{"FreezingWater", freezingWater(), SearchStatus::Found, "442.50",
-                                           "12.68", 90},
-                             // The mean dry bulb of the 20 rows overflows.
-                             NtuSearchCase{"DryBulbOverflows", withDryBulb(problem1Cross(), 1.7e308),
-                                           SearchStatus::ModelFailed, nullptr, nullptr, 0},
-                             NtuSearchCase{"NoWater", with(problem1Cross(), 37, 34, 0),
-                                           SearchStatus::InvalidInput, nullptr, nullptr, 0},
-                             NtuSearchCase{"NoAir", with(problem1Cross(), 37, 34, 90, 0),
-                                           SearchStatus::InvalidInput, nullptr, nullptr, 0}),
-                         caseName<NtuSearchCase>);
+// L 1.2, G 1, water 36, p 1, inlet air 31 degC RH 60: wet bulb 24.60, h 75.2109. The grid gives
+// 26.7267 at NTU 10, 26.5951 at 11.5 and fails from NTU 12 on.
+NtuSearchInputs smallTower(double twOut) {
+    return {1, 1.2, 36, twOut, 1, 75.2109, 24.60, 31};
+}
+
+// L 200, G 200, water 45, p 1, inlet air 25 degC RH 50: wet bulb 17.79, h 50.5904. The grid gives
+// 26.1469 at NTU 495 and 23.6668 at 1000.
+NtuSearchInputs largeTower(double twOut) {
+    return {200, 200, 45, twOut, 1, 50.5904, 17.79, 25};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problem1Cross, NtuSearches,
+    ::testing::Values(
+        // NTU exactly 20.625: half away from zero.
+        NtuSearchCase{"TypedInlet", with(problem1Cross(), 37.456, 34), SearchStatus::Found, "20.63", nullptr,
+                      0},
+        // Worked example: NTU 0 and the inlet air.
+        NtuSearchCase{"EqualWaterTemperatures", with(problem1Cross(), 37, 37), SearchStatus::Found, "0.00",
+                      "28.00", 1},
+        NtuSearchCase{"ColdInletAir", coldAir(), SearchStatus::Found, "9.45", "4.48", 0},
+        NtuSearchCase{"NearTheEndOfTheStepTable", with(problem1Cross(), 37, 25.6), SearchStatus::Found,
+                      "487.50", nullptr, 99},
+        // Past 495 the steps double: 505, 525, 565, 645, 805; then 725, 765, 745, 755.
+        NtuSearchCase{"PastTheStepTable", with(problem1Cross(), 37, 25), SearchStatus::Found, "755.00",
+                      nullptr, 105},
+        NtuSearchCase{"LargeTowerPastTheStepTable", largeTower(24), SearchStatus::Found, "895.00", "35.42",
+                      106},
+        // At the table's end as before the doubling steps.
+        NtuSearchCase{"LargeTowerNearTheEndOfTheStepTable", largeTower(26.2), SearchStatus::Found, "487.50",
+                      nullptr, 99},
+        // The grid cools to 22.41 at NTU 82405 and fails at 164325: the bisection
+        // between them closes on where it starts to fail without reaching 22.
+        NtuSearchCase{"GridFailsBeforeTheOutlet", with(problem1Cross(), 37, 22), SearchStatus::ModelFailed,
+                      nullptr, nullptr, 114},
+        // No cell leaves water below the inlet wet bulb, its lower end.
+        NtuSearchCase{"OutletAtTheWetBulb", with(problem1Cross(), 37, 21.13), SearchStatus::NoBracket,
+                      nullptr, nullptr, 0},
+        // The failing step 15 is the upper end: 12.5 fails, 11.25 and 10.625 lie
+        // below 26.7, 10.3125 within 0.01 K (by hand from the grid's values).
+        NtuSearchCase{"GridFailsAboveTheRoot", smallTower(26.7), SearchStatus::Found, "10.31", "33.61", 4},
+        NtuSearchCase{"SmallTowerGridFailsBeforeTheOutlet", smallTower(26.5), SearchStatus::ModelFailed,
+                      nullptr, nullptr, 4},
+        // The grid of a water flow of 0.05 kg/s fails from NTU 5 on; 36.99 lies
+        // within the bracket [0, 5].
+        NtuSearchCase{"TinyWaterFlowGridFailsAboveTheRoot", with(problem1Cross(), 37, 36.99, 0.05),
+                      SearchStatus::Found, "0.00", nullptr, 2},
+        // Bracket [440, 445]; the grid gives 2.018 at 440, 1.9994 at 442.5.
+        NtuSearchCase{"FreezingWater", freezingWater(), SearchStatus::Found, "442.50", "12.68", 90},
+        // The mean dry bulb of the 20 rows overflows.
+        NtuSearchCase{"DryBulbOverflows", withDryBulb(problem1Cross(), 1.7e308), SearchStatus::ModelFailed,
+                      nullptr, nullptr, 0},
+        NtuSearchCase{"NoWater", with(problem1Cross(), 37, 34, 0), SearchStatus::InvalidInput, nullptr,
+                      nullptr, 0},
+        NtuSearchCase{"NoAir", with(problem1Cross(), 37, 34, 90, 0), SearchStatus::InvalidInput, nullptr,
+                      nullptr, 0}),
+    caseName<NtuSearchCase>);
 
 // ---- OutletTemperatureForNtu (counter-flow Problems 2 and 3)
 
@@ -159,11 +191,12 @@ struct OutletCase {
     const char* name;
     OutletSearchInputs in;
     SearchStatus status;
-    const char* t;     // "###0.00"
-    const char* Q;     // 4.19 L (tw,in - t), "###0.00"
-    const char* taOut; // "##0.00"
-    const char* haOut; // "##00.00"
-    int passes;        // 0: not checked
+    const char* t;       // "###0.00"
+    const char* Q;       // 4.19 L (tw,in - t), "###0.00"
+    const char* taOut;   // "##0.00"
+    const char* haOut;   // "##00.00"
+    int passes;          // 0: not checked
+    bool atJump = false; // answered at the jump of the sum at 0 degC, not within the tolerance
 };
 
 void PrintTo(const OutletCase& c, std::ostream* os) {
@@ -178,7 +211,10 @@ TEST_P(OutletSearches, MeetTheCharacteristicOrFail) {
     EXPECT_EQ(r.status, c.status);
     if (c.status != SearchStatus::Found) return;
     EXPECT_TRUE(r.sum.valid());
-    EXPECT_LT(std::abs(r.sum.NTU - c.in.targetNTU), c.in.tolerance);
+    EXPECT_EQ(r.atFreezingJump, c.atJump);
+    if (!c.atJump) {
+        EXPECT_LT(std::abs(r.sum.NTU - c.in.targetNTU), c.in.tolerance);
+    }
     EXPECT_EQ(shown(r.twOut_degC, "###0.00"), c.t);
     if (c.Q) {
         EXPECT_EQ(shown(4.19 * c.in.L_kg_s * (c.in.twIn_degC - r.twOut_degC), "###0.00"), c.Q);
@@ -210,6 +246,26 @@ OutletSearchInputs problem2ColdDesignAir() {
     return {20.03, 4, 30, kAcceptanceTestTolerance, 150, 100, 1.1, calculatorEnthalpy(4, 1.1), 6};
 }
 
+// Design water 8 -> 5, wet bulb -3, dry bulb 1 against Problem 1's NTU at 10 / 20 kg/s. The sum
+// jumps from 99.5125 to 99.4926 at t = -0.5 x 8 / 24.5 and from 398.70 to 398.59 at -3.5 x 8 / 21.5.
+OutletSearchInputs problem2ColdDesign(double ntu1) {
+    return {ntu1, -3, 8, kAcceptanceTestTolerance, 10, 20, 1, calculatorEnthalpy(-3, 1), 1};
+}
+
+// Problem 1 at 10 / 20 kg/s, water 8 -> 0.5, air 1 degC RH 10 shows NTU 43.61, wet bulb -4.49,
+// h 2.03; new flows 2.26 / 6.75 give NTU3 13.15508, inside the jump from 13.15648 to 13.15304.
+OutletSearchInputs problem3ColdAir() {
+    return {NtuForFlowRates(43.61, 10, 20, 2.26, 6.75).NTU,
+            -4.49,
+            8,
+            kNewFlowRatesTolerance,
+            2.26,
+            6.75,
+            1,
+            2.03,
+            1};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Counter, OutletSearches,
     ::testing::Values(OutletCase{"Problem2Initial", problem2(), SearchStatus::Found, "30.74", "1365.19",
@@ -239,7 +295,18 @@ INSTANTIATE_TEST_SUITE_P(
                       OutletCase{"Problem2PoleAboveTheWetBulb", problem2Ntu67(150, 50), SearchStatus::Found,
                                  "32.28", "1082.31", "32.53", "112.12", 0},
                       OutletCase{"Problem3PoleAboveTheWetBulb", problem3(200, 50), SearchStatus::Found,
-                                 "35.91", "1752.11", "29.66", "88.22", 0}),
+                                 "35.91", "1752.11", "29.66", "88.22", 0},
+                      // Targets inside the jump of the sum where a step's mean water temperature
+                      // passes 0 degC: the jump is the answer, at t where it does (by hand).
+                      OutletCase{"Problem2InsideTheFreezingJump", problem2ColdDesign(99.50),
+                                 SearchStatus::Found, "-0.16", "342.04", "6.53", "21.52", 60, true},
+                      OutletCase{"Problem2InsideTheFourthStepsJump", problem2ColdDesign(398.65),
+                                 SearchStatus::Found, "-1.30", nullptr, nullptr, nullptr, 0, true},
+                      OutletCase{"Problem3InsideTheFreezingJump", problem3ColdAir(), SearchStatus::Found,
+                                 "-1.30", "88.09", "3.81", "15.08", 57, true},
+                      // Between two jumps the sum is met as specified.
+                      OutletCase{"Problem2BetweenTwoJumps", problem2ColdDesign(115.00), SearchStatus::Found,
+                                 "-0.35", nullptr, nullptr, nullptr, 0}),
     caseName<OutletCase>);
 
 // Problem 1 with equal water temperatures shows NTU 0.00; Problems 2 and 3 still succeed.
@@ -298,9 +365,10 @@ struct WaterFlowCase {
     const char* name;
     WaterFlowInputs in;
     SearchStatus status;
-    const char* L;   // "##0.00"
-    const char* G;   // "##0.00"
-    const char* ntu; // "##0.00"
+    const char* L;       // "##0.00"
+    const char* G;       // "##0.00"
+    const char* ntu;     // "##0.00"
+    bool atJump = false; // counter flow: answered at the jump of the sum at 0 degC
 };
 
 void PrintTo(const WaterFlowCase& c, std::ostream* os) {
@@ -314,6 +382,7 @@ TEST_P(WaterFlows, GiveTheDisplayedFlowsOrFail) {
     const WaterFlowResult r = WaterFlowForHeatCapacity(c.in);
     EXPECT_EQ(r.status, c.status);
     if (c.status != SearchStatus::Found) return;
+    EXPECT_EQ(r.atFreezingJump, c.atJump);
     EXPECT_EQ(shown(r.L_kg_s, "##0.00"), c.L);
     EXPECT_EQ(shown(r.G_kg_s, "##0.00"), c.G);
     EXPECT_EQ(shown(r.NTU, "##0.00"), c.ntu);
@@ -323,6 +392,11 @@ TEST_P(WaterFlows, GiveTheDisplayedFlowsOrFail) {
 // dry bulb 14, p 1.1. Below about 30.6 kg/s the air line crosses the saturation curve.
 WaterFlowInputs problem4CounterSteepAirLine() {
     return {TowerType::CounterFlow, 1000, 30, 10, 14, 1.1, calculatorEnthalpy(10, 1.1), 80, 100, 50, 2};
+}
+
+// Counter flow at L/G 0.5 (Problem 3 shows ntu3 at 10 / 20): tw,in 8, wet bulb -3, dry bulb 1.
+WaterFlowInputs problem4CounterColdAir(double Q, double ntu3) {
+    return {TowerType::CounterFlow, Q, 8, -3, 1, 1, calculatorEnthalpy(-3, 1), ntu3, 10, 20, 0.5};
 }
 
 WaterFlowInputs withDryBulb(WaterFlowInputs in, double tdb) {
@@ -351,6 +425,15 @@ INSTANTIATE_TEST_SUITE_P(Problem4, WaterFlows,
                              // On the valid branch; digits from an independent transcription.
                              WaterFlowCase{"CounterSteepAirLine", problem4CounterSteepAirLine(),
                                            SearchStatus::Found, "43.62", "21.81", "34.89"},
+                             // The sum per kg/s of water jumps over 99.50 / 10 where the first step's
+                             // mean water temperature passes 0 degC, whatever the flow: the jump.
+                             WaterFlowCase{"CounterInsideTheFreezingJump", problem4CounterColdAir(500, 99.50),
+                                           SearchStatus::Found, "14.62", "29.24", "145.45", true},
+                             WaterFlowCase{"CounterSmallHeatInsideTheFreezingJump",
+                                           problem4CounterColdAir(100, 99.50), SearchStatus::Found, "2.92",
+                                           "5.85", "29.09", true},
+                             WaterFlowCase{"CounterBetweenTwoJumps", problem4CounterColdAir(500, 115.00),
+                                           SearchStatus::Found, "14.29", "28.57", "164.28"},
                              WaterFlowCase{"CrossDryBulbOverflows", withDryBulb(problem4Cross(), 1.7e308),
                                            SearchStatus::ModelFailed, nullptr, nullptr, nullptr},
                              WaterFlowCase{"CounterInletAtWetBulb", problem4Counter(30, 36),
@@ -432,10 +515,11 @@ class Sample {
 
 struct LiteralSum {
     double NTU, ha, ta;
-    bool valid; // G > 0, every step with hs - ha > 0, finite results
+    bool valid; // G > 0, hs - ha > 0 at every step and at both ends, finite results
 };
 
 // MerkelSum as written: 25 steps from tw,out up, ha at the end of the step against hs at its mean.
+// Valid as the sum must be: the air below the saturation line at every step and at both ends.
 LiteralSum literalMerkelSum(double L, double G, double twIn, double twOut, double p, double h0, double ta0) {
     double T[26];
     double ta[26];
@@ -446,7 +530,7 @@ LiteralSum literalMerkelSum(double L, double G, double twIn, double twOut, doubl
     double NTU = 0;
     double ha = h0;
     ta[0] = ta0;
-    bool valid = G > 0;
+    bool valid = G > 0 && hsLiteral(twOut, p) - h0 > 0;
     for (int i = 1; i <= 25; ++i) {
         const double Tm = (T[i] + T[i - 1]) / 2;
         const double hs = hsLiteral(Tm, p);
@@ -457,8 +541,26 @@ LiteralSum literalMerkelSum(double L, double G, double twIn, double twOut, doubl
         const double k = dNTU / (2 * G);
         ta[i] = (ta[i - 1] - k * ((ta[i - 1] - T[i]) - T[i - 1])) / (1 + k);
     }
+    valid = valid && hsLiteral(twIn, p) - ha > 0;
     valid = valid && std::isfinite(NTU) && std::isfinite(ha) && std::isfinite(ta[25]);
     return {NTU, ha, ta[25], valid};
+}
+
+// Whether a step's mean water temperature lies below 0 degC with the outlet at `below` and at
+// or above it with the outlet at `at`: the sum jumps there, hs changing from ice to water.
+bool stepMeanPassesFreezing(double twIn, double below, double at) {
+    double previousBelow = below;
+    double previousAt = at;
+    const double dTbelow = (twIn - below) / 25;
+    const double dTat = (twIn - at) / 25;
+    for (int i = 1; i <= 25; ++i) {
+        const double nextBelow = previousBelow + dTbelow;
+        const double nextAt = previousAt + dTat;
+        if ((nextBelow + previousBelow) / 2 < 0 && (nextAt + previousAt) / 2 >= 0) return true;
+        previousBelow = nextBelow;
+        previousAt = nextAt;
+    }
+    return false;
 }
 
 // Counter-flow Problems 2 and 3 as written: NTU(t) > target raises lo, stop on the tolerance.
@@ -478,10 +580,60 @@ std::optional<double> literalOutletSearch(const OutletSearchInputs& in) {
     return std::nullopt;
 }
 
+struct SweepCounts {
+    int specified = 0;   // met as the written search meets it
+    int validBranch = 0; // met on the valid branch
+    int atJump = 0;      // answered at the jump of the sum at 0 degC
+};
+
+// One state of an outlet-temperature sweep: the written search's t wherever it converges on a
+// valid sum; a found t valid and within the tolerance, or the jump of the sum at 0 degC with the
+// target between the sums on its two sides; a refused target out of reach of every valid t.
+void checkOutletState(const OutletSearchInputs& in, SweepCounts& counts) {
+    const OutletSearchResult r = OutletTemperatureForNtu(in);
+    const std::optional<double> literal = literalOutletSearch(in);
+    const auto sumAt = [&](double t) {
+        return literalMerkelSum(in.L_kg_s, in.G_kg_s, in.twIn_degC, t, in.p_bar, in.hIn_kJ_kg, in.taIn_degC);
+    };
+    if (literal && sumAt(*literal).valid) {
+        ++counts.specified;
+        ASSERT_TRUE(r.found());
+        EXPECT_EQ(r.twOut_degC, *literal);
+        EXPECT_EQ(r.validBranchPasses, 0);
+        EXPECT_FALSE(r.atFreezingJump);
+    }
+    if (r.found()) {
+        const LiteralSum s = sumAt(r.twOut_degC);
+        EXPECT_TRUE(s.valid);
+        EXPECT_EQ(r.sum.NTU, s.NTU);
+        EXPECT_EQ(r.sum.taOut_degC, s.ta);
+        if (r.atFreezingJump) {
+            ++counts.atJump;
+            const double below = std::nextafter(r.twOut_degC, -HUGE_VAL);
+            const LiteralSum sBelow = sumAt(below);
+            EXPECT_TRUE(sBelow.valid);
+            EXPECT_NE(sBelow.NTU > in.targetNTU, s.NTU > in.targetNTU);
+            EXPECT_TRUE(stepMeanPassesFreezing(in.twIn_degC, below, r.twOut_degC));
+        } else {
+            EXPECT_LT(std::abs(s.NTU - in.targetNTU), in.tolerance);
+            if (r.validBranchPasses > 0) ++counts.validBranch;
+        }
+        return;
+    }
+    // Refused: no valid t reaches the target (NTU(tw,in) is 0, so one would hold a root or a jump).
+    for (int k = 0; k <= 400; ++k) {
+        const double t = in.tLower_degC + (in.twIn_degC - in.tLower_degC) * k / 400;
+        const LiteralSum s = sumAt(t);
+        if (s.valid && s.NTU >= in.targetNTU) {
+            ADD_FAILURE() << "refused, but NTU(" << t << ") = " << s.NTU;
+            break;
+        }
+    }
+}
+
 TEST(OutletTemperatureForNtu, SweepFindsEveryValidRootAndKeepsTheSpecifiedDigits) {
     Sample u(20240611);
-    int specified = 0;
-    int validBranch = 0;
+    SweepCounts counts;
     for (int n = 0; n < 600; ++n) {
         OutletSearchInputs in;
         in.L_kg_s = u.shownLog(0.5, 200, 2);
@@ -496,40 +648,67 @@ TEST(OutletTemperatureForNtu, SweepFindsEveryValidRootAndKeepsTheSpecifiedDigits
         SCOPED_TRACE(testing::Message() << "state " << n << ": L " << in.L_kg_s << " G " << in.G_kg_s << " p "
                                         << in.p_bar << " tw,in " << in.twIn_degC << " twb " << in.tLower_degC
                                         << " tdb " << in.taIn_degC << " NTU " << in.targetNTU);
-        const OutletSearchResult r = OutletTemperatureForNtu(in);
-        const std::optional<double> literal = literalOutletSearch(in);
-        const auto sumAt = [&](double t) {
-            return literalMerkelSum(in.L_kg_s, in.G_kg_s, in.twIn_degC, t, in.p_bar, in.hIn_kJ_kg,
-                                    in.taIn_degC);
-        };
-        if (literal && sumAt(*literal).valid) {
-            ++specified;
-            ASSERT_TRUE(r.found());
-            EXPECT_EQ(r.twOut_degC, *literal);
-            EXPECT_EQ(r.validBranchPasses, 0);
-        }
-        if (r.found()) {
-            const LiteralSum s = sumAt(r.twOut_degC);
-            EXPECT_TRUE(s.valid);
-            EXPECT_LT(std::abs(s.NTU - in.targetNTU), in.tolerance);
-            EXPECT_EQ(r.sum.NTU, s.NTU);
-            EXPECT_EQ(r.sum.taOut_degC, s.ta);
-            if (r.validBranchPasses > 0) ++validBranch;
-            continue;
-        }
-        // Refused: no valid t reaches the target (NTU(tw,in) is 0, so one would hold a root).
-        for (int k = 0; k <= 400; ++k) {
-            const double t = in.tLower_degC + (in.twIn_degC - in.tLower_degC) * k / 400;
-            const LiteralSum s = sumAt(t);
-            if (s.valid && s.NTU >= in.targetNTU) {
-                ADD_FAILURE() << "refused, but NTU(" << t << ") = " << s.NTU;
-                break;
-            }
-        }
+        checkOutletState(in, counts);
+        if (HasFatalFailure()) return;
     }
     // The sample reaches both kinds of root.
-    EXPECT_GT(specified, 200);
-    EXPECT_GT(validBranch, 50);
+    EXPECT_GT(counts.specified, 200);
+    EXPECT_GT(counts.validBranch, 50);
+}
+
+// An outlet temperature above `lowest` at which one step's mean water temperature is 0 degC:
+// -(i - 1/2) tw,in / (25.5 - i) for step i, one of those above `lowest` at random.
+std::optional<double> freezingOutlet(Sample& u, double twIn, double lowest) {
+    int steps = 0;
+    while (steps < 25 && -(steps + 0.5) * twIn / (24.5 - steps) > lowest)
+        ++steps;
+    if (steps == 0) return std::nullopt;
+    const int i = 1 + std::min(steps - 1, static_cast<int>(u(0, steps)));
+    return -(i - 0.5) * twIn / (25.5 - i);
+}
+
+// A target next to the jump of a sum at `t`, where a step's mean passes 0 degC: one in four the
+// middle of the jump, one in four the sum at t as a window shows it, with two decimals.
+double targetAtJump(int n, double sumBelow, double sumAt) {
+    return n % 4 == 0 ? (sumBelow + sumAt) / 2 : std::round(sumAt * 100) / 100;
+}
+
+// Cold air and water that cools through 0 degC: targets as Problem 1 shows them, half of them
+// the sum next to where a step's mean water temperature passes 0 degC, so that many fall inside
+// the sum's jump there.
+TEST(OutletTemperatureForNtu, SweepThroughFreezingAnswersRootsAndJumps) {
+    Sample u(271828);
+    SweepCounts counts;
+    int tried = 0;
+    for (int n = 0; n < 400; ++n) {
+        OutletSearchInputs in;
+        in.L_kg_s = u.shownLog(0.5, 200, 2);
+        in.G_kg_s = u.shownLog(0.5, 200, 2);
+        in.p_bar = u(0.9, 1.15);
+        in.twIn_degC = u(0.3, 12);
+        in.tLower_degC = std::round(u(-10, -0.3) * 100) / 100;
+        in.taIn_degC = u(in.tLower_degC, 10);
+        in.hIn_kJ_kg = calculatorEnthalpy(in.tLower_degC, in.p_bar);
+        in.tolerance = n % 2 ? kAcceptanceTestTolerance : kNewFlowRatesTolerance;
+        const std::optional<double> jump = freezingOutlet(u, in.twIn_degC, in.tLower_degC);
+        const double t = n % 4 < 2 && jump ? *jump : u(in.tLower_degC, in.twIn_degC);
+        const auto sumAt = [&](double at) {
+            return literalMerkelSum(in.L_kg_s, in.G_kg_s, in.twIn_degC, at, in.p_bar, in.hIn_kJ_kg,
+                                    in.taIn_degC);
+        };
+        const LiteralSum s = sumAt(t);
+        if (!s.valid) continue;
+        in.targetNTU = targetAtJump(n, sumAt(std::nextafter(t, -HUGE_VAL)).NTU, s.NTU);
+        ++tried;
+        SCOPED_TRACE(testing::Message() << "state " << n << ": L " << in.L_kg_s << " G " << in.G_kg_s << " p "
+                                        << in.p_bar << " tw,in " << in.twIn_degC << " twb " << in.tLower_degC
+                                        << " tdb " << in.taIn_degC << " NTU " << in.targetNTU);
+        checkOutletState(in, counts);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(tried, 150);
+    EXPECT_GT(counts.specified, 100);
+    EXPECT_GT(counts.atJump, 15);
 }
 
 // Problem 4, counter flow, as written: sum < NTU lowers hi, stop on the tolerance.
@@ -551,10 +730,64 @@ std::optional<double> literalCounterWaterFlow(const WaterFlowInputs& in) {
     return std::nullopt;
 }
 
+// One state of a counter-flow water-flow sweep, checked as an outlet-temperature state is.
+void checkWaterFlowState(const WaterFlowInputs& in, SweepCounts& counts) {
+    const WaterFlowResult r = WaterFlowForHeatCapacity(in);
+    // The sum less the scaled characteristic at L, and the sum's validity.
+    const auto residual = [&](double L, bool* valid) {
+        const double G = L / in.LoverG3;
+        const double NTU = std::pow((in.L3_kg_s / L) * (G / in.G3_kg_s), 0.72) * (in.NTU3 * L / in.L3_kg_s);
+        const LiteralSum s = literalMerkelSum(L, G, in.twIn_degC, in.twIn_degC - in.Q_kW / (4.19 * L),
+                                              in.p_bar, in.hIn_kJ_kg, in.tdb_degC);
+        *valid = s.valid;
+        return s.NTU - NTU;
+    };
+    bool valid = false;
+    const std::optional<double> literal = literalCounterWaterFlow(in);
+    if (literal && (residual(*literal, &valid), valid)) {
+        ++counts.specified;
+        ASSERT_TRUE(r.found());
+        EXPECT_EQ(r.L_kg_s, *literal);
+        EXPECT_EQ(r.validBranchPasses, 0);
+        EXPECT_FALSE(r.atFreezingJump);
+    }
+    if (r.found()) {
+        const double f = residual(r.L_kg_s, &valid);
+        EXPECT_TRUE(valid);
+        if (r.atFreezingJump) {
+            ++counts.atJump;
+            const double below = std::nextafter(r.L_kg_s, 0.0);
+            bool validBelow = false;
+            const double fBelow = residual(below, &validBelow);
+            EXPECT_TRUE(validBelow);
+            EXPECT_NE(fBelow < 0, f < 0);
+            EXPECT_TRUE(stepMeanPassesFreezing(in.twIn_degC, in.twIn_degC - in.Q_kW / (4.19 * below),
+                                               in.twIn_degC - in.Q_kW / (4.19 * r.L_kg_s)));
+        } else {
+            EXPECT_LT(std::abs(f), 1e-5);
+            if (r.validBranchPasses > 0) ++counts.validBranch;
+        }
+        return;
+    }
+    // Refused: no valid flow with sum >= NTU lies below a valid flow with sum <= NTU.
+    const double lo = in.Q_kW / (4.19 * (in.twIn_degC - in.twb_degC));
+    const double hi = in.Q_kW / (4.19 * 0.1);
+    bool reached = false;
+    for (int k = 0; k <= 400; ++k) {
+        const double L = lo * std::pow(hi / lo, k / 400.0);
+        const double f = residual(L, &valid);
+        if (!valid) continue;
+        if (f >= 0) reached = true;
+        if (f <= 0 && reached) {
+            ADD_FAILURE() << "refused, but the sum crosses NTU below " << L << " kg/s";
+            break;
+        }
+    }
+}
+
 TEST(WaterFlowForHeatCapacity, CounterFlowSweepFindsEveryValidRootAndKeepsTheSpecifiedDigits) {
     Sample u(4711);
-    int specified = 0;
-    int validBranch = 0;
+    SweepCounts counts;
     for (int n = 0; n < 600; ++n) {
         WaterFlowInputs in;
         in.tower = TowerType::CounterFlow;
@@ -572,47 +805,56 @@ TEST(WaterFlowForHeatCapacity, CounterFlowSweepFindsEveryValidRootAndKeepsTheSpe
         SCOPED_TRACE(testing::Message() << "state " << n << ": Q " << in.Q_kW << " tw,in " << in.twIn_degC
                                         << " twb " << in.twb_degC << " p " << in.p_bar << " NTU3 " << in.NTU3
                                         << " L3 " << in.L3_kg_s << " G3 " << G3);
-        const WaterFlowResult r = WaterFlowForHeatCapacity(in);
-        const auto residual = [&](double L, bool* valid) {
-            const double G = L / in.LoverG3;
-            const double NTU =
-                std::pow((in.L3_kg_s / L) * (G / in.G3_kg_s), 0.72) * (in.NTU3 * L / in.L3_kg_s);
-            const LiteralSum s = literalMerkelSum(L, G, in.twIn_degC, in.twIn_degC - in.Q_kW / (4.19 * L),
-                                                  in.p_bar, in.hIn_kJ_kg, in.tdb_degC);
-            *valid = s.valid;
-            return s.NTU - NTU;
-        };
-        bool valid = false;
-        const std::optional<double> literal = literalCounterWaterFlow(in);
-        if (literal && (residual(*literal, &valid), valid)) {
-            ++specified;
-            ASSERT_TRUE(r.found());
-            EXPECT_EQ(r.L_kg_s, *literal);
-            EXPECT_EQ(r.validBranchPasses, 0);
-        }
-        if (r.found()) {
-            EXPECT_LT(std::abs(residual(r.L_kg_s, &valid)), 1e-5);
-            EXPECT_TRUE(valid);
-            if (r.validBranchPasses > 0) ++validBranch;
-            continue;
-        }
-        // Refused: no valid flow with sum >= NTU lies below a valid flow with sum <= NTU.
-        const double lo = in.Q_kW / (4.19 * (in.twIn_degC - in.twb_degC));
-        const double hi = in.Q_kW / (4.19 * 0.1);
-        bool reached = false;
-        for (int k = 0; k <= 400; ++k) {
-            const double L = lo * std::pow(hi / lo, k / 400.0);
-            const double f = residual(L, &valid);
-            if (!valid) continue;
-            if (f >= 0) reached = true;
-            if (f <= 0 && reached) {
-                ADD_FAILURE() << "refused, but the sum crosses NTU below " << L << " kg/s";
-                break;
-            }
-        }
+        checkWaterFlowState(in, counts);
+        if (HasFatalFailure()) return;
     }
-    EXPECT_GT(specified, 200);
-    EXPECT_GT(validBranch, 50);
+    EXPECT_GT(counts.specified, 200);
+    EXPECT_GT(counts.validBranch, 50);
+}
+
+// Cold air and water cooled through 0 degC. At Problem 3's L/G the sum grows in proportion to L
+// for a given outlet temperature, so an NTU(3) of L(3) times the sum per kg/s of water next to a
+// step's passing 0 degC, as Problem 3 shows it, often falls inside the jump there.
+TEST(WaterFlowForHeatCapacity, CounterFlowSweepThroughFreezingAnswersRootsAndJumps) {
+    Sample u(314159);
+    SweepCounts counts;
+    int tried = 0;
+    for (int n = 0; n < 400; ++n) {
+        WaterFlowInputs in;
+        in.tower = TowerType::CounterFlow;
+        in.Q_kW = u.shownLog(1, 5000, 2);
+        in.twIn_degC = u(0.3, 12);
+        in.twb_degC = std::round(u(-10, -0.3) * 100) / 100;
+        in.tdb_degC = u(in.twb_degC, 10);
+        in.p_bar = u(0.9, 1.15);
+        in.hIn_kJ_kg = calculatorEnthalpy(in.twb_degC, in.p_bar);
+        in.L3_kg_s = u.shownLog(1, 200, 2);
+        const double G3 = u.shownLog(1, 200, 2);
+        in.LoverG3 = in.L3_kg_s / G3;
+        in.G3_kg_s = in.L3_kg_s / in.LoverG3;
+        const std::optional<double> jump = freezingOutlet(u, in.twIn_degC, in.twb_degC);
+        const double t = n % 4 < 2 && jump ? *jump : u(in.twb_degC, in.twIn_degC);
+        if (!(t < in.twIn_degC - 0.1)) continue;
+        // NTU(3) at Problem 3's flows for the sum's value at t.
+        const auto ntu3At = [&](double at) {
+            return in.L3_kg_s *
+                   literalMerkelSum(1, 1 / in.LoverG3, in.twIn_degC, at, in.p_bar, in.hIn_kJ_kg, in.tdb_degC)
+                       .NTU;
+        };
+        if (!literalMerkelSum(1, 1 / in.LoverG3, in.twIn_degC, t, in.p_bar, in.hIn_kJ_kg, in.tdb_degC).valid)
+            continue;
+        in.NTU3 = targetAtJump(n, ntu3At(std::nextafter(t, -HUGE_VAL)), ntu3At(t));
+        if (!(in.NTU3 > 0)) continue;
+        ++tried;
+        SCOPED_TRACE(testing::Message() << "state " << n << ": Q " << in.Q_kW << " tw,in " << in.twIn_degC
+                                        << " twb " << in.twb_degC << " p " << in.p_bar << " NTU3 " << in.NTU3
+                                        << " L3 " << in.L3_kg_s << " G3 " << G3);
+        checkWaterFlowState(in, counts);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(tried, 150);
+    EXPECT_GT(counts.specified, 100);
+    EXPECT_GT(counts.atJump, 15);
 }
 
 struct LiteralGrid {
@@ -795,6 +1037,111 @@ TEST(NtuSearch, SweepGivesTheSpecifiedDigitsAndTheNtuOfStatesWithACellAtTheJump)
     }
     EXPECT_GT(specified, 10);
     EXPECT_GT(atJump, 0);
+}
+
+// About where the grid starts to fail as the NTU grows: the last valid NTU of doubling steps
+// from 5 and then a bisection to 0.1 %; nothing when it is still valid at 1e7.
+std::optional<double> failureOnset(GridInputs grid) {
+    double valid = 0;
+    double failing = 5;
+    for (;; failing *= 2) {
+        if (failing > 1e7) return std::nullopt;
+        grid.NTU = failing;
+        if (!literalGrid(grid, false).ended) break;
+        valid = failing;
+    }
+    while (failing - valid > 1e-3 * failing) {
+        grid.NTU = (valid + failing) / 2;
+        (literalGrid(grid, false).ended ? valid : failing) = grid.NTU;
+    }
+    return valid;
+}
+
+// Cross-flow Problem 1 over flows of 1 to 200 kg/s with small approaches, where the NTU runs past
+// the step table and the grid fails at large NTU. Seven states in eight are built to be reachable:
+// the measured outlet is what the grid gives at a valid NTU*, raised to two decimals, with NTU*
+// 2 to 60 times the smaller flow in kg/s, or just below where the grid starts to fail. Each found
+// NTU is a valid grid within 0.01 K of the outlet (and the written search's NTU where that
+// converges); each refusal has no valid NTU, before the grid first fails, that cools the water
+// below the outlet.
+TEST(NtuSearch, SweepOverLargeFlowsAnswersWhereverTheGridReachesTheOutlet) {
+    Sample u(8675309);
+    int reachable = 0;
+    int pastTheTable = 0;
+    int failingUpperEnd = 0;
+    int refused = 0;
+    for (int n = 0; n < 24; ++n) {
+        NtuSearchInputs in;
+        // Even states with flows spread evenly, odd ones with small flows as often as large ones.
+        in.L_kg_s = n % 2 ? u.shownLog(1, 200, 2) : std::round(u(1, 200) * 100) / 100;
+        in.G_kg_s = n % 2 ? u.shownLog(1, 200, 2) : std::round(u(1, 200) * 100) / 100;
+        in.p_bar = u(0.9, 1.15);
+        in.twIn_degC = u(20, 60);
+        in.twbIn_degC = std::round(u(5, std::min(30.0, in.twIn_degC - 2)) * 100) / 100;
+        in.taIn_degC = u(in.twbIn_degC, 45);
+        in.hIn_kJ_kg = calculatorEnthalpy(in.twbIn_degC, in.p_bar);
+        GridInputs grid{in.G_kg_s,    in.L_kg_s,     0,    in.p_bar,    in.hIn_kJ_kg,
+                        in.twIn_degC, in.twbIn_degC, true, in.taIn_degC};
+        bool builtReachable = false;
+        if (n % 8 != 7) {
+            const std::optional<double> onset = n % 8 == 3 ? failureOnset(grid) : std::nullopt;
+            grid.NTU = onset ? 0.999 * *onset
+                             : std::min(in.L_kg_s, in.G_kg_s) * std::exp(u(std::log(2.0), std::log(60.0)));
+            const LiteralGrid atNtu = literalGrid(grid, false);
+            builtReachable = atNtu.ended;
+            in.twOut_degC = builtReachable ? std::ceil(atNtu.twOut * 100) / 100
+                                           : in.twbIn_degC + std::round(u(0.01, 1) * 100) / 100;
+        } else {
+            in.twOut_degC =
+                in.twbIn_degC + std::round(std::exp(u(std::log(0.01), std::log(5.0))) * 100) / 100;
+        }
+        SCOPED_TRACE(testing::Message()
+                     << "state " << n << ": G " << in.G_kg_s << " L " << in.L_kg_s << " p " << in.p_bar
+                     << " tw,in " << in.twIn_degC << " tw,out " << in.twOut_degC << " twb " << in.twbIn_degC
+                     << " ta " << in.taIn_degC << " NTU* " << (builtReachable ? grid.NTU : 0));
+        const NtuSearchResult r = NtuSearch(in);
+        if (builtReachable) {
+            ++reachable;
+            ASSERT_TRUE(r.found());
+        }
+        // The written search ends within the step table, where this one's bracketing does.
+        if (r.bracketRuns <= kNtuSteps) {
+            const std::optional<LiteralNtu> literal = literalNtuSearch(in, false);
+            if (literal) {
+                ASSERT_TRUE(r.found());
+                EXPECT_EQ(r.NTU, literal->NTU);
+            }
+        }
+        if (r.found()) {
+            grid.NTU = r.NTU;
+            const LiteralGrid atAnswer = literalGrid(grid, false);
+            ASSERT_TRUE(atAnswer.ended);
+            EXPECT_LT(std::abs(atAnswer.twOut - in.twOut_degC), 0.01);
+            EXPECT_EQ(r.twOutGrid_degC, atAnswer.twOut);
+            EXPECT_EQ(r.hOut_kJ_kg, atAnswer.hOut);
+            EXPECT_EQ(r.taOut_degC, atAnswer.taOut);
+            if (r.bracketHigh > 495) ++pastTheTable;
+            if (r.bracketHighFailed) ++failingUpperEnd;
+            continue;
+        }
+        ++refused;
+        // Refused: NTU 0 and then growing NTUs up to the grid's first failure (or the step whose
+        // grid failed) all leave the water at or above the measured outlet.
+        const double limit = r.status == SearchStatus::ModelFailed ? r.bracketHigh : 1e7;
+        for (double ntu = 0; ntu < limit; ntu = ntu == 0 ? 5 : ntu * 1.3) {
+            grid.NTU = ntu;
+            const LiteralGrid run = literalGrid(grid, false);
+            if (!run.ended) break;
+            if (run.twOut < in.twOut_degC) {
+                ADD_FAILURE() << "refused, but NTU " << ntu << " gives " << run.twOut;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(reachable, 12);
+    EXPECT_GT(pastTheTable, 4);
+    EXPECT_GT(failingUpperEnd, 1);
+    EXPECT_GT(refused, 1);
 }
 
 } // namespace
