@@ -58,7 +58,9 @@ class NoKeyboardWindowSwitch : public QObject {
     explicit NoKeyboardWindowSwitch(QMdiArea& area) : QObject(&area), area_(area) {
         qApp->installEventFilter(this);
     }
-    ~NoKeyboardWindowSwitch() override { qApp->removeEventFilter(this); }
+    ~NoKeyboardWindowSwitch() override {
+        if (qApp) qApp->removeEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
