@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/.
+# Configures and builds into build/: the targets named (e.g. `brumel`), or everything.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" --parallel "$(nproc)"
+cmake --build "$root/build" --parallel "$(nproc)" "${targets[@]}"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (and, with --tests, what the tests need).
+# Installs the Debian packages the build needs, with xvfb-run to start a program without a display
+# (and, with --tests, what the tests need).
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
           libzip-dev libpugixml-dev libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core)
+          fonts-dejavu-core xvfb xauth)
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(libreoffice-calc-nogui poppler-utils xvfb xauth clang-format git)
+    packages+=(libreoffice-calc-nogui poppler-utils clang-format git)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -10,6 +10,8 @@
 
 #include <QRect>
 #include <initializer_list>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace brumel {
@@ -21,10 +23,29 @@ using ProblemRow = common::Control<W, const InputFieldRow*, InputField*, TowerSk
 // Every control in the client's own font; captions left-aligned.
 common::ControlLook problemLook(const QWidget& client);
 
-// Builds the rows in the window's client and keeps them as a table of the window.
+// The widget a row keeps in `window`, or nullptr (a caption kept nowhere).
+template <class W> QWidget* keptBy(const W& window, const ProblemRow<W>& row) {
+    QWidget* kept = nullptr;
+    std::visit(
+        [&](auto member) {
+            if constexpr (!std::is_same_v<decltype(member), std::monostate>) kept = window.*member;
+        },
+        row.member);
+    return kept;
+}
+
+// Builds the rows in the window's client and keeps them as a table of the window. The rows list
+// the input fields top to bottom and the buttons left to right, which is the keyboard order.
 template <class W> void buildProblemControls(W& window, std::vector<ProblemRow<W>> rows) {
     common::buildControlsIn(window, *window.client(), std::span<const ProblemRow<W>>(rows),
                             problemLook(*window.client()));
+    std::vector<QWidget*> fields;
+    std::vector<QWidget*> buttons;
+    for (const ProblemRow<W>& row : rows) {
+        if (row.kind == common::ControlKind::Button) buttons.push_back(keptBy(window, row));
+        if (row.check) fields.push_back(keptBy(window, row)); // the row of an input field
+    }
+    window.keepKeyboardOrder(fields, buttons);
     window.keepTable([&window, rows = std::move(rows)](std::string_view name) {
         return common::controlOf(window, std::span<const ProblemRow<W>>(rows), name);
     });

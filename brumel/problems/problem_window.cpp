@@ -90,4 +90,13 @@ void ProblemWindow::keepTable(TableLookup lookup) {
     tables_.push_back(std::move(lookup));
 }
 
+void ProblemWindow::keepKeyboardOrder(const std::vector<QWidget*>& fields,
+                                      const std::vector<QWidget*>& buttons) {
+    std::vector<QWidget*> order = fields;
+    order.insert(order.end(), buttons.begin(), buttons.end());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    if (!fields.empty()) firstField_ = fields.front();
+}
+
 } // namespace brumel

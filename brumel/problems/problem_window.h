@@ -59,12 +59,18 @@ class ProblemWindow : public common::FrameChild {
     using TableLookup = std::function<QWidget*(std::string_view name)>;
     void keepTable(TableLookup lookup);
 
+    // The keyboard order: the input fields top to bottom, then the buttons left to right. Tab
+    // walks it round; the window opens with the focus in its first field.
+    void keepKeyboardOrder(const std::vector<QWidget*>& fields, const std::vector<QWidget*>& buttons);
+    QWidget* firstField() const { return firstField_; }
+
   private:
     ProblemWindowLayout layout_;
     QWidget* client_ = nullptr;
     QPushButton* calculate_ = nullptr;
     std::vector<TableLookup> tables_;
     QPushButton* nextProblem_ = nullptr;
+    QWidget* firstField_ = nullptr;
 };
 
 } // namespace brumel

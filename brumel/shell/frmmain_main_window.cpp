@@ -12,7 +12,9 @@
 #include "common/ui/window_table.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <array>
@@ -46,6 +48,32 @@ class StatusStrip : public QWidget {
 
   private:
     const frmMain& main_;
+};
+
+// Keeps the keyboard from switching the area's windows (Ctrl+Tab and Ctrl+Shift+Tab): a later
+// problem window is reached only through the next-problem buttons, which stay disabled while an
+// earlier window of its chain has inputs changed since its last calculation.
+class NoKeyboardWindowSwitch : public QObject {
+  public:
+    explicit NoKeyboardWindowSwitch(QMdiArea& area) : QObject(&area), area_(area) {
+        qApp->installEventFilter(this);
+    }
+    ~NoKeyboardWindowSwitch() override {
+        if (qApp) qApp->removeEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool switchKey = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                               key->modifiers().testFlag(Qt::ControlModifier);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return switchKey && widget && area_.isAncestorOf(widget);
+    }
+
+  private:
+    QMdiArea& area_;
 };
 
 QWidget* makeStatusStrip(frmMain& main, const common::NoCheck&, QWidget* parent) {
@@ -121,6 +149,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     common::buildControlsIn(*this, *this, std::span<const Row>(kStrip), look);
     Picture1->setFixedHeight(common::twipsToPx(kStripHeightTwips));
     area_ = common::setMdiClient(*this, nullptr, Picture1);
+    new NoKeyboardWindowSwitch(*area_);
     common::buildControlsIn(*this, *Picture1, std::span<const Row>(kStripControls), look);
     common::buildControlsIn(*this, *centralWidget(), std::span<const Row>(kFlag), look);
 

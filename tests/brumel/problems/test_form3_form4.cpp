@@ -286,6 +286,8 @@ class Form3Form4Test : public BrumelWindowTest {
         showChainResults(w.tower());
         applyToProblem3(w.tower(), problem3);
         openWindow(w, OpenOrder::ShowMoveFocus);
+        // The focus on "CALCULATE", as after tabbing there: an emptied field is not left on the click.
+        w.calculateButton()->setFocus();
         apply(w, inputs);
         QStringList fieldsBefore;
         for (auto* edit : w.findChildren<QLineEdit*>())
@@ -325,6 +327,8 @@ class Form3Form4Test : public BrumelWindowTest {
         showChainResults(w.tower());
         applyToProblem3(w.tower(), problem3);
         openWindow(w, OpenOrder::ShowMoveFocus);
+        // The focus on "CALCULATE", as after tabbing there: an emptied field is not left on the click.
+        w.calculateButton()->setFocus();
         apply(w, inputs);
         QStringList atBox;
         common::setMessageFunction([&](const common::Message& m) {

@@ -3,6 +3,7 @@
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
 #include "brumel/problems/form10_counter_new_flows.h"
+#include "brumel/problems/form1_tower_type.h"
 #include "brumel/problems/form2_counter_acceptance.h"
 #include "brumel/problems/form3_counter_water_flow.h"
 #include "brumel/problems/form4_cross_water_flow.h"
@@ -10,11 +11,15 @@
 #include "brumel/problems/form6_cross_acceptance.h"
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/form9_cross_new_flows.h"
+#include "brumel/shell/frmmain_main_window.h"
 #include "common/ui/leave_guard.h"
 #include "tests/brumel/brumel_window_test.h"
 #include "tests/common/window_test_support.h"
 
+#include <QApplication>
+#include <QKeyCombination>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QtTest>
 #include <array>
 #include <memory>
@@ -128,6 +133,72 @@ class ProblemChainsTest : public BrumelWindowTest {
         }
         QCOMPARE(seams->messageTexts(), QStringList());
         QCOMPARE(enabledButtons(type), QString("+ + +"));
+    }
+
+    // Problems 1 and 2 calculated, back in Problem 1, its water flow typed anew: no key reaches
+    // Problem 2, whose "CALCULATE" would pair the new flow with the old characteristic. Neither from
+    // the tower-type window that the toolbar's "Menu" shows.
+    void keysDoNotSwitchProblemWindows_data() {
+        QTest::addColumn<int>("tower");
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<QKeyCombination>("key");
+        const int counter = int(TowerType::CounterFlow);
+        const int cross = int(TowerType::CrossFlow);
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("counter flow, Ctrl+Tab") << counter << false << (ctrl | Qt::Key_Tab);
+        QTest::newRow("counter flow, Ctrl+Shift+Tab") << counter << false << (ctrlShift | Qt::Key_Backtab);
+        QTest::newRow("counter flow, Ctrl+Shift+Tab as Tab") << counter << false << (ctrlShift | Qt::Key_Tab);
+        QTest::newRow("counter flow, Ctrl+F6") << counter << false << (ctrl | Qt::Key_F6);
+        QTest::newRow("cross flow, Ctrl+Tab") << cross << false << (ctrl | Qt::Key_Tab);
+        QTest::newRow("cross flow, Ctrl+Shift+Tab") << cross << false << (ctrlShift | Qt::Key_Backtab);
+        QTest::newRow("tower-type window, Ctrl+Tab") << counter << true << (ctrl | Qt::Key_Tab);
+        QTest::newRow("tower-type window, Ctrl+Shift+Tab") << cross << true << (ctrlShift | Qt::Key_Backtab);
+    }
+    void keysDoNotSwitchProblemWindows() {
+        QFETCH(int, tower);
+        QFETCH(bool, fromMenu);
+        QFETCH(QKeyCombination, key);
+        const TowerType type = TowerType(tower);
+        const std::array<ProblemWindow*, 3> windows = chain(type);
+        QMdiArea& area = *mainWindow().mdiArea();
+
+        openWindow(*windows[0], OpenOrder::ShowMoveFocus);
+        click(windows[0]->calculateButton());
+        click(windows[0]->nextProblemButton());
+        click(windows[1]->calculateButton());
+        QCOMPARE(enabledButtons(type), QString("+ + -"));
+        const QString ntuBefore = windows[1]->result("l2")->text();
+
+        // "BACK" and a new water flow typed into Problem 1.
+        QTest::mouseClick(type == TowerType::CounterFlow ? form2().Command2 : form6().Command2,
+                          Qt::LeftButton);
+        QCOMPARE(area.activeSubWindow(), static_cast<QMdiSubWindow*>(windows[0]));
+        auto* flow = windows[0]->findChild<QLineEdit*>("Text1");
+        QTest::mouseClick(flow, Qt::LeftButton); // empties it
+        QTest::keyClicks(flow, "150");
+        QCOMPARE(flow->text(), QString("150"));
+        QCOMPARE(enabledButtons(type), QString("- - -"));
+
+        QMdiSubWindow* active = windows[0];
+        if (fromMenu) {
+            mainWindow().menuButton->trigger();
+            active = &form1();
+            QCOMPARE(area.activeSubWindow(), active);
+        }
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused && active->isAncestorOf(focused));
+        QTest::keyPress(focused, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyClick(focused, key.key(), key.keyboardModifiers());
+        QTest::keyRelease(focused, Qt::Key_Control);
+        QTest::qWait(0);
+
+        QCOMPARE(area.activeSubWindow(), active);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(flow->text(), QString("150"));
+        QCOMPARE(enabledButtons(type), QString("- - -"));
+        QCOMPARE(windows[1]->result("l2")->text(), ntuBefore);
+        QCOMPARE(seams->messageTexts(), QStringList());
     }
 
     // The other chain is left alone.
