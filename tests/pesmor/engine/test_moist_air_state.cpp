@@ -184,6 +184,48 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"SlowConvergence", 3, 0.1, 0.5, 1339.2, {"l9=31.08"}, 43284}),
     [](const testing::TestParamInfo<StateCase>& p) { return p.param.name; });
 
+// Named states at the standard atmosphere (1.01325 bar) against the ASHRAE Handbook Fundamentals (SI),
+// chapter 1, Psychrometrics, evaluated by hand: pw = RH pws with pws from Hyland and Wexler's
+// formulation, which the handbook's tables give; W = 0.621945 pw / (p - pw); h = 1.006 t +
+// W (2501 + 1.86 t); the dew point the temperature at which pws is pw; RH = pw / pws. Tolerances are
+// what the state's formulas allow against them (see the handbook rows of the properties' tests): x
+// and RH within 0.2 % (the saturation fit lies within 0.15 % of Hyland-Wexler over water), h within
+// 0.1 kJ/kg plus what x's 0.2 % adds, the dew point within 0.05 K.
+struct HandbookState {
+    std::string name;
+    int option;
+    double in1, in2;
+    double x, h_kJ_kg, tdp_C, RH_percent;
+};
+
+void PrintTo(const HandbookState& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StateAtStandardAtmosphere : public testing::TestWithParam<HandbookState> {};
+
+TEST_P(StateAtStandardAtmosphere, MatchesTheHandbook) {
+    constexpr double kRelative = 0.002;
+    constexpr double kEnthalpy_kJ_kg = 0.1;
+    constexpr double kVapourEnthalpy_kJ_kg = 2501; // per kg of vapour, what an error in x carries into h
+    constexpr double kDewPoint_K = 0.05;
+    const HandbookState& c = GetParam();
+    const StateResult r = Compute(c.option, 1.01325, c.in1, c.in2);
+    ASSERT_TRUE(r.outcome.solved()) << r.outcome.message;
+    EXPECT_NEAR(r.state.x, c.x, kRelative * c.x);
+    EXPECT_NEAR(r.state.h, c.h_kJ_kg, kEnthalpy_kJ_kg + kVapourEnthalpy_kJ_kg * kRelative * c.x);
+    EXPECT_NEAR(r.state.tdp, c.tdp_C, kDewPoint_K);
+    EXPECT_NEAR(r.state.RH, c.RH_percent, kRelative * c.RH_percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ashrae, StateAtStandardAtmosphere,
+    testing::Values(HandbookState{"Air5C90pc", 0, 5, 90, 4.8575e-3, 17.224, 3.499, 90},
+                    HandbookState{"Air20C50pc", 0, 20, 50, 7.2617e-3, 38.552, 9.272, 50},
+                    HandbookState{"Air30C80pc", 0, 30, 80, 2.1573e-2, 85.339, 26.169, 80},
+                    HandbookState{"Air40CHumidity0065", 4, 40, 0.0065, 6.5e-3, 56.980, 7.656, 14.194}),
+    [](const testing::TestParamInfo<HandbookState>& p) { return p.param.name; });
+
 TEST(ComputeState, FrostPointsBelowFitChangeOnlyVeryLowDewPoints) {
     const StateResult r = Compute(2, 1, 20, 20.08);
     ASSERT_TRUE(r.outcome.solved());
