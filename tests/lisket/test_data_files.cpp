@@ -8,6 +8,7 @@
 #include "lisket/form4_multiple_pipes.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
+#include "tests/common/file_size_limit.h"
 #include "tests/common/window_test_support.h"
 
 #include <QApplication>
@@ -370,6 +371,39 @@ class TestDataFiles : public QObject {
         QVERIFY(QFileInfo(path("taken.inv")).isDir());
         QCOMPARE(QDir(path("taken.inv")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
         QCOMPARE(w.Text1->text(), QString("1.2"));
+    }
+
+    // A disk that is full (a file-size limit of 40 bytes: the 80-byte vessel file cannot be
+    // written whole): the failure message with its cause, never the success one, and an old
+    // file keeps its bytes; without an old file no file is left.
+    void fullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<QByteArray>("old"); // empty: no file at the chosen path
+        QTest::newRow("good old file") << crlf({"Insulation vessel file", "2", "3", "3", "3", "90", "10",
+                                                "0.04", "0.9", "1", "10", "20", "30", "40"});
+        QTest::newRow("no old file") << QByteArray();
+    }
+    void fullDiskKeepsTheOldFile() {
+        QFETCH(QByteArray, old);
+        Form2& w = vessel();
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        if (!old.isEmpty()) QVERIFY(writeAll(path("vessel.inv"), old));
+        dialogs->savePath = path("vessel.inv");
+        {
+            const FileSizeLimit full(40);
+            QVERIFY(full.active());
+            QTest::mouseClick(w.Command4, Qt::LeftButton);
+        }
+        QCOMPARE(seams->messages.size(), 1);
+        const QStringList lines = seams->messages[0].text.split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], kNotSaved);
+        QVERIFY(!lines[1].trimmed().isEmpty());
+        QCOMPARE(seams->messages[0].title, QString("Error"));
+        QCOMPARE(seams->messages[0].icon, common::MsgIcon::Critical);
+        QCOMPARE(QFile::exists(path("vessel.inv")), !old.isEmpty());
+        if (!old.isEmpty()) QCOMPARE(readAll(path("vessel.inv")), old);
+        const QStringList left = QDir(folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        QCOMPARE(left, old.isEmpty() ? QStringList{} : QStringList{"vessel.inv"});
     }
 
     // Files that are refused change nothing and name the cause on the message's second line.
