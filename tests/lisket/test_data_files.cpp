@@ -373,6 +373,29 @@ class TestDataFiles : public QObject {
         QCOMPARE(w.Text1->text(), QString("1.2"));
     }
 
+    // "name.txt" typed where "name.txt.inv" exists: the question names "name.txt.inv", the file
+    // written; No leaves it as it was and says nothing, Yes replaces it.
+    void replaceQuestionNamesTheFileWritten_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void replaceQuestionNamesTheFileWritten() {
+        QFETCH(bool, replace);
+        Form2& w = vessel();
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        const QByteArray old = "older data\r\n";
+        QVERIFY(writeAll(path("name.txt.inv"), old));
+        QVERIFY(writeAll(path("name.txt"), old));
+        dialogs->savePath = path("name.txt");
+        seams->replace = replace;
+        QTest::mouseClick(w.Command4, Qt::LeftButton);
+        QCOMPARE(seams->replaceQuestions, QStringList{path("name.txt.inv")});
+        QCOMPARE(seams->messageTexts(), replace ? QStringList{kSaved} : QStringList{});
+        QCOMPARE(readAll(path("name.txt.inv")).startsWith("Insulation vessel file\r\n"), replace);
+        QCOMPARE(readAll(path("name.txt")), old);
+    }
+
     // A disk that is full (a file-size limit of 40 bytes: the 80-byte vessel file cannot be
     // written whole): the failure message with its cause, never the success one, and an old
     // file keeps its bytes; without an old file no file is left.
