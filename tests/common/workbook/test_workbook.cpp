@@ -758,7 +758,9 @@ TEST_P(FullDiskTest, ReportsTheFailureAndKeepsTheOldFile) {
     ASSERT_FALSE(saved);
     EXPECT_NE(saved.error().find("cannot be saved"), std::string::npos) << saved.error();
     EXPECT_EQ(fs::exists(target), c.targetExists);
-    if (c.targetExists) EXPECT_EQ(fileBytes(target), before);
+    if (c.targetExists) {
+        EXPECT_EQ(fileBytes(target), before);
+    }
     for (const auto& entry : fs::directory_iterator(dir_))
         EXPECT_TRUE(entry.path() == book_ || entry.path() == target) << entry.path();
 }

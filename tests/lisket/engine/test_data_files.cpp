@@ -308,8 +308,9 @@ TEST_P(DataFileCheckedLines, RefuseWhatTheBoxWouldNotKeep) {
     if (c.cause.empty()) {
         ASSERT_TRUE(decoded.ok()) << decoded.cause;
         const bool list = lisket::dataFileFormat(c.kind).listEntries > 0;
-        if (c.line > 1)
+        if (c.line > 1) {
             EXPECT_EQ(decoded.content.texts.at(static_cast<std::size_t>(c.line - (list ? 3 : 2))), c.text);
+        }
     } else {
         EXPECT_EQ(decoded.cause, c.cause);
         EXPECT_TRUE(decoded.content.texts.empty());
