@@ -14,15 +14,18 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
 #include <array>
 
@@ -196,6 +199,114 @@ class TestWindowKit : public QObject {
         QCOMPARE(
             common::askSaveFileName({"Save to file", "Tesk9_Report.xlsx", "Excel workbook (*.xlsx)", "xlsx"}),
             std::optional(chosen));
+    }
+
+    // The replace question is asked about the name that will be written, once, after the suffix
+    // is added; No ends like cancel. Files in a scratch folder; "typed" is what the dialog gives.
+    void replaceQuestionNamesTheFinalFile_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("asked");  // empty: no question
+        QTest::addColumn<QString>("chosen"); // empty: nothing to write
+        QTest::newRow("suffix added, that file exists, Yes")
+            << "rep.xls"
+            << "xlsx" << QStringList{"rep.xls.xlsx"} << true << "rep.xls.xlsx"
+            << "rep.xls.xlsx";
+        QTest::newRow("suffix added, that file exists, No")
+            << "rep.xls"
+            << "xlsx" << QStringList{"rep.xls.xlsx"} << false << "rep.xls.xlsx"
+            << "";
+        QTest::newRow("only the typed name exists: no question")
+            << "rep.xls"
+            << "xlsx" << QStringList{"rep.xls"} << true << ""
+            << "rep.xls.xlsx";
+        QTest::newRow("data file name with another extension")
+            << "name.txt"
+            << "inv" << QStringList{"name.txt", "name.txt.inv"} << false << "name.txt.inv"
+            << "";
+        QTest::newRow("suffix typed, file exists") << "rep.xlsx"
+                                                   << "xlsx" << QStringList{"rep.xlsx"} << true << "rep.xlsx"
+                                                   << "rep.xlsx";
+        QTest::newRow("new file: no question") << "new"
+                                               << "xlsx" << QStringList{} << true << ""
+                                               << "new.xlsx";
+        QTest::newRow("no suffix asked for, file exists") << "plain"
+                                                          << "" << QStringList{"plain"} << true << "plain"
+                                                          << "plain";
+    }
+    void replaceQuestionNamesTheFinalFile() {
+        QFETCH(QString, typed);
+        QFETCH(QString, suffix);
+        QFETCH(QStringList, existing);
+        QFETCH(bool, replace);
+        QFETCH(QString, asked);
+        QFETCH(QString, chosen);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const QString& name : existing) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        common::setSaveDialogFunction(
+            [&](const common::SaveDialogOptions&) { return std::optional(folder.filePath(typed)); });
+        seams->replace = replace;
+        const auto result = common::askSaveFileName({"Save to file", "x", "", suffix});
+        QCOMPARE(seams->replaceQuestions,
+                 asked.isEmpty() ? QStringList{} : QStringList{folder.filePath(asked)});
+        QCOMPARE(result, chosen.isEmpty() ? std::nullopt : std::optional(folder.filePath(chosen)));
+        QVERIFY(seams->messages.isEmpty());
+    }
+
+    // The real dialog asks nothing itself: "rep.xls" typed where both "rep.xls" and
+    // "rep.xls.xlsx" exist gives one question, about "rep.xls.xlsx".
+    void realDialogLeavesTheQuestionToTheFinalName() {
+        common::setSaveDialogFunction({});
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const QString name : {"rep.xls", "rep.xls.xlsx"}) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        bool typed = false;
+        QStringList boxesOfTheDialog;
+        int polls = 0;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (++polls > 250) {
+                // Nothing may block the test: whatever is still open is cancelled.
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+                return;
+            }
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxesOfTheDialog << box->text();
+                box->reject();
+                return;
+            }
+            if (typed) return;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                if (!dialog || !dialog->isVisible()) continue;
+                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                if (!name) return;
+                typed = true;
+                dialog->setDirectory(folder.path());
+                name->setText("rep.xls");
+                // Queued: a question the dialog asked in accept() is seen by the next poll.
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        poll.start();
+        const auto chosen =
+            common::askSaveFileName({"Save to file", "Report.xlsx", "Excel workbook (*.xlsx)", "xlsx"});
+        poll.stop();
+        QVERIFY(typed);
+        QCOMPARE(boxesOfTheDialog, QStringList{});
+        QCOMPARE(seams->replaceQuestions, QStringList{folder.filePath("rep.xls.xlsx")});
+        QCOMPARE(chosen, std::optional(folder.filePath("rep.xls.xlsx")));
     }
 
     void openDialogSeam() {
