@@ -1,6 +1,7 @@
 // The problem steps of the general solver (internal to the solver engine).
 #pragma once
 
+#include "orvane/solver/engine/absolute_zero.h"
 #include "orvane/solver/engine/general_solver.h"
 
 #include <optional>
@@ -34,6 +35,11 @@ struct StepResult {
     SearchDiagnostics diagnostics;
 };
 
+// One of the four stream temperatures of a point below absolute zero: the point is no state.
+inline bool StreamBelowAbsoluteZero(const OperatingPoint& p) {
+    return AnyBelowAbsoluteZero({p.thIn, p.thOut, p.tcIn, p.tcOut});
+}
+
 // Problems 1 to 7: UA and one temperature or capacity rate, or both capacity rates, by the NTU search.
 std::optional<StepResult> SolveNtuSearchProblem(FlowArrangement arrangement, int problem, const Givens& g);
 
@@ -44,9 +50,10 @@ std::optional<StepResult> SolveClosedFormProblem(FlowArrangement arrangement, in
 std::optional<StepResult> SolveCapacityScanProblem(FlowArrangement arrangement, int problem, const Givens& g);
 
 // Problems 18 and 20: up to two operating points from a table of trial capacity rates. The points
-// are complete (mean temperatures, dTfluids and LMTD included); a column without a finite solution
-// is absent. Without a result, *noSignChange tells whether the scan ran and found no sign change at
-// all (the givens were usable but there is no solution) rather than refusing the givens.
+// are complete (mean temperatures, dTfluids and LMTD included); a column without a finite solution,
+// or with one whose temperature lies below absolute zero, is absent. Without a result, *noSignChange tells
+// whether the scan ran and found no sign change at all (the givens were usable but there is no solution)
+// rather than refusing the givens.
 struct TwoSolutionResult {
     std::optional<OperatingPoint> first;
     std::optional<OperatingPoint> second;

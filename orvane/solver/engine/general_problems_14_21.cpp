@@ -265,6 +265,7 @@ std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrange
         if (!AllFinite({p.wh, p.wc, p.thIn, p.tcIn, p.q, p.ntu, p.omega, p.effectiveness, p.dTfluids, p.thAve,
                         p.tcAve}))
             return std::nullopt;
+        if (StreamBelowAbsoluteZero(p)) return std::nullopt;
         return p;
     };
     if (out.k1 > 0) out.first = solutionAt(out.k1);

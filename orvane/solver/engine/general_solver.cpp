@@ -255,7 +255,8 @@ GeneralOutcome SolveGeneralProblem(FlowArrangement arrangement, int problem, con
             step = detail::SolveClosedFormProblem(arrangement, problem, g);
         else
             step = detail::SolveCapacityScanProblem(arrangement, problem, g);
-        if (!step || !completeTail(step->point)) return failure();
+        if (!step || !completeTail(step->point) || detail::StreamBelowAbsoluteZero(step->point))
+            return failure();
         s.first = step->point;
         s.diagnostics = step->diagnostics;
     }

@@ -77,8 +77,9 @@ inline constexpr const char* kNoSolutionMessage = "There is no solution";
 inline constexpr const char* kIncompleteInputsMessage = "Please input all values!";
 
 // Solves general problem 1..21 for an arrangement from its five givens. Without a solution (also for
-// inputs that divide by zero or leave a search without a bracket) the message is "There is no
-// solution"; an absent given gives "Please input all values!".
+// inputs that divide by zero or leave a search without a bracket, and for an answer with a
+// temperature below absolute zero) the message is "There is no solution"; an absent given gives
+// "Please input all values!".
 GeneralOutcome SolveGeneralProblem(FlowArrangement arrangement, int problem, const GeneralInputs& inputs);
 
 // Caption and visibility of one result label.

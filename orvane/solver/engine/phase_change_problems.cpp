@@ -1,5 +1,7 @@
 #include "phase_change_problems.h"
 
+#include "orvane/solver/engine/absolute_zero.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -17,9 +19,9 @@ CondenserResult condenserFailure() {
     return {std::nullopt, std::string(kPhaseChangeNoSolutionMessage)};
 }
 
-} // namespace
-
-CondenserResult SolveCondenser(CondenserProblem problem, const CondenserInputs& in) {
+// The condenser's relations with their checks, but not yet the check against absolute zero, which the
+// evaporator applies to its own (mirrored) temperatures.
+CondenserResult solveHeatedStream(CondenserProblem problem, const CondenserInputs& in) {
     double Tcon = in.Tcon_degC;
     double Wc = in.Wc_kW_K;
     double TcIn = in.TcIn_degC;
@@ -105,17 +107,28 @@ CondenserResult SolveCondenser(CondenserProblem problem, const CondenserInputs& 
     return {p, {}};
 }
 
+} // namespace
+
+CondenserResult SolveCondenser(CondenserProblem problem, const CondenserInputs& in) {
+    CondenserResult r = solveHeatedStream(problem, in);
+    // Problem 4 at a large NTU: Tc,in = Tcon - (Tcon - Tc,out) e^NTU.
+    if (r.ok() && AnyBelowAbsoluteZero({r.point->Tcon_degC, r.point->TcIn_degC, r.point->TcOut_degC}))
+        return condenserFailure();
+    return r;
+}
+
 // The evaporator is the condenser with every temperature negated: the single-phase stream is cooled
 // towards Teva instead of heated towards Tcon. Negation is exact, so both give the same digits as
-// their own relations would; a zero may come back as -0, which is shown as 0.
+// their own relations would; a zero may come back as -0, which is shown as 0. Only absolute zero is no
+// mirror image: it bounds the evaporator's own temperatures from below.
 EvaporatorResult SolveEvaporator(EvaporatorProblem problem, const EvaporatorInputs& in) {
     static_assert(int(EvaporatorProblem::Wh) == int(CondenserProblem::Wc) &&
                   int(EvaporatorProblem::Teva) == int(CondenserProblem::Tcon) &&
                   int(EvaporatorProblem::ThIn) == int(CondenserProblem::TcIn) &&
                   int(EvaporatorProblem::ThOut) == int(CondenserProblem::TcOut));
-    const CondenserResult mirrored =
-        SolveCondenser(static_cast<CondenserProblem>(problem),
-                       CondenserInputs{-in.Teva_degC, in.Wh_kW_K, -in.ThIn_degC, -in.ThOut_degC, in.UA_kW_K});
+    const CondenserResult mirrored = solveHeatedStream(
+        static_cast<CondenserProblem>(problem),
+        CondenserInputs{-in.Teva_degC, in.Wh_kW_K, -in.ThIn_degC, -in.ThOut_degC, in.UA_kW_K});
     if (!mirrored.ok()) return {std::nullopt, mirrored.message};
     const CondenserOperatingPoint& m = *mirrored.point;
     EvaporatorOperatingPoint p;
@@ -130,6 +143,9 @@ EvaporatorResult SolveEvaporator(EvaporatorProblem problem, const EvaporatorInpu
     p.effectiveness = m.effectiveness;
     p.dTfluids_K = m.dTfluids_K;
     p.Teva_degC = -m.Tcon_degC;
+    // Problem 3 at a small NTU: Teva = Th,in - (Th,in - Th,out)/(1 - e^-NTU).
+    if (AnyBelowAbsoluteZero({p.Teva_degC, p.ThIn_degC, p.ThOut_degC}))
+        return {std::nullopt, std::string(kPhaseChangeNoSolutionMessage)};
     return {p, {}};
 }
 

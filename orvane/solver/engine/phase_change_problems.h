@@ -55,8 +55,8 @@ struct CondenserResult {
 // The Calculation of the condenser window. The cold stream must lie below Tcon at both ends and be
 // heated: problems 1 and 2 need Tc,in < Tc,out < Tcon, problem 3 Tc,in < Tc,out, problem 4
 // Tc,out < Tcon, problem 5 Tc,in < Tcon; every given Wc and UA must be above 0. Otherwise, or where
-// a result is not finite (problem 4 with an effectiveness that rounds to 1) or Q is not above 0,
-// "There is no solution".
+// a result is not finite (problem 4 with an effectiveness that rounds to 1), Q is not above 0 or a
+// temperature lies below absolute zero (problem 4 at a large NTU), "There is no solution".
 CondenserResult SolveCondenser(CondenserProblem problem, const CondenserInputs& in);
 
 // ---- Evaporator: the evaporating fluid stays at Teva, the hot fluid goes from Th,in to Th,out.
@@ -94,7 +94,8 @@ struct EvaporatorResult {
 // The Calculation of the evaporator window, the mirror of the condenser: the hot stream must lie
 // above Teva at both ends and be cooled (problems 1 and 2: Teva < Th,out < Th,in; 3: Th,out < Th,in;
 // 4: Teva < Th,out; 5: Teva < Th,in); every given Wh and UA must be above 0. Otherwise, or where a
-// result is not finite or Q is not above 0, "There is no solution".
+// result is not finite, Q is not above 0 or a temperature lies below absolute zero (problem 3 at a
+// small NTU), "There is no solution".
 EvaporatorResult SolveEvaporator(EvaporatorProblem problem, const EvaporatorInputs& in);
 
 // ---- Result labels (CondenserResults, EvaporatorResults), each with its caption and pattern.

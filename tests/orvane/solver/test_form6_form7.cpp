@@ -560,6 +560,9 @@ class TestForm6Form7 : public QObject {
         QTest::newRow("c4 Tc,out at Tcon")
             << kCondenser << "4"
             << Texts{{"Text7", "5.5"}, {"Text2", "7.93"}, {"Text3", "45"}, {"Text6", "45"}};
+        // Tc,in = Tcon - (Tcon - Tc,out) e^NTU: about -4.85e8 degC at NTU 20.
+        QTest::newRow("c4 Tc,in below absolute zero")
+            << kCondenser << "4" << Texts{{"Text7", "20"}, {"Text2", "1"}, {"Text3", "45"}, {"Text6", "44"}};
         QTest::newRow("c5 Tc,in above Tcon")
             << kCondenser << "5" << Texts{{"Text7", "10"}, {"Text2", "5"}, {"Text3", "30"}, {"Text5", "50"}};
         QTest::newRow("c5 UA 0") << kCondenser << "5"
@@ -591,6 +594,10 @@ class TestForm6Form7 : public QObject {
         QTest::newRow("e4 Teva above Th,out")
             << kEvaporator << "4"
             << Texts{{"Text7", "4.5"}, {"Text2", "3.5"}, {"Text3", "10"}, {"Text6", "7"}};
+        // Teva = Th,in - (Th,in - Th,out)/(1 - e^-NTU): about -287.8 degC at NTU 0.035.
+        QTest::newRow("e3 Teva below absolute zero")
+            << kEvaporator << "3"
+            << Texts{{"Text7", "0.035"}, {"Text2", "1"}, {"Text5", "17.5"}, {"Text6", "7"}};
         QTest::newRow("e5 Teva above Th,in")
             << kEvaporator << "5"
             << Texts{{"Text7", "4.5"}, {"Text2", "3.5"}, {"Text3", "20"}, {"Text5", "17.5"}};

@@ -525,6 +525,10 @@ class TestForm8 : public QObject {
                                                         << "18" << QStringList{"Text4=10"} << "Text1";
         QTest::newRow("problem 20, Tc,out above Th,in") << "2"
                                                         << "20" << QStringList{"Text3=50"} << "Text2";
+        // Wc 0.25 with Q 138: Tc,in = 54.4 - 138/0.25 = -497.6 degC.
+        QTest::newRow("counter flow, problem 3, Tc,in below absolute zero")
+            << "2"
+            << "3" << QStringList{"Text2=0.25"} << "";
         QTest::newRow("problem 6, zero Wh") << "2"
                                             << "6" << QStringList{"Text1=0"} << "";
         QTest::newRow("problem 18, UA = 0 refused, Wh kept") << "2"

@@ -527,6 +527,36 @@ INSTANTIATE_TEST_SUITE_P(
                     {kNone, 3.5, 88.0, 42.0, kNone, 54.4, 0.0},
                     kNoSolution,
                     ""},
+        // Counter-flow states that satisfy every relation but put a temperature below absolute zero
+        // (the one named, by hand from the relations; a reversed exchanger, the "hot" fluid the
+        // colder, where Q is negative). The boxes stay as typed.
+        FailureCase{
+            "P1_ThInMinus300", kCounter, 1, {1.0, 10.0, kNone, 0.0, 100.0, 70.0, kNone}, kNoSolution, ""},
+        FailureCase{
+            "P3_TcInMinus400", kCounter, 3, {1.0, 0.25, 100.0, 0.0, kNone, 0.0, kNone}, kNoSolution, ""},
+        FailureCase{
+            "P8_ThInMinus333", kCounter, 8, {10.0, 10.0, kNone, kNone, 10.0, 0.0, 0.3}, kNoSolution, ""},
+        FailureCase{
+            "P9_TcInMinus500", kCounter, 9, {1.0, 1.0, kNone, 0.0, kNone, 100.0, 1.2}, kNoSolution, ""},
+        FailureCase{
+            "P10_ThInMinus300", kCounter, 10, {1.0, 1.0, kNone, 0.0, 300.0, kNone, 1.0}, kNoSolution, ""},
+        FailureCase{
+            "P11_TcInMinus300", kCounter, 11, {1.0, 1.0, 300.0, kNone, kNone, 0.0, 1.0}, kNoSolution, ""},
+        FailureCase{
+            "P13_TcInMinus400", kCounter, 13, {1.0, 1.0, 200.0, 0.0, kNone, kNone, 0.5}, kNoSolution, ""},
+        // Wh 0.25 and Wc 0.25 with Th,in -400 or Tc,in -400, found by the scans.
+        FailureCase{
+            "P14_ThInMinus400", kCounter, 14, {kNone, 1.0, kNone, 52.4, 150.0, 36.9, 0.5}, kNoSolution, ""},
+        FailureCase{
+            "P16_TcInMinus400", kCounter, 16, {1.0, kNone, 150.0, 36.9, kNone, 52.4, 0.5}, kNoSolution, ""},
+        // One sign change, at Wh 21.5 with Tc,in -814 (pinned from an earlier run): a solution found
+        // but not a state, so the given capacity rate stays.
+        FailureCase{"P20_OnlySolutionBelowAbsoluteZero",
+                    kCounter,
+                    20,
+                    {kNone, 1.0, 100.0, 60.0, kNone, 50.0, 3.0},
+                    kNoSolution,
+                    ""},
         FailureCase{
             "P0_NoSuchProblem", kCounter, 0, {3.0, 3.5, 88.0, 42.0, 15.0, 54.4, 4.57}, kNoSolution, ""},
         FailureCase{
@@ -538,6 +568,23 @@ INSTANTIATE_TEST_SUITE_P(
                     kIncompleteInputsMessage,
                     ""}),
     failureName);
+
+// Two sign changes, the second at Th,in (problem 18) or Tc,in (problem 20) of about -401 degC: only the
+// first solution is shown, a degenerate one at effectiveness 1 (pinned from an earlier run).
+TEST(SolveGeneralProblem, TwoSolutionsShowOnlyTheOneAboveAbsoluteZero) {
+    for (const auto& [problem, inputs] :
+         {std::pair{18, GeneralInputs{0.25, kNone, kNone, 52.4, 150.0, 36.9, 0.5}},
+          std::pair{20, GeneralInputs{kNone, 0.25, 150.0, 36.9, kNone, 52.4, 0.5}}}) {
+        const auto outcome = SolveGeneralProblem(kCounter, problem, inputs);
+        ASSERT_TRUE(outcome.ok()) << problem;
+        EXPECT_GT(outcome.solution->diagnostics.k2, 0) << problem;
+        ASSERT_TRUE(outcome.solution->first.has_value()) << problem;
+        EXPECT_FALSE(outcome.solution->second.has_value()) << problem;
+        const auto texts = GeneralResultTexts(*outcome.solution, kPoint);
+        EXPECT_EQ(texts.at(problem == 18 ? "Label11" : "Label22").text, "36.9") << problem;
+        EXPECT_FALSE(texts.at(problem == 18 ? "Label33" : "Label42").visible) << problem;
+    }
+}
 
 // Th,in below Tc,in gives a negative target effectiveness, on which the NTU search never ended.
 TEST(SolveGeneralProblem, NegativeTargetEndsWithTheMessageOnEveryArrangement) {

@@ -1,6 +1,8 @@
 // Condenser and evaporator problems: operating points as result label texts, impossible inputs, order checks.
 #include "orvane/solver/engine/phase_change_problems.h"
 
+#include "orvane/solver/engine/absolute_zero.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -201,6 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // NTU 1e-300: the sought end does not move, Q = 0.
                       ImpossibleCondenser{"P4NtuTooSmallForAnyDuty", 4, {45.0, 1.0, 0.0, 40.0, 1e-300}},
                       ImpossibleCondenser{"P5NtuTooSmallForAnyDuty", 5, {45.0, 1.0, 35.0, 0.0, 1e-300}},
+                      // Tc,in = Tcon - (Tcon - Tc,out) e^NTU lies below absolute zero: -4.85e8 degC at
+                      // NTU 20, -275.4 degC at NTU 4.16 (by hand).
+                      ImpossibleCondenser{"P4TcInFarBelowAbsoluteZero", 4, {45.0, 1.0, 0.0, 44.0, 20.0}},
+                      ImpossibleCondenser{"P4TcInJustBelowAbsoluteZero", 4, {45.0, 1.0, 0.0, 40.0, 4.16}},
                       ImpossibleCondenser{"P5Wc0", 5, {45.0, 0.0, 35.0, 0.0, 5.5}},
                       ImpossibleCondenser{"P5TconNotANumber", 5, {kNaN, 7.93, 35.0, 0.0, 5.5}},
                       ImpossibleCondenser{"Problem0", 0, kCondenserTestData},
@@ -247,6 +253,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ImpossibleEvaporator{"P4TevaAboveThOut", 4, {10.0, 3.5, 0.0, 7.0, 4.5}},
                       ImpossibleEvaporator{"P5TevaAboveThIn", 5, {20.0, 3.5, 17.5, 0.0, 4.5}},
                       ImpossibleEvaporator{"P5TevaAtThIn", 5, {17.5, 3.5, 17.5, 0.0, 4.5}},
+                      // Teva = Th,in - (Th,in - Th,out)/(1 - e^-NTU) lies below absolute zero at a small
+                      // NTU: -287.8 degC at NTU 0.035 (by hand).
+                      ImpossibleEvaporator{"P3TevaBelowAbsoluteZero", 3, {0.0, 1.0, 17.5, 7.0, 0.035}},
                       ImpossibleEvaporator{"P5Wh0", 5, {3.0, 0.0, 17.5, 0.0, 4.5}},
                       ImpossibleEvaporator{"P5ThInNotANumber", 5, {3.0, 3.5, kNaN, 0.0, 4.5}},
                       ImpossibleEvaporator{"Problem0", 0, kEvaporatorTestData}),
@@ -263,8 +272,22 @@ TEST(PhaseChangeLargeNtu, OutletReachesPhaseChangeTemperature) {
     EXPECT_DOUBLE_EQ(e.point->ThOut_degC, 3.0);
 }
 
+// The lowest sought temperatures still answered, and a hot stream far above 0 degC, whose mirror
+// image lies below absolute zero (by hand from the relations).
+TEST(PhaseChangeNearAbsoluteZero, AnswersEveryTemperatureFromAbsoluteZeroUp) {
+    const auto c = SolveCondenser(CondenserProblem::TcIn, CondenserInputs{45.0, 1.0, 0.0, 40.0, 4.14});
+    ASSERT_TRUE(c.ok()) << c.message;
+    EXPECT_EQ(ResultText(CondenserResultTexts(*c.point, kPoint), "Label21"), "-269.0");
+    const auto e = SolveEvaporator(EvaporatorProblem::Teva, EvaporatorInputs{0.0, 1.0, 17.5, 7.0, 0.04});
+    ASSERT_TRUE(e.ok()) << e.message;
+    EXPECT_EQ(ResultText(EvaporatorResultTexts(*e.point, kPoint), "Label23"), "-250.3");
+    const auto hot = SolveEvaporator(EvaporatorProblem::UA, EvaporatorInputs{300.0, 1.0, 400.0, 350.0, 0.0});
+    ASSERT_TRUE(hot.ok()) << hot.message;
+    EXPECT_EQ(ResultText(EvaporatorResultTexts(*hot.point, kPoint), "Label17"), "0.69");
+}
+
 // ---- Random states beside the relations as written: a state whose cold stream is heated below
-// Tcon is answered with the written digits, any other is refused.
+// Tcon and lies above absolute zero is answered with the written digits, any other is refused.
 
 // The condenser's relations as the window's table writes them, without any check.
 CondenserOperatingPoint literalCondenser(CondenserProblem problem, const CondenserInputs& in) {
@@ -322,6 +345,8 @@ TEST(PhaseChangeSweep, AnswersEveryHeatedStreamBelowTconWithTheWrittenDigitsAndR
     const auto typed = [](double v) { return std::round(v * 10.0) / 10.0; };
     int answered = 0;
     int refused = 0;
+    int belowAbsoluteZero = 0;
+    int mirrorBelowAbsoluteZero = 0;
     for (int state = 0; state < 2000; ++state) {
         // Temperatures in any order, every tenth state with equal inlet and outlet; NTU 0.01 to 30,
         // where the effectiveness stays below 1 in double precision.
@@ -339,18 +364,31 @@ TEST(PhaseChangeSweep, AnswersEveryHeatedStreamBelowTconWithTheWrittenDigitsAndR
             const CondenserResult r = SolveCondenser(which, used);
             const CondenserOperatingPoint literal = literalCondenser(which, used);
             // The givens of each problem place the cold stream, heated, below Tcon.
-            const bool possible = problem <= 2
-                                      ? used.TcIn_degC < used.TcOut_degC && used.TcOut_degC < used.Tcon_degC
-                                  : problem == 3 ? used.TcIn_degC < used.TcOut_degC
-                                  : problem == 4 ? used.TcOut_degC < used.Tcon_degC
-                                                 : used.TcIn_degC < used.Tcon_degC;
-            // The evaporator is its mirror: every temperature negated, the same answer or refusal.
+            const bool ordered = problem <= 2
+                                     ? used.TcIn_degC < used.TcOut_degC && used.TcOut_degC < used.Tcon_degC
+                                 : problem == 3 ? used.TcIn_degC < used.TcOut_degC
+                                 : problem == 4 ? used.TcOut_degC < used.Tcon_degC
+                                                : used.TcIn_degC < used.Tcon_degC;
+            // Every temperature, negated for the mirror image, at or above absolute zero.
+            const auto aboveAbsoluteZero = [&literal](double sign) {
+                return sign * literal.Tcon_degC >= orvane::kAbsoluteZero_degC &&
+                       sign * literal.TcIn_degC >= orvane::kAbsoluteZero_degC &&
+                       sign * literal.TcOut_degC >= orvane::kAbsoluteZero_degC;
+            };
+            // The evaporator is its mirror: every temperature negated, the same answer or refusal
+            // but for absolute zero, which bounds each window's own temperatures.
             const EvaporatorResult e =
                 SolveEvaporator(static_cast<EvaporatorProblem>(problem),
                                 EvaporatorInputs{-used.Tcon_degC, used.Wc_kW_K, -used.TcIn_degC,
                                                  -used.TcOut_degC, used.UA_kW_K});
-            EXPECT_EQ(r.ok(), possible);
-            ASSERT_EQ(e.ok(), r.ok());
+            EXPECT_EQ(r.ok(), ordered && aboveAbsoluteZero(1.0));
+            ASSERT_EQ(e.ok(), ordered && aboveAbsoluteZero(-1.0));
+            if (ordered && !r.ok()) ++belowAbsoluteZero;
+            if (ordered && !e.ok()) ++mirrorBelowAbsoluteZero;
+            if (e.ok()) {
+                EXPECT_EQ(e.point->Q_kW, literal.Q_kW);
+                EXPECT_EQ(e.point->ThOut_degC, -literal.TcOut_degC);
+            }
             if (!r.ok()) {
                 ++refused;
                 EXPECT_EQ(r.message, "There is no solution");
@@ -363,12 +401,13 @@ TEST(PhaseChangeSweep, AnswersEveryHeatedStreamBelowTconWithTheWrittenDigitsAndR
             EXPECT_LE(p.TcOut_degC, p.Tcon_degC);
             for (const auto& row : kCondenserResultLabels)
                 EXPECT_EQ(p.*(row.value), literal.*(row.value)) << row.control;
-            EXPECT_EQ(e.point->Q_kW, p.Q_kW);
-            EXPECT_EQ(e.point->ThOut_degC, -p.TcOut_degC);
         }
     }
     EXPECT_GT(answered, 2000);
     EXPECT_GT(refused, 2000);
+    // Condenser problem 4 at large NTUs, the evaporator's problem 3 at small ones.
+    EXPECT_GT(belowAbsoluteZero, 100);
+    EXPECT_GT(mirrorBelowAbsoluteZero, 100);
 }
 
 // ---- Order checks on leaving a box.
