@@ -1,5 +1,5 @@
-// The window kit and the shared seams: twips, Escape, help window, save and open dialogs,
-// opening with the desktop, and the window's place in the settings.
+// The window kit and the shared seams: twips, Escape, Enter on buttons, help window, save and
+// open dialogs, opening with the desktop, and the window's place in the settings.
 #include "common/ui/desktop.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/help_window.h"
@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <array>
 
@@ -72,6 +73,31 @@ const std::array<common::Control<KitCells>, 2> kKitCells{{
     {&KitCells::box, ControlKind::Entry, "Text10", "", {1350, 420, 960, 270}},
 }};
 
+// A window (or a dialog) with an entry field and two kit buttons that count their presses; the
+// first button is the one a dialog would make its default.
+template <class Base> struct KeyWindow {
+    Base window;
+    QLineEdit* field = new common::NumericField("Text1", &window);
+    QPushButton* first = common::makeButton(&window, "Command1", "Calculation", {}, QFont());
+    QPushButton* second = common::makeButton(&window, "Command2", "Clear", {}, QFont());
+    int firstPresses = 0;
+    int secondPresses = 0;
+
+    KeyWindow() {
+        auto* layout = new QVBoxLayout(&window);
+        for (QWidget* w :
+             {static_cast<QWidget*>(field), static_cast<QWidget*>(first), static_cast<QWidget*>(second)})
+            layout->addWidget(w);
+        QObject::connect(first, &QPushButton::clicked, [this] { ++firstPresses; });
+        QObject::connect(second, &QPushButton::clicked, [this] { ++secondPresses; });
+    }
+};
+
+QString focusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("<none>");
+}
+
 } // namespace
 
 class TestWindowKit : public QObject {
@@ -119,6 +145,51 @@ class TestWindowKit : public QObject {
         QCOMPARE(dialog.result(), 0);
         dialog.close();
         QVERIFY(!dialog.isVisible());
+    }
+
+    // Enter and Return press the focused button, in a plain window and in a dialog; in a field they
+    // press nothing, also in a dialog, whose first button Qt would otherwise take for its default.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<bool>("inDialog");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<int>("firstPresses");
+        QTest::addColumn<int>("secondPresses");
+        const int ret = Qt::Key_Return;
+        const int enter = Qt::Key_Enter;
+        QTest::newRow("Return on a window's button") << false << "Command2" << ret << false << 0 << 1;
+        QTest::newRow("keypad Enter on a window's button") << false << "Command2" << enter << true << 0 << 1;
+        QTest::newRow("Return on a dialog's button") << true << "Command2" << ret << false << 0 << 1;
+        QTest::newRow("keypad Enter on a dialog's first button")
+            << true << "Command1" << enter << true << 1 << 0;
+        QTest::newRow("Return in a window's field") << false << "Text1" << ret << false << 0 << 0;
+        QTest::newRow("Return in a dialog's field") << true << "Text1" << ret << false << 0 << 0;
+        QTest::newRow("keypad Enter in a dialog's field") << true << "Text1" << enter << true << 0 << 0;
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(bool, inDialog);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(int, firstPresses);
+        QFETCH(int, secondPresses);
+        KeyWindow<QWidget> plain;
+        KeyWindow<common::Dialog> dialog;
+        QWidget& window = inDialog ? static_cast<QWidget&>(dialog.window) : plain.window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(focusName(), focus);
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
+                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        const int first = inDialog ? dialog.firstPresses : plain.firstPresses;
+        const int second = inDialog ? dialog.secondPresses : plain.secondPresses;
+        QCOMPARE(first, firstPresses);
+        QCOMPARE(second, secondPresses);
+        QVERIFY(window.isVisible()); // no dialog answered Enter by closing
+        QCOMPARE(focusName(), focus);
     }
 
     void centredOnTheScreen() {
