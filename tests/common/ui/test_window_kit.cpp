@@ -1,8 +1,11 @@
-// The window kit and the shared seams: twips, Escape, Enter on buttons, help window, save and
-// open dialogs, opening with the desktop, and the window's place in the settings.
+// The window kit and the shared seams: twips, Escape, Enter on buttons, the focus after a modal box,
+// help window, save and open dialogs, opening with the desktop, and the window's place in the
+// settings.
 #include "common/ui/desktop.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/help_window.h"
+#include "common/ui/messages.h"
+#include "common/ui/modal.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/window_placement.h"
 #include "common/ui/window_table.h"
@@ -15,11 +18,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <array>
@@ -90,6 +95,21 @@ template <class Base> struct KeyWindow {
             layout->addWidget(w);
         QObject::connect(first, &QPushButton::clicked, [this] { ++firstPresses; });
         QObject::connect(second, &QPushButton::clicked, [this] { ++secondPresses; });
+    }
+};
+
+// Presses Enter on the modal box as soon as it is shown, and keeps its text.
+struct BoxAnswerer {
+    QString shownText;
+    QTimer poll;
+    BoxAnswerer() {
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shownText = box->text();
+                QTest::keyClick(box, Qt::Key_Enter);
+            }
+        });
+        poll.start(20);
     }
 };
 
@@ -190,6 +210,40 @@ class TestWindowKit : public QObject {
         QCOMPARE(second, secondPresses);
         QVERIFY(window.isVisible()); // no dialog answered Enter by closing
         QCOMPARE(focusName(), focus);
+    }
+
+    // After a real message box or modal window closes, the focus is back on the control that had
+    // it and its window is active, although offscreen no window manager gives either back.
+    void focusComesBackAfterAModalBox_data() {
+        QTest::addColumn<bool>("messageBox");
+        QTest::newRow("message box") << true;
+        QTest::newRow("modal window") << false;
+    }
+    void focusComesBackAfterAModalBox() {
+        QFETCH(bool, messageBox);
+        common::setMessageFunction({});
+        common::setModalRunner({});
+        KeyWindow<QWidget> w;
+        common::Dialog modal;
+        QObject::connect(w.second, &QPushButton::clicked, [&] {
+            if (messageBox) {
+                common::showMessage("There is no solution");
+                return;
+            }
+            QTimer::singleShot(20, &modal, &QDialog::accept);
+            common::runModal(modal, &w.window);
+        });
+        w.window.show();
+        QApplication::setActiveWindow(&w.window);
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.second->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(focusName(), QString("Command2"));
+        BoxAnswerer answer;
+        QTest::mouseClick(w.second, Qt::LeftButton);
+        QCOMPARE(w.secondPresses, 1);
+        if (messageBox) QCOMPARE(answer.shownText, QString("There is no solution"));
+        QTRY_COMPARE(QApplication::activeWindow(), &w.window);
+        QTRY_COMPARE(focusName(), QString("Command2"));
     }
 
     void centredOnTheScreen() {
