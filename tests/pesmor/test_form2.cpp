@@ -35,11 +35,6 @@ void settle() {
         QCoreApplication::processEvents();
 }
 
-QString focusName() {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("<none>");
-}
-
 std::map<std::string, QString> readCells(const QString& path) {
     std::map<std::string, QString> cells;
     auto book = common::Workbook::open(path.toStdString());
@@ -385,10 +380,10 @@ class TestPesmorForm2 : public QObject {
             f.show();
             QApplication::setActiveWindow(&f);
             QVERIFY(QTest::qWaitForWindowActive(&f));
-            walked << focusName();
+            walked << focusedName();
             for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
                 QTest::keyClick(QApplication::focusWidget(), key);
-                walked << focusName();
+                walked << focusedName();
             }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             hiddenByEnter = f.isHidden();

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -97,26 +96,6 @@ template <class Base> struct KeyWindow {
         QObject::connect(second, &QPushButton::clicked, [this] { ++secondPresses; });
     }
 };
-
-// Presses Enter on the modal box as soon as it is shown, and keeps its text.
-struct BoxAnswerer {
-    QString shownText;
-    QTimer poll;
-    BoxAnswerer() {
-        QObject::connect(&poll, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shownText = box->text();
-                QTest::keyClick(box, Qt::Key_Enter);
-            }
-        });
-        poll.start(20);
-    }
-};
-
-QString focusName() {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("<none>");
-}
 
 } // namespace
 
@@ -201,7 +180,7 @@ class TestWindowKit : public QObject {
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         window.findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(focusName(), focus);
+        QTRY_COMPARE(focusedName(), focus);
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
                         keypad ? Qt::KeypadModifier : Qt::NoModifier);
         const int first = inDialog ? dialog.firstPresses : plain.firstPresses;
@@ -209,7 +188,7 @@ class TestWindowKit : public QObject {
         QCOMPARE(first, firstPresses);
         QCOMPARE(second, secondPresses);
         QVERIFY(window.isVisible()); // no dialog answered Enter by closing
-        QCOMPARE(focusName(), focus);
+        QCOMPARE(focusedName(), focus);
     }
 
     // After a real message box or modal window closes, the focus is back on the control that had
@@ -237,13 +216,13 @@ class TestWindowKit : public QObject {
         QApplication::setActiveWindow(&w.window);
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         w.second->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(focusName(), QString("Command2"));
-        BoxAnswerer answer;
+        QTRY_COMPARE(focusedName(), QString("Command2"));
+        MessageBoxAnswerer answer;
         QTest::mouseClick(w.second, Qt::LeftButton);
         QCOMPARE(w.secondPresses, 1);
-        if (messageBox) QCOMPARE(answer.shownText, QString("There is no solution"));
+        QCOMPARE(answer.shownTexts, messageBox ? QStringList{"There is no solution"} : QStringList{});
         QTRY_COMPARE(QApplication::activeWindow(), &w.window);
-        QTRY_COMPARE(focusName(), QString("Command2"));
+        QTRY_COMPARE(focusedName(), QString("Command2"));
     }
 
     void centredOnTheScreen() {

@@ -40,11 +40,6 @@ QLineEdit* box(PhaseChangeWindow* w, const QString& name) {
     return w->findChild<QLineEdit*>(name);
 }
 
-QString focusName() {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("<none>");
-}
-
 } // namespace
 
 class TestForm6Form7 : public QObject {
@@ -734,11 +729,11 @@ class TestForm6Form7 : public QObject {
         QFETCH(QStringList, order);
         PhaseChangeWindow* w = open(which, problem);
         box(w, order.first())->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(focusName(), order.first());
-        QStringList walked{focusName()};
+        QTRY_COMPARE(focusedName(), order.first());
+        QStringList walked{focusedName()};
         for (qsizetype i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            walked << focusName();
+            walked << focusedName();
         }
         QCOMPARE(walked, order);
         QVERIFY(seams->messages.isEmpty());
@@ -749,7 +744,7 @@ class TestForm6Form7 : public QObject {
     void enterPressesTheFocusedButton() {
         PhaseChangeWindow* w = open(kCondenser, "1");
         w->Text3->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(focusName(), QString("Text3"));
+        QTRY_COMPARE(focusedName(), QString("Text3"));
         QTest::keyClick(w->Text3, Qt::Key_Return);
         QTest::keyClick(w->Text3, Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY(seams->messages.isEmpty()); // "Calculation" would ask for all values
@@ -763,7 +758,7 @@ class TestForm6Form7 : public QObject {
         QTest::keyClick(w->Command1, Qt::Key_Return);
         QCOMPARE(w->Label14->text(), QString("5.50"));
         QVERIFY(seams->messages.isEmpty());
-        QCOMPARE(focusName(), QString("Command1"));
+        QCOMPARE(focusedName(), QString("Command1"));
     }
 
     // Escape does nothing; the close box unloads the window like Back.
