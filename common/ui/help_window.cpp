@@ -1,6 +1,7 @@
 #include "help_window.h"
 
 #include "common/ui/program_folder.h"
+#include "common/ui/window_kit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,6 +66,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(680, 560);
 
+    installEnterOnButtons();
     contentsButton = new QPushButton("Contents", this);
     contentsButton->setObjectName("HelpContents");
     backButton = new QPushButton("Back", this);

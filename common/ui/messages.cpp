@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "common/ui/modal.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -7,6 +9,7 @@ namespace common {
 namespace {
 
 void boxMessage(const Message& m) {
+    const FocusReturn back;
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(m.title);
     box.setText(m.text);

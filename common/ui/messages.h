@@ -19,7 +19,8 @@ struct Message {
 using MessageFunction = std::function<void(const Message&)>;
 using BeepFunction = std::function<void()>;
 
-// Modal box with one OK button over the active window.
+// Modal box with one OK button over the active window; when it closes, the focus and the active
+// window are back where they were.
 void showMessage(const QString& text, const QString& title = kErrorTitle, MsgIcon icon = MsgIcon::Critical);
 void showMessage(const Message& message);
 // Installs a replacement (tests record instead of blocking); returns the previous one.

@@ -48,6 +48,8 @@ ReportWindow::ReportWindow(const ReportWindowLayout& layout, const ReportSaveTex
     view = new QTableWidget(this);
     view->setObjectName(layout.viewName);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The grid is only looked at: Tab walks the buttons, and no cell shows a focus frame.
+    view->setFocusPolicy(Qt::NoFocus);
     view->verticalHeader()->setDefaultSectionSize(kGridRowHeightPx);
     if (layout_.rowsShown > 0) {
         // The header is not polished yet: its height from its font and section margins.
@@ -85,8 +87,10 @@ void ReportWindow::place(bool enlarged) {
 }
 
 void ReportWindow::setVisible(bool visible) {
-    if (visible && !isVisible()) centreOnScreen(this);
+    const bool opening = visible && !isVisible();
+    if (opening) centreOnScreen(this);
     Dialog::setVisible(visible);
+    if (opening) saveButton->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool ReportWindow::prepare(const QString& path, bool enlarged, QString* error) {

@@ -59,7 +59,8 @@ class ReportWindow : public Dialog {
     // report failure message with its cause instead of an empty window.
     bool runOver(QWidget* owner, const QString& path, bool enlarged);
 
-    // Centred on the screen, not on the owner.
+    // Centred on the screen, not on the owner; the focus starts on the save button, and Tab walks
+    // the buttons in the order they stand (the grid takes no focus).
     void setVisible(bool visible) override;
 
   protected:

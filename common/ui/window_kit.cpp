@@ -1,13 +1,51 @@
 #include "window_kit.h"
 
+#include "common/ui/leave_guard.h"
+
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
 namespace common {
+namespace {
+
+// Enter of either keyboard block or Return, without Shift, Ctrl or Alt.
+bool isEnter(const QKeyEvent* key) {
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+class EnterOnButtons : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (!button || !isEnter(key)) return false;
+        // The leave guard swallows keys for a window whose field refused.
+        if (LeaveGuard::instance().refusalPending()) return false;
+        if (!key->isAutoRepeat() && button->isEnabled()) button->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void installEnterOnButtons() {
+    static QPointer<EnterOnButtons> filter;
+    if (filter || !qApp) return;
+    LeaveGuard::instance(); // its filter first, so that ours is asked before it
+    filter = new EnterOnButtons(qApp);
+    qApp->installEventFilter(filter);
+}
 
 void centreOnScreen(QWidget* window) {
     const QWidget* owner = window->parentWidget();
@@ -50,15 +88,17 @@ QLabel* makeResultLabel(QWidget* parent, const QString& objectName, const QRect&
 
 QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption,
                         const QRect& place, const QFont& font) {
+    installEnterOnButtons();
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     button->setFont(font);
     button->setGeometry(place);
+    button->setAutoDefault(false);
     return button;
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) {
+    if (event->matches(QKeySequence::Cancel) || isEnter(event)) {
         event->accept();
         return;
     }

@@ -1,5 +1,5 @@
 // Window kit shared by the programs: old-style twips placement, centring, the recurring label
-// and button styles, and dialogs that ignore Escape.
+// and button styles, Enter on a focused button, and dialogs that ignore Escape and Enter.
 #pragma once
 
 #include <QColor>
@@ -49,12 +49,19 @@ struct ResultLabelStyle {
 QLabel* makeResultLabel(QWidget* parent, const QString& objectName, const QRect& place,
                         const ResultLabelStyle& style = {});
 
-// A push button with its object name, caption, place and font.
+// A push button with its object name, caption, place and font. It is never a dialog's default
+// button; Enter and Return press it while it has the focus (installEnterOnButtons).
 QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption,
                         const QRect& place, const QFont& font);
 
-// A dialog that Escape does not close (the windows have no cancel button). Closing through the
-// title bar still runs reject().
+// Enter and Return press the push button that has the focus, as Space does; elsewhere they press
+// nothing, since no window names a default button. One application event filter, installed with
+// the first button the kit makes (calling it again does nothing). A field whose leave check
+// refused keeps the key from any button of its window, as it does the mouse.
+void installEnterOnButtons();
+
+// A dialog that neither Escape closes (the windows have no cancel button) nor Enter in a field
+// answers with a default button. Closing through the title bar still runs reject().
 class Dialog : public QDialog {
     Q_OBJECT
   public:

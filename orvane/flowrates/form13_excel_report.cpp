@@ -53,7 +53,7 @@ Form13::Form13(QWidget* parent)
     : common::ReportWindow(reportLayout(),
                            {"Save to file", "Tesk9_Report.xlsx", "Report successfuly saved fo file!"},
                            parent) {
-    // Rows as high as lets the single-solution report fit the view; no cell shows a focus frame.
+    // Rows as high as lets the single-solution report fit the view.
     // The header is not polished yet: its height from its font and section margins.
     const int header = std::max(OLE1->horizontalHeader()->sizeHint().height(),
                                 OLE1->horizontalHeader()->fontMetrics().height() + 8);
@@ -61,7 +61,6 @@ Form13::Form13(QWidget* parent)
     const int rowHeight = std::min(OLE1->verticalHeader()->defaultSectionSize(), room / kSingleSolutionRows);
     OLE1->verticalHeader()->setMinimumSectionSize(rowHeight);
     OLE1->verticalHeader()->setDefaultSectionSize(rowHeight);
-    OLE1->setFocusPolicy(Qt::NoFocus);
 }
 
 } // namespace orvane

@@ -59,6 +59,7 @@ const PhaseChangeWindowTable& table() {
         .inputHeadings = {"CONDENSING FLUID", "COLD FLUID"},
         .hints = {"(Tc,out<Tcon)", "(Tc,out>Tc,in)"},
         .outputHeadings = {"CONDENSING FLUID", "COLD FLUID"},
+        // Column by column, as they stand: Tcon and UA, then Wc, Tc,in and Tc,out.
         .boxes = {{
             {&PhaseChangeWindow::Text3,
              "Text3",
@@ -66,6 +67,12 @@ const PhaseChangeWindowTable& table() {
              "Label8",
              "Tcon  [oC] =",
              {0, 0}},
+            {&PhaseChangeWindow::Text7,
+             "Text7",
+             &PhaseChangeWindow::Label9,
+             "Label9",
+             "UA  [kW/K] =",
+             {0, 2}},
             {&PhaseChangeWindow::Text2,
              "Text2",
              &PhaseChangeWindow::Label10,
@@ -84,12 +91,6 @@ const PhaseChangeWindowTable& table() {
              "Label12",
              "Tc,out  [oC] =",
              {1, 2}},
-            {&PhaseChangeWindow::Text7,
-             "Text7",
-             &PhaseChangeWindow::Label9,
-             "Label9",
-             "UA  [kW/K] =",
-             {0, 2}},
         }},
         // Sought in problems 1 to 5: UA, Wc, Tcon, Tc,in, Tc,out.
         .soughtBox = {&PhaseChangeWindow::Text7, &PhaseChangeWindow::Text2, &PhaseChangeWindow::Text3,

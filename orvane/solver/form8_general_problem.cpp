@@ -35,7 +35,8 @@ constexpr int kFieldHeightPx = common::twipsToPx(form8_fields::kFieldHeightTwips
 constexpr int kCaptionWidthPx = 112;
 constexpr int kCaptionGapPx = 6;
 
-// Result labels stand in the columns of the entry fields: hot, exchanger (UA), cold.
+// Result labels stand in the columns of the entry fields: hot, exchanger (UA), cold (moved left
+// where their second-solution labels need the room).
 constexpr int kResultXPx[] = {common::twipsToPx(1800), common::twipsToPx(5880), common::twipsToPx(9840)};
 constexpr int kResultTopPx = 24;
 constexpr int kResultRowStepPx = 28;
@@ -247,23 +248,45 @@ void Form8::buildOutputs() {
     const QFontMetrics metrics(plain);
     const int resultWidthPx =
         std::max(kFieldWidthPx, metrics.horizontalAdvance(QStringLiteral("8888888888")) + kResultPaddingPx);
+    // A caption is as wide as its text, so the grown results of the column to the left keep clear
+    // of it.
+    const auto captionWidth = [&metrics](const form8_fields::ResultRow& r) {
+        return std::min(kCaptionWidthPx,
+                        metrics.horizontalAdvance(QString::fromUtf8(r.caption)) + kResultPaddingPx);
+    };
+    // Each group's results stand under its entry fields unless its second-solution labels, as wide
+    // as the first, need room: the group then moves left until they end a gap before the captions
+    // of the group to their right (the frame's edge for the cold group).
+    constexpr int kGroups = static_cast<int>(std::size(kResultXPx));
+    const auto groupOf = [](const form8_fields::ResultRow& r) { return static_cast<int>(r.group); };
+    int groupX[kGroups];
+    for (int g = kGroups - 1; g >= 0; --g) {
+        groupX[g] = kResultXPx[g];
+        for (const form8_fields::ResultRow& r : form8_fields::kResults) {
+            if (groupOf(r) != g || !r.second) continue;
+            int right = kFrameWidthPx - kSecondGapPx;
+            for (const form8_fields::ResultRow& beside : form8_fields::kResults)
+                if (groupOf(beside) > g && beside.row == r.row)
+                    right = std::min(right, groupX[groupOf(beside)] - kCaptionGapPx - captionWidth(beside) -
+                                                kSecondGapPx);
+            groupX[g] = std::min(groupX[g], right - 2 * resultWidthPx - kSecondGapPx);
+        }
+    }
+
     outputs_.clear();
     secondOutputs_.clear();
     outputs_.push_back({&Form8::Frame2, ControlKind::Frame, "Frame2", "OUTPUT DATA",
                         place(kFrameLeftPx, kFrame2TopPx, kFrameWidthPx, kFrame2HeightPx)});
     for (const form8_fields::ResultRow& r : form8_fields::kResults) {
-        const int x = kResultXPx[static_cast<int>(r.group)];
+        const int x = groupX[groupOf(r)];
         const int y = kResultTopPx + r.row * kResultRowStepPx;
         outputs_.push_back({r.label, ControlKind::Result, r.labelName, "",
                             place(x, y, resultWidthPx, kFieldHeightPx), &Form8::Frame2});
-        // As wide as its text, so the grown results of the column to the left keep clear of it.
-        const int captionWidth = std::min(
-            kCaptionWidthPx, metrics.horizontalAdvance(QString::fromUtf8(r.caption)) + kResultPaddingPx);
         outputs_.push_back({{},
                             ControlKind::Caption,
                             r.captionName,
                             r.caption,
-                            place(x - kCaptionGapPx - captionWidth, y, captionWidth, kFieldHeightPx),
+                            place(x - kCaptionGapPx - captionWidth(r), y, captionWidth(r), kFieldHeightPx),
                             &Form8::Frame2});
         if (r.second)
             secondOutputs_.push_back(
@@ -277,7 +300,8 @@ void Form8::buildOutputs() {
                  {},
                  /*hidden=*/true});
     }
-    // A second-solution label ends before the control to its right and inside the frame.
+    // A second-solution label ends before the control to its right and inside the frame, also where
+    // a large font leaves the groups too little room.
     const int frameWidthPx = outputs_.front().place.px().width();
     for (OutputRow& second : secondOutputs_) {
         const QRect own = second.place.px();

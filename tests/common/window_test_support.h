@@ -6,9 +6,13 @@
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QList>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtGlobal>
+#include <QtTest>
 #include <functional>
 
 struct RecordedSeams {
@@ -51,6 +55,29 @@ struct RecordedSeams {
         return t;
     }
 };
+
+// With the real message box in place (common::setMessageFunction({})): answers each box with Enter
+// as soon as it is shown, keeping the texts shown.
+struct MessageBoxAnswerer {
+    QStringList shownTexts;
+    QTimer poll;
+
+    MessageBoxAnswerer() {
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shownTexts << box->text();
+                QTest::keyClick(box, Qt::Key_Enter);
+            }
+        });
+        poll.start(20);
+    }
+};
+
+// The name of the control that has the focus, "<none>" when none has it.
+inline QString focusedName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("<none>");
+}
 
 // A window test started by hand (without ctest's environment) runs offscreen instead of aborting
 // for want of a display; an explicit QT_QPA_PLATFORM is kept.

@@ -500,6 +500,32 @@ class TestForm3 : public QObject {
         }
     }
 
+    // From the keyboard: Enter in a box presses no button, Return on the focused "Calculation"
+    // calculates, and after the real "There is no solution" box the focus is back on the button,
+    // its window the active one.
+    void enterCalculatesAndTheFocusComesBack() {
+        Form3& w = open();
+        w.Command4_Click();
+        QLineEdit* t1 = box(w, "Text3");
+        focus(t1);
+        t1->selectAll();
+        QTest::keyClicks(t1, "20"); // T1 equal to Tout
+        QTest::keyClick(t1, Qt::Key_Return);
+        QTest::keyClick(t1, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(seams->messages.isEmpty());
+        QVERIFY(t1->hasFocus());
+
+        common::setMessageFunction({});
+        w.Command1->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), w.Command1);
+        MessageBoxAnswerer answer;
+        QTest::keyClick(w.Command1, Qt::Key_Return);
+        QCOMPARE(answer.shownTexts, QStringList{kNoSolution});
+        QTRY_COMPARE(QApplication::activeWindow(), &mdiForm1());
+        QTRY_COMPARE(QApplication::focusWidget(), w.Command1);
+        QCOMPARE(mdiForm1().mdiArea()->activeSubWindow(), &w);
+    }
+
     // Hostile inputs end in finite results or the message, never "nan" or "inf".
     void hostileInputs_data() {
         QTest::addColumn<Texts>("changes");

@@ -414,6 +414,31 @@ class TestPesmorForm2 : public QObject {
         QVERIFY(seams->messages.first().text.contains("No printer is installed."));
         QVERIFY(usable);
     }
+
+    // The keyboard reaches every button: the focus starts on "Save to excel file", Tab walks
+    // Command1, Command2, Command3 and round again, never into the grid, Shift+Tab walks back, and
+    // Enter on "Back" goes back.
+    void keyboardWalksTheButtons() {
+        calculate(0, {"1", "20", "50"});
+        if (QTest::currentTestFailed()) return;
+        QStringList walked;
+        bool hiddenByEnter = false;
+        excel([&](Form2& f) {
+            f.show();
+            QApplication::setActiveWindow(&f);
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+            walked << focusedName();
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+                walked << focusedName();
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            hiddenByEnter = f.isHidden();
+        });
+        QCOMPARE(walked, (QStringList{"Command1", "Command2", "Command3", "Command1", "Command3"}));
+        QVERIFY(hiddenByEnter);
+        QCOMPARE(seams->messageTexts(), QStringList{});
+    }
 };
 
 WINDOW_TEST_MAIN(TestPesmorForm2)

@@ -356,6 +356,37 @@ class Problem1Test : public BrumelWindowTest {
         if (window == "Form8") QVERIFY(form8().Label8->isHidden());
     }
 
+    // From the keyboard: Enter in a field presses no button, Return on the focused CALCULATE
+    // calculates, and after the real "There is no solution" box the focus is back on CALCULATE,
+    // its window the active one.
+    void enterCalculatesAndTheFocusComesBack_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("Form5 no water") << "Form5" << QStringList{"Text1=0"};
+        QTest::newRow("Form8 water below the inlet wet bulb")
+            << "Form8" << QStringList{"Text3=20", "Text4=19"};
+    }
+    void enterCalculatesAndTheFocusComesBack() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, typed);
+        ProblemWindow& w = openProblem1Window(window);
+        typeAll(w, typed);
+        if (QTest::currentTestFailed()) return;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(seams->messageTexts(), QStringList{});
+
+        common::setMessageFunction({});
+        QPushButton* calculate = w.calculateButton();
+        calculate->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), calculate);
+        MessageBoxAnswerer answer;
+        QTest::keyClick(calculate, Qt::Key_Return);
+        QCOMPARE(answer.shownTexts, QStringList{"There is no solution"});
+        QTRY_COMPARE(QApplication::activeWindow(), &mainWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), calculate);
+        QCOMPARE(mainWindow().mdiArea()->activeSubWindow(), &w);
+    }
+
     // Three calculations, a visit to Problem 2 and back, two more: five regimes in rows 1 to 5.
     void regimeTableKeepsEveryRegime_data() {
         QTest::addColumn<QString>("window");

@@ -3,6 +3,7 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/modal.h"
 #include "common/ui/single_window.h"
+#include "common/ui/window_kit.h"
 #include "tests/common/window_test_support.h"
 
 #include <QApplication>
@@ -200,6 +201,34 @@ class TestEntryField : public QObject {
         // A valid value now leaves, and the button acts.
         win.thOut->setText("40");
         QTest::mouseClick(win.button, Qt::LeftButton);
+        QCOMPARE(win.clicks, 1);
+        QCOMPARE(messages.size(), 1);
+    }
+
+    // The keyboard cannot get round a refusal either: Return aimed at the button while the refusal
+    // is pending, or in the field once it is shown, presses nothing; after the field passes, Return
+    // on the focused button presses it.
+    void refusedLeaveKeepsEnterFromTheButton() {
+        installEnterOnButtons();
+        Window win;
+        QVERIFY(QTest::qWaitForWindowActive(&win.w));
+        win.thIn->setText("80");
+        win.thOut->setFocus();
+        QTRY_VERIFY(win.thOut->hasFocus());
+        win.thOut->setText("95");
+        win.button->setFocus(Qt::TabFocusReason); // as Tab onto it would
+        QVERIFY(LeaveGuard::instance().refusalPending());
+        QTest::keyClick(win.button, Qt::Key_Return);
+        QTRY_VERIFY(!LeaveGuard::instance().refusalPending());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(win.thOut->hasFocus());
+        QTest::keyClick(win.thOut, Qt::Key_Return);
+        QCOMPARE(win.clicks, 0);
+
+        win.thOut->setText("40");
+        win.button->setFocus(Qt::TabFocusReason);
+        QVERIFY(win.button->hasFocus());
+        QTest::keyClick(win.button, Qt::Key_Return);
         QCOMPARE(win.clicks, 1);
         QCOMPARE(messages.size(), 1);
     }

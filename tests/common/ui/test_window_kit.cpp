@@ -1,10 +1,12 @@
-// The window kit and the shared seams: twips, Escape, help window, save and open dialogs,
-// opening with the desktop, the window's place in the settings, results written through the
-// window's table and a list's Click.
+// The window kit and the shared seams: twips, Escape, Enter on buttons, the focus after a modal box,
+// help window, save and open dialogs, opening with the desktop, the window's place in the
+// settings, results written through the window's table and a list's Click.
 #include "common/ui/desktop.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/help_window.h"
 #include "common/ui/list_click.h"
+#include "common/ui/messages.h"
+#include "common/ui/modal.h"
 #include "common/ui/shown_results.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/window_placement.h"
@@ -26,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <array>
 
@@ -88,6 +91,26 @@ const std::array<common::ResultRow<KitResult>, 2> kKitResults{{
     {"Text8", "0.00", &KitResult::T_degC},
 }};
 
+// A window (or a dialog) with an entry field and two kit buttons that count their presses; the
+// first button is the one a dialog would make its default.
+template <class Base> struct KeyWindow {
+    Base window;
+    QLineEdit* field = new common::NumericField("Text1", &window);
+    QPushButton* first = common::makeButton(&window, "Command1", "Calculation", {}, QFont());
+    QPushButton* second = common::makeButton(&window, "Command2", "Clear", {}, QFont());
+    int firstPresses = 0;
+    int secondPresses = 0;
+
+    KeyWindow() {
+        auto* layout = new QVBoxLayout(&window);
+        for (QWidget* w :
+             {static_cast<QWidget*>(field), static_cast<QWidget*>(first), static_cast<QWidget*>(second)})
+            layout->addWidget(w);
+        QObject::connect(first, &QPushButton::clicked, [this] { ++firstPresses; });
+        QObject::connect(second, &QPushButton::clicked, [this] { ++secondPresses; });
+    }
+};
+
 } // namespace
 
 class TestWindowKit : public QObject {
@@ -135,6 +158,85 @@ class TestWindowKit : public QObject {
         QCOMPARE(dialog.result(), 0);
         dialog.close();
         QVERIFY(!dialog.isVisible());
+    }
+
+    // Enter and Return press the focused button, in a plain window and in a dialog; in a field they
+    // press nothing, also in a dialog, whose first button Qt would otherwise take for its default.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<bool>("inDialog");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<int>("firstPresses");
+        QTest::addColumn<int>("secondPresses");
+        const int ret = Qt::Key_Return;
+        const int enter = Qt::Key_Enter;
+        QTest::newRow("Return on a window's button") << false << "Command2" << ret << false << 0 << 1;
+        QTest::newRow("keypad Enter on a window's button") << false << "Command2" << enter << true << 0 << 1;
+        QTest::newRow("Return on a dialog's button") << true << "Command2" << ret << false << 0 << 1;
+        QTest::newRow("keypad Enter on a dialog's first button")
+            << true << "Command1" << enter << true << 1 << 0;
+        QTest::newRow("Return in a window's field") << false << "Text1" << ret << false << 0 << 0;
+        QTest::newRow("Return in a dialog's field") << true << "Text1" << ret << false << 0 << 0;
+        QTest::newRow("keypad Enter in a dialog's field") << true << "Text1" << enter << true << 0 << 0;
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(bool, inDialog);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(int, firstPresses);
+        QFETCH(int, secondPresses);
+        KeyWindow<QWidget> plain;
+        KeyWindow<common::Dialog> dialog;
+        QWidget& window = inDialog ? static_cast<QWidget&>(dialog.window) : plain.window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(focusedName(), focus);
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
+                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        const int first = inDialog ? dialog.firstPresses : plain.firstPresses;
+        const int second = inDialog ? dialog.secondPresses : plain.secondPresses;
+        QCOMPARE(first, firstPresses);
+        QCOMPARE(second, secondPresses);
+        QVERIFY(window.isVisible()); // no dialog answered Enter by closing
+        QCOMPARE(focusedName(), focus);
+    }
+
+    // After a real message box or modal window closes, the focus is back on the control that had
+    // it and its window is active, although offscreen no window manager gives either back.
+    void focusComesBackAfterAModalBox_data() {
+        QTest::addColumn<bool>("messageBox");
+        QTest::newRow("message box") << true;
+        QTest::newRow("modal window") << false;
+    }
+    void focusComesBackAfterAModalBox() {
+        QFETCH(bool, messageBox);
+        common::setMessageFunction({});
+        common::setModalRunner({});
+        KeyWindow<QWidget> w;
+        common::Dialog modal;
+        QObject::connect(w.second, &QPushButton::clicked, [&] {
+            if (messageBox) {
+                common::showMessage("There is no solution");
+                return;
+            }
+            QTimer::singleShot(20, &modal, &QDialog::accept);
+            common::runModal(modal, &w.window);
+        });
+        w.window.show();
+        QApplication::setActiveWindow(&w.window);
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.second->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(focusedName(), QString("Command2"));
+        MessageBoxAnswerer answer;
+        QTest::mouseClick(w.second, Qt::LeftButton);
+        QCOMPARE(w.secondPresses, 1);
+        QCOMPARE(answer.shownTexts, messageBox ? QStringList{"There is no solution"} : QStringList{});
+        QTRY_COMPARE(QApplication::activeWindow(), &w.window);
+        QTRY_COMPARE(focusedName(), QString("Command2"));
     }
 
     void centredOnTheScreen() {

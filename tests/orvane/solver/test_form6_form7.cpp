@@ -1,5 +1,6 @@
 // Condenser and evaporator windows through their real widgets: set-up per problem, leave checks,
-// completeness, the worked examples, Clear and Test data, impossible inputs, Next and Back.
+// completeness, the worked examples, Clear and Test data, impossible inputs, Next and Back, and the
+// keyboard (Tab order, Enter on buttons).
 #include "orvane/flowrates/form3_condenser_flow_rates.h"
 #include "orvane/flowrates/form9_evaporator_flow_rates.h"
 #include "orvane/orvane_app.h"
@@ -728,6 +729,61 @@ class TestForm6Form7 : public QObject {
         PhaseChangeWindow* fresh = open(which, "2");
         QVERIFY(!fresh->Text5->isHidden());
         QVERIFY(fresh->Text2->isHidden());
+    }
+
+    // Tab walks the shown boxes column by column as they stand (left column top down, then the
+    // right), then the buttons.
+    void tabWalksColumnByColumn_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("condenser 5, Tc,out sought")
+            << kCondenser << "5" << QStringList{"Text3", "Text7", "Text2", "Text5", "Command1"};
+        QTest::newRow("condenser 1, UA sought")
+            << kCondenser << "1" << QStringList{"Text3", "Text2", "Text5", "Text6", "Command1"};
+        QTest::newRow("condenser 3, Tcon sought")
+            << kCondenser << "3" << QStringList{"Text7", "Text2", "Text5", "Text6", "Command1"};
+        QTest::newRow("evaporator 4, Th,in sought")
+            << kEvaporator << "4" << QStringList{"Text2", "Text6", "Text3", "Text7", "Command1"};
+        QTest::newRow("evaporator 1, UA sought")
+            << kEvaporator << "1" << QStringList{"Text2", "Text5", "Text6", "Text3", "Command1"};
+    }
+    void tabWalksColumnByColumn() {
+        QFETCH(QString, which);
+        QFETCH(QString, problem);
+        QFETCH(QStringList, order);
+        PhaseChangeWindow* w = open(which, problem);
+        box(w, order.first())->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(focusedName(), order.first());
+        QStringList walked{focusedName()};
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << focusedName();
+        }
+        QCOMPARE(walked, order);
+        QVERIFY(seams->messages.isEmpty());
+    }
+
+    // Enter in a box presses no button; Enter on the focused "Test data" and Return on the focused
+    // "Calculation" press them (condenser problem 1, worked example: UA 5.50).
+    void enterPressesTheFocusedButton() {
+        PhaseChangeWindow* w = open(kCondenser, "1");
+        w->Text3->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(focusedName(), QString("Text3"));
+        QTest::keyClick(w->Text3, Qt::Key_Return);
+        QTest::keyClick(w->Text3, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(seams->messages.isEmpty()); // "Calculation" would ask for all values
+        QCOMPARE(w->Text2->text(), QString());
+        QCOMPARE(existingForm6(), w);
+
+        w->Command5->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->Command5, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(w->Text2->text(), QString("7.93"));
+        w->Command1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->Command1, Qt::Key_Return);
+        QCOMPARE(w->Label14->text(), QString("5.50"));
+        QVERIFY(seams->messages.isEmpty());
+        QCOMPARE(focusedName(), QString("Command1"));
     }
 
     // Escape does nothing; the close box unloads the window like Back.

@@ -6,6 +6,7 @@
 #include "orvane/solver/form10_general_problems.h"
 #include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/form8_general_problem.h"
+#include "tests/common/layout_checks.h"
 #include "tests/common/window_test_support.h"
 
 #include <QApplication>
@@ -712,6 +713,48 @@ class TestForm8 : public QObject {
             w.show();
             QVERIFY(w.grab().save(dir + "/form8_ten_characters.png"));
         }
+    }
+
+    // Two solutions (worked examples of problems 18 and 20, counter flow): every shown result label
+    // of both columns is as wide as the first column's and shows a value as long as "12345.67"
+    // whole; the output frame holds them all, none covering another.
+    void twoSolutionLabelsHoldLongValues_data() {
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QStringList>("secondShown");
+        QTest::newRow("problem 18") << "18"
+                                    << QStringList{"Label33", "Label34", "Label35", "Label36", "Label37",
+                                                   "Label38", "Label39", "Label40", "Label41"};
+        QTest::newRow("problem 20") << "20"
+                                    << QStringList{"Label32", "Label35", "Label36", "Label37", "Label38",
+                                                   "Label39", "Label40", "Label42", "Label43"};
+    }
+    void twoSolutionLabelsHoldLongValues() {
+        QFETCH(QString, problem);
+        QFETCH(QStringList, secondShown);
+        RecordedSeams seams;
+        Form8& w = openProblem("2", problem);
+        showActive(w);
+        if (QTest::currentTestFailed()) return;
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(seams.messageTexts(), QStringList{});
+        QStringList second;
+        for (QLabel* l : w.secondResultColumn())
+            if (shown(l)) second << l->objectName();
+        QCOMPARE(second, secondShown);
+
+        const QString longValue = QStringLiteral("12345.67");
+        const int width = w.Label10->width();
+        for (QLabel* l : w.firstResultColumn() + w.secondResultColumn()) {
+            if (!shown(l)) continue;
+            l->setText(longValue);
+            QCOMPARE(l->objectName() + " " + QString::number(l->width()),
+                     l->objectName() + " " + QString::number(width));
+            const int room = l->contentsRect().width() - 2 * l->margin() - l->indent();
+            QVERIFY2(l->fontMetrics().horizontalAdvance(longValue) <= room, qPrintable(l->objectName()));
+        }
+        QCOMPARE(layout::outsideTheirFrame(&w), QStringList{});
+        QCOMPARE(layout::overlaps(&w), QStringList{});
     }
 
     void grabForInspection() {
