@@ -16,13 +16,13 @@ inline const QString kCsvAsShown = "csv:Text - txt - csv (StarCalc):44,34,76,1,,
 
 // Converts `workbook` into `outDir` in a profile of its own and returns the lines of `csvName`
 // there, or nothing when no CSV was written. A first start on a fresh profile can end before
-// converting, so a missing CSV gets one more try.
+// converting (more often on a loaded machine), so a missing CSV gets two more tries.
 inline std::optional<QStringList> officeCsv(const QString& office, const QString& workbook,
                                             const QString& outDir, const QString& csvName,
                                             const QString& filter = kCsvAsShown) {
     QTemporaryDir profile;
     QFile csv(outDir + "/" + csvName);
-    for (int attempt = 0; attempt < 2 && !csv.exists(); ++attempt) {
+    for (int attempt = 0; attempt < 3 && !csv.exists(); ++attempt) {
         QProcess p;
         p.start(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(),
                          "--headless", "--norestore", "--convert-to", filter, "--outdir", outDir, workbook});
