@@ -96,7 +96,7 @@ void Form10::Command1_Click() {
     in.twb1_degC = v[8];
     in.hIn1_kJ_kg = *hIn1;
     const Problem3Result r = CounterFlowProblem3(in);
-    if (r.status == ProblemStatus::Refused) return refuseNewFlowRates(*this);
+    if (r.status == ProblemStatus::Refused) return refuseNoSolution(*this);
 
     // The new flows are rewritten, air first; the calculation used them so.
     Text19->setText(common::fmt(in.G3_kg_s, "###0.00"));

@@ -83,7 +83,7 @@ void Form9::Command1_Click() {
     in.RH1_percent = v[5];
     in.twIn1_degC = v[6];
     const Problem3Result r = CrossFlowProblem3(in);
-    if (r.status == ProblemStatus::Refused) return refuseNewFlowRates(*this);
+    if (r.status == ProblemStatus::Refused) return refuseNoSolution(*this);
 
     // 2. Problem 1's blocks as its window shows them now, some in a pattern of this window
     // (none: the text as received).

@@ -22,15 +22,15 @@ const QString kWaterOrder =
     QStringLiteral("Outlet water temperature must be less then inlet water temperature");
 const QString kAirOrder =
     QStringLiteral("Ambient wet bulb temperature must be less then dry bulb temperature");
-const QString kNoSolution = QStringLiteral("There is no solution");
 
 double number(const QLineEdit* field) {
     return common::toNumber(field->text()).value_or(0);
 }
 
-// Steps 1 to 3: true when the click may go on.
-bool namePlateAccepted(const AcceptanceWindow& w) {
-    for (const QLineEdit* f : {w.Ld, w.Gd, w.twIn, w.twOut, w.twb, w.tdb}) {
+} // namespace
+
+bool namePlateAccepted(const ProblemWindow& window, const AcceptanceFields& w) {
+    for (const QLineEdit* f : window.inputFields()) {
         if (!common::toNumber(f->text())) {
             common::showMessage(kMissingData, kApplicationTitle, common::MsgIcon::None);
             return false;
@@ -51,50 +51,44 @@ bool namePlateAccepted(const AcceptanceWindow& w) {
     return true;
 }
 
-} // namespace
+std::optional<Problem2Inputs> acceptanceInputs(const AcceptanceFields& f, const Problem1Shown& problem1) {
+    const std::optional<double> NTU1 = common::toNumber(problem1.NTU);
+    const std::optional<double> L1 = common::toNumber(problem1.L);
+    const std::optional<double> G1 = common::toNumber(problem1.G);
+    const std::optional<double> p = common::toNumber(problem1.p);
+    if (!NTU1 || !L1 || !G1 || !p) return std::nullopt;
+    return Problem2Inputs{
+        number(f.Ld), number(f.twIn), number(f.twOut), number(f.twb), number(f.tdb), *NTU1, *L1, *G1, *p};
+}
 
-void calculateAcceptanceTest(ProblemWindow& window, const AcceptanceWindow& w) {
-    if (!namePlateAccepted(w)) return;
-    // Problem 1's characteristic, flows and pressure as it shows them.
-    const QString problem1Texts[] = {w.problem1.NTU->text(), w.problem1.L->text(), w.problem1.G->text(),
-                                     w.problem1.p->text()};
-    std::optional<double> problem1[4];
-    for (int i = 0; i < 4; ++i)
-        problem1[i] = common::toNumber(problem1Texts[i]);
-    if (!problem1[0] || !problem1[1] || !problem1[2] || !problem1[3]) {
-        window.disableNextProblem();
-        common::showMessage(kMissingData, QStringLiteral("Missing Data"), common::MsgIcon::Exclamation);
-        return;
-    }
-    const Problem2Result r =
-        w.calculation({number(w.Ld), number(w.twIn), number(w.twOut), number(w.twb), number(w.tdb),
-                       *problem1[0], *problem1[1], *problem1[2], *problem1[3]});
-    if (r.status == ProblemStatus::Refused) {
-        window.disableNextProblem();
-        common::showMessage(kNoSolution);
-        return;
-    }
+void refuseMissingProblem1Data(ProblemWindow& window) {
+    window.disableNextProblem();
+    common::showMessage(kMissingData, QStringLiteral("Missing Data"), common::MsgIcon::Exclamation);
+}
+
+bool showAcceptanceTest(ProblemWindow& window, const AcceptanceFields& f, const AcceptanceLabels& l,
+                        const Problem1Shown& problem1, const Problem2Inputs& in, const Problem2Result& r) {
+    if (r.status == ProblemStatus::Refused) return false;
 
     // The fields show the values rounded.
-    const double tdb = number(w.tdb);
     const std::pair<QLineEdit*, const char*> rewritten[] = {
-        {w.twIn, "##0.00"}, {w.twOut, "##0.00"}, {w.Gd, "###0.00"},
-        {w.Ld, "###0.00"},  {w.twb, "##0.00"},   {w.tdb, "##0.00"},
+        {f.twIn, "##0.00"}, {f.twOut, "##0.00"}, {f.Gd, "###0.00"},
+        {f.Ld, "###0.00"},  {f.twb, "##0.00"},   {f.tdb, "##0.00"},
     };
     for (const auto& [field, pattern] : rewritten)
         field->setText(common::fmt(number(field), pattern));
+    const QString carried[] = {problem1.L, problem1.G, problem1.p};
     for (int i = 0; i < 3; ++i) {
-        if (QLabel* carrier = w.labels.problem1Carriers[i]) carrier->setText(problem1Texts[i + 1]);
+        if (QLabel* carrier = l.problem1Carriers[i]) carrier->setText(carried[i]);
     }
 
-    const AcceptanceLabels& l = w.labels;
     const bool solved = r.solved();
     const std::vector<std::pair<const ShownCell*, double>> cells = {
         {&l.Qd, r.Qd_kW},
-        {&l.tdbDesign, tdb},
+        {&l.tdbDesign, in.tdb_degC},
         {&l.twbDesign, r.twb_degC},
         {&l.twInDesign, r.twIn_degC},
-        {&l.tdbIn, tdb},
+        {&l.tdbIn, in.tdb_degC},
         {&l.twbIn, r.twb_degC},
         {&l.hIn, r.inlet.h_kJ_kg},
         {&l.RHIn, r.inlet.RH_percent},
@@ -107,23 +101,19 @@ void calculateAcceptanceTest(ProblemWindow& window, const AcceptanceWindow& w) {
         {&l.t2, r.t2_degC},
         {&l.Qa, r.Qa_kW},
         {&l.deviation, r.deviation_percent},
-        {&l.NTU, *problem1[0]},
+        {&l.NTU, in.NTU1},
         {&l.coolingDegree, r.indicators.coolingDegree},
         {&l.range, r.indicators.range_K},
         {&l.approach, r.indicators.approach_K},
     };
     for (const auto& [cell, value] : cells)
         show(*cell, value, solved);
-    if (!solved) {
-        window.disableNextProblem();
-        common::showMessage(kNoSolution);
-        return;
-    }
+    if (!solved) return false;
     // The calculator keeps the outlet air at Problem 1's pressure text.
-    form11().hold(problem1Texts[3], common::plainText(r.taOut_degC), common::plainText(r.hOut_kJ_kg),
-                  r.outlet);
+    form11().hold(problem1.p, common::plainText(r.taOut_degC), common::plainText(r.hOut_kJ_kg), r.outlet);
     setStatusText(QStringLiteral("Calculation has successfuly complited"));
     window.enableNextProblem();
+    return true;
 }
 
 } // namespace brumel

@@ -17,11 +17,6 @@ void refuseMissingData(ProblemWindow& window) {
                         common::MsgIcon::Exclamation);
 }
 
-void refuseNewFlowRates(ProblemWindow& window) {
-    window.disableNextProblem();
-    common::showMessage(QStringLiteral("There is no solution"));
-}
-
 bool showNewFlowRates(ProblemWindow& window, const NewFlowLabels& l, const Problem3Result& r,
                       const QString& pressureText, const char* completion) {
     const std::vector<std::pair<const ShownCell*, double>> cells = {
@@ -45,7 +40,7 @@ bool showNewFlowRates(ProblemWindow& window, const NewFlowLabels& l, const Probl
         if (cell->label) show(*cell, value, r.solved());
     }
     if (!r.solved()) {
-        refuseNewFlowRates(window);
+        refuseNoSolution(window);
         return false;
     }
     form11().hold(pressureText, common::plainText(r.taOut_degC), common::plainText(r.hOut_kJ_kg), r.outlet);

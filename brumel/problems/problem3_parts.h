@@ -84,6 +84,7 @@ struct NewFlowTexts {
 
 template <class W> std::vector<ProblemRow<W>> newFlowRows(const NewFlowTexts& t) {
     using common::ControlKind;
+    using Row = ProblemRow<W>;
     constexpr int kRowTopPx = 22;
     constexpr int kRowHeightPx = 20;
     constexpr int kRowPitchPx = 23;
@@ -112,31 +113,16 @@ template <class W> std::vector<ProblemRow<W>> newFlowRows(const NewFlowTexts& t)
                                {&W::l12, "l12", "Absolut humidity IN (1),  [-]"},
                                {&W::l9, "l9", "Wet bulb temperature IN (1), [oC]"}},
                               8, 310, 100, kRowTopPx, kRowHeightPx, kRowPitchPx));
-    append(rows, {
-                     {&W::AirFrame, ControlKind::Frame, "", t.airTitle, pxPlace(16, 396, 440, 160)},
-                     {{},
-                      ControlKind::Caption,
-                      "",
-                      t.outlet1,
-                      pxPlace(196, 18, 100, 18),
-                      &W::AirFrame,
-                      {},
-                      nullptr,
-                      false,
-                      nullptr,
-                      Qt::AlignCenter},
-                     {{},
-                      ControlKind::Caption,
-                      "",
-                      t.outlet3,
-                      pxPlace(310, 18, 100, 18),
-                      &W::AirFrame,
-                      {},
-                      nullptr,
-                      false,
-                      nullptr,
-                      Qt::AlignCenter},
-                 });
+    append(rows,
+           {
+               {&W::AirFrame, ControlKind::Frame, "", t.airTitle, pxPlace(16, 396, 440, 160)},
+               common::aligned(
+                   Row{{}, ControlKind::Caption, "", t.outlet1, pxPlace(196, 18, 100, 18), &W::AirFrame},
+                   Qt::AlignCenter),
+               common::aligned(
+                   Row{{}, ControlKind::Caption, "", t.outlet3, pxPlace(310, 18, 100, 18), &W::AirFrame},
+                   Qt::AlignCenter),
+           });
     append(rows, labelRows<W>(&W::AirFrame,
                               {{&W::l29, "l29", " tdb,out  [oC]"},
                                {&W::l30, "l30", " twb,out  [oC]"},
@@ -151,8 +137,8 @@ template <class W> std::vector<ProblemRow<W>> newFlowRows(const NewFlowTexts& t)
                                  {&W::l28, "l28", ""},
                                  {&W::l27, "l27", ""}},
                                 310, 100, 40, kRowHeightPx, kRowPitchPx));
-    append(rows,
-           inputRows<W>(t.window, &W::InputFrame, QRect(7080, 870, 5400, 1320), {&W::Text18, &W::Text19}));
+    append(rows, inputRows<W>(t.window, &W::InputFrame, QRect(7080, 870, 5400, 1320),
+                              {{&W::Text18, "Text18"}, {&W::Text19, "Text19"}}));
     rows.push_back(
         {&W::IndicatorFrame, ControlKind::Frame, "", "Performance Indicators", pxPlace(472, 156, 452, 190)});
     append(rows, labelRows<W>(&W::IndicatorFrame,
@@ -175,8 +161,6 @@ struct NewFlowLabels {
 
 // The message of a Problem 3 calculation that reads no number where it needs one.
 void refuseMissingData(ProblemWindow& window);
-// A refusal: the message, nothing else changes.
-void refuseNewFlowRates(ProblemWindow& window);
 
 // Shows a calculation that was not refused: every result, or none with the message when it
 // failed. A solved one leaves the calculator holding the outlet air at `pressureText`, writes

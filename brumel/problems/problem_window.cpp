@@ -1,6 +1,7 @@
 #include "brumel/problems/problem_window.h"
 
 #include "brumel/navigation.h"
+#include "common/ui/messages.h"
 #include "common/ui/window_kit.h"
 
 #include <array>
@@ -97,6 +98,14 @@ void ProblemWindow::keepKeyboardOrder(const std::vector<QWidget*>& fields,
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     if (!fields.empty()) firstField_ = fields.front();
+    for (QWidget* field : fields)
+        inputFields_.push_back(qobject_cast<QLineEdit*>(field));
+}
+
+void refuseNoSolution(ProblemWindow& window) {
+    window.disableNextProblem();
+    common::showMessage(QStringLiteral("There is no solution"), QStringLiteral("Error"),
+                        common::MsgIcon::Critical);
 }
 
 } // namespace brumel
