@@ -1,6 +1,7 @@
 #include "data_file_commands.h"
 
 #include "common/ui/file_dialogs.h"
+#include "common/ui/file_writing.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "lisket/engine/data_files.h"
@@ -11,7 +12,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <filesystem>
 #include <functional>
 #include <utility>
@@ -65,13 +65,10 @@ void save(const DataFileWindow& w) {
         refuse(kNotSaved, text(encoded.cause));
         return;
     }
-    // Written beside the target and renamed over it: a failed write leaves the old file whole.
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(encoded.bytes.data(), static_cast<qint64>(encoded.bytes.size())) !=
-            static_cast<qint64>(encoded.bytes.size()) ||
-        !file.commit()) {
-        refuse(kNotSaved, file.errorString());
+    // A failed write (a full disk included) leaves an old file whole.
+    if (const std::optional<QString> cause = common::writeFileAtomically(
+            *path, QByteArrayView(encoded.bytes.data(), static_cast<qsizetype>(encoded.bytes.size())))) {
+        refuse(kNotSaved, *cause);
         return;
     }
     common::showMessage(kSaved, kInformation, common::MsgIcon::Information);

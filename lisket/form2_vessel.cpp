@@ -1,5 +1,6 @@
 #include "form2_vessel.h"
 
+#include "common/ui/list_click.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
@@ -329,10 +330,8 @@ void Form2::buildControls(QWidget* client) {
     Frame3->setFont(bodyFont(true, kResultsTitlePoints));
     Combo1->addItems({QStringLiteral("Rectangular"), QStringLiteral("Horizontal Cylindrical"),
                       QStringLiteral("Vertical Cylindical")});
-    // The layout follows every selection made by code; a user's pick runs it too, also when the
-    // entry is already chosen (running it twice gives the same layout).
-    connect(Combo1, &QComboBox::currentIndexChanged, this, &Form2::Combo1_Click);
-    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    // The layout follows every selection made by code and every pick, also of the entry already chosen.
+    common::connectListClick(Combo1, this, [this] { Combo1_Click(); });
 
     Picture1 = new VesselPicture(VesselShape::Rectangular, QStringLiteral("Picture1"), client);
     Picture2 = new VesselPicture(VesselShape::HorizontalCylinder, QStringLiteral("Picture2"), client);
@@ -407,7 +406,7 @@ bool Form2::InputsComplete() {
     QList<QLineEdit*> order;
     for (common::NumericField* box : boxes_)
         order << box;
-    return common::InputsComplete(order);
+    return common::valueInEveryShownField(order);
 }
 
 void Form2::clearResults() {

@@ -377,7 +377,7 @@ QList<QLabel*> Form3::resultLabels() const {
 }
 
 bool Form3::InputsComplete() {
-    return common::InputsComplete(inputBoxes());
+    return common::valueInEveryShownField(inputBoxes());
 }
 
 void Form3::Combo1_Click() {

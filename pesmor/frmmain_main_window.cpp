@@ -1,11 +1,14 @@
 #include "frmmain_main_window.h"
 
+#include "common/core/shared_texts.h"
 #include "common/ui/desktop.h"
+#include "common/ui/list_click.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/main_frame.h"
 #include "common/ui/messages.h"
 #include "common/ui/program_folder.h"
 #include "common/ui/report_fill.h"
+#include "common/ui/shown_results.h"
 #include "common/ui/window_placement.h"
 #include "common/ui/window_table.h"
 #include "pesmor/banner.h"
@@ -33,7 +36,6 @@ constexpr QSize kWindowSize(780, 566);
 constexpr double kPressureMax = 10.0;          // bar
 constexpr double kPressureMin = 0.1;           // bar
 constexpr double kRelativeHumidityMax = 100.0; // %
-const QString kNumbersOnlyMessage = QStringLiteral("Invalid entries, please enter numbers only");
 const QString kReportTemplate = QStringLiteral("Pesmor.xlsx");
 const QString kReportWorksheet = QStringLiteral("Moist Air");
 const QString kDescriptionDocument = QStringLiteral("For Soft.html");
@@ -258,10 +260,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildControls();
     watchFields();
 
-    // Load: option 0 prepared (the list signals nothing for an index set from code), then the
-    // decimal-separator note.
+    // Load: option 0 chosen, which prepares it (the list's Click), then the decimal-separator note.
     Combo1->setCurrentIndex(0);
-    combo1Click();
     StatusBar1->showMessage(common::decimalNote(StatusBar1->currentMessage()));
 }
 
@@ -324,7 +324,7 @@ void frmMain::buildControls() {
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
 
-    connect(Combo1, &QComboBox::activated, this, [this] { combo1Click(); });
+    common::connectListClick(Combo1, this, [this] { combo1Click(); });
     connect(Command1, &QPushButton::clicked, this, &frmMain::calculate);
     connect(Command2, &QPushButton::clicked, this, &frmMain::reset);
     connect(Command3, &QPushButton::clicked, this, &frmMain::writeReport);
@@ -422,11 +422,11 @@ void frmMain::watchFields() {
 }
 
 common::LeaveOutcome frmMain::refuse(common::NumericField* box, const QString& text) {
-    return common::LeaveOutcome::refuse(
-        common::Message{text, QStringLiteral("Error"), common::MsgIcon::Critical}, [box] {
-            box->clear();
-            paintBox(box, kBoxError);
-        });
+    const common::Message message{text, common::kErrorTitle, common::MsgIcon::Critical};
+    return common::LeaveOutcome::refuse(message, [box] {
+        box->clear();
+        paintBox(box, kBoxError);
+    });
 }
 
 void frmMain::showRefusal(common::NumericField* box, const common::LeaveOutcome& outcome) {
@@ -480,7 +480,7 @@ common::LeaveOutcome frmMain::checkText2() {
         return common::LeaveOutcome::accept();
     }
     const std::optional<double> p = common::toNumber(text);
-    if (!p) return refuse(Text2, kNumbersOnlyMessage);
+    if (!p) return refuse(Text2, common::kNumbersOnlyPluralMessage);
     if (*p > kPressureMax) return refuse(Text2, "Invalid entries, pressure must be less than 10 bar");
     if (*p < kPressureMin)
         return refuse(Text2, "Invalid entries, ambient air pressure must be greater than 0.1 bar");
@@ -506,7 +506,7 @@ common::LeaveOutcome frmMain::checkText3(bool moveFocus) {
         return common::LeaveOutcome::accept();
     }
     const std::optional<double> v = common::toNumber(text);
-    if (!v) return refuse(Text3, kNumbersOnlyMessage);
+    if (!v) return refuse(Text3, common::kNumbersOnlyPluralMessage);
     paintBox(Text3, kBoxWhite);
     const std::optional<double> tmax = common::toNumber(Label12->text());
     const std::optional<double> p = common::toNumber(Text2->text());
@@ -574,7 +574,7 @@ common::LeaveOutcome frmMain::checkText4() {
         return common::LeaveOutcome::accept();
     }
     const std::optional<double> v = common::toNumber(text);
-    if (!v) return refuse(Text4, kNumbersOnlyMessage);
+    if (!v) return refuse(Text4, common::kNumbersOnlyPluralMessage);
     paintBox(Text4, kBoxWhite);
     const std::optional<SelectionOption> pair = option();
     if (!pair) return common::LeaveOutcome::accept();
@@ -648,7 +648,8 @@ void frmMain::calculate() {
     }
     for (common::NumericField* b : {Text2, Text3, Text4}) {
         if (!b->text().isEmpty()) continue;
-        common::showMessage("All fields require data", "Error", common::MsgIcon::Critical);
+        common::showMessage(common::kAllFieldsRequireDataMessage, common::kErrorTitle,
+                            common::MsgIcon::Critical);
         ++focusPlaced_;
         common::LeaveGuard::Suspend programmatic;
         b->setFocus(Qt::OtherFocusReason);
@@ -659,31 +660,28 @@ void frmMain::calculate() {
     const StateResult result =
         computeState(*pair, common::toNumberOr0(Text2->text()), common::toNumberOr0(Text3->text()),
                      common::toNumberOr0(Text4->text()));
-    switch (result.outcome) {
-    case StateOutcome::Refused: {
-        const Refusal& r = result.refusal;
-        common::showMessage(QString::fromStdString(r.message), "Error", common::MsgIcon::Critical);
-        for (InputBox b : r.emptied)
+    const StateOutcome& outcome = result.outcome;
+    if (!outcome.solved())
+        common::showMessage(QString::fromStdString(outcome.message), common::kErrorTitle,
+                            common::MsgIcon::Critical);
+    switch (outcome.ending) {
+    case common::Ending::Refused:
+        for (InputBox b : outcome.detail.emptied)
             box(b)->clear();
-        if (r.focus) {
+        if (outcome.detail.focus) {
             ++focusPlaced_;
             common::LeaveGuard::Suspend programmatic;
-            box(*r.focus)->setFocus(Qt::OtherFocusReason);
+            box(*outcome.detail.focus)->setFocus(Qt::OtherFocusReason);
         }
         return;
-    }
-    case StateOutcome::Failed:
-        common::showMessage(QString::fromStdString(std::string(kNoSolutionMessage)), "Error",
-                            common::MsgIcon::Critical);
+    case common::Ending::Failed:
         clearResults();
         return;
-    case StateOutcome::Computed:
+    case common::Ending::Solved:
         break;
     }
-    const auto texts = resultTexts(result.state, result.mixture, common::localeSeparators());
-    const std::array<QLabel*, 13> labels{l7, l8, l9, l10, l11, l12, l13, l14, l15, l16, l17, l18, l19};
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        labels[i]->setText(QString::fromStdString(texts[i]));
+    common::showResults(*this, kControls, kStateResults, result.state);
+    common::showResults(*this, kControls, kMixtureResults, result.mixture);
     Frame2->show();
     Command2->setEnabled(true);
     Command3->setEnabled(true);

@@ -29,7 +29,7 @@ bool openWithDesktop(const QString& path, const QString& note) {
     if (opener()(path)) return true;
     QString text = cannotOpenMessage(path);
     if (!note.isEmpty()) text += QLatin1Char('\n') + note;
-    showMessage(text, QStringLiteral("Error"), MsgIcon::Critical);
+    showMessage(text, kErrorTitle, MsgIcon::Critical);
     return false;
 }
 

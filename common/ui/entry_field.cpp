@@ -146,7 +146,7 @@ std::function<void()> emptier(QLineEdit* field) {
 
 LeaveOutcome numericOutcome(QLineEdit* field, const QString& message) {
     if (field->text().trimmed().isEmpty() || isNumeric(field->text())) return LeaveOutcome::accept();
-    return LeaveOutcome::refuse(Message{message, QStringLiteral("Error"), MsgIcon::Critical}, emptier(field));
+    return LeaveOutcome::refuse(Message{message, kErrorTitle, MsgIcon::Critical}, emptier(field));
 }
 
 } // namespace
@@ -168,8 +168,7 @@ void watchOrder(QLineEdit* field, QLineEdit* other, std::function<bool(double, d
         const double own = toNumberOr0(field->text());
         const double theirs = toNumberOr0(other->text());
         if (holds(own, theirs)) return outcome;
-        return LeaveOutcome::refuse(Message{message, QStringLiteral("Error"), MsgIcon::Critical},
-                                    emptier(field));
+        return LeaveOutcome::refuse(Message{message, kErrorTitle, MsgIcon::Critical}, emptier(field));
     });
 }
 
@@ -221,7 +220,7 @@ void watchMarked(QLineEdit* field, const QString& numbersMessage, ExtraCheck ext
         const bool numeric = field->text().isEmpty() || isNumeric(field->text());
         if (!numeric) {
             outcome.refused = true;
-            outcome.messages.push_back(Message{numbersMessage, QStringLiteral("Error"), MsgIcon::Critical});
+            outcome.messages.push_back(Message{numbersMessage, kErrorTitle, MsgIcon::Critical});
         }
         QPointer<QLineEdit> f(field);
         outcome.then = [f, numeric] {
@@ -235,7 +234,7 @@ bool isMarked(const QLineEdit* field) {
     return field->palette().color(QPalette::Base) == kRefusedFieldColor;
 }
 
-bool InputsComplete(const QList<QLineEdit*>& order) {
+bool valueInEveryShownField(const QList<QLineEdit*>& order) {
     return inputsComplete(order, BlankFocus::First, kInputValueMessage);
 }
 

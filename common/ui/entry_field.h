@@ -2,6 +2,7 @@
 // leave checks and completeness check built on LeaveGuard.
 #pragma once
 
+#include "common/core/shared_texts.h"
 #include "common/ui/leave_guard.h"
 #include "common/ui/messages.h"
 
@@ -29,6 +30,7 @@ class NumericField : public QLineEdit {
     Clamp clamp_;
 };
 
+// Orvane's numbers-only wording; Lisket's, Pesmor's and Brumel's is kNumbersOnlyPluralMessage.
 inline const QString kNumbersOnlyMessage = QStringLiteral("Invalid entries, please enter number only");
 inline const QString kPositiveOnlyMessage =
     QStringLiteral("Invalid entries, please enter positive number only");
@@ -66,23 +68,22 @@ enum class BlankFocus { First, Last };
 // Visits the shown fields in `order`; blank ones (after trimming) take the focus, the first
 // (stopping there) or the last (visiting all). One message when any was blank.
 bool inputsComplete(const QList<QLineEdit*>& order, BlankFocus focus = BlankFocus::Last,
-                    const Message& message = Message{kInputAllValues, QStringLiteral("Error"),
-                                                     MsgIcon::Critical});
+                    const Message& message = Message{kInputAllValues, kErrorTitle, MsgIcon::Critical});
 
 // Lisket's leave check: `extraCheck` first (a refusal keeps the focus, the text and the colour),
 // then the numbers-only test, which alone paints: refused red (QPalette::Base 255, 0, 0), accepted
 // the default colour. No check changes the text.
 using ExtraCheck = std::function<std::optional<Message>()>;
-inline const QString kNumbersOnlyPluralMessage = QStringLiteral("Invalid entries, please enter numbers only");
 inline const QColor kRefusedFieldColor{255, 0, 0};
 void watchMarked(QLineEdit* field, const QString& numbersMessage = kNumbersOnlyPluralMessage,
                  ExtraCheck extraCheck = {});
 // True while the field carries the refusal colour.
 bool isMarked(const QLineEdit* field);
 
-// Lisket's completeness check: the first empty shown field takes the focus, "Please input value!".
-inline const Message kInputValueMessage{QStringLiteral("Please input value!"), QStringLiteral("Error"),
+// Lisket's completeness check: true when every shown field in `order` holds a value; otherwise the
+// first blank one takes the focus and "Please input value!" is shown.
+inline const Message kInputValueMessage{QStringLiteral("Please input value!"), kErrorTitle,
                                         MsgIcon::Critical};
-bool InputsComplete(const QList<QLineEdit*>& order);
+bool valueInEveryShownField(const QList<QLineEdit*>& order);
 
 } // namespace common

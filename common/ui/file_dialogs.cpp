@@ -1,11 +1,14 @@
 #include "file_dialogs.h"
 
+#include "common/ui/file_writing.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QMessageBox>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace common {
@@ -13,8 +16,10 @@ namespace {
 
 std::optional<QString> dialogSaveFileName(const SaveDialogOptions& o) {
     QFileDialog dialog(QApplication::activeWindow(), o.title, initialSaveFolder(), o.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave); // asks before replacing an existing file
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The replace question comes after the suffix is added, about the name that is written.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!o.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(o.defaultSuffix);
     if (!o.defaultName.isEmpty()) dialog.selectFile(o.defaultName);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -28,6 +33,26 @@ std::optional<QString> dialogOpenFileName(const OpenDialogOptions& o) {
         QFileDialog::getOpenFileName(QApplication::activeWindow(), o.title, initialSaveFolder(), o.filter);
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;
+}
+
+// The question the file dialog would ask, over the active window; the focus goes back where it was.
+bool boxReplaceQuestion(const SaveDialogOptions& o, const QString& path) {
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(o.title);
+    box.setIcon(QMessageBox::Warning);
+    box.setText(
+        QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()));
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    const bool replace = box.exec() == QMessageBox::Yes;
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
+    return replace;
+}
+
+ReplaceQuestionFunction& replaceQuestion() {
+    static ReplaceQuestionFunction f = boxReplaceQuestion;
+    return f;
 }
 
 SaveDialogFunction& saveDialog() {
@@ -44,10 +69,18 @@ OpenDialogFunction& openDialog() {
 
 std::optional<QString> askSaveFileName(const SaveDialogOptions& options) {
     std::optional<QString> chosen = saveDialog()(options);
-    if (chosen && !options.defaultSuffix.isEmpty() &&
+    if (!chosen) return std::nullopt;
+    if (!options.defaultSuffix.isEmpty() &&
         !chosen->endsWith("." + options.defaultSuffix, Qt::CaseInsensitive))
         *chosen += "." + options.defaultSuffix;
+    if (QFileInfo::exists(*chosen) && !replaceQuestion()(options, *chosen)) return std::nullopt;
     return chosen;
+}
+
+ReplaceQuestionFunction setReplaceQuestionFunction(ReplaceQuestionFunction f) {
+    ReplaceQuestionFunction old = std::move(replaceQuestion());
+    replaceQuestion() = f ? std::move(f) : ReplaceQuestionFunction(boxReplaceQuestion);
+    return old;
 }
 
 std::optional<QString> getOpenFileName(const OpenDialogOptions& options) {
@@ -81,9 +114,13 @@ bool copyReplacing(const QString& source, const QString& target, QString* error)
         if (error) *error = in.errorString();
         return false;
     }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit()) {
-        if (error) *error = out.errorString();
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError || bytes.size() != in.size()) {
+        if (error) *error = in.errorString();
+        return false;
+    }
+    if (const std::optional<QString> cause = writeFileAtomically(target, bytes)) {
+        if (error) *error = *cause;
         return false;
     }
     return true;

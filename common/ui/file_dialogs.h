@@ -14,11 +14,17 @@ struct SaveDialogOptions {
     QString defaultSuffix = {}; // "xlsx": appended to any chosen name that does not end in ".xlsx"
 };
 
-// The chosen path, or nothing on cancel. Asks before replacing an existing file. A name that does
-// not end in "." + defaultSuffix (any case) gets it appended ("report.xls" -> "report.xls.xlsx").
+// The dialog's function gives the name chosen, or nothing on cancel, and asks no question.
+// askSaveFileName then appends "." + defaultSuffix to a name that does not end in it (any case:
+// "report.xls" -> "report.xls.xlsx") and, when a file of the final name exists, asks whether
+// to replace it: No ends like cancel. The path to write, or nothing.
 using SaveDialogFunction = std::function<std::optional<QString>(const SaveDialogOptions&)>;
 std::optional<QString> askSaveFileName(const SaveDialogOptions& options);
 SaveDialogFunction setSaveDialogFunction(SaveDialogFunction f);
+
+// The replace question about `path` (the dialog's options give its title): true to replace.
+using ReplaceQuestionFunction = std::function<bool(const SaveDialogOptions& options, const QString& path)>;
+ReplaceQuestionFunction setReplaceQuestionFunction(ReplaceQuestionFunction f);
 
 struct OpenDialogOptions {
     QString title;
@@ -33,7 +39,8 @@ OpenDialogFunction setOpenDialogFunction(OpenDialogFunction f);
 // The user's Desktop when it exists, else the home folder.
 QString initialSaveFolder();
 
-// Copies `source` over `target` atomically; copying a file onto itself counts as done.
+// Copies `source` over `target` atomically (writeFileAtomically); copying a file onto itself
+// counts as done. On failure the cause goes to `error` and `target` is as it was.
 bool copyReplacing(const QString& source, const QString& target, QString* error = nullptr);
 
 } // namespace common

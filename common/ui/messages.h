@@ -1,6 +1,8 @@
 // Message boxes, beep and wait pointer, replaceable so that tests never block on a modal box.
 #pragma once
 
+#include "common/core/shared_texts.h"
+
 #include <QString>
 #include <functional>
 
@@ -18,8 +20,7 @@ using MessageFunction = std::function<void(const Message&)>;
 using BeepFunction = std::function<void()>;
 
 // Modal box with one OK button over the active window.
-void showMessage(const QString& text, const QString& title = QStringLiteral("Error"),
-                 MsgIcon icon = MsgIcon::Critical);
+void showMessage(const QString& text, const QString& title = kErrorTitle, MsgIcon icon = MsgIcon::Critical);
 void showMessage(const Message& message);
 // Installs a replacement (tests record instead of blocking); returns the previous one.
 MessageFunction setMessageFunction(MessageFunction f);

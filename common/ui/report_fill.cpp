@@ -34,7 +34,7 @@ std::optional<QString> fillReport(const ReportFill& fill, QString* error) {
 }
 
 void showReportFailure(const QString& cause, const QString& firstLine) {
-    showMessage(firstLine + "\n" + cause, QStringLiteral("Error"), MsgIcon::Critical);
+    showMessage(firstLine + "\n" + cause, kErrorTitle, MsgIcon::Critical);
 }
 
 ReportWait::ReportWait(QWidget* notice) : notice_(notice) {

@@ -115,7 +115,7 @@ void ReportWindow::saveCopy() {
     if (!target) return;
     QString error;
     if (!copyReplacing(pathBox->text(), *target, &error)) {
-        showMessage("The report could not be saved.\n" + error, "Error", MsgIcon::Critical);
+        showMessage("The report could not be saved.\n" + error, kErrorTitle, MsgIcon::Critical);
         return;
     }
     showMessage(save_.successMessage, "Information", MsgIcon::Information);
@@ -129,7 +129,7 @@ void ReportWindow::print() {
         document.setHtml(worksheetHtml(*sheet));
         if (printDocument(document, &error)) return;
     }
-    showMessage("The report could not be printed.\n" + error, "Error", MsgIcon::Critical);
+    showMessage("The report could not be printed.\n" + error, kErrorTitle, MsgIcon::Critical);
 }
 
 } // namespace common

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -195,6 +196,14 @@ struct Book {
     void rebuildCache(pugi::xml_node cache, const std::vector<std::optional<RawCell>>& cells,
                       bool numeric) const;
 };
+
+// Every part of the archive at `path`, in archive order (workbook_package.cpp).
+WorkbookStatus readArchive(const fs::path& path, std::vector<Part>& parts);
+
+// Test seam: runs on the temporary file of a save once libzip has closed it, before it is read
+// back and renamed (a test damages it there). Returns the previous one; none by default.
+using ArchiveWrittenHook = std::function<void(const fs::path& temporary)>;
+ArchiveWrittenHook setArchiveWrittenHook(ArchiveWrittenHook hook);
 
 } // namespace workbook_detail
 } // namespace common

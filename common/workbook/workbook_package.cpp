@@ -5,9 +5,13 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -377,6 +381,49 @@ void Book::storeDirtyParts() {
         }
 }
 
+namespace {
+
+ArchiveWrittenHook& archiveWrittenHook() {
+    static ArchiveWrittenHook hook;
+    return hook;
+}
+
+// Empty when the archive at `path` holds exactly `written` (the parts not removed, in order),
+// else what differs. Catches a write that was cut short without an error on the way.
+std::string differenceFrom(const fs::path& path, const std::vector<Part>& written) {
+    std::vector<Part> read;
+    if (auto status = readArchive(path, read); !status) return "the file written cannot be read back.";
+    std::size_t next = 0;
+    for (const Part& part : written) {
+        if (part.removed) continue;
+        if (next == read.size()) return "the part " + part.name + " is missing from the file written.";
+        const Part& back = read[next++];
+        if (back.name != part.name || back.directory != part.directory || back.data != part.data)
+            return "the part " + part.name + " differs in the file written.";
+    }
+    if (next != read.size()) return "the file written holds parts that were not saved.";
+    return {};
+}
+
+// The file's data on the disk before it is renamed over an old one; false with errno.
+bool syncToDisk(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int syncError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!synced) errno = syncError;
+    return synced && closed;
+}
+
+} // namespace
+
+ArchiveWrittenHook setArchiveWrittenHook(ArchiveWrittenHook hook) {
+    ArchiveWrittenHook old = std::move(archiveWrittenHook());
+    archiveWrittenHook() = std::move(hook);
+    return old;
+}
+
 WorkbookStatus Book::writeTo(const fs::path& target) {
     const std::string failed = "The workbook cannot be saved as \"" + target.string() + "\": ";
     prepareForSave();
@@ -386,6 +433,11 @@ WorkbookStatus Book::writeTo(const fs::path& target) {
     temporary += ".tmp";
     std::error_code ec;
     fs::remove(temporary, ec);
+    const auto fail = [&](const std::string& why) -> WorkbookStatus {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return WorkbookError{failed + why};
+    };
 
     int code = 0;
     zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
@@ -394,7 +446,7 @@ WorkbookStatus Book::writeTo(const fs::path& target) {
         zip_error_init_with_code(&error, code);
         const std::string why = zip_error_strerror(&error);
         zip_error_fini(&error);
-        return WorkbookError{failed + why + "."};
+        return fail(why + ".");
     }
     // zip_source_buffer keeps pointers until zip_close: the part texts stay in place
     // (nothing touches `parts` until then).
@@ -413,22 +465,22 @@ WorkbookStatus Book::writeTo(const fs::path& target) {
         if (index < 0) {
             const std::string why = zip_strerror(archive);
             zip_discard(archive);
-            fs::remove(temporary, ec);
-            return WorkbookError{failed + why + "."};
+            return fail(why + ".");
         }
     }
+    // zip_close writes the whole archive (a full disk fails here).
     if (zip_close(archive) != 0) {
         const std::string why = zip_strerror(archive);
         zip_discard(archive);
-        fs::remove(temporary, ec);
-        return WorkbookError{failed + why + "."};
+        return fail(why + ".");
     }
+    if (archiveWrittenHook()) archiveWrittenHook()(temporary);
+    // Nothing replaces the old file unless it reads back whole and is on the disk.
+    if (const std::string difference = differenceFrom(temporary, parts); !difference.empty())
+        return fail(difference);
+    if (!syncToDisk(temporary)) return fail(std::system_category().message(errno) + ".");
     fs::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return WorkbookError{failed + ec.message() + "."};
-    }
+    if (ec) return fail(ec.message() + ".");
     return std::monostate{};
 }
 
@@ -445,9 +497,7 @@ using workbook_detail::SheetEntry;
 // ---------------------------------------------------------------------------------------------
 // Opening
 
-namespace {
-
-WorkbookStatus readArchive(const fs::path& path, std::vector<Part>& parts) {
+WorkbookStatus workbook_detail::readArchive(const fs::path& path, std::vector<Part>& parts) {
     const std::string failed = "The workbook \"" + path.string() + "\" cannot be opened: ";
     std::error_code ec;
     if (!fs::exists(path, ec)) return WorkbookError{failed + "the file does not exist."};
@@ -501,8 +551,6 @@ WorkbookStatus readArchive(const fs::path& path, std::vector<Part>& parts) {
     zip_discard(archive);
     return std::monostate{};
 }
-
-} // namespace
 
 WorkbookResult<Workbook> Workbook::open(const fs::path& path) {
     auto book = std::make_unique<Book>();

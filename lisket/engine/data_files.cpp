@@ -1,9 +1,12 @@
 // Encoding and checking of the insulation data files.
 #include "lisket/engine/data_files.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 namespace lisket {
@@ -86,6 +89,24 @@ double roundHalfEven(double x) {
     return std::fmod(down, 2.0) == 0 ? down : down + 1;
 }
 
+constexpr std::array<DataFileKind, 3> kKinds{DataFileKind::Vessel, DataFileKind::SinglePipe,
+                                             DataFileKind::MorePipes};
+
+bool isNonZeroBox(const DataFileFormat& format, const std::string& box) {
+    return std::find(format.nonZeroBoxes.begin(), format.nonZeroBoxes.end(), box) !=
+           format.nonZeroBoxes.end();
+}
+
+// Why a box would not keep `text` as it stands (the rest of "Line n ..."), or nothing.
+const char* boxFault(const std::string& text, bool nonZero, const common::NumberSeparators& seps) {
+    if (text.empty()) return nullptr;
+    const std::optional<double> value = common::parseNumber(text, seps);
+    if (!value) return "is not a number.";
+    if (*value < 0.0) return "holds a negative number, which the box does not take.";
+    if (nonZero && *value == 0.0) return "holds 0, which the box does not take.";
+    return nullptr;
+}
+
 DecodedDataFile refused(std::string cause) {
     DecodedDataFile d;
     d.cause = std::move(cause);
@@ -100,6 +121,7 @@ const DataFileFormat& dataFileFormat(DataFileKind kind) {
                                        3,
                                        {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
                                         "Text8", "Text10", "Text11", "Text12", "Text13"},
+                                       {"Text1", "Text2", "Text3"}, // L, H, W or D
                                        "vessel.inv",
                                        "inv",
                                        "Vessel insulation file (*.inv);;All files (*)"};
@@ -108,6 +130,7 @@ const DataFileFormat& dataFileFormat(DataFileKind kind) {
         12,
         14,
         {"Text3", "Text4", "Text5", "Text6", "Text7", "Text10", "Text11", "Text12", "Text13", "Text14"},
+        {},
         "singlepipe.insp",
         "insp",
         "Single pipe insulation file (*.insp);;All files (*)"};
@@ -115,6 +138,7 @@ const DataFileFormat& dataFileFormat(DataFileKind kind) {
                                           46,
                                           0,
                                           morePipesBoxes(),
+                                          {},
                                           "morepipes.inmp",
                                           "inmp",
                                           "More pipes insulation file (*.inmp);;All files (*)"};
@@ -161,6 +185,11 @@ DecodedDataFile DecodeDataFile(DataFileKind kind, std::string_view bytes,
     const DataFileFormat& format = dataFileFormat(kind);
     if (bytes.size() > kMaxDataFileBytes) return refused("The file is larger than 64 KiB.");
     const std::vector<std::string_view> lines = splitLines(bytes);
+    if (!lines.empty())
+        for (DataFileKind other : kKinds)
+            if (other != kind && lines[0] == dataFileFormat(other).title)
+                return refused("The file is a " + std::string(kindName(other)) + " file, not a " +
+                               kindName(kind) + " file.");
     if (static_cast<int>(lines.size()) < format.lineCount)
         return refused("The file has " + std::to_string(lines.size()) + " lines; a " + kindName(kind) +
                        " file has " + std::to_string(format.lineCount) + ".");
@@ -177,8 +206,12 @@ DecodedDataFile DecodeDataFile(DataFileKind kind, std::string_view bytes,
                            ".");
         d.content.index = static_cast<int>(index);
     }
-    for (std::size_t i = 0; i < format.boxes.size(); ++i)
-        d.content.texts.push_back(fromLatin1(lines[next++]));
+    for (std::size_t i = 0; i < format.boxes.size(); ++i) {
+        const std::string text = fromLatin1(lines[next++]);
+        if (const char* fault = boxFault(text, isNonZeroBox(format, format.boxes[i]), seps))
+            return refused("Line " + std::to_string(next) + " " + fault);
+        d.content.texts.push_back(text);
+    }
     return d;
 }
 

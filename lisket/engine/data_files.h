@@ -18,13 +18,14 @@ enum class DataFileKind { Vessel, SinglePipe, MorePipes };
 inline constexpr std::size_t kMaxDataFileBytes = 64 * 1024;
 
 struct DataFileFormat {
-    const char* title;              // line 1
-    int lineCount;                  // lines the format has, the title included
-    int listEntries;                // entries of the window's list (line 2 is its index); 0: no list
-    std::vector<std::string> boxes; // the boxes of the remaining lines, in file order
-    const char* defaultName;        // "vessel.inv"
-    const char* suffix;             // "inv"
-    const char* filter;             // dialog filter, "Vessel insulation file (*.inv);;All files (*)"
+    const char* title;                     // line 1
+    int lineCount;                         // lines the format has, the title included
+    int listEntries;                       // entries of the window's list (line 2 is its index); 0: no list
+    std::vector<std::string> boxes;        // the boxes of the remaining lines, in file order
+    std::vector<std::string> nonZeroBoxes; // boxes whose leave check also refuses 0 (dimensions)
+    const char* defaultName;               // "vessel.inv"
+    const char* suffix;                    // "inv"
+    const char* filter;                    // dialog filter, "Vessel insulation file (*.inv);;All files (*)"
 };
 
 // Vessel: 14 lines, shape index 0-2, Text1..Text8, Text10..Text13.
@@ -59,9 +60,12 @@ struct DecodedDataFile {
 };
 
 // At most 64 KiB; lines split at LF with one CR before it removed (a final line end adds no
-// line); at least the format's line count, extra lines ignored; the title is not checked;
-// line 2 of a format with a list is a number in `seps`, rounded half to even, an index of
-// the list.
+// line); a title that is another kind's title is refused, naming that kind, any other title
+// loads; at least the format's line count, extra lines ignored; line 2 of a format with a list
+// is a number in `seps`, rounded half to even, an index of the list. Every box line is what its
+// box keeps as it is: empty, or a number in `seps` that is not negative (the typing filter turns
+// a negative number into "0" and cuts anything else to a number) and not 0 in a box of
+// nonZeroBoxes (its leave check refuses 0). A refusal names the line.
 DecodedDataFile DecodeDataFile(DataFileKind kind, std::string_view bytes,
                                const common::NumberSeparators& seps);
 

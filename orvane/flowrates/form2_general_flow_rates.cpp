@@ -3,13 +3,13 @@
 #include "orvane/flowrates/general_report.h"
 
 #include "common/ui/leave_guard.h"
+#include "common/ui/list_click.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
 #include "orvane/flowrates/engine/flow_rates.h"
 #include "orvane/flowrates/engine/fluid_properties.h"
 #include "orvane/flowrates/engine/general_flow_columns.h"
-#include "orvane/list_click.h"
 #include "orvane/navigation.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form8_general_problem.h"
@@ -354,7 +354,7 @@ Form2::Form2(QWidget* parent) : common::Dialog(parent) {
     Combo2->setCurrentIndex(0);
     listClicked(cold_);
     for (Side* side : {&hot_, &cold_})
-        orvane::ConnectListClick(side->list, this, [this, side] { listClicked(*side); });
+        common::connectListClick(side->list, this, [this, side] { listClicked(*side); });
 }
 
 void Form2::setVisible(bool visible) {

@@ -1,10 +1,10 @@
 #include "phase_change_flow_rate_window.h"
 
 #include "common/ui/leave_guard.h"
+#include "common/ui/list_click.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "orvane/flowrates/engine/flow_rates.h"
-#include "orvane/list_click.h"
 #include "orvane/navigation.h"
 #include "orvane/solver/phase_change_problem_window.h"
 
@@ -114,8 +114,8 @@ PhaseChangeFlowWindow::PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& t
     phaseChangeListClicked();
     spList->setCurrentIndex(0);
     singlePhaseListClicked();
-    ConnectListClick(pcList, this, [this] { phaseChangeListClicked(); });
-    ConnectListClick(spList, this, [this] { singlePhaseListClicked(); });
+    common::connectListClick(pcList, this, [this] { phaseChangeListClicked(); });
+    common::connectListClick(spList, this, [this] { singlePhaseListClicked(); });
 }
 
 QWidget* PhaseChangeFlowWindow::makeWaitNotice(PhaseChangeFlowWindow&, const common::NoCheck&,

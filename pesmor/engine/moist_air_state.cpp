@@ -54,8 +54,7 @@ double DewPointOf(bool dry, double p, double x) {
 
 StateResult Refused(std::string_view message, std::vector<InputBox> emptied, std::optional<InputBox> focus) {
     StateResult r;
-    r.outcome = StateOutcome::Refused;
-    r.refusal = {std::string(message), std::move(emptied), focus};
+    r.outcome = StateOutcome::refusal(message, {std::move(emptied), focus});
     return r;
 }
 
@@ -105,7 +104,7 @@ properties::WetBulbResult WetBulbOption0(double p, double tdb, double h, double 
         const double band = 2 * kWetBulbToleranceOption0 / kLeastSaturatedEnthalpySlope +
                             8 * std::numeric_limits<double>::epsilon() * std::fmax(1.0, std::fabs(fast.twb));
         const common::NumberSeparators point;
-        const std::string_view shown = kResultPatterns[2];
+        const std::string_view shown = common::patternOf(kStateResults, &MoistAirState::twb);
         if (common::formatPattern(fast.twb - band, shown, point) ==
             common::formatPattern(fast.twb + band, shown, point)) {
             return fast;
@@ -214,7 +213,7 @@ StateResult computeState(SelectionOption option, double p, double in1, double in
     if (!AllFinite(s)) return failed;
     r.mixture = MixtureProperties(s.tdb, s.x, s.pv);
     if (!AllFinite(r.mixture)) return failed;
-    r.outcome = StateOutcome::Computed;
+    r.outcome = StateOutcome::success();
     return r;
 }
 
@@ -277,17 +276,6 @@ MixtureValues MixtureProperties(double tdb, double x, double pv) {
 
     m.Pr = 1000 * m.mi * m.cp / (1 + x) / m.lam;
     return m;
-}
-
-std::array<std::string, 13> resultTexts(const MoistAirState& s, const MixtureValues& m,
-                                        const common::NumberSeparators& seps) {
-    const std::array<double, 13> values = {s.p,  s.tdb, s.twb, s.tdp, s.x,  s.ro, s.h,
-                                           s.pv, s.RH,  m.cp,  m.lam, m.mi, m.Pr};
-    std::array<std::string, 13> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        texts[i] = common::formatPattern(values[i], kResultPatterns[i], seps);
-    }
-    return texts;
 }
 
 } // namespace pesmor

@@ -1,9 +1,10 @@
 // State of moist air from the pressure and one of five input pairs, its thermophysical properties and
-// the texts the main window shows. Temperatures in degC, pressures in bar, x in kg/kg dry air,
-// h in kJ/kg dry air, RH in %.
+// the tables of what the main window shows of them. Temperatures in degC, pressures in bar, x in kg/kg dry
+// air, h in kJ/kg dry air, RH in %.
 #pragma once
 
-#include "common/core/number_text.h"
+#include "common/core/outcome.h"
+#include "common/core/result_table.h"
 #include "properties/wet_bulb.h"
 
 #include <array>
@@ -35,7 +36,7 @@ inline constexpr double kDryAirDewPoint_C = -273.0;
 // Factor lifting an enthalpy at or below that of dry air (option 2).
 inline constexpr double kEnthalpyLift = 1.001;
 
-// The nine state values (labels l7..l15).
+// The nine state values (labels l7..l15, kStateResults).
 struct MoistAirState {
     double p = 0;   // bar
     double tdb = 0; // degC
@@ -48,7 +49,8 @@ struct MoistAirState {
     double RH = 0;  // %
 };
 
-// Specific heat per kg dry air, thermal conductivity, dynamic viscosity and Prandtl number (l16..l19).
+// Specific heat per kg dry air, thermal conductivity, dynamic viscosity and Prandtl number (l16..l19,
+// kMixtureResults).
 struct MixtureValues {
     double cp = 0;  // kJ/(kg dry air K)
     double lam = 0; // W/(m K)
@@ -59,11 +61,12 @@ struct MixtureValues {
 // The input boxes of the main window.
 enum class InputBox { Text2, Text3, Text4 };
 
-// A refusal found from the typed values: its message, the boxes to empty and the box to focus.
-struct Refusal {
-    std::string message;
+// What a refusal found from the typed values names besides its message: the boxes to empty and the
+// box to focus.
+struct RefusedBoxes {
     std::vector<InputBox> emptied;
     std::optional<InputBox> focus;
+    bool operator==(const RefusedBoxes&) const = default;
 };
 
 inline constexpr std::string_view kWetAboveDryMessage =
@@ -74,19 +77,17 @@ inline constexpr std::string_view kAboveXmaxMessage = "Absolute humidity has to 
 // be supersaturated).
 inline constexpr std::string_view kEnthalpyOutOfRangeMessage =
     "Invalid entries, Enthalpy must be in written range";
-// No finite state exists (title "Error", critical icon).
-inline constexpr std::string_view kNoSolutionMessage = "There is no solution";
-
-enum class StateOutcome { Computed, Refused, Failed };
+// Solved; refused with its message and boxes; or failed: no finite state exists ("There is no
+// solution").
+using StateOutcome = common::Outcome<RefusedBoxes>;
 
 struct StateResult {
-    StateOutcome outcome = StateOutcome::Failed;
-    MoistAirState state;   // Computed only
-    MixtureValues mixture; // Computed only
+    StateOutcome outcome;  // failed until the state is computed
+    MoistAirState state;   // solved only
+    MixtureValues mixture; // solved only
     int passes = 0;        // wet-bulb passes of the search that gave twb; 0 where no search ran
-    properties::WetBulbEnd wetBulbEnd = properties::WetBulbEnd::Failed; // Computed after a search
+    properties::WetBulbEnd wetBulbEnd = properties::WetBulbEnd::Failed; // solved after a search
     bool searched = false;                                              // a wet-bulb search ran
-    Refusal refusal;                                                    // Refused only
 };
 
 // Option 0's wet bulb in degC (p in bar, tdb and tdp in degC, h in kJ/kg dry air): the Illinois
@@ -101,13 +102,24 @@ StateResult computeState(SelectionOption option, double p, double in1, double in
 // Thermophysical properties of the mixture from tdb in degC, x in kg/kg dry air and pv in bar.
 MixtureValues MixtureProperties(double tdb, double x, double pv);
 
-// Display patterns of l7..l19.
-inline constexpr std::array<std::string_view, 13> kResultPatterns = {
-    "##0.000",  "###0.00", "###0.00", "###0.00",   "##0.00000",  "##0.0000", "####0.00",
-    "#0.00000", "##0.0",   "#0.0000", "#0.000000", "#0.000E+00", "#0.000"};
-
-// The thirteen texts of l7..l19 for a computed state.
-std::array<std::string, 13> resultTexts(const MoistAirState& state, const MixtureValues& mixture,
-                                        const common::NumberSeparators& seps);
+// The output frame: the thermodynamic properties of the state in l7..l15 ...
+inline constexpr std::array<common::ResultRow<MoistAirState>, 9> kStateResults{{
+    {"l7", "##0.000", &MoistAirState::p},
+    {"l8", "###0.00", &MoistAirState::tdb},
+    {"l9", "###0.00", &MoistAirState::twb},
+    {"l10", "###0.00", &MoistAirState::tdp},
+    {"l11", "##0.00000", &MoistAirState::x},
+    {"l12", "##0.0000", &MoistAirState::ro},
+    {"l13", "####0.00", &MoistAirState::h},
+    {"l14", "#0.00000", &MoistAirState::pv},
+    {"l15", "##0.0", &MoistAirState::RH},
+}};
+// ... and the thermophysical properties of the mixture in l16..l19.
+inline constexpr std::array<common::ResultRow<MixtureValues>, 4> kMixtureResults{{
+    {"l16", "#0.0000", &MixtureValues::cp},
+    {"l17", "#0.000000", &MixtureValues::lam},
+    {"l18", "#0.000E+00", &MixtureValues::mi},
+    {"l19", "#0.000", &MixtureValues::Pr},
+}};
 
 } // namespace pesmor

@@ -1,7 +1,8 @@
-// Shared support for window tests: recorded messages and beeps, scripted modal windows, and the
-// test main that runs offscreen unless a platform was chosen.
+// Shared support for window tests: recorded messages, beeps and replace questions, scripted modal
+// windows, and the test main that runs offscreen unless a platform was chosen.
 #pragma once
 
+#include "common/ui/file_dialogs.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
 
@@ -17,6 +18,9 @@ struct RecordedSeams {
     // closed when the script returns.
     std::function<void(QDialog&)> onModal;
     QList<QString> modalWindows;
+    // Every replace question of a save dialog, by path, answered with `replace`.
+    QStringList replaceQuestions;
+    bool replace = true;
 
     RecordedSeams() {
         common::setMessageFunction([this](const common::Message& m) { messages.append(m); });
@@ -29,11 +33,16 @@ struct RecordedSeams {
             }
             return 0;
         });
+        common::setReplaceQuestionFunction([this](const common::SaveDialogOptions&, const QString& path) {
+            replaceQuestions.append(path);
+            return replace;
+        });
     }
     ~RecordedSeams() {
         common::setMessageFunction({});
         common::setBeepFunction({});
         common::setModalRunner({});
+        common::setReplaceQuestionFunction({});
     }
     QStringList messageTexts() const {
         QStringList t;

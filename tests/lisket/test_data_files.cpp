@@ -8,6 +8,7 @@
 #include "lisket/form4_multiple_pipes.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
+#include "tests/common/file_size_limit.h"
 #include "tests/common/window_test_support.h"
 
 #include <QApplication>
@@ -372,6 +373,62 @@ class TestDataFiles : public QObject {
         QCOMPARE(w.Text1->text(), QString("1.2"));
     }
 
+    // "name.txt" typed where "name.txt.inv" exists: the question names "name.txt.inv", the file
+    // written; No leaves it as it was and says nothing, Yes replaces it.
+    void replaceQuestionNamesTheFileWritten_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void replaceQuestionNamesTheFileWritten() {
+        QFETCH(bool, replace);
+        Form2& w = vessel();
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        const QByteArray old = "older data\r\n";
+        QVERIFY(writeAll(path("name.txt.inv"), old));
+        QVERIFY(writeAll(path("name.txt"), old));
+        dialogs->savePath = path("name.txt");
+        seams->replace = replace;
+        QTest::mouseClick(w.Command4, Qt::LeftButton);
+        QCOMPARE(seams->replaceQuestions, QStringList{path("name.txt.inv")});
+        QCOMPARE(seams->messageTexts(), replace ? QStringList{kSaved} : QStringList{});
+        QCOMPARE(readAll(path("name.txt.inv")).startsWith("Insulation vessel file\r\n"), replace);
+        QCOMPARE(readAll(path("name.txt")), old);
+    }
+
+    // A disk that is full (a file-size limit of 40 bytes: the 80-byte vessel file cannot be
+    // written whole): the failure message with its cause, never the success one, and an old
+    // file keeps its bytes; without an old file no file is left.
+    void fullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<QByteArray>("old"); // empty: no file at the chosen path
+        QTest::newRow("good old file") << crlf({"Insulation vessel file", "2", "3", "3", "3", "90", "10",
+                                                "0.04", "0.9", "1", "10", "20", "30", "40"});
+        QTest::newRow("no old file") << QByteArray();
+    }
+    void fullDiskKeepsTheOldFile() {
+        QFETCH(QByteArray, old);
+        Form2& w = vessel();
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        if (!old.isEmpty()) QVERIFY(writeAll(path("vessel.inv"), old));
+        dialogs->savePath = path("vessel.inv");
+        {
+            const FileSizeLimit full(40);
+            QVERIFY(full.active());
+            QTest::mouseClick(w.Command4, Qt::LeftButton);
+        }
+        QCOMPARE(seams->messages.size(), 1);
+        const QStringList lines = seams->messages[0].text.split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], kNotSaved);
+        QVERIFY(!lines[1].trimmed().isEmpty());
+        QCOMPARE(seams->messages[0].title, QString("Error"));
+        QCOMPARE(seams->messages[0].icon, common::MsgIcon::Critical);
+        QCOMPARE(QFile::exists(path("vessel.inv")), !old.isEmpty());
+        if (!old.isEmpty()) QCOMPARE(readAll(path("vessel.inv")), old);
+        const QStringList left = QDir(folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        QCOMPARE(left, old.isEmpty() ? QStringList{} : QStringList{"vessel.inv"});
+    }
+
     // Files that are refused change nothing and name the cause on the message's second line.
     void refusedFilesChangeNothing_data() {
         QTest::addColumn<QString>("which");
@@ -424,7 +481,7 @@ class TestDataFiles : public QObject {
     }
 
     // Line 2 chooses the shape through the list's reaction: the layout, results hidden, and
-    // every box filled, hidden ones too; halves go to the even entry; the filter runs.
+    // every box filled, hidden ones too; halves go to the even entry.
     void vesselIndexTakesTheShapeLayout_data() {
         QTest::addColumn<QString>("index");
         QTest::addColumn<int>("shape");
@@ -439,16 +496,16 @@ class TestDataFiles : public QObject {
         Form2& w = vessel();
         QTest::mouseClick(w.Command3, Qt::LeftButton);
         QTest::mouseClick(w.Command1, Qt::LeftButton);
-        // LF only, no last line end, a negative value, an extra line.
+        // LF only, no last line end, an extra line.
         QVERIFY(writeAll(path("v.inv"), "anything\n" + index.toLatin1() +
-                                            "\n2\n-3\n4\n100\n10\n0.04\n0.9\n1\n10\n20\n30\n40\nextra"));
+                                            "\n2\n3\n4\n100\n10\n0.04\n0.9\n1\n10\n20\n30\n40\nextra"));
         dialogs->openPath = path("v.inv");
         QTest::mouseClick(w.Command5, Qt::LeftButton);
         QCOMPARE(seams->messageTexts(), QStringList{kLoaded});
         QCOMPARE(w.Combo1->currentIndex(), shape);
         QVERIFY(w.Frame3->isHidden());
         QCOMPARE(texts(w.boxes()),
-                 (QStringList{"2", "0", "4", "100", "10", "0.04", "0.9", "1", "10", "20", "30", "40"}));
+                 (QStringList{"2", "3", "4", "100", "10", "0.04", "0.9", "1", "10", "20", "30", "40"}));
         QCOMPARE(w.Picture2->isHidden(), shape != 1);
         QCOMPARE(w.Text2->isHidden(), shape == 1);
         QCOMPARE(w.Text1->isHidden(), shape == 2);
@@ -491,38 +548,101 @@ class TestDataFiles : public QObject {
         QCOMPARE(w.Text14->text(), QString("50"));
     }
 
-    // A vessel file loads into the single-pipe window by line number: its shape index picks
-    // the size list's entry and its next ten lines fill T1 .. tins5.
-    void vesselFileLoadsIntoTheSinglePipeWindow() {
-        Form2& v = vessel();
-        QTest::mouseClick(v.Command3, Qt::LeftButton);
-        v.Combo1->setCurrentIndex(2);
-        dialogs->savePath = path("vessel.inv");
-        QTest::mouseClick(v.Command4, Qt::LeftButton);
-        Form3& p = singlePipe();
-        dialogs->openPath = path("vessel.inv");
-        QTest::mouseClick(p.Command6, Qt::LeftButton);
-        QCOMPARE(seams->messageTexts(), (QStringList{kSaved, kLoaded}));
-        QCOMPARE(p.Combo1->currentIndex(), 2);
-        QCOMPARE(p.Text1->text(), QString("25"));
-        QCOMPARE(p.Text2->text(), QString("33.7"));
-        QCOMPARE(texts(p.inputBoxes().mid(2)),
-                 (QStringList{"1.2", "1.8", "0.8", "150", "20", "0.05", "1", "1", "20", "50"}));
+    // A file saved by another window is refused by its title, naming its kind, even where its
+    // lines would fit (a vessel file's shape index is a valid pipe size); nothing changes.
+    void fileOfAnotherWindowIsRefused_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("into");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("vessel into single pipe")
+            << kVessel << kSinglePipe << "The file is a vessel file, not a single pipe file.";
+        QTest::newRow("single pipe into vessel")
+            << kSinglePipe << kVessel << "The file is a single pipe file, not a vessel file.";
+        QTest::newRow("vessel into more pipes")
+            << kVessel << kMorePipes << "The file is a vessel file, not a more pipes file.";
+        QTest::newRow("more pipes into single pipe")
+            << kMorePipes << kSinglePipe << "The file is a more pipes file, not a single pipe file.";
+    }
+    void fileOfAnotherWindowIsRefused() {
+        QFETCH(QString, from);
+        QFETCH(QString, into);
+        QFETCH(QString, cause);
+        Window source = window(from);
+        QTest::mouseClick(source.testData, Qt::LeftButton);
+        if (from == kVessel) form2().Combo1->setCurrentIndex(2);
+        dialogs->savePath = path("saved");
+        QTest::mouseClick(source.save, Qt::LeftButton);
+        QCOMPARE(seams->messageTexts(), QStringList{kSaved});
+
+        Window target = window(into);
+        const QStringList before = target.boxTexts;
+        const int index = target.list ? target.list->currentIndex() : -1;
+        const QStringList saved = QDir(folder->path()).entryList(QDir::Files); // "saved" and its suffix
+        QCOMPARE(saved.size(), 1);
+        dialogs->openPath = path(saved[0]);
+        QTest::mouseClick(target.load, Qt::LeftButton);
+        QCOMPARE(seams->messageTexts(), (QStringList{kSaved, kNotLoaded + "\n" + cause}));
+        QCOMPARE(seams->messages[1].title, QString("Error"));
+        QCOMPARE(seams->messages[1].icon, common::MsgIcon::Critical);
+        QCOMPARE(window(into).boxTexts, before);
+        if (target.list) QCOMPARE(target.list->currentIndex(), index);
     }
 
-    // Any text file fills the multiple-pipes boxes line by line; a title is not checked.
-    void morePipesTakeAnyTitle() {
+    // A title that is no window's loads: any text file with numbers on the right lines fills
+    // the multiple-pipes boxes line by line.
+    void morePipesTakeAnUnknownTitle() {
         Form4& w = morePipes();
         QStringList lines = morePipesTestLines(false);
-        lines[0] = "Insulation vessel file";
-        lines[7] = "-5"; // Text3(13): the filter makes it 0
+        lines[0] = "pipes of the boiler house";
         QVERIFY(writeAll(path("m.inmp"), crlf(lines)));
         dialogs->openPath = path("m.inmp");
         QTest::mouseClick(w.Command6, Qt::LeftButton);
         QCOMPARE(seams->messageTexts(), QStringList{kLoaded});
-        QCOMPARE(w.row(13).Text3->text(), QString("0"));
+        QCOMPARE(w.row(15).Text3->text(), QString("78"));
         QCOMPARE(w.row(20).Text5->text(), QString("8"));
         QCOMPARE(w.Text15->text(), QString("0.90"));
+    }
+
+    // A box line that its box would not keep as it stands refuses the whole file, naming the
+    // line; the boxes before it are not filled either.
+    void lineTheBoxWouldNotKeepIsRefused_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("1e400 for T1") << kSinglePipe << 3 << "1e400"
+                                      << "Line 3 is not a number.";
+        QTest::newRow("-5 for Tout") << kSinglePipe << 4 << "-5"
+                                     << "Line 4 holds a negative number, which the box does not take.";
+        QTest::newRow("abc for a pipe length") << kMorePipes << 8 << "abc"
+                                               << "Line 8 is not a number.";
+        QTest::newRow("0 for the vessel's height") << kVessel << 4 << "0"
+                                                   << "Line 4 holds 0, which the box does not take.";
+        QTest::newRow("two decimal points on the last line") << kMorePipes << 46 << "1.5."
+                                                             << "Line 46 is not a number.";
+    }
+    void lineTheBoxWouldNotKeepIsRefused() {
+        QFETCH(QString, which);
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        QFETCH(QString, cause);
+        Window w = window(which);
+        QTest::mouseClick(w.testData, Qt::LeftButton);
+        const QStringList before = window(which).boxTexts;
+        const int index = w.list ? w.list->currentIndex() : -1;
+        // A file each window loads, other than its test data.
+        QStringList lines = morePipesTestLines(false);
+        if (which == kVessel)
+            lines = QString("Insulation vessel file|1|2|3|4|100|10|0.04|0.9|1|10|20|30|40").split('|');
+        if (which == kSinglePipe)
+            lines = QString("Insulation single pipe file|9|100|10|0.04|0.9|1|10|20|30|40|50").split('|');
+        lines[line - 1] = text;
+        QVERIFY(writeAll(path("data"), crlf(lines)));
+        dialogs->openPath = path("data");
+        QTest::mouseClick(w.load, Qt::LeftButton);
+        QCOMPARE(seams->messageTexts(), QStringList{kNotLoaded + "\n" + cause});
+        QCOMPARE(window(which).boxTexts, before);
+        if (w.list) QCOMPARE(w.list->currentIndex(), index);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "lisket/form7_pipe_heat_loss.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
+#include "tests/common/file_size_limit.h"
 #include "tests/common/office_csv.h"
 #include "tests/common/window_test_support.h"
 
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <optional>
 #include <zip.h>
 
 using namespace lisket;
@@ -291,16 +293,22 @@ class TestDiagram : public QObject {
         QTest::addColumn<QString>("fault");
         QTest::newRow("template missing") << "template";
         QTest::newRow("folder in the copy's place") << "folder";
+        QTest::newRow("full disk") << "full disk";
     }
     void failedWrite() {
         QFETCH(QString, fault);
         QTemporaryDir emptyProgramFolder;
+        std::optional<FileSizeLimit> full;
         if (fault == "template") {
             common::setProgramFolder(emptyProgramFolder.path());
-        } else {
+        } else if (fault == "folder") {
             QVERIFY(QDir().mkpath(workingCopy()));
+        } else {
+            full.emplace(1024);
+            QVERIFY(full->active());
         }
         diagramOfTestData();
+        full.reset();
         QCOMPARE(seams->messages.size(), 1);
         const common::Message& m = seams->messages.front();
         QCOMPARE(m.text.section('\n', 0, 0), kNotWritten);
@@ -309,18 +317,32 @@ class TestDiagram : public QObject {
         QCOMPARE(m.icon, common::MsgIcon::Critical);
         QVERIFY(!existingForm7());
         if (fault == "folder") QVERIFY(QFileInfo(workingCopy()).isDir());
+        if (fault == "full disk") QVERIFY(!QFile::exists(workingCopy()));
     }
 
     // A failed write after a diagram leaves the shown chart and the earlier copy alone.
+    void failedWriteKeepsTheEarlierDiagram_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("template missing") << "template";
+        QTest::newRow("full disk") << "full disk";
+    }
     void failedWriteKeepsTheEarlierDiagram() {
+        QFETCH(QString, fault);
         Form3& w = diagramOfTestData();
         const QByteArray before = fileHash(workingCopy());
         Form7* chart = existingForm7();
         QVERIFY(chart);
         QTemporaryDir emptyProgramFolder;
-        common::setProgramFolder(emptyProgramFolder.path());
+        std::optional<FileSizeLimit> full;
+        if (fault == "template") {
+            common::setProgramFolder(emptyProgramFolder.path());
+        } else {
+            full.emplace(1024);
+            QVERIFY(full->active());
+        }
         w.Text3->setText("200");
         QTest::mouseClick(w.Command2, Qt::LeftButton);
+        full.reset();
         QCOMPARE(seams->messages.size(), 1);
         QCOMPARE(fileHash(workingCopy()), before);
         QCOMPARE(existingForm7(), chart);

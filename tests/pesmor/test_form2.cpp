@@ -8,6 +8,7 @@
 #include "pesmor/form2_excel_report.h"
 #include "pesmor/frmmain_main_window.h"
 #include "pesmor/pesmor_app.h"
+#include "tests/common/file_size_limit.h"
 #include "tests/common/layout_checks.h"
 #include "tests/common/window_test_support.h"
 
@@ -323,6 +324,52 @@ class TestPesmorForm2 : public QObject {
         QCOMPARE(seams->messages.size(), 1);
         QVERIFY(seams->messages.first().text != "Report successfuly saved fo file!");
         QVERIFY(stillShown);
+    }
+
+    // "Save to EXCEL" onto a full disk (a file-size limit of 1 KiB, below the report's size): the
+    // failure message with its cause, never the success one; an old copy keeps its bytes, and
+    // without one no file is left.
+    void fullDiskKeepsTheOldCopy_data() {
+        QTest::addColumn<QByteArray>("old"); // empty: no file at the chosen path
+        QTest::newRow("good old copy") << QByteArray(3000, 'k');
+        QTest::newRow("no old copy") << QByteArray();
+    }
+    void fullDiskKeepsTheOldCopy() {
+        QFETCH(QByteArray, old);
+        calculate(0, {"1", "20", "50"});
+        if (QTest::currentTestFailed()) return;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString copy = folder.filePath("Tesk5_Pesmor.xlsx");
+        if (!old.isEmpty()) {
+            QFile f(copy);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+        }
+        bool limited = false;
+        excel([&](Form2& f) {
+            common::setSaveDialogFunction(
+                [&](const common::SaveDialogOptions&) { return std::optional(copy); });
+            const FileSizeLimit full(1024);
+            limited = full.active();
+            QTest::mouseClick(f.Command1, Qt::LeftButton);
+        });
+        QVERIFY(limited);
+        QCOMPARE(seams->messages.size(), 1);
+        const QStringList lines = seams->messages.first().text.split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.first(), QString("The report could not be saved."));
+        QVERIFY(!lines.last().trimmed().isEmpty());
+        QVERIFY(seams->messages.first().icon == common::MsgIcon::Critical);
+        QCOMPARE(seams->replaceQuestions, old.isEmpty() ? QStringList{} : QStringList{copy});
+        QFile f(copy);
+        if (old.isEmpty()) {
+            QVERIFY(!f.exists());
+        } else {
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), old);
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(),
+                 old.isEmpty() ? 0 : 1);
     }
 
     void printToPdf() {

@@ -6,6 +6,7 @@
 #include "common/ui/program_folder.h"
 #include "pesmor/frmmain_main_window.h"
 #include "pesmor/pesmor_app.h"
+#include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 
 #include <QAction>
@@ -50,14 +51,9 @@ class TestFrmMain : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
 
-    QWidget* control(const QString& name) const {
-        for (QWidget* c : w->findChildren<QWidget*>(name))
-            return c;
-        return nullptr;
-    }
+    QWidget* control(const QString& name) const { return ownControl(*w, name); }
     QString textOf(const QString& name) const {
-        if (auto* l = qobject_cast<QLabel*>(control(name))) return l->text();
-        if (auto* e = qobject_cast<QLineEdit*>(control(name))) return e->text();
+        if (QWidget* c = control(name)) return common::shownText(c);
         return QStringLiteral("<no control %1>").arg(name);
     }
 
@@ -93,31 +89,10 @@ class TestFrmMain : public QObject {
         }
     }
 
-    // Expectations: "Label12=99.6" (shown with that text), "-Label12" (hidden), "Text3=" (box
-    // text), "~l8=20.0" (text begins so), "red:Text3" / "white:Text3" (box colour), "focus:Text3".
-    void verifyAll(const QStringList& expectations) {
-        for (const QString& e : expectations) {
-            if (e.startsWith('-')) {
-                QVERIFY2(!shown(control(e.mid(1))), qPrintable(e));
-            } else if (e.startsWith("red:") || e.startsWith("white:")) {
-                const qsizetype colon = e.indexOf(':');
-                auto* box = qobject_cast<QLineEdit*>(control(e.mid(colon + 1)));
-                QVERIFY2(box, qPrintable(e));
-                QCOMPARE(boxColour(box), e.startsWith("red:") ? QColor(255, 0, 0) : QColor(255, 255, 255));
-            } else if (e.startsWith('~')) { // "~l8=20.0": the text begins so (inputs rounded)
-                const qsizetype eq = e.indexOf('=');
-                QVERIFY2(textOf(e.mid(1, eq - 1)).startsWith(e.mid(eq + 1)),
-                         qPrintable(e + " " + textOf(e.mid(1, eq - 1))));
-            } else if (e.startsWith("focus:")) {
-                QCOMPARE(QApplication::focusWidget(), control(e.mid(6)));
-            } else {
-                const qsizetype eq = e.indexOf('=');
-                const QString name = e.left(eq);
-                QCOMPARE(name + "=" + textOf(name), e);
-                if (qobject_cast<QLabel*>(control(name))) QVERIFY2(shown(control(name)), qPrintable(e));
-            }
-        }
-    }
+    // Expectations in the words of tests/common/window_shows.h: "Label12=99.6", "-Label12",
+    // "Text3=", "~l8=20.0", "red:Text3", "focus:Text3". A helper: the test goes on after a
+    // mismatch (a failed leave check still grabs its picture).
+    void verifyAll(const QStringList& expectations) { COMPARE_SHOWN(*w, expectations); }
 
     QStringList results() const {
         QStringList r;

@@ -61,6 +61,95 @@ INSTANTIATE_TEST_SUITE_P(
         RoutineCase{"NegativeVapourDewPoint", [] { return DewPoint(-1e-3); }, -273, 0}),
     [](const testing::TestParamInfo<RoutineCase>& p) { return p.param.name; });
 
+// Handbook values, from the ASHRAE Handbook Fundamentals (SI), chapter 1, Psychrometrics, evaluated by
+// hand: saturation pressures from Hyland and Wexler's (1983) formulation, which the handbook's tables
+// give, to five significant digits; the humidity ratio of saturated air at the standard atmosphere
+// (101.325 kPa) from its W = 0.621945 pws / (p - pws); enthalpies from its h = 1.006 t + W (2501 +
+// 1.86 t); a dew point is the temperature at which the formulation's saturation pressure is pv.
+// Tolerances are what our fits allow against them: pvsateis lies within 0.15 % of Hyland-Wexler over
+// water (0 to 180 degC) and within 0.5 % over ice (-20 to 0 degC), which W inherits (times
+// p / (p - pws) <= 1.1 up to 40 degC); our enthalpy's heat capacities differ from the handbook's by
+// up to 0.1 kJ/kg from -20 to 60 degC; the dew and frost polynomials follow the curve within 0.05 K.
+struct HandbookCase {
+    std::string name;
+    std::function<double()> value;
+    double expected;
+    double tolerance;
+    bool relative; // tolerance as a fraction of the expected value
+};
+
+void PrintTo(const HandbookCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HandbookValue : public testing::TestWithParam<HandbookCase> {};
+
+TEST_P(HandbookValue, WithinTheFitsTolerance) {
+    const HandbookCase& c = GetParam();
+    EXPECT_NEAR(c.value(), c.expected, c.relative ? c.tolerance * std::fabs(c.expected) : c.tolerance);
+}
+
+constexpr double kOverWater = 0.0015;        // relative
+constexpr double kOverIce = 0.005;           // relative
+constexpr double kSaturatedHumidity = 0.002; // relative, up to 40 degC
+constexpr double kEnthalpy_kJ_kg = 0.1;
+constexpr double kDewPoint_K = 0.05;
+constexpr double kStandardAtmosphere_bar = 1.01325;
+
+INSTANTIATE_TEST_SUITE_P(
+    Ashrae, HandbookValue,
+    testing::Values(
+        HandbookCase{"SaturationOverIceAtMinus20C", [] { return pvsateis(-20); }, 1.0326e-3, kOverIce, true},
+        HandbookCase{"SaturationOverIceAtMinus10C", [] { return pvsateis(-10); }, 2.5990e-3, kOverIce, true},
+        HandbookCase{"SaturationOverWaterAt0C", [] { return pvsateis(0); }, 6.1121e-3, kOverWater, true},
+        HandbookCase{"SaturationAt20C", [] { return pvsateis(20); }, 2.3388e-2, kOverWater, true},
+        HandbookCase{"SaturationAt50C", [] { return pvsateis(50); }, 0.12350, kOverWater, true},
+        HandbookCase{"SaturationAt100C", [] { return pvsateis(100); }, 1.0142, kOverWater, true},
+        HandbookCase{"SaturationAt150C", [] { return pvsateis(150); }, 4.7620, kOverWater, true},
+        HandbookCase{"SaturatedHumidityAt0C",
+                     [] { return AbsoluteHumidity(0, 100, kStandardAtmosphere_bar); }, 3.7745e-3,
+                     kSaturatedHumidity, true},
+        HandbookCase{"SaturatedHumidityAt20C",
+                     [] { return AbsoluteHumidity(20, 100, kStandardAtmosphere_bar); }, 1.4695e-2,
+                     kSaturatedHumidity, true},
+        HandbookCase{"SaturatedHumidityAt40C",
+                     [] { return AbsoluteHumidity(40, 100, kStandardAtmosphere_bar); }, 4.8883e-2,
+                     kSaturatedHumidity, true},
+        HandbookCase{"EnthalpyAtMinus10C", [] { return Enthalpy(-10, 0.0015); }, -6.336, kEnthalpy_kJ_kg,
+                     false},
+        HandbookCase{"EnthalpySaturatedAt20C", [] { return Enthalpy(20, 0.0147); }, 57.432, kEnthalpy_kJ_kg,
+                     false},
+        HandbookCase{"EnthalpyAt40C", [] { return Enthalpy(40, 0.0065); }, 56.980, kEnthalpy_kJ_kg, false},
+        HandbookCase{"EnthalpyAt60C", [] { return Enthalpy(60, 0.15); }, 452.25, kEnthalpy_kJ_kg, false},
+        HandbookCase{"FrostPointMinus20C", [] { return DewPoint(1.0326e-3); }, -20, kDewPoint_K, false},
+        HandbookCase{"FrostPointMinus10C", [] { return DewPoint(2.5990e-3); }, -10, kDewPoint_K, false},
+        HandbookCase{"DewPoint10C", [] { return DewPoint(1.2280e-2); }, 10, kDewPoint_K, false},
+        HandbookCase{"DewPoint40C", [] { return DewPoint(7.3835e-2); }, 40, kDewPoint_K, false},
+        HandbookCase{"DewPoint90C", [] { return DewPoint(0.70180); }, 90, kDewPoint_K, false}),
+    [](const testing::TestParamInfo<HandbookCase>& p) { return p.param.name; });
+
+// The dew-point polynomials and pvsateis are separate fits of one curve: a dew point taken to its
+// vapour pressure and back moves by at most 0.03 K over the polynomials' range (-38.5 to 180 degC).
+TEST(MoistAirRoutines, DewPointToVapourPressureAndBack) {
+    for (double t = -38.45; t <= 180; t += 0.1) {
+        EXPECT_NEAR(DewPoint(pvsateis(t)), t, 0.03) << t;
+    }
+}
+
+// A vapour pressure taken to its dew point and back moves by what 0.03 K is in pressure, at most
+// 0.34 % (at -38 degC, where pv rises 11 % per K); so does one in the 0.34 % jump of the saturation
+// curve at 0 degC (ice below, water above), which comes back as a pressure beside the jump.
+TEST(MoistAirRoutines, VapourPressureToDewPointAndBack) {
+    const double lowest = 1.5e-4;
+    const double highest = 10;
+    for (int i = 0; i <= 2000; ++i) {
+        const double pv = lowest * std::pow(highest / lowest, i / 2000.0);
+        EXPECT_NEAR(pvsateis(DewPoint(pv)) / pv, 1, 0.0035) << pv;
+    }
+    for (double pv : {pvsateis(-1e-9), 0.0061, pvsateis(0)})
+        EXPECT_NEAR(pvsateis(DewPoint(pv)) / pv, 1, 0.0035) << pv;
+}
+
 TEST(MoistAirRoutines, ExactIdentities) {
     EXPECT_EQ(pvsatwater(20), pvsateis(20));
     EXPECT_EQ(pvsatwater(0), pvsateis(0));

@@ -20,6 +20,7 @@
 #include "common/ui/program_folder.h"
 #include "common/workbook/workbook.h"
 #include "tests/brumel/brumel_test_support.h"
+#include "tests/common/file_size_limit.h"
 #include "tests/common/office_csv.h"
 #include "tests/common/window_test_support.h"
 
@@ -319,6 +320,40 @@ class ReportTest : public QObject {
         auto book = common::Workbook::open(opened[0].toStdString());
         QVERIFY(!book->worksheetNamed("Problem")->cellText("B3").empty());
         QCOMPARE(book->worksheetNamed("Problem")->cellText("C3"), std::string());
+    }
+
+    // The second report onto a full disk (a file-size limit of 1 KiB): the failure message with
+    // its cause, nothing opened, no second file and the first one unchanged; with room again the
+    // second report takes the next column after the first.
+    void fullDiskKeepsTheSavedReports() {
+        excel()->trigger();
+        const QString first = work->filePath("templete2 (1).xlsx");
+        QCOMPARE(opened, QStringList{first});
+        QFile f(first);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray firstBytes = f.readAll();
+        f.close();
+        {
+            const FileSizeLimit full(1024);
+            QVERIFY(full.active());
+            excel()->trigger();
+        }
+        QCOMPARE(seams->messages.size(), 1);
+        const QStringList lines = seams->messages[0].text.split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QString("The report could not be written."));
+        QVERIFY(!lines[1].trimmed().isEmpty());
+        QCOMPARE(int(seams->messages[0].icon), int(common::MsgIcon::Critical));
+        QCOMPARE(opened, QStringList{first});
+        QCOMPARE(QDir(work->path()).entryList(QDir::Files), QStringList{"templete2 (1).xlsx"});
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), firstBytes);
+
+        excel()->trigger();
+        QCOMPARE(opened, (QStringList{first, work->filePath("templete2 (2).xlsx")}));
+        auto book = common::Workbook::open(opened[1].toStdString());
+        QVERIFY(!book->worksheetNamed("Problem")->cellText("C3").empty());
+        QCOMPARE(book->worksheetNamed("Problem")->cellText("D3"), std::string());
     }
 
     // No program for .xlsx on the desktop: the message says the report was saved, and where; the

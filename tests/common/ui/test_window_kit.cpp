@@ -1,8 +1,11 @@
 // The window kit and the shared seams: twips, Escape, help window, save and open dialogs,
-// opening with the desktop, and the window's place in the settings.
+// opening with the desktop, the window's place in the settings, results written through the
+// window's table and a list's Click.
 #include "common/ui/desktop.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/help_window.h"
+#include "common/ui/list_click.h"
+#include "common/ui/shown_results.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/window_placement.h"
 #include "common/ui/window_table.h"
@@ -11,15 +14,18 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
 #include <array>
 
@@ -70,6 +76,16 @@ struct KitCells {
 const std::array<common::Control<KitCells>, 2> kKitCells{{
     {&KitCells::caption, ControlKind::Caption, "Label1(0)", "tins1 [mm]", {90, 420, 1140, 270}},
     {&KitCells::box, ControlKind::Entry, "Text10", "", {1350, 420, 960, 270}},
+}};
+
+// A result of two quantities, one shown in the result label, one in the hidden box.
+struct KitResult {
+    double Q_kW = 0;
+    double T_degC = 0;
+};
+const std::array<common::ResultRow<KitResult>, 2> kKitResults{{
+    {"Label3", "###0.0", &KitResult::Q_kW},
+    {"Text8", "0.00", &KitResult::T_degC},
 }};
 
 } // namespace
@@ -183,6 +199,114 @@ class TestWindowKit : public QObject {
         QCOMPARE(
             common::askSaveFileName({"Save to file", "Tesk9_Report.xlsx", "Excel workbook (*.xlsx)", "xlsx"}),
             std::optional(chosen));
+    }
+
+    // The replace question is asked about the name that will be written, once, after the suffix
+    // is added; No ends like cancel. Files in a scratch folder; "typed" is what the dialog gives.
+    void replaceQuestionNamesTheFinalFile_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("asked");  // empty: no question
+        QTest::addColumn<QString>("chosen"); // empty: nothing to write
+        QTest::newRow("suffix added, that file exists, Yes")
+            << "rep.xls"
+            << "xlsx" << QStringList{"rep.xls.xlsx"} << true << "rep.xls.xlsx"
+            << "rep.xls.xlsx";
+        QTest::newRow("suffix added, that file exists, No")
+            << "rep.xls"
+            << "xlsx" << QStringList{"rep.xls.xlsx"} << false << "rep.xls.xlsx"
+            << "";
+        QTest::newRow("only the typed name exists: no question")
+            << "rep.xls"
+            << "xlsx" << QStringList{"rep.xls"} << true << ""
+            << "rep.xls.xlsx";
+        QTest::newRow("data file name with another extension")
+            << "name.txt"
+            << "inv" << QStringList{"name.txt", "name.txt.inv"} << false << "name.txt.inv"
+            << "";
+        QTest::newRow("suffix typed, file exists") << "rep.xlsx"
+                                                   << "xlsx" << QStringList{"rep.xlsx"} << true << "rep.xlsx"
+                                                   << "rep.xlsx";
+        QTest::newRow("new file: no question") << "new"
+                                               << "xlsx" << QStringList{} << true << ""
+                                               << "new.xlsx";
+        QTest::newRow("no suffix asked for, file exists") << "plain"
+                                                          << "" << QStringList{"plain"} << true << "plain"
+                                                          << "plain";
+    }
+    void replaceQuestionNamesTheFinalFile() {
+        QFETCH(QString, typed);
+        QFETCH(QString, suffix);
+        QFETCH(QStringList, existing);
+        QFETCH(bool, replace);
+        QFETCH(QString, asked);
+        QFETCH(QString, chosen);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const QString& name : existing) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        common::setSaveDialogFunction(
+            [&](const common::SaveDialogOptions&) { return std::optional(folder.filePath(typed)); });
+        seams->replace = replace;
+        const auto result = common::askSaveFileName({"Save to file", "x", "", suffix});
+        QCOMPARE(seams->replaceQuestions,
+                 asked.isEmpty() ? QStringList{} : QStringList{folder.filePath(asked)});
+        QCOMPARE(result, chosen.isEmpty() ? std::nullopt : std::optional(folder.filePath(chosen)));
+        QVERIFY(seams->messages.isEmpty());
+    }
+
+    // The real dialog asks nothing itself: "rep.xls" typed where both "rep.xls" and
+    // "rep.xls.xlsx" exist gives one question, about "rep.xls.xlsx".
+    void realDialogLeavesTheQuestionToTheFinalName() {
+        common::setSaveDialogFunction({});
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const QString name : {"rep.xls", "rep.xls.xlsx"}) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        bool typed = false;
+        QStringList boxesOfTheDialog;
+        int polls = 0;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (++polls > 250) {
+                // Nothing may block the test: whatever is still open is cancelled.
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+                return;
+            }
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxesOfTheDialog << box->text();
+                box->reject();
+                return;
+            }
+            if (typed) return;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                if (!dialog || !dialog->isVisible()) continue;
+                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                if (!name) return;
+                typed = true;
+                dialog->setDirectory(folder.path());
+                name->setText("rep.xls");
+                // Queued: a question the dialog asked in accept() is seen by the next poll.
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        poll.start();
+        const auto chosen =
+            common::askSaveFileName({"Save to file", "Report.xlsx", "Excel workbook (*.xlsx)", "xlsx"});
+        poll.stop();
+        QVERIFY(typed);
+        QCOMPARE(boxesOfTheDialog, QStringList{});
+        QCOMPARE(seams->replaceQuestions, QStringList{folder.filePath("rep.xls.xlsx")});
+        QCOMPARE(chosen, std::optional(folder.filePath("rep.xls.xlsx")));
     }
 
     void openDialogSeam() {
@@ -303,6 +427,67 @@ class TestWindowKit : public QObject {
         QCOMPARE(common::controlOf(w, table, "Text1Caption"), nullptr);
         QCOMPARE(common::controlOf(w, table, "Label99"), nullptr);
         QCOMPARE(common::shownText(nullptr), QString());
+    }
+
+    // Results go into the controls their table names, through the window's table: a window owned by
+    // this one with controls of the same names keeps its texts. A name the window's table lacks
+    // (or a caption no member keeps) is reported and the other texts are written all the same.
+    void resultsAreWrittenThroughTheTable() {
+        KitWindow w;
+        common::buildControls<KitWindow, int>(w, kKitTable, {});
+        KitWindow owned;
+        common::buildControls<KitWindow, int>(owned, kKitTable, {});
+        owned.setParent(&w, Qt::Dialog);
+        owned.Label3->setText("owned");
+
+        QLocale::setDefault(QLocale(QLocale::German));
+        const bool written = common::showResults(w, kKitTable, kKitResults, KitResult{12.34, 5});
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(written);
+        QCOMPARE(w.Label3->text(), QString("12,3"));
+        QCOMPARE(w.Text8->text(), QString("5,00"));
+        QCOMPARE(owned.Label3->text(), QString("owned"));
+        QVERIFY(owned.Text8->text().isEmpty());
+
+        const std::vector<common::ResultText> texts{
+            {"Label99", "1.0"}, {"Text1Caption", "2.0"}, {"Label3", "3.0"}};
+        QVERIFY(!common::showResultTexts(w, kKitTable, texts));
+        QCOMPARE(w.Label3->text(), QString("3.0"));
+        QCOMPARE(w.findChild<QLabel*>("Text1Caption")->text(), QString("Wh [kW/K] ="));
+    }
+
+    // A list's Click runs once for each pick by the user, changed or not, and for each change by the
+    // program; a pick by the keyboard signals both a change and a pick.
+    void listClickRunsOncePerPick_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("user picks another entry") << "key down" << 1;
+        QTest::newRow("user picks the entry shown") << "activate shown" << 1;
+        QTest::newRow("program chooses another entry") << "set 2" << 1;
+        QTest::newRow("program chooses the entry shown") << "set 0" << 0;
+        QTest::newRow("user picks twice, one turn apart") << "key down, turn, key down" << 2;
+    }
+    void listClickRunsOncePerPick() {
+        QFETCH(QString, how);
+        QFETCH(int, runs);
+        KitWindow w;
+        common::buildControls<KitWindow, int>(w, kKitTable, {});
+        w.Combo1->addItems({"Steam", "R22", "R134a"});
+        w.Combo1->setCurrentIndex(0);
+        int clicks = 0;
+        common::connectListClick(w.Combo1, &w, [&clicks] { ++clicks; });
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Combo1->setFocus();
+        for (const QString& step : how.split(", ")) {
+            if (step == "key down") QTest::keyClick(w.Combo1, Qt::Key_Down);
+            if (step == "activate shown") emit w.Combo1->activated(w.Combo1->currentIndex());
+            if (step.startsWith("set ")) w.Combo1->setCurrentIndex(step.mid(4).toInt());
+            if (step == "turn") QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(clicks, runs);
     }
 
     void windowPlacementInTwips() {

@@ -1,6 +1,8 @@
 // The report workbook layer: addresses, finding worksheets, cell writes read back after a save,
 // parts kept byte for byte, formula and chart caches, failed saves.
 #include "common/workbook/workbook.h"
+#include "common/workbook/workbook_internal.h"
+#include "tests/common/file_size_limit.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -718,6 +720,108 @@ INSTANTIATE_TEST_SUITE_P(
                                          return fs::path();
                                      }}),
     [](const ::testing::TestParamInfo<FailedSaveCase>& p) { return std::string(p.param.name); });
+
+// A full disk (a file-size limit far below the workbook's size): the save says so, the old file
+// keeps its bytes, a new name is not created, and no temporary file is left.
+struct FullDiskCase {
+    const char* name;
+    bool targetExists;
+    rlim_t limitBytes;
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FullDiskTest : public WorkbookTest, public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(FullDiskTest, ReportsTheFailureAndKeepsTheOldFile) {
+    const FullDiskCase& c = GetParam();
+    const fs::path target = dir_ / "working.xlsx";
+    if (c.targetExists) fs::copy_file(book_, target);
+    const std::string before = c.targetExists ? fileBytes(target) : std::string();
+    auto book = Workbook::open(book_);
+    ASSERT_TRUE(book);
+    // Letters that deflate cannot shrink much: the archive grows well beyond 1500 bytes.
+    std::string noise;
+    for (unsigned seed = 1; noise.size() < 4000;) {
+        seed = seed * 1103515245u + 12345u;
+        noise.push_back(static_cast<char>('a' + (seed >> 16) % 26));
+    }
+    ASSERT_TRUE(book->firstWorksheet()->setText("B3", noise));
+    common::WorkbookStatus saved = std::monostate{};
+    {
+        const FileSizeLimit full(c.limitBytes);
+        ASSERT_TRUE(full.active());
+        saved = book->saveAs(target);
+    }
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().find("cannot be saved"), std::string::npos) << saved.error();
+    EXPECT_EQ(fs::exists(target), c.targetExists);
+    if (c.targetExists) {
+        EXPECT_EQ(fileBytes(target), before);
+    }
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_TRUE(entry.path() == book_ || entry.path() == target) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FullDiskTest,
+                         ::testing::Values(FullDiskCase{"OldFileNothingFits", true, 0},
+                                           FullDiskCase{"OldFileHalfFits", true, 1500},
+                                           FullDiskCase{"NewFileHalfFits", false, 1500}),
+                         [](const ::testing::TestParamInfo<FullDiskCase>& p) {
+                             return std::string(p.param.name);
+                         });
+
+// A temporary file that libzip closed without an error but that does not hold what was saved
+// (cut short, or another archive) never replaces the old file.
+struct DamagedWriteCase {
+    const char* name;
+    void (*damage)(const fs::path& temporary);
+};
+
+void PrintTo(const DamagedWriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DamagedWriteTest : public WorkbookTest, public ::testing::WithParamInterface<DamagedWriteCase> {};
+
+TEST_P(DamagedWriteTest, NeverReplacesTheOldFile) {
+    const fs::path target = dir_ / "working.xlsx";
+    fs::copy_file(book_, target);
+    const std::string before = fileBytes(target);
+    auto book = Workbook::open(book_);
+    ASSERT_TRUE(book);
+    ASSERT_TRUE(book->firstWorksheet()->setText("B3", "changed"));
+    const auto previous = common::workbook_detail::setArchiveWrittenHook(GetParam().damage);
+    const auto saved = book->saveAs(target);
+    common::workbook_detail::setArchiveWrittenHook(previous);
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().find("cannot be saved"), std::string::npos) << saved.error();
+    EXPECT_EQ(fileBytes(target), before);
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_TRUE(entry.path() == book_ || entry.path() == target) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Temporary, DamagedWriteTest,
+    ::testing::Values(
+        DamagedWriteCase{
+            "CutToHalf",
+            [](const fs::path& temporary) { fs::resize_file(temporary, fs::file_size(temporary) / 2); }},
+        DamagedWriteCase{
+            "CutByItsLastByte",
+            [](const fs::path& temporary) { fs::resize_file(temporary, fs::file_size(temporary) - 1); }},
+        DamagedWriteCase{"Empty", [](const fs::path& temporary) { fs::resize_file(temporary, 0); }},
+        DamagedWriteCase{"APartMissing",
+                         [](const fs::path& temporary) {
+                             Parts parts = handmadeWorkbook();
+                             parts.erase("xl/styles.xml");
+                             writeZip(temporary, parts);
+                         }},
+        DamagedWriteCase{"TheOldContent",
+                         [](const fs::path& temporary) { writeZip(temporary, handmadeWorkbook()); }}),
+    [](const ::testing::TestParamInfo<DamagedWriteCase>& p) { return std::string(p.param.name); });
 
 struct OpenFailureCase {
     const char* name;

@@ -1,5 +1,5 @@
 // The data-file codec: the three formats byte for byte, line ends, short and long files,
-// the list index and the size limit.
+// the list index, the size limit, titles of another kind and box lines the boxes would not keep.
 #include "lisket/engine/data_files.h"
 #include "lisket_test_support.h"
 
@@ -151,12 +151,22 @@ INSTANTIATE_TEST_SUITE_P(
             "Insulation vessel file\r\n1\r\n1.2\r\n\r\n0.8\r\n150\r\n20\r\n0.05\r\n1\r\n1\r\n20\r\n50\r\n"
             "75\r\n100\r\n",
             77},
-        RoundTripCase{
-            "LatinOneCharacter", DataFileKind::SinglePipe, withText(kSinglePipeContent, 0, "143\xC2\xB0"),
-            "Insulation single pipe file\r\n1\r\n143\xB0\r\n20\r\n0.07\r\n0.95\r\n1\r\n20\r\n50\r\n75\r\n"
-            "100\r\n150\r\n",
-            79}),
+        RoundTripCase{"ZeroThicknessAndMinusZero", DataFileKind::Vessel,
+                      withText(withText(kVesselContent, 8, "0"), 4, "-0"),
+                      "Insulation vessel file\r\n0\r\n1.2\r\n1.8\r\n0.8\r\n150\r\n-0\r\n0.05\r\n1\r\n1\r\n"
+                      "0\r\n50\r\n75\r\n100\r\n",
+                      79}),
     CaseName{});
+
+// Nothing is checked on the way out: a text is written as the box holds it, one byte a character.
+TEST(DataFileEncode, ALatinOneCharacterIsOneByte) {
+    const auto encoded =
+        lisket::EncodeDataFile(DataFileKind::SinglePipe, withText(kSinglePipeContent, 0, "143\xC2\xB0"));
+    ASSERT_TRUE(encoded.ok()) << encoded.cause;
+    EXPECT_EQ(encoded.bytes,
+              "Insulation single pipe file\r\n1\r\n143\xB0\r\n20\r\n0.07\r\n0.95\r\n1\r\n20\r\n"
+              "50\r\n75\r\n100\r\n150\r\n");
+}
 
 TEST(DataFileEncode, ACharacterOutsideLatinOneIsACause) {
     const auto encoded =
@@ -228,8 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
                    kVesselContent},
         DecodeCase{"EmptyRowWithoutCarriageReturns", DataFileKind::MorePipes, emptiedRow15(), kPoint,
                    emptyRow15(morePipesContent())},
-        DecodeCase{"AnyTitleLoads", DataFileKind::SinglePipe,
-                   "Insulation vessel file" + kSinglePipeBytes.substr(27), kPoint, kSinglePipeContent},
+        DecodeCase{"UnknownTitleLoads", DataFileKind::SinglePipe,
+                   "Any title at all" + kSinglePipeBytes.substr(27), kPoint, kSinglePipeContent},
+        DecodeCase{"EmptyTitleLoads", DataFileKind::Vessel, kVesselBytes.substr(22), kPoint, kVesselContent},
         DecodeCase{"IndexHalfRoundsToEven1_5", DataFileKind::Vessel, withLine2(kVesselBytes, "1.5"), kPoint,
                    withIndex(kVesselContent, 2)},
         DecodeCase{"IndexHalfRoundsToEven2_5", DataFileKind::Vessel, withLine2(kVesselBytes, "2.5"), kPoint,
@@ -248,14 +259,111 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt},
         DecodeCase{"IndexEmpty", DataFileKind::SinglePipe, withLine2(kSinglePipeBytes, ""), kPoint,
                    std::nullopt},
-        DecodeCase{
-            "NegativeValueKeptForTheFilter", DataFileKind::SinglePipe,
-            "Insulation single pipe file\r\n1\r\n143\r\n-5\r\n0.07\r\n0.95\r\n1\r\n20\r\n50\r\n75\r\n100\r\n"
-            "150\r\n",
-            kPoint, withText(kSinglePipeContent, 1, "-5")},
         DecodeCase{"LargerThan64KiB", DataFileKind::Vessel,
                    kVesselBytes + std::string(lisket::kMaxDataFileBytes + 1 - kVesselBytes.size(), ' '),
                    kPoint, std::nullopt}),
+    CaseName{});
+
+// ---- Reading: titles of another kind and box lines, with the cause shown to the user ----------
+
+// `bytes` with line `number` (1 = the title) replaced by `text`.
+std::string withLine(const std::string& bytes, int number, const std::string& text) {
+    std::size_t start = 0;
+    for (int i = 1; i < number; ++i)
+        start = bytes.find('\n', start) + 1;
+    const std::size_t end = bytes.find('\r', start);
+    return bytes.substr(0, start) + text + bytes.substr(end);
+}
+
+struct CheckedLineCase {
+    std::string name;
+    DataFileKind kind;
+    int line; // 1: the title
+    std::string text;
+    common::NumberSeparators seps;
+    std::string cause; // empty: the file loads with the text in its box
+};
+
+void PrintTo(const CheckedLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string testBytes(DataFileKind kind) {
+    switch (kind) {
+    case DataFileKind::Vessel:
+        return kVesselBytes;
+    case DataFileKind::SinglePipe:
+        return kSinglePipeBytes;
+    case DataFileKind::MorePipes:
+        break;
+    }
+    return morePipesBytes();
+}
+
+class DataFileCheckedLines : public testing::TestWithParam<CheckedLineCase> {};
+
+TEST_P(DataFileCheckedLines, RefuseWhatTheBoxWouldNotKeep) {
+    const CheckedLineCase& c = GetParam();
+    const auto decoded = lisket::DecodeDataFile(c.kind, withLine(testBytes(c.kind), c.line, c.text), c.seps);
+    if (c.cause.empty()) {
+        ASSERT_TRUE(decoded.ok()) << decoded.cause;
+        const bool list = lisket::dataFileFormat(c.kind).listEntries > 0;
+        if (c.line > 1) {
+            EXPECT_EQ(decoded.content.texts.at(static_cast<std::size_t>(c.line - (list ? 3 : 2))), c.text);
+        }
+    } else {
+        EXPECT_EQ(decoded.cause, c.cause);
+        EXPECT_TRUE(decoded.content.texts.empty());
+    }
+}
+
+// Causes as the refusal message's second line shows them; by hand from the box rules (every
+// box takes no sign, the vessel's L, H and W or D take no 0, and the parser's grammar).
+INSTANTIATE_TEST_SUITE_P(
+    Files, DataFileCheckedLines,
+    testing::Values(
+        CheckedLineCase{"VesselFileInTheSinglePipeWindow", DataFileKind::SinglePipe, 1,
+                        "Insulation vessel file", kPoint,
+                        "The file is a vessel file, not a single pipe file."},
+        CheckedLineCase{"SinglePipeFileInTheVesselWindow", DataFileKind::Vessel, 1,
+                        "Insulation single pipe file", kPoint,
+                        "The file is a single pipe file, not a vessel file."},
+        CheckedLineCase{"MorePipesFileInTheVesselWindow", DataFileKind::Vessel, 1,
+                        "Insulation more pipes file", kPoint,
+                        "The file is a more pipes file, not a vessel file."},
+        CheckedLineCase{"VesselFileInTheMorePipesWindow", DataFileKind::MorePipes, 1,
+                        "Insulation vessel file", kPoint,
+                        "The file is a vessel file, not a more pipes file."},
+        CheckedLineCase{"TitleInOtherCaseIsUnknown", DataFileKind::SinglePipe, 1, "INSULATION VESSEL FILE",
+                        kPoint, ""},
+        CheckedLineCase{"ExponentBeyondTheDoubleRange", DataFileKind::SinglePipe, 3, "1e400", kPoint,
+                        "Line 3 is not a number."},
+        CheckedLineCase{"LargeExponentWithinRange", DataFileKind::SinglePipe, 3, "1e300", kPoint, ""},
+        CheckedLineCase{"NegativeInABoxWithoutSign", DataFileKind::SinglePipe, 4, "-5", kPoint,
+                        "Line 4 holds a negative number, which the box does not take."},
+        CheckedLineCase{"MinusZeroStaysAsTyped", DataFileKind::SinglePipe, 4, "-0", kPoint, ""},
+        CheckedLineCase{"LettersInARowBox", DataFileKind::MorePipes, 8, "abc", kPoint,
+                        "Line 8 is not a number."},
+        CheckedLineCase{"NumberThenLetters", DataFileKind::Vessel, 6, "150abc", kPoint,
+                        "Line 6 is not a number."},
+        CheckedLineCase{"DegreeSignAfterTheNumber", DataFileKind::SinglePipe, 3, "143\xB0", kPoint,
+                        "Line 3 is not a number."},
+        CheckedLineCase{"BlanksOnly", DataFileKind::Vessel, 7, "  ", kPoint, "Line 7 is not a number."},
+        CheckedLineCase{"BlanksAroundANumber", DataFileKind::Vessel, 7, " 20 ", kPoint, ""},
+        CheckedLineCase{"LastLineOfMorePipes", DataFileKind::MorePipes, 46, "x", kPoint,
+                        "Line 46 is not a number."},
+        CheckedLineCase{"EmptyRowBox", DataFileKind::MorePipes, 9, "", kPoint, ""},
+        CheckedLineCase{"EmptyTemperature", DataFileKind::SinglePipe, 3, "", kPoint, ""},
+        CheckedLineCase{"ZeroVesselLength", DataFileKind::Vessel, 3, "0", kPoint,
+                        "Line 3 holds 0, which the box does not take."},
+        CheckedLineCase{"ZeroDiameterWrittenWithDecimals", DataFileKind::Vessel, 5, "0.000", kPoint,
+                        "Line 5 holds 0, which the box does not take."},
+        CheckedLineCase{"ZeroVesselThickness", DataFileKind::Vessel, 11, "0", kPoint, ""},
+        CheckedLineCase{"ZeroPipeLength", DataFileKind::MorePipes, 8, "0", kPoint, ""},
+        CheckedLineCase{"CommaUnderACommaLocale", DataFileKind::SinglePipe, 5, "0,07", kComma, ""},
+        CheckedLineCase{"PointGroupsUnderACommaLocale", DataFileKind::SinglePipe, 5, "0.07", kComma, ""},
+        CheckedLineCase{"TwoCommasUnderACommaLocale", DataFileKind::SinglePipe, 5, "0,0,7", kComma,
+                        "Line 5 is not a number."}),
     CaseName{});
 
 TEST(DataFileDecode, ExactlyTheSizeLimitLoads) {

@@ -2,6 +2,7 @@
 #include "pesmor/engine/moist_air_state.h"
 
 #include "common/core/number_text.h"
+#include "common/core/result_table.h"
 #include "properties/moist_air.h"
 
 #include <gtest/gtest.h>
@@ -11,29 +12,37 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using pesmor::computeState;
 using pesmor::InputBox;
-using pesmor::MoistAirState;
+using pesmor::RefusedBoxes;
 using pesmor::SelectionOption;
-using pesmor::StateOutcome;
 using pesmor::StateResult;
 
 const common::NumberSeparators kPoint{".", ","};
 
-// Label order l7..l19; an empty expected text is not checked.
-enum Label { l7, l8, l9, l10, l11, l12, l13, l14, l15, l16, l17, l18, l19 };
-const char* const kLabelNames[] = {"l7",  "l8",  "l9",  "l10", "l11", "l12", "l13",
-                                   "l14", "l15", "l16", "l17", "l18", "l19"};
+// The texts of l7..l19 for a computed state, formatted through the window's result tables.
+std::vector<common::ResultText> shownTexts(const StateResult& r) {
+    std::vector<common::ResultText> texts = common::formatResults(pesmor::kStateResults, r.state, kPoint);
+    for (common::ResultText& t : common::formatResults(pesmor::kMixtureResults, r.mixture, kPoint))
+        texts.push_back(std::move(t));
+    return texts;
+}
+
+std::string shownText(const StateResult& r, std::string_view label) {
+    return common::textFor(shownTexts(r), label).value_or("<no such label>");
+}
 
 struct StateCase {
     std::string name;
     int option;
     double p, in1, in2;
-    std::array<std::string, 13> texts;
-    int passes; // -1: not pinned
+    std::vector<std::string> texts; // "l9=13.69"; labels not named are not checked
+    int passes;                     // -1: not pinned
 };
 
 void PrintTo(const StateCase& c, std::ostream* os) {
@@ -49,12 +58,10 @@ class ComputedState : public testing::TestWithParam<StateCase> {};
 TEST_P(ComputedState, ShowsTexts) {
     const StateCase& c = GetParam();
     const StateResult r = Compute(c.option, c.p, c.in1, c.in2);
-    ASSERT_EQ(r.outcome, StateOutcome::Computed);
-    const auto texts = pesmor::resultTexts(r.state, r.mixture, kPoint);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (!c.texts[i].empty()) {
-            EXPECT_EQ(texts[i], c.texts[i]) << kLabelNames[i];
-        }
+    ASSERT_TRUE(r.outcome.solved()) << r.outcome.message;
+    for (const std::string& expected : c.texts) {
+        const std::string label = expected.substr(0, expected.find('='));
+        EXPECT_EQ(label + "=" + shownText(r, label), expected);
     }
     if (c.passes >= 0) {
         EXPECT_EQ(r.passes, c.passes);
@@ -73,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   20,
                   50,
-                  {"1.000", "20.00", "13.69", "9.27", "0.00735", "1.1830", "38.74", "0.01168", "50.0",
-                   "1.0191", "0.025976", "1.802E-05", "0.702"},
+                  {"l7=1.000", "l8=20.00", "l9=13.69", "l10=9.27", "l11=0.00735", "l12=1.1830", "l13=38.74",
+                   "l14=0.01168", "l15=50.0", "l16=1.0191", "l17=0.025976", "l18=1.802E-05", "l19=0.702"},
                   -1},
         // As shown: l10, l11, l14, l15, l19; to three digits: l13, l16 to l18; l12 exact; l9 pinned.
         StateCase{"DryBulbRH_DryAir",
@@ -82,19 +89,19 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   20,
                   0,
-                  {"", "", "5.67", "-273.00", "0.00000", "1.1882", "20.08", "0.00000", "0.0", "1.0053",
-                   "0.025930", "1.815E-05", "0.704"},
+                  {"l9=5.67", "l10=-273.00", "l11=0.00000", "l12=1.1882", "l13=20.08", "l14=0.00000",
+                   "l15=0.0", "l16=1.0053", "l17=0.025930", "l18=1.815E-05", "l19=0.704"},
                   -1},
         // All as shown, no iteration.
-        StateCase{"DryBulbRH_Saturated", 0, 1, 20, 100, {"", "20.00", "20.00", "20.00"}, 0},
+        StateCase{"DryBulbRH_Saturated", 0, 1, 20, 100, {"l8=20.00", "l9=20.00", "l10=20.00"}, 0},
         // As shown: l15, l19; to three digits: l11, l16 to l18; l9, l10, l12 to l14 pinned.
         StateCase{"DryBulbRH_60C_80pc",
                   0,
                   1,
                   60,
                   80,
-                  {"", "", "55.57", "55.26", "0.11790", "0.9826", "368.42", "0.15935", "80.0", "1.2341",
-                   "0.029385", "1.841E-05", "0.692"},
+                  {"l9=55.57", "l10=55.26", "l11=0.11790", "l12=0.9826", "l13=368.42", "l14=0.15935",
+                   "l15=80.0", "l16=1.2341", "l17=0.029385", "l18=1.841E-05", "l19=0.692"},
                   -1},
         // As shown: l11, l15, no iteration; l10, l13, l14 pinned.
         StateCase{"DryWetBulb_BackToFirstCase",
@@ -102,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   20,
                   13.69,
-                  {"", "20.00", "13.69", "9.26", "0.00735", "", "38.73", "0.01167", "50.0"},
+                  {"l8=20.00", "l9=13.69", "l10=9.26", "l11=0.00735", "l13=38.73", "l14=0.01167", "l15=50.0"},
                   0},
         // As shown: l10, l11, l13; l9 pinned.
         StateCase{"DryBulbEnthalpy_DryAirAt0C",
@@ -110,20 +117,19 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   0,
                   0,
-                  {"", "0.00", "-5.80", "-273.00", "0.00000", "", "0.00"},
+                  {"l8=0.00", "l9=-5.80", "l10=-273.00", "l11=0.00000", "l13=0.00"},
                   -1},
         // Worked example: x 7.91e-6 (shown 0.00001) and h 20.1, whose second decimal is exact.
-        StateCase{
-            "DryBulbEnthalpy_LiftedToDryAir", 2, 1, 20, 10, {"", "", "", "", "0.00001", "", "20.10"}, -1},
+        StateCase{"DryBulbEnthalpy_LiftedToDryAir", 2, 1, 20, 10, {"l11=0.00001", "l13=20.10"}, -1},
         // As shown: l10; l8 exact; l9 pinned.
-        StateCase{"HumidityEnthalpy_DryAir", 3, 1, 0, 20, {"", "19.92", "5.63", "-273.00"}, -1},
+        StateCase{"HumidityEnthalpy_DryAir", 3, 1, 0, 20, {"l8=19.92", "l9=5.63", "l10=-273.00"}, -1},
         // As shown: l13 (the enthalpy's worked example); l9, l10, l15 pinned.
         StateCase{"DryBulbHumidity_20C",
                   4,
                   1,
                   20,
                   0.01,
-                  {"", "20.00", "16.09", "13.86", "0.01000", "", "45.46", "", "67.7"},
+                  {"l8=20.00", "l9=16.09", "l10=13.86", "l11=0.01000", "l13=45.46", "l15=67.7"},
                   -1}),
     [](const testing::TestParamInfo<StateCase>& p) { return p.param.name; });
 
@@ -135,16 +141,18 @@ INSTANTIATE_TEST_SUITE_P(
                               10,
                               150,
                               50,
-                              {"10.000", "150.00", "127.25", "125.82", "0.19424", "7.4914", "692.37",
-                               "2.37978", "50.0", "1.4502", "0.035990", "2.131E-05", "0.719"},
+                              {"l7=10.000", "l8=150.00", "l9=127.25", "l10=125.82", "l11=0.19424",
+                               "l12=7.4914", "l13=692.37", "l14=2.37978", "l15=50.0", "l16=1.4502",
+                               "l17=0.035990", "l18=2.131E-05", "l19=0.719"},
                               -1},
                     StateCase{"DryBulbRH_TenthBar_30C",
                               0,
                               0.1,
                               30,
                               50,
-                              {"0.100", "30.00", "18.87", "18.44", "0.16741", "0.1057", "458.14", "0.02121",
-                               "50.0", "1.3200", "0.026883", "1.633E-05", "0.687"},
+                              {"l7=0.100", "l8=30.00", "l9=18.87", "l10=18.44", "l11=0.16741", "l12=0.1057",
+                               "l13=458.14", "l14=0.02121", "l15=50.0", "l16=1.3200", "l17=0.026883",
+                               "l18=1.633E-05", "l19=0.687"},
                               -1}),
     [](const testing::TestParamInfo<StateCase>& p) { return p.param.name; });
 
@@ -154,39 +162,80 @@ INSTANTIATE_TEST_SUITE_P(
     Reproducers, ComputedState,
     testing::Values(
         // The saturated enthalpy jumps at 0 degC: no root, twb = 0.
-        StateCase{"GapDryBulbRH_5C", 0, 1, 5, 33.2, {"", "", "0.00", "-8.75", "", "", "9.55"}, -1},
-        StateCase{"GapDryBulbRH_9C", 0, 1, 9, 2.85, {"", "", "0.00"}, -1},
-        StateCase{"GapDryBulbEnthalpy", 2, 1, 5, 9.545, {"", "", "0.00"}, -1},
-        StateCase{"GapHumidityEnthalpy", 3, 1, 0.002, 9.545, {"", "", "0.00"}, -1},
-        StateCase{"GapDryBulbHumidity", 4, 1, 5, 0.0018043, {"", "", "0.00"}, -1},
+        StateCase{"GapDryBulbRH_5C", 0, 1, 5, 33.2, {"l9=0.00", "l10=-8.75", "l13=9.55"}, -1},
+        StateCase{"GapDryBulbRH_9C", 0, 1, 9, 2.85, {"l9=0.00"}, -1},
+        StateCase{"GapDryBulbEnthalpy", 2, 1, 5, 9.545, {"l9=0.00"}, -1},
+        StateCase{"GapHumidityEnthalpy", 3, 1, 0.002, 9.545, {"l9=0.00"}, -1},
+        StateCase{"GapDryBulbHumidity", 4, 1, 5, 0.0018043, {"l9=0.00"}, -1},
         // Frost points below the fit of the frost polynomial.
-        StateCase{"FrostBelowFitDryBulbRH", 0, 1, 20, 0.05, {"", "", "5.68", "-50.07"}, -1},
-        StateCase{"FrostBelowFitDryWetBulb", 1, 1, 20, 5.67, {"", "", "5.67", "-52.02"}, 0},
-        StateCase{"FrostBelowFitWarmDryBulb", 0, 1, 33.75, 0.05, {"", "", "", "-47.82"}, -1},
-        StateCase{
-            "FrostBelowFitDryBulbEnthalpy", 2, 1, 20, 20.08, {"", "20.00", "", "", "", "", "20.08"}, -1},
-        StateCase{"FrostBelowFitDryBulbHumidity", 4, 1, 20, 0.00001, {"", "20.00", "", "", "0.00001"}, -1},
+        StateCase{"FrostBelowFitDryBulbRH", 0, 1, 20, 0.05, {"l9=5.68", "l10=-50.07"}, -1},
+        StateCase{"FrostBelowFitDryWetBulb", 1, 1, 20, 5.67, {"l9=5.67", "l10=-52.02"}, 0},
+        StateCase{"FrostBelowFitWarmDryBulb", 0, 1, 33.75, 0.05, {"l10=-47.82"}, -1},
+        StateCase{"FrostBelowFitDryBulbEnthalpy", 2, 1, 20, 20.08, {"l8=20.00", "l13=20.08"}, -1},
+        StateCase{"FrostBelowFitDryBulbHumidity", 4, 1, 20, 0.00001, {"l8=20.00", "l11=0.00001"}, -1},
         // Dew point on or above the root near saturation.
-        StateCase{"NearSaturationTenthBar", 0, 0.1, 30, 99.9, {"", "", "29.98"}, -1},
-        StateCase{"NearSaturation1Bar", 0, 1, 89.6, 99.9, {"", "", "89.57"}, -1},
-        StateCase{"NearSaturation3Bar", 0, 3, 100, 99.9, {"", "", "99.97"}, -1},
-        StateCase{"NearSaturationHalfBar", 0, 0.5, 20, 99.999, {"", "", "20.00"}, -1},
+        StateCase{"NearSaturationTenthBar", 0, 0.1, 30, 99.9, {"l9=29.98"}, -1},
+        StateCase{"NearSaturation1Bar", 0, 1, 89.6, 99.9, {"l9=89.57"}, -1},
+        StateCase{"NearSaturation3Bar", 0, 3, 100, 99.9, {"l9=99.97"}, -1},
+        StateCase{"NearSaturationHalfBar", 0, 0.5, 20, 99.999, {"l9=20.00"}, -1},
         // Dry bulb where the saturation pressure reaches p: the upper end lies just below it.
-        StateCase{"UpperEndBelowBoiling", 3, 0.1, 0.5, 1339.3, {"", "45.86", "31.08"}, -1},
+        StateCase{"UpperEndBelowBoiling", 3, 0.1, 0.5, 1339.3, {"l8=45.86", "l9=31.08"}, -1},
         // Slow but converging as specified.
-        StateCase{"SlowConvergence", 3, 0.1, 0.5, 1339.2, {"", "", "31.08"}, 43284}),
+        StateCase{"SlowConvergence", 3, 0.1, 0.5, 1339.2, {"l9=31.08"}, 43284}),
     [](const testing::TestParamInfo<StateCase>& p) { return p.param.name; });
+
+// Named states at the standard atmosphere (1.01325 bar) against the ASHRAE Handbook Fundamentals (SI),
+// chapter 1, Psychrometrics, evaluated by hand: pw = RH pws with pws from Hyland and Wexler's
+// formulation, which the handbook's tables give; W = 0.621945 pw / (p - pw); h = 1.006 t +
+// W (2501 + 1.86 t); the dew point the temperature at which pws is pw; RH = pw / pws. Tolerances are
+// what the state's formulas allow against them (see the handbook rows of the properties' tests): x
+// and RH within 0.2 % (the saturation fit lies within 0.15 % of Hyland-Wexler over water), h within
+// 0.1 kJ/kg plus what x's 0.2 % adds, the dew point within 0.05 K.
+struct HandbookState {
+    std::string name;
+    int option;
+    double in1, in2;
+    double x, h_kJ_kg, tdp_C, RH_percent;
+};
+
+void PrintTo(const HandbookState& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StateAtStandardAtmosphere : public testing::TestWithParam<HandbookState> {};
+
+TEST_P(StateAtStandardAtmosphere, MatchesTheHandbook) {
+    constexpr double kRelative = 0.002;
+    constexpr double kEnthalpy_kJ_kg = 0.1;
+    constexpr double kVapourEnthalpy_kJ_kg = 2501; // per kg of vapour, what an error in x carries into h
+    constexpr double kDewPoint_K = 0.05;
+    const HandbookState& c = GetParam();
+    const StateResult r = Compute(c.option, 1.01325, c.in1, c.in2);
+    ASSERT_TRUE(r.outcome.solved()) << r.outcome.message;
+    EXPECT_NEAR(r.state.x, c.x, kRelative * c.x);
+    EXPECT_NEAR(r.state.h, c.h_kJ_kg, kEnthalpy_kJ_kg + kVapourEnthalpy_kJ_kg * kRelative * c.x);
+    EXPECT_NEAR(r.state.tdp, c.tdp_C, kDewPoint_K);
+    EXPECT_NEAR(r.state.RH, c.RH_percent, kRelative * c.RH_percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ashrae, StateAtStandardAtmosphere,
+    testing::Values(HandbookState{"Air5C90pc", 0, 5, 90, 4.8575e-3, 17.224, 3.499, 90},
+                    HandbookState{"Air20C50pc", 0, 20, 50, 7.2617e-3, 38.552, 9.272, 50},
+                    HandbookState{"Air30C80pc", 0, 30, 80, 2.1573e-2, 85.339, 26.169, 80},
+                    HandbookState{"Air40CHumidity0065", 4, 40, 0.0065, 6.5e-3, 56.980, 7.656, 14.194}),
+    [](const testing::TestParamInfo<HandbookState>& p) { return p.param.name; });
 
 TEST(ComputeState, FrostPointsBelowFitChangeOnlyVeryLowDewPoints) {
     const StateResult r = Compute(2, 1, 20, 20.08);
-    ASSERT_EQ(r.outcome, StateOutcome::Computed);
+    ASSERT_TRUE(r.outcome.solved());
     EXPECT_LT(r.state.tdp, -38.5);
     EXPECT_NE(r.wetBulbEnd, properties::WetBulbEnd::Failed);
 }
 
 TEST(ComputeState, GapShowsNoNegativeZero) {
     const StateResult r = Compute(4, 1, 5, 0.0018043);
-    ASSERT_EQ(r.outcome, StateOutcome::Computed);
+    ASSERT_TRUE(r.outcome.solved());
     EXPECT_EQ(r.wetBulbEnd, properties::WetBulbEnd::EnthalpyGap);
     EXPECT_FALSE(std::signbit(r.state.twb));
 }
@@ -209,10 +258,10 @@ class RefusedState : public testing::TestWithParam<RefusalCase> {};
 TEST_P(RefusedState, NamesMessageAndBoxes) {
     const RefusalCase& c = GetParam();
     const StateResult r = Compute(c.option, c.p, c.in1, c.in2);
-    ASSERT_EQ(r.outcome, StateOutcome::Refused);
-    EXPECT_EQ(r.refusal.message, c.message);
-    EXPECT_EQ(r.refusal.emptied, c.emptied);
-    EXPECT_EQ(r.refusal.focus, c.focus);
+    ASSERT_TRUE(r.outcome.refused());
+    EXPECT_EQ(r.outcome.message, c.message);
+    EXPECT_EQ(r.outcome.detail.emptied, c.emptied);
+    EXPECT_EQ(r.outcome.detail.focus, c.focus);
 }
 
 // The messages as the window words them. WetBulbTooLowForDryAir and HumidityAboveXmax are worked
@@ -260,29 +309,28 @@ INSTANTIATE_TEST_SUITE_P(
 // Each option fed with the first case's own x, h or twb gives that case back.
 TEST(ComputeState, OptionsAgreeOnTheFirstCase) {
     const StateResult first = Compute(0, 1, 20, 50);
-    ASSERT_EQ(first.outcome, StateOutcome::Computed);
-    const auto expected = pesmor::resultTexts(first.state, first.mixture, kPoint);
+    ASSERT_TRUE(first.outcome.solved());
     const StateResult fromXh = Compute(3, 1, first.state.x, first.state.h);
-    ASSERT_EQ(fromXh.outcome, StateOutcome::Computed);
-    EXPECT_EQ(pesmor::resultTexts(fromXh.state, fromXh.mixture, kPoint)[l8], "20.00");
+    ASSERT_TRUE(fromXh.outcome.solved());
+    EXPECT_EQ(shownText(fromXh, "l8"), "20.00");
     const StateResult fromTdbX = Compute(4, 1, 20, first.state.x);
-    ASSERT_EQ(fromTdbX.outcome, StateOutcome::Computed);
-    EXPECT_EQ(pesmor::resultTexts(fromTdbX.state, fromTdbX.mixture, kPoint), expected);
+    ASSERT_TRUE(fromTdbX.outcome.solved());
+    EXPECT_EQ(shownTexts(fromTdbX), shownTexts(first));
     const StateResult fromTwb = Compute(1, 1, 20, first.state.twb);
-    ASSERT_EQ(fromTwb.outcome, StateOutcome::Computed);
-    EXPECT_EQ(pesmor::resultTexts(fromTwb.state, fromTwb.mixture, kPoint)[l15], "50.0");
+    ASSERT_TRUE(fromTwb.outcome.solved());
+    EXPECT_EQ(shownText(fromTwb, "l15"), "50.0");
 }
 
 TEST(ComputeState, EqualWetAndDryBulbAccepted) {
     const StateResult r = Compute(1, 1, 20, 20);
-    ASSERT_EQ(r.outcome, StateOutcome::Computed);
+    ASSERT_TRUE(r.outcome.solved());
     EXPECT_EQ(common::formatPattern(r.state.RH, "##0.0", kPoint), "100.0");
 }
 
 TEST(ComputeState, HumidityEqualToXmaxAccepted) {
     const double xmax = pesmor::MaximumAbsoluteHumidity(1, 20);
     const StateResult r = Compute(4, 1, 20, xmax);
-    ASSERT_EQ(r.outcome, StateOutcome::Computed);
+    ASSERT_TRUE(r.outcome.solved());
     EXPECT_EQ(common::formatPattern(r.state.twb, "###0.00", kPoint), "20.00");
     EXPECT_EQ(common::formatPattern(r.state.RH, "##0.0", kPoint), "100.0");
 }
@@ -301,7 +349,10 @@ class FailedState : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(FailedState, NoFiniteState) {
     const FailureCase& c = GetParam();
-    EXPECT_EQ(Compute(c.option, c.p, c.in1, c.in2).outcome, StateOutcome::Failed);
+    const StateResult r = Compute(c.option, c.p, c.in1, c.in2);
+    EXPECT_TRUE(r.outcome.failed());
+    EXPECT_EQ(r.outcome.message, "There is no solution");
+    EXPECT_EQ(r.outcome.detail, RefusedBoxes{});
 }
 
 INSTANTIATE_TEST_SUITE_P(NoSolution, FailedState,
@@ -382,18 +433,16 @@ TEST(ComputeState, Option0ShowsWhatTheSpecifiedSequenceShows) {
         for (double tdb : dryBulbs) {
             for (double RH : humidities) {
                 const StateResult fast = Compute(0, p, tdb, RH);
-                ASSERT_EQ(fast.outcome, StateOutcome::Computed) << p << " " << tdb << " " << RH;
-                MoistAirState reference = fast.state;
+                ASSERT_TRUE(fast.outcome.solved()) << p << " " << tdb << " " << RH;
+                StateResult reference = fast;
                 if (fast.searched) {
                     const properties::WetBulbResult specified = properties::WetBulbIteration(
                         p, tdb, fast.state.h, fast.state.tdp, pesmor::kWetBulbToleranceOption0,
                         properties::BeyondSaturation::WetBulbIsDryBulb);
                     ASSERT_NE(specified.end, properties::WetBulbEnd::Failed) << p << " " << tdb << " " << RH;
-                    reference.twb = specified.twb;
+                    reference.state.twb = specified.twb;
                 }
-                EXPECT_EQ(pesmor::resultTexts(fast.state, fast.mixture, kPoint),
-                          pesmor::resultTexts(reference, fast.mixture, kPoint))
-                    << p << " " << tdb << " " << RH;
+                EXPECT_EQ(shownTexts(fast), shownTexts(reference)) << p << " " << tdb << " " << RH;
                 ++states;
             }
         }
@@ -420,7 +469,7 @@ TEST(ComputeState, Option0ShowsWhatTheSpecifiedSequenceShowsOnRoundingEdges) {
         const double RH = x * p / ((properties::kMolarMassRatio + x) * properties::pvsateis(tdb)) * 100;
         if (!(RH > 0 && RH < 100)) continue;
         const StateResult fast = Compute(0, p, tdb, RH);
-        ASSERT_EQ(fast.outcome, StateOutcome::Computed) << p << " " << tdb << " " << RH;
+        ASSERT_TRUE(fast.outcome.solved()) << p << " " << tdb << " " << RH;
         ASSERT_TRUE(fast.searched);
         const properties::WetBulbResult specified = properties::WetBulbIteration(
             p, tdb, fast.state.h, fast.state.tdp, pesmor::kWetBulbToleranceOption0,
@@ -444,11 +493,11 @@ TEST(ComputeState, HostileInputsEndFiniteOrRefused) {
             for (double in1 : values) {
                 for (double in2 : values) {
                     const StateResult r = Compute(option, p, in1, in2);
-                    if (r.outcome != StateOutcome::Computed) continue;
+                    if (!r.outcome.solved()) continue;
                     ++computed;
-                    for (const std::string& text : pesmor::resultTexts(r.state, r.mixture, kPoint)) {
+                    for (const auto& [label, text] : shownTexts(r)) {
                         EXPECT_EQ(text.find_first_of("naif"), std::string::npos)
-                            << option << " " << p << " " << in1 << " " << in2 << ": " << text;
+                            << option << " " << p << " " << in1 << " " << in2 << ": " << label << " " << text;
                     }
                 }
             }

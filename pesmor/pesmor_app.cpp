@@ -1,9 +1,9 @@
-// Pesmor's single-instance windows.
-#include "pesmor/form2_excel_report.h"
-#include "pesmor/frmmain_main_window.h"
+// Pesmor's single-instance windows, addressed by name.
 #include "pesmor/pesmor_app.h"
 
 #include "common/ui/single_window.h"
+#include "pesmor/form2_excel_report.h"
+#include "pesmor/frmmain_main_window.h"
 
 namespace pesmor {
 frmMain& mainWindow() {

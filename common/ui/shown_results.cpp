@@ -1,0 +1,20 @@
+#include "common/ui/shown_results.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace common {
+
+bool setShownText(QWidget* control, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+        return true;
+    }
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        box->setText(text);
+        return true;
+    }
+    return false;
+}
+
+} // namespace common
