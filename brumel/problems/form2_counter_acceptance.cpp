@@ -84,19 +84,8 @@ void Form2::Command1_Click() {
     if (!namePlateAccepted(*this, fields)) return;
     const Problem1Shown problem1 = problem1Shown(form5());
     const std::optional<Problem2Inputs> in = acceptanceInputs(fields, problem1);
-    if (!in) return refuseMissingProblem1Data(*this);
-    const AcceptanceLabels labels{{l5, "####0.00"},  {l25, "##0.00"},
-                                  {l26, "##0.00"},   {l27, "##0.00"},
-                                  {l17, "###0.00"},  {l18, "###0.00"},
-                                  {l19, "####0.00"}, {l20, "##0.0"},
-                                  {l21, "0.00000"},  {l6, "##0.00"},
-                                  {l7, "##0.00"},    {l8, "##00.00"},
-                                  {l9, "##0.0"},     {l10, "0.00000"},
-                                  {l3, "###0.00"},   {l4, "###0.00"},
-                                  {l1, "###0.0"},    {l2, "###0.00"},
-                                  {l22, "0.000"},    {l23, "#0.0"},
-                                  {l24, "#0.0"},     {}};
-    if (!showAcceptanceTest(*this, fields, labels, problem1, *in, CounterFlowProblem2(*in)))
+    if (!in) return refuseMissingData(*this);
+    if (!showAcceptanceTest(*this, fields, kForm2Results, problem1, *in, CounterFlowProblem2(*in)))
         refuseNoSolution(*this);
 }
 

@@ -13,22 +13,17 @@ namespace brumel {
 namespace {
 
 const WaterFlowWindowTable kForm3Table = {
-    "###0.00",
-    "DATA TRANSFERRED FROM Problem 3",
-    "l4",
-    nullptr,
-    "###0.00",
-    true,
-    "####0.0000",
-    "##0.00",
-    "#0.000",
-    "##0.00",
-    "##0.00",
-    "##00.00",
-    "Inlet air (4)",
-    "Outlet air (4)",
-    {"tdb  [oC]", "twb  [oC]", "h [kJ/kg]", "RH [%]", "x [-]"},
-    nullptr,
+    .patternQ = "###0.00",
+    .transferFrameTitle = "DATA TRANSFERRED FROM Problem 3",
+    .ntu3Label = "l4",
+    .ntu3Pattern = nullptr,
+    .l5Pattern = "###0.00",
+    .pressureTextAsShown = true,
+    .inletColumn = "Inlet air (4)",
+    .outletColumn = "Outlet air (4)",
+    .airRows = {"tdb  [oC]", "twb  [oC]", "h [kJ/kg]", "RH [%]", "x [-]"},
+    .completionText = nullptr,
+    .results = kForm3Results,
 };
 
 ProblemWindowLayout problemLayout() {
@@ -78,7 +73,7 @@ void Form3::Command1_Click() {
     if (!waterFlowAccepted(*this, fields)) return;
     const Problem3Shown shown = problem3Shown(form10(), form5());
     const std::optional<Problem4Inputs> in = problem4Inputs(fields, shown);
-    if (!in) return refuseMissingWaterFlowData();
+    if (!in) return showMissingData();
     if (!showWaterFlow(*this, kForm3Table, fields, shown, *in, CounterFlowProblem4(*in)))
         refuseNoSolution(*this);
 }

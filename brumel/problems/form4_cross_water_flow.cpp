@@ -15,22 +15,17 @@ namespace {
 
 // Where the cross-flow window differs from Form3.
 const WaterFlowWindowTable kForm4Table = {
-    "####0.00",
-    "Data Transfered from Problem 3",
-    "Label11",
-    "#0.00",
-    "#0.00",
-    false,
-    "###0.00",
-    "###0.00",
-    "#0.00",
-    "##0.0",
-    "###0.00",
-    "###0.00",
-    "Inlet air(4)",
-    "Outlet air(4)",
-    {"tdb  [oC]", "twb  [oC] ", "h [kJ/kg] ", "RH [%] ", "x [-] "},
-    "Calculation has successfully complited",
+    .patternQ = "####0.00",
+    .transferFrameTitle = "Data Transfered from Problem 3",
+    .ntu3Label = "Label11",
+    .ntu3Pattern = "#0.00",
+    .l5Pattern = "#0.00",
+    .pressureTextAsShown = false,
+    .inletColumn = "Inlet air(4)",
+    .outletColumn = "Outlet air(4)",
+    .airRows = {"tdb  [oC]", "twb  [oC] ", "h [kJ/kg] ", "RH [%] ", "x [-] "},
+    .completionText = "Calculation has successfully complited",
+    .results = kForm4Results,
 };
 
 ProblemWindowLayout problemLayout() {
@@ -94,7 +89,7 @@ void Form4::Command1_Click() {
         if (in) solved = showWaterFlow(*this, kForm4Table, fields, shown, *in, CrossFlowProblem4(*in));
     }
     // The box comes after the wait notice and the pointer are gone.
-    if (!in) return refuseMissingWaterFlowData();
+    if (!in) return showMissingData();
     if (!solved) refuseNoSolution(*this);
 }
 

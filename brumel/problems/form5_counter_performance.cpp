@@ -83,22 +83,8 @@ void Form5::Command1_Click() {
     if (!requireAllFields(inputFields())) return;
     if (refuseWaterOrder(Text3, Text4)) return;
     const std::optional<Problem1Inputs> in = problem1Inputs(*this);
-    const Problem1Labels labels{.twbIn = lbl9,
-                                .hIn = lbl11,
-                                .xIn = lbl12,
-                                .NTU = lbl2,
-                                .Q = lbl10,
-                                .hOut = lbl15,
-                                .taOut = lbl13,
-                                .twbOut = lbl14,
-                                .RHOut = lbl16,
-                                .xOut = lbl17,
-                                .coolingDegree = lbl18,
-                                .range = lbl19,
-                                .approach = lbl20,
-                                .LPattern = "##0.00",
-                                .NTUPattern = "##0.00"};
-    if (!in || !showProblem1(*this, labels, *in, CounterFlowProblem1(*in))) return refuseNoSolution(*this);
+    if (!in || !showProblem1(*this, kForm5Results, "##0.00", *in, CounterFlowProblem1(*in)))
+        return refuseNoSolution(*this);
     fgTable->AppendRegimeRow();
     setStatusText(QStringLiteral("Calculation has successfully complited"));
     enableNextProblem();

@@ -78,19 +78,18 @@ Form6::Form6(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
 }
 
 void Form6::Command1_Click() {
-    const AcceptanceFields fields{
-        .Ld = Text16, .Gd = Text17, .twIn = Text14, .twOut = Text15, .twb = Text18, .tdb = Text19};
+    const AcceptanceFields fields{.Ld = Text16,
+                                  .Gd = Text17,
+                                  .twIn = Text14,
+                                  .twOut = Text15,
+                                  .twb = Text18,
+                                  .tdb = Text19,
+                                  .problem1Carriers = {l1, l8, l5}};
     if (!namePlateAccepted(*this, fields)) return;
     const Problem1Shown problem1 = problem1Shown(form8());
     const std::optional<Problem2Inputs> in = acceptanceInputs(fields, problem1);
-    if (!in) return refuseMissingProblem1Data(*this);
-    const AcceptanceLabels labels{{l20, nullptr},   {l6, "##0.00"},   {l9, "##0.00"},   {l3, "##0.00"},
-                                  {l50, "##0.00"},  {l51, "##0.00"},  {l25, "###0.00"}, {l26, "##0.0"},
-                                  {l27, "0.00000"}, {l7, "##0.00"},   {l21, "##0.00"},  {l22, "###0.00"},
-                                  {l23, "##0.0"},   {l24, "0.00000"}, {l4, "##0.00"},   {l10, "###0.00"},
-                                  {l28, "##0.0"},   {l2, "###0.00"},  {l11, "0.000"},   {l12, "#0.0"},
-                                  {l13, "#0.0"},    {l1, l8, l5}};
-    if (!showAcceptanceTest(*this, fields, labels, problem1, *in, CrossFlowProblem2(*in)))
+    if (!in) return refuseMissingData(*this);
+    if (!showAcceptanceTest(*this, fields, kForm6Results, problem1, *in, CrossFlowProblem2(*in)))
         refuseNoSolution(*this);
 }
 

@@ -88,26 +88,11 @@ void Form8::activated() {
 void Form8::Command1_Click() {
     if (!requireAllFields(inputFields())) return;
     if (refuseWaterOrder(Text3, Text4)) return;
-    const Problem1Labels labels{.twbIn = lbl9,
-                                .hIn = lbl19,
-                                .xIn = lbl20,
-                                .NTU = lbl2,
-                                .Q = lbl10,
-                                .hOut = lbl13,
-                                .taOut = lbl11,
-                                .twbOut = lbl12,
-                                .RHOut = lbl14,
-                                .xOut = lbl15,
-                                .coolingDegree = lbl16,
-                                .range = lbl17,
-                                .approach = lbl18,
-                                .LPattern = "###0.00",
-                                .NTUPattern = "###0.00"};
     bool solved = false;
     {
         WaitNotice wait(*Label8);
         const std::optional<Problem1Inputs> in = problem1Inputs(*this);
-        solved = in && showProblem1(*this, labels, *in, CrossFlowProblem1(*in));
+        solved = in && showProblem1(*this, kForm8Results, "###0.00", *in, CrossFlowProblem1(*in));
         if (solved) {
             fgTable->AppendRegimeRow();
             setStatusText(QStringLiteral("Calculation has successfuly complited"));

@@ -15,7 +15,7 @@ namespace brumel {
 bool requireAllFields(const std::vector<QLineEdit*>& fields) {
     for (const QLineEdit* f : fields) {
         if (f->text().isEmpty()) {
-            common::showMessage(kAllFieldsMessage, kMissingDataTitle, common::MsgIcon::Exclamation);
+            showMissingData();
             return false;
         }
     }
@@ -26,7 +26,7 @@ bool refuseWaterOrder(QLineEdit* twIn, QLineEdit* twOut) {
     const std::optional<double> in = common::toNumber(twIn->text());
     const std::optional<double> out = common::toNumber(twOut->text());
     if (!in || !out || !(*out > *in)) return false;
-    common::showMessage(kWaterOrderMessage);
+    common::showMessage(kWaterOrderMessage, common::kErrorTitle, common::MsgIcon::Critical);
     twOut->setText(QString());
     twIn->setText(QString());
     common::LeaveGuard::Suspend noCheck;
@@ -46,36 +46,19 @@ std::optional<Problem1Inputs> problem1Inputs(const PerformanceWindow& w) {
     return Problem1Inputs{*L, *G, *twIn, *twOut, *p, *tdb, *RH};
 }
 
-bool showProblem1(PerformanceWindow& w, const Problem1Labels& c, const Problem1Inputs& in,
-                  const Problem1Result& r) {
-    if (r.status == ProblemStatus::Refused) return false;
+bool showProblem1(PerformanceWindow& w, const Problem1Tables& results, const char* LPattern,
+                  const Problem1Inputs& in, const Problem1Result& r) {
+    if (r.outcome.refused()) return false;
     // The pressure as typed; the fields then show the values rounded.
     const QString pTyped = w.Text5->text();
-    w.Text1->setText(common::fmt(in.L_kg_s, c.LPattern));
+    w.Text1->setText(common::fmt(in.L_kg_s, LPattern));
     w.Text3->setText(common::fmt(in.twIn_degC, "##0.00"));
     w.Text4->setText(common::fmt(in.twOut_degC, "##0.00"));
     w.Text5->setText(common::fmt(in.p_bar, "#0.000"));
     w.Text6->setText(common::fmt(in.tdb_degC, "##0.00"));
     w.Text7->setText(common::fmt(in.RH_percent, "##0.0"));
     w.Text8->setText(common::fmt(in.G_kg_s, "###0.00"));
-
-    const std::vector<std::pair<QLabel*, QString>> shown = {
-        {c.twbIn, common::fmt(r.inlet.twb_degC, "###0.00")},
-        {c.hIn, common::fmt(r.inlet.h_kJ_kg, "###0.00")},
-        {c.xIn, common::fmt(r.inlet.x_kg_kg, "0.00000")},
-        {c.NTU, common::fmt(r.NTU, c.NTUPattern)},
-        {c.Q, common::fmt(r.Q_kW, "###0.00")},
-        {c.hOut, common::fmt(r.hOut_kJ_kg, "###0.00")},
-        {c.taOut, common::fmt(r.taOut_degC, "##0.00")},
-        {c.xOut, common::fmt(r.outlet.x_kg_kg, "0.00000")},
-        {c.twbOut, common::fmt(r.outlet.twb_degC, "##0.00")},
-        {c.RHOut, common::fmt(r.outlet.RH_percent, "##0.0")},
-        {c.coolingDegree, common::fmt(r.indicators.coolingDegree, "0.000")},
-        {c.range, common::fmt(r.indicators.range_K, "#0.0")},
-        {c.approach, common::fmt(r.indicators.approach_K, "#0.0")},
-    };
-    for (const auto& [label, text] : shown)
-        label->setText(r.solved() ? text : QString());
+    showTexts(w, shownTexts(results, r, common::localeSeparators()));
     // The calculator keeps the outlet air with the pressure as typed.
     if (r.solved()) {
         form11().hold(pTyped, common::plainText(r.taOut_degC), common::plainText(r.hOut_kJ_kg), r.outlet);

@@ -1,5 +1,5 @@
-// What the two Problem 1 windows share: their layout in twips, result frames built from a table
-// of labels, the completeness check and the "There is no solution" ending.
+// What the two Problem 1 windows share: their layout in twips, the input frame, the checks before a
+// calculation and the calculation shown through the window's result tables.
 #pragma once
 
 #include "brumel/problems/engine/problem1.h"
@@ -7,6 +7,7 @@
 #include "brumel/problems/problem_rows.h"
 #include "brumel/problems/problem_window.h"
 #include "brumel/problems/regime_table.h"
+#include "brumel/problems/result_tables.h"
 #include "brumel/problems/tower_sketch.h"
 
 #include <QGroupBox>
@@ -61,10 +62,6 @@ inline constexpr int kIndicatorCaptionTwips = 4200;
 inline constexpr int kIndicatorColumnTwips = 6720;
 } // namespace problem1
 
-inline const QString kAllFieldsMessage = QStringLiteral("All fields require data");
-inline const QString kMissingDataTitle = QStringLiteral("Missing Data");
-inline const QString kWaterOrderMessage =
-    QStringLiteral("Outlet water temperature must be less then inlet water temperature");
 inline constexpr const char* kRegimeTableCaption = "Parametar specification for different regimes:";
 
 // The input frame and its seven fields, which both windows keep under the same names.
@@ -102,29 +99,11 @@ bool refuseWaterOrder(QLineEdit* twIn, QLineEdit* twOut);
 // The measured values as typed; nothing when one is not a number.
 std::optional<Problem1Inputs> problem1Inputs(const PerformanceWindow& w);
 
-// The result labels of a Problem 1 window and the patterns in which the twins differ.
-struct Problem1Labels {
-    QLabel* twbIn;
-    QLabel* hIn;
-    QLabel* xIn;
-    QLabel* NTU;
-    QLabel* Q;
-    QLabel* hOut;
-    QLabel* taOut;
-    QLabel* twbOut;
-    QLabel* RHOut;
-    QLabel* xOut;
-    QLabel* coolingDegree;
-    QLabel* range;
-    QLabel* approach;
-    const char* LPattern;
-    const char* NTUPattern;
-};
-
 // Shows a calculation of the values `in` as typed that was not refused: the fields show them
-// rounded and the results are shown, or emptied when it failed; a solved one leaves the
-// calculator holding the outlet air with the pressure as typed. True when solved.
-bool showProblem1(PerformanceWindow& w, const Problem1Labels& labels, const Problem1Inputs& in,
-                  const Problem1Result& r);
+// rounded (the water flow in `LPattern`) and the labels of `results` the result, or nothing when
+// it failed; a solved one leaves the calculator holding the outlet air with the pressure as typed.
+// True when solved.
+bool showProblem1(PerformanceWindow& w, const Problem1Tables& results, const char* LPattern,
+                  const Problem1Inputs& in, const Problem1Result& r);
 
 } // namespace brumel

@@ -4,6 +4,7 @@
 #include "brumel/problems/form11_moist_air.h"
 #include "brumel/problems/problem_window.h"
 #include "brumel/shell/frmmain_main_window.h"
+#include "common/core/shared_texts.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 
@@ -17,12 +18,6 @@ namespace brumel {
 
 namespace {
 
-const QString kMissingData = QStringLiteral("All fields require data");
-const QString kWaterOrder =
-    QStringLiteral("Outlet water temperature must be less then inlet water temperature");
-const QString kAirOrder =
-    QStringLiteral("Ambient wet bulb temperature must be less then dry bulb temperature");
-
 double number(const QLineEdit* field) {
     return common::toNumber(field->text()).value_or(0);
 }
@@ -32,7 +27,8 @@ double number(const QLineEdit* field) {
 bool namePlateAccepted(const ProblemWindow& window, const AcceptanceFields& w) {
     for (const QLineEdit* f : window.inputFields()) {
         if (!common::toNumber(f->text())) {
-            common::showMessage(kMissingData, kApplicationTitle, common::MsgIcon::None);
+            common::showMessage(common::kAllFieldsRequireDataMessage, kApplicationTitle,
+                                common::MsgIcon::None);
             return false;
         }
     }
@@ -41,7 +37,8 @@ bool namePlateAccepted(const ProblemWindow& window, const AcceptanceFields& w) {
     for (const auto& [first, second] : orders) {
         const bool water = first == w.twIn;
         if (water ? number(w.twOut) < number(w.twIn) : !(number(w.twb) > number(w.tdb))) continue;
-        common::showMessage(water ? kWaterOrder : kAirOrder, water ? QString(kApplicationTitle) : "Error",
+        common::showMessage(water ? kWaterOrderMessage : kAirOrderMessage,
+                            water ? kApplicationTitle : common::kErrorTitle,
                             water ? common::MsgIcon::None : common::MsgIcon::Critical);
         first->clear();
         second->clear();
@@ -61,14 +58,9 @@ std::optional<Problem2Inputs> acceptanceInputs(const AcceptanceFields& f, const 
         number(f.Ld), number(f.twIn), number(f.twOut), number(f.twb), number(f.tdb), *NTU1, *L1, *G1, *p};
 }
 
-void refuseMissingProblem1Data(ProblemWindow& window) {
-    window.disableNextProblem();
-    common::showMessage(kMissingData, QStringLiteral("Missing Data"), common::MsgIcon::Exclamation);
-}
-
-bool showAcceptanceTest(ProblemWindow& window, const AcceptanceFields& f, const AcceptanceLabels& l,
+bool showAcceptanceTest(ProblemWindow& window, const AcceptanceFields& f, const Problem2Tables& results,
                         const Problem1Shown& problem1, const Problem2Inputs& in, const Problem2Result& r) {
-    if (r.status == ProblemStatus::Refused) return false;
+    if (r.outcome.refused()) return false;
 
     // The fields show the values rounded.
     const std::pair<QLineEdit*, const char*> rewritten[] = {
@@ -79,36 +71,11 @@ bool showAcceptanceTest(ProblemWindow& window, const AcceptanceFields& f, const 
         field->setText(common::fmt(number(field), pattern));
     const QString carried[] = {problem1.L, problem1.G, problem1.p};
     for (int i = 0; i < 3; ++i) {
-        if (QLabel* carrier = l.problem1Carriers[i]) carrier->setText(carried[i]);
+        if (QLabel* carrier = f.problem1Carriers[i]) carrier->setText(carried[i]);
     }
 
-    const bool solved = r.solved();
-    const std::vector<std::pair<const ShownCell*, double>> cells = {
-        {&l.Qd, r.Qd_kW},
-        {&l.tdbDesign, in.tdb_degC},
-        {&l.twbDesign, r.twb_degC},
-        {&l.twInDesign, r.twIn_degC},
-        {&l.tdbIn, in.tdb_degC},
-        {&l.twbIn, r.twb_degC},
-        {&l.hIn, r.inlet.h_kJ_kg},
-        {&l.RHIn, r.inlet.RH_percent},
-        {&l.xIn, r.inlet.x_kg_kg},
-        {&l.taOut, r.taOut_degC},
-        {&l.twbOut, r.outlet.twb_degC},
-        {&l.hOut, r.hOut_kJ_kg},
-        {&l.RHOut, r.outlet.RH_percent},
-        {&l.xOut, r.outlet.x_kg_kg},
-        {&l.t2, r.t2_degC},
-        {&l.Qa, r.Qa_kW},
-        {&l.deviation, r.deviation_percent},
-        {&l.NTU, in.NTU1},
-        {&l.coolingDegree, r.indicators.coolingDegree},
-        {&l.range, r.indicators.range_K},
-        {&l.approach, r.indicators.approach_K},
-    };
-    for (const auto& [cell, value] : cells)
-        show(*cell, value, solved);
-    if (!solved) return false;
+    showTexts(window, shownTexts(results, in, r, common::localeSeparators()));
+    if (!r.solved()) return false;
     // The calculator keeps the outlet air at Problem 1's pressure text.
     form11().hold(problem1.p, common::plainText(r.taOut_degC), common::plainText(r.hOut_kJ_kg), r.outlet);
     setStatusText(QStringLiteral("Calculation has successfuly complited"));

@@ -1,10 +1,12 @@
-// What the two Problem 2 windows share: the checks of the name-plate fields, Problem 1's values
-// as its window shows them, and the acceptance test shown in labels named by each window.
+// What the two Problem 2 windows share: their layout, the checks of the name-plate fields,
+// Problem 1's values as its window shows them, and the acceptance test shown through the window's
+// result tables.
 #pragma once
 
 #include "brumel/problems/engine/problem2.h"
 #include "brumel/problems/input_fields.h"
 #include "brumel/problems/problem_rows.h"
+#include "brumel/problems/result_tables.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -19,15 +21,6 @@ namespace brumel {
 
 class ProblemWindow;
 
-struct AcceptanceLabels {
-    ShownCell Qd, tdbDesign, twbDesign, twInDesign; // "Design Air and Water Inlet Data"
-    ShownCell tdbIn, twbIn, hIn, RHIn, xIn;         // inlet air
-    ShownCell taOut, twbOut, hOut, RHOut, xOut;     // outlet air
-    ShownCell t2, Qa, deviation, NTU;               // acceptance test
-    ShownCell coolingDegree, range, approach;       // at t2
-    std::array<QLabel*, 3> problem1Carriers;        // labels that carry L1, G1, p, or none
-};
-
 // Problem 1's characteristic, flows and pressure as its window shows them.
 struct Problem1Shown {
     QString NTU, L, G, p;
@@ -36,7 +29,8 @@ template <class P1> Problem1Shown problem1Shown(const P1& p1) {
     return {p1.lbl2->text(), p1.Text1->text(), p1.Text8->text(), p1.Text5->text()};
 }
 
-// The name-plate fields, which the two windows name differently.
+// The name-plate fields, which the two windows name differently, and the labels that carry
+// Problem 1's L1, G1 and p (none in the counter-flow window).
 struct AcceptanceFields {
     QLineEdit* Ld;
     QLineEdit* Gd;
@@ -44,6 +38,7 @@ struct AcceptanceFields {
     QLineEdit* twOut;
     QLineEdit* twb;
     QLineEdit* tdb;
+    std::array<QLabel*, 3> problem1Carriers{};
 };
 
 // A result label of a Problem 2 window: its member and name.
@@ -142,14 +137,12 @@ bool namePlateAccepted(const ProblemWindow& window, const AcceptanceFields& f);
 
 // The name-plate values and Problem 1's as shown; nothing when Problem 1 shows no number.
 std::optional<Problem2Inputs> acceptanceInputs(const AcceptanceFields& f, const Problem1Shown& problem1);
-// The box when Problem 1 shows no number; the window's next-problem button stays disabled.
-void refuseMissingProblem1Data(ProblemWindow& window);
 
 // Shows a calculation that was not refused: the fields rounded, the carriers of Problem 1's
-// texts, and every result, or none when it failed. A solved one leaves the calculator holding the
-// outlet air at Problem 1's pressure text, writes the completion text and enables "GoTo Problem 3".
-// True when solved; a refusal changes nothing.
-bool showAcceptanceTest(ProblemWindow& window, const AcceptanceFields& f, const AcceptanceLabels& labels,
+// texts, and the labels of `results` every result, or nothing when it failed. A solved one
+// leaves the calculator holding the outlet air at Problem 1's pressure text, writes the completion
+// text and enables "GoTo Problem 3". True when solved; a refusal changes nothing.
+bool showAcceptanceTest(ProblemWindow& window, const AcceptanceFields& f, const Problem2Tables& results,
                         const Problem1Shown& problem1, const Problem2Inputs& in, const Problem2Result& r);
 
 } // namespace brumel

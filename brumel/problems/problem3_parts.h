@@ -1,11 +1,12 @@
-// What the two Problem 3 windows share: the results of the new flow rates shown in labels named
-// by each window, and the ending of a calculation.
+// What the two Problem 3 windows share: their layout, and the results of the new flow rates shown
+// through the window's result tables with the ending of a calculation.
 #pragma once
 
 #include "brumel/problems/engine/problem3.h"
 #include "brumel/problems/input_fields.h"
 #include "brumel/problems/problem_rows.h"
 #include "brumel/problems/problem_window.h"
+#include "brumel/problems/result_tables.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -153,19 +154,10 @@ template <class W> std::vector<ProblemRow<W>> newFlowRows(const NewFlowTexts& t)
     return rows;
 }
 
-struct NewFlowLabels {
-    ShownCell LoverG, NTU3, Q3, t3, coolingDegree, range, approach; // "Performance Indicators"
-    ShownCell taOut, twbOut, hOut, RHOut, xOut;                     // outlet air (3)
-    ShownCell twbIn, hIn, xIn; // Problem 1's inlet air computed again; no label where not shown
-};
-
-// The message of a Problem 3 calculation that reads no number where it needs one.
-void refuseMissingData(ProblemWindow& window);
-
-// Shows a calculation that was not refused: every result, or none with the message when it
-// failed. A solved one leaves the calculator holding the outlet air at `pressureText`, writes
-// `completion` (when given) and enables "GoTo Problem 4". True when solved.
-bool showNewFlowRates(ProblemWindow& window, const NewFlowLabels& labels, const Problem3Result& r,
+// Shows a calculation that was not refused in the labels of `results`: every result, or nothing
+// when it failed, with its box. A solved one leaves the calculator holding the outlet air at
+// `pressureText`, writes `completion` (when given) and enables "GoTo Problem 4". True when solved.
+bool showNewFlowRates(ProblemWindow& window, const Problem3Tables& results, const Problem3Result& r,
                       const QString& pressureText, const char* completion);
 
 } // namespace brumel

@@ -2,37 +2,24 @@
 
 #include "brumel/brumel_app.h"
 #include "brumel/problems/form11_moist_air.h"
+#include "common/core/shared_texts.h"
 #include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 
 namespace brumel {
 
-namespace {
-
-const QString kMissingData = QStringLiteral("All fields require data");
-const QString kOrderMessage =
-    QStringLiteral("Ambient wet bulb temperature must be less then dry bulb temperature");
-
-void emptyResults(WaterFlowWindow& w) {
-    for (QLabel* l : {w.l21, w.l22, w.l23, w.l24, w.l28, w.l25, w.l26, w.l27, w.l10, w.l11, w.l12, w.l13,
-                      w.l14, w.l15, w.l16, w.l17, w.l18, w.l19})
-        l->clear();
-}
-
-} // namespace
-
 bool waterFlowAccepted(const WaterFlowWindow& window, const WaterFlowFields& f) {
     for (const QLineEdit* field : window.inputFields()) {
         if (field->text().isEmpty()) {
-            refuseMissingWaterFlowData();
+            showMissingData();
             return false;
         }
     }
     const std::optional<double> tdb = common::toNumber(f.tdb->text());
     const std::optional<double> twb = common::toNumber(f.twb->text());
     if (tdb && twb && *twb > *tdb) {
-        common::showMessage(kOrderMessage, QStringLiteral("Error"), common::MsgIcon::Critical);
+        common::showMessage(kAirOrderMessage, common::kErrorTitle, common::MsgIcon::Critical);
         common::LeaveGuard::Suspend suspend;
         f.tdb->setText(QString());
         f.twb->setText(QString());
@@ -63,14 +50,10 @@ std::optional<Problem4Inputs> problem4Inputs(const WaterFlowFields& f, const Pro
     return in;
 }
 
-void refuseMissingWaterFlowData() {
-    common::showMessage(kMissingData, QStringLiteral("Missing Data"), common::MsgIcon::Exclamation);
-}
-
 bool showWaterFlow(WaterFlowWindow& w, const WaterFlowWindowTable& table, const WaterFlowFields& f,
                    const Problem3Shown& shown, const Problem4Inputs& in, const Problem4Result& r) {
     // A refusal from the typed and transferred values changes nothing.
-    if (r.status == ProblemStatus::Refused) return false;
+    if (r.outcome.refused()) return false;
 
     // 3. Data from Problem 3.
     f.ntu3->setText(table.ntu3Pattern ? common::fmt(in.NTU3, table.ntu3Pattern) : shown.NTU3);
@@ -87,32 +70,8 @@ bool showWaterFlow(WaterFlowWindow& w, const WaterFlowWindowTable& table, const 
     f.twb->setText(common::fmt(in.twb_degC, "##0.00"));
     f.twIn->setText(common::fmt(in.twIn_degC, "##0.00"));
 
-    if (!r.solved()) {
-        emptyResults(w);
-        return false;
-    }
-    const std::pair<QLabel*, QString> results[] = {
-        {w.l10, common::fmt(r.tdb_degC, "##0.0")},
-        {w.l11, common::fmt(r.twb_degC, "##0.0")},
-        {w.l12, common::fmt(r.inlet.h_kJ_kg, table.inletEnthalpyPattern)},
-        {w.l13, common::fmt(r.inlet.RH_percent, "##0.0")},
-        {w.l14, common::fmt(r.inlet.x_kg_kg, "0.00000")},
-        {w.l21, common::fmt(r.L_kg_s, table.flowPattern)},
-        {w.l22, common::fmt(r.G_kg_s, table.flowPattern)},
-        {w.l23, common::fmt(r.LoverG3, table.ratioPattern)},
-        {w.l24, common::fmt(r.twOut_degC, table.twOutPattern)},
-        {w.l28, common::fmt(r.NTU, table.ntuPattern)},
-        {w.l15, common::fmt(r.taOut_degC, "##0.00")},
-        {w.l16, common::fmt(r.outlet.twb_degC, "##0.00")},
-        {w.l17, common::fmt(r.hOut_kJ_kg, table.outletEnthalpyPattern)},
-        {w.l18, common::fmt(r.outlet.RH_percent, "##0.0")},
-        {w.l19, common::fmt(r.outlet.x_kg_kg, "0.00000")},
-        {w.l25, common::fmt(r.indicators.coolingDegree, "0.000")},
-        {w.l26, common::fmt(r.indicators.range_K, "#0.0")},
-        {w.l27, common::fmt(r.indicators.approach_K, "#0.0")},
-    };
-    for (const auto& [label, text] : results)
-        label->setText(text);
+    showTexts(w, shownTexts(table.results, r, common::localeSeparators()));
+    if (!r.solved()) return false;
     // The calculator keeps the outlet air.
     form11().hold(table.pressureTextAsShown ? shown.p : common::plainText(in.p_bar),
                   common::plainText(r.taOut_degC), common::plainText(r.hOut_kJ_kg), r.outlet);

@@ -7,6 +7,7 @@
 #include "brumel/problems/input_fields.h"
 #include "brumel/problems/problem_rows.h"
 #include "brumel/problems/problem_window.h"
+#include "brumel/problems/result_tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,26 +18,21 @@
 
 namespace brumel {
 
-// What differs between the two Problem 4 windows: captions and display patterns.
+// What differs between the two Problem 4 windows besides their result tables: captions, the
+// patterns of the redisplayed and transferred values, and the texts the calculator keeps.
 struct WaterFlowWindowTable {
     const char* patternQ; // redisplay of the heat capacity
     // Transferred data.
     const char* transferFrameTitle;
     const char* ntu3Label;    // "l4" / "Label11"
-    const char* ntu3Pattern;  // nullptr: the caption unchanged
+    const char* ntu3Pattern;  // nullptr: Problem 3's text unchanged
     const char* l5Pattern;    // L(3)
     bool pressureTextAsShown; // the calculator keeps Problem 1's text, otherwise a number's text
-    // Results.
-    const char* inletEnthalpyPattern;  // l12
-    const char* flowPattern;           // l21, l22
-    const char* ratioPattern;          // l23
-    const char* twOutPattern;          // l24
-    const char* ntuPattern;            // l28
-    const char* outletEnthalpyPattern; // l17
-    const char* inletColumn;           // "Inlet air (4)"
+    const char* inletColumn;  // "Inlet air (4)"
     const char* outletColumn;
     const char* airRows[5];     // tdb, twb, h, RH, x captions
     const char* completionText; // status line after a success, or nullptr
+    const Problem4Tables& results;
 };
 
 // The frames and labels both Problem 4 windows keep under the same names.
@@ -242,9 +238,6 @@ bool waterFlowAccepted(const WaterFlowWindow& window, const WaterFlowFields& f);
 
 // The typed values and `shown`; nothing when one is not a number.
 std::optional<Problem4Inputs> problem4Inputs(const WaterFlowFields& f, const Problem3Shown& shown);
-
-// The box of a calculation that reads no number where it needs one.
-void refuseMissingWaterFlowData();
 
 // Shows a calculation that was not refused: Problem 3's data, the inputs redisplayed, and every
 // result, or none when it failed. A solved one leaves the calculator holding the outlet air and

@@ -202,15 +202,6 @@ std::vector<ProblemRow<W>> labelColumn(QGroupBox* W::*frame, std::initializer_li
     return rows;
 }
 
-// A result label and its display pattern; no pattern: the number's plain text.
-struct ShownCell {
-    QLabel* label;
-    const char* pattern;
-};
-
-// Shows `value` in the cell's label, or empties it when `solved` is false.
-void show(const ShownCell& cell, double value, bool solved);
-
 // Puts the focus into `field` without running the check of the field it leaves.
 void focusField(QWidget* field);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "brumel/problems/engine/tower_type.h"
+#include "common/core/result_table.h"
 #include "common/ui/messages.h"
 #include "common/ui/single_window.h"
 #include "common/ui/window_table.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -78,8 +80,23 @@ class ProblemWindow : public common::FrameChild {
     std::vector<QLineEdit*> inputFields_;
 };
 
+// Writes each text into the window's control of its name. A text for a control the window
+// lacks is a fault of a result table, which stops the program before it shows a wrong picture.
+void showTexts(const ProblemWindow& window, std::span<const common::ResultText> texts);
+
+// Texts that several problem windows show.
+inline constexpr char kMissingDataTitle[] = "Missing Data";
+inline constexpr char kWaterOrderMessage[] =
+    "Outlet water temperature must be less then inlet water temperature";
+inline constexpr char kAirOrderMessage[] =
+    "Ambient wet bulb temperature must be less then dry bulb temperature";
+
 // The "There is no solution" box of a calculation; the window's next-problem button stays disabled.
 void refuseNoSolution(ProblemWindow& window);
+// The "Missing Data" box of a calculation that finds no number where it needs one.
+void showMissingData();
+// The same box; the window's next-problem button stays disabled.
+void refuseMissingData(ProblemWindow& window);
 
 // The wait notice of a running calculation: its label shown and painted with the hourglass pointer,
 // both undone when the scope ends, whichever way it ends.
