@@ -35,12 +35,6 @@ const NewFlowTexts kTexts = {"Form10",
                              "Outlet (1)",
                              "Outlet (3)"};
 
-const NewFlowLabels labelsOf(const Form10& w) {
-    return {{w.l20, "#0.00"}, {w.l21, "###0.00"}, {w.l22, "###0.00"}, {w.l23, "##0.00"},  {w.l13, "0.000"},
-            {w.l14, "#0.0"},  {w.l15, "#0.0"},    {w.l24, "##0.00"},  {w.l25, "##0.00"},  {w.l26, "##00.00"},
-            {w.l28, "##0.0"}, {w.l27, "0.00000"}, {nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}};
-}
-
 } // namespace
 
 Form10::Form10(QWidget* parent) : NewFlowWindow(problemLayout(), parent) {
@@ -96,13 +90,13 @@ void Form10::Command1_Click() {
     in.twb1_degC = v[8];
     in.hIn1_kJ_kg = *hIn1;
     const Problem3Result r = CounterFlowProblem3(in);
-    if (r.status == ProblemStatus::Refused) return refuseNewFlowRates(*this);
+    if (r.outcome.refused()) return refuseNoSolution(*this);
 
     // The new flows are rewritten, air first; the calculation used them so.
     Text19->setText(common::fmt(in.G3_kg_s, "###0.00"));
     Text18->setText(common::fmt(in.L3_kg_s, "###0.00"));
     // No completion text here.
-    showNewFlowRates(*this, labelsOf(*this), r, pressureText, nullptr);
+    showNewFlowRates(*this, kForm10Results, r, pressureText, nullptr);
 }
 
 } // namespace brumel

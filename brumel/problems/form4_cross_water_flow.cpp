@@ -1,7 +1,13 @@
 #include "brumel/problems/form4_cross_water_flow.h"
 
-#include "brumel/problems/form3_counter_water_flow.h"
+#include "brumel/brumel_app.h"
+#include "brumel/problems/engine/problem4.h"
+#include "brumel/problems/form8_cross_performance.h"
+#include "brumel/problems/form9_cross_new_flows.h"
+#include "brumel/problems/problem4_parts.h"
 #include "common/ui/window_kit.h"
+
+#include <optional>
 
 namespace brumel {
 
@@ -9,22 +15,17 @@ namespace {
 
 // Where the cross-flow window differs from Form3.
 const WaterFlowWindowTable kForm4Table = {
-    "####0.00",
-    "Data Transfered from Problem 3",
-    "Label11",
-    "#0.00",
-    "#0.00",
-    false,
-    "###0.00",
-    "###0.00",
-    "#0.00",
-    "##0.0",
-    "###0.00",
-    "###0.00",
-    "Inlet air(4)",
-    "Outlet air(4)",
-    {"tdb  [oC]", "twb  [oC] ", "h [kJ/kg] ", "RH [%] ", "x [-] "},
-    "Calculation has successfully complited",
+    .patternQ = "####0.00",
+    .transferFrameTitle = "Data Transfered from Problem 3",
+    .ntu3Label = "Label11",
+    .ntu3Pattern = "#0.00",
+    .l5Pattern = "#0.00",
+    .pressureTextAsShown = false,
+    .inletColumn = "Inlet air(4)",
+    .outletColumn = "Outlet air(4)",
+    .airRows = {"tdb  [oC]", "twb  [oC] ", "h [kJ/kg] ", "RH [%] ", "x [-] "},
+    .completionText = "Calculation has successfully complited",
+    .results = kForm4Results,
 };
 
 ProblemWindowLayout problemLayout() {
@@ -36,24 +37,33 @@ ProblemWindowLayout problemLayout() {
 
 std::vector<ProblemRow<Form4>> controls() {
     using common::ControlKind;
-    std::vector<ProblemRow<Form4>> rows{
-        {&Form4::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
-        {&Form4::Command3, ControlKind::Button, "Command3", "BACK", problemButtonPlace(9800)},
-        {&Form4::Command4, ControlKind::Button, "Command4", "GoTo MENU", problemButtonPlace(11800)},
+    using W = Form4;
+    using Row = ProblemRow<W>;
+    std::vector<Row> rows{
+        {&W::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
+        {&W::Command3, ControlKind::Button, "Command3", "BACK", problemButtonPlace(9800)},
+        {&W::Command4, ControlKind::Button, "Command4", "GoTo MENU", problemButtonPlace(11800)},
     };
-    append(rows, inputRows<Form4>("Form4", &Form4::InputFrame, kWaterFlowInputTwips,
-                                  {&Form4::Text7, &Form4::Text4, &Form4::Text6, &Form4::Text5}));
-    append(rows, waterFlowRows<Form4>(kForm4Table, &Form4::Label11));
-    rows.push_back({&Form4::Label1,
-                    ControlKind::Caption,
-                    "Label1",
-                    "Please wait while calculation is in progress ...",
-                    {240, 6840, 6600, 330},
-                    nullptr,
-                    {},
-                    nullptr,
-                    true});
+    append(rows,
+           inputRows<W>(
+               "Form4", &W::InputFrame, kWaterFlowInputTwips,
+               {{&W::Text7, "Text7"}, {&W::Text4, "Text4"}, {&W::Text6, "Text6"}, {&W::Text5, "Text5"}}));
+    append(rows, waterFlowRows<W>(kForm4Table, &W::Label11));
+    rows.push_back(common::hidden(Row{&W::Label1,
+                                      ControlKind::Caption,
+                                      "Label1",
+                                      "Please wait while calculation is in progress ...",
+                                      {240, 6840, 6600, 330}}));
     return rows;
+}
+
+WaterFlowFields fieldsOf(const Form4& w) {
+    return {.Q = w.Text7,
+            .twIn = w.Text4,
+            .tdb = w.Text6,
+            .twb = w.Text5,
+            .focusOnOrderError = w.Text5,
+            .ntu3 = w.Label11};
 }
 
 } // namespace
@@ -68,8 +78,19 @@ Form4::Form4(QWidget* parent) : WaterFlowWindow(problemLayout(), parent) {
 }
 
 void Form4::Command1_Click() {
-    calculateWaterFlow(*this, kForm4Table,
-                       waterFlowControls(*this, Text7, Text4, Text6, Text5, Text5, Label11, Label1));
+    const WaterFlowFields fields = fieldsOf(*this);
+    if (!waterFlowAccepted(*this, fields)) return;
+    std::optional<Problem4Inputs> in;
+    bool solved = false;
+    {
+        WaitNotice wait(*Label1);
+        const Problem3Shown shown = problem3Shown(form9(), form8());
+        in = problem4Inputs(fields, shown);
+        if (in) solved = showWaterFlow(*this, kForm4Table, fields, shown, *in, CrossFlowProblem4(*in));
+    }
+    // The box comes after the wait notice and the pointer are gone.
+    if (!in) return showMissingData();
+    if (!solved) refuseNoSolution(*this);
 }
 
 } // namespace brumel

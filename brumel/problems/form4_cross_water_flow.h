@@ -1,8 +1,8 @@
 // Cross-flow Problem 4: water flow rate for a desired heat capacity (the twin of Form3).
 #pragma once
 
-#include "brumel/problems/form3_counter_water_flow.h"
 #include "brumel/problems/input_fields.h"
+#include "brumel/problems/problem4_parts.h"
 
 #include <QLabel>
 
@@ -13,6 +13,7 @@ class Form4 : public WaterFlowWindow {
   public:
     explicit Form4(QWidget* parent = nullptr);
 
+    // "CALCULATE": the water flow at which one grid run rejects the desired heat capacity.
     void Command1_Click();
 
     QPushButton* Command1 = nullptr; // "CALCULATE"

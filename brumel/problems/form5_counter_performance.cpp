@@ -35,39 +35,33 @@ std::vector<Row> controls() {
         {&Form5::Command3, ControlKind::Button, "Command3", "BACK", problemButtonPlace(11800)},
         {{}, ControlKind::Caption, "lblNote", kNote, twipsPlace(problem1::kNoteTwips)},
     };
-    append(rows, inputRows<Form5>("Form5", &Form5::InputFrame, problem1::kInputFrameTwips,
-                                  {&Form5::Text1, &Form5::Text8, &Form5::Text3, &Form5::Text4, &Form5::Text5,
-                                   &Form5::Text6, &Form5::Text7}));
-    append(
-        rows,
-        resultRows<Form5>(
-            &Form5::AirFrame, "AirFrame", "AMBIENT AIR PARAMETERS", problem1::kAirFrameTwips,
-            {
-                {&Form5::lbl13, "lbl13", "lbl13Caption", "Outlet (exhaust) dry bulb temp, [oC]", "##0.00", 0,
-                 0},
-                {&Form5::lbl14, "lbl14", "lbl14Caption", "Outlet (exhaust) wet bulb temp, [oC]", "##0.00", 0,
-                 1},
-                {&Form5::lbl15, "lbl15", "lbl15Caption", "Enthalpy of outlet air, [kJ/kg]", "###0.00", 0, 2},
-                {&Form5::lbl16, "lbl16", "lbl16Caption", "Relative humidity OUT, [%]", "##0.0", 0, 3},
-                {&Form5::lbl17, "lbl17", "lbl17Caption", "Absolut humidity OUT,  [-]", "0.00000", 0, 4},
-                {&Form5::lbl9, "lbl9", "lbl9Caption", "Wet bulb temperature IN, [oC]", "###0.00", 0, 5},
-                {&Form5::lbl11, "lbl11", "lbl11Caption", "Enthalpy of air. IN, [kJ/kg]", "###0.00", 0, 6},
-                {&Form5::lbl12, "lbl12", "lbl12Caption", "Absolut humidity IN,  [-]", "0.00000", 0, 7},
-            },
-            problem1::kAirCaptionTwips, 0));
-    append(rows, resultRows<Form5>(
-                     &Form5::IndicatorFrame, "IndicatorFrame", "PERFORMANCE INDICATORS",
-                     problem1::kIndicatorFrameTwips,
-                     {
-                         {&Form5::lbl2, "lbl2", "lbl2Caption", "Number of transfer units (1), [kW/(kJ/kg)]",
-                          "##0.00", 0, 0},
-                         {&Form5::lbl10, "lbl10", "lbl10Caption", "Heat capacity, [kW]", "###0.00", 0, 1},
-                         {&Form5::lbl18, "lbl18", "lbl18Caption", "Cooling degree, [-]", "0.000", 0, 2},
-                         {&Form5::lbl19, "lbl19", "lbl19Caption", "Range, [oC]", "#0.0", 1, 0},
-                         {&Form5::lbl20, "lbl20", "lbl20Caption", "Approach, [oC]", "#0.0", 1, 1},
-                     },
-                     problem1::kIndicatorCaptionTwips, problem1::kIndicatorColumnTwips));
-    append(rows, problem1Tail<Form5>(&Form5::Image1, &Form5::fgTable));
+    append(rows, problem1InputRows<Form5>("Form5"));
+    append(rows,
+           resultRows<Form5>(
+               &Form5::AirFrame, "AirFrame", "AMBIENT AIR PARAMETERS", problem1::kAirFrameTwips,
+               {
+                   {&Form5::lbl13, "lbl13", "lbl13Caption", "Outlet (exhaust) dry bulb temp, [oC]", 0, 0},
+                   {&Form5::lbl14, "lbl14", "lbl14Caption", "Outlet (exhaust) wet bulb temp, [oC]", 0, 1},
+                   {&Form5::lbl15, "lbl15", "lbl15Caption", "Enthalpy of outlet air, [kJ/kg]", 0, 2},
+                   {&Form5::lbl16, "lbl16", "lbl16Caption", "Relative humidity OUT, [%]", 0, 3},
+                   {&Form5::lbl17, "lbl17", "lbl17Caption", "Absolut humidity OUT,  [-]", 0, 4},
+                   {&Form5::lbl9, "lbl9", "lbl9Caption", "Wet bulb temperature IN, [oC]", 0, 5},
+                   {&Form5::lbl11, "lbl11", "lbl11Caption", "Enthalpy of air. IN, [kJ/kg]", 0, 6},
+                   {&Form5::lbl12, "lbl12", "lbl12Caption", "Absolut humidity IN,  [-]", 0, 7},
+               },
+               problem1::kAirCaptionTwips, 0));
+    append(rows, resultRows<Form5>(&Form5::IndicatorFrame, "IndicatorFrame", "PERFORMANCE INDICATORS",
+                                   problem1::kIndicatorFrameTwips,
+                                   {
+                                       {&Form5::lbl2, "lbl2", "lbl2Caption",
+                                        "Number of transfer units (1), [kW/(kJ/kg)]", 0, 0},
+                                       {&Form5::lbl10, "lbl10", "lbl10Caption", "Heat capacity, [kW]", 0, 1},
+                                       {&Form5::lbl18, "lbl18", "lbl18Caption", "Cooling degree, [-]", 0, 2},
+                                       {&Form5::lbl19, "lbl19", "lbl19Caption", "Range, [oC]", 1, 0},
+                                       {&Form5::lbl20, "lbl20", "lbl20Caption", "Approach, [oC]", 1, 1},
+                                   },
+                                   problem1::kIndicatorCaptionTwips, problem1::kIndicatorColumnTwips));
+    append(rows, problem1Tail<Form5>());
     return rows;
 }
 
@@ -86,15 +80,11 @@ void Form5::activated() {
 }
 
 void Form5::Command1_Click() {
-    if (!requireAllFields({Text1, Text8, Text3, Text4, Text5, Text6, Text7})) return;
+    if (!requireAllFields(inputFields())) return;
     if (refuseWaterOrder(Text3, Text4)) return;
-    const Problem1Controls controls{Text1, Text8, Text3, Text4, Text5,    Text6,   Text7, lbl9,
-                                    lbl11, lbl12, lbl2,  lbl10, lbl15,    lbl13,   lbl14, lbl16,
-                                    lbl17, lbl18, lbl19, lbl20, "##0.00", "##0.00"};
-    if (calculateProblem1(controls, CounterFlowProblem1) != ProblemStatus::Solved) {
-        refuseNoSolution(*this);
-        return;
-    }
+    const std::optional<Problem1Inputs> in = problem1Inputs(*this);
+    if (!in || !showProblem1(*this, kForm5Results, "##0.00", *in, CounterFlowProblem1(*in)))
+        return refuseNoSolution(*this);
     fgTable->AppendRegimeRow();
     setStatusText(QStringLiteral("Calculation has successfully complited"));
     enableNextProblem();

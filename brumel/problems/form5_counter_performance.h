@@ -17,20 +17,20 @@ class Form5 : public PerformanceWindow {
     void Command1_Click();
 
     // "AMBIENT AIR PARAMETERS"
-    QLabel* lbl13 = nullptr; // ta,out "##0.00"
-    QLabel* lbl14 = nullptr; // twb,out "##0.00"
-    QLabel* lbl15 = nullptr; // h,out "###0.00"
-    QLabel* lbl16 = nullptr; // RH,out "##0.0"
-    QLabel* lbl17 = nullptr; // x,out "0.00000"
-    QLabel* lbl9 = nullptr;  // twb,in "###0.00"
-    QLabel* lbl11 = nullptr; // h,in "###0.00"
-    QLabel* lbl12 = nullptr; // x,in "0.00000"
+    QLabel* lbl13 = nullptr; // ta,out
+    QLabel* lbl14 = nullptr; // twb,out
+    QLabel* lbl15 = nullptr; // h,out
+    QLabel* lbl16 = nullptr; // RH,out
+    QLabel* lbl17 = nullptr; // x,out
+    QLabel* lbl9 = nullptr;  // twb,in
+    QLabel* lbl11 = nullptr; // h,in
+    QLabel* lbl12 = nullptr; // x,in
     // "PERFORMANCE INDICATORS"
-    QLabel* lbl2 = nullptr;  // NTU "##0.00"
-    QLabel* lbl10 = nullptr; // Q "###0.00"
-    QLabel* lbl18 = nullptr; // cooling degree "0.000"
-    QLabel* lbl19 = nullptr; // range "#0.0"
-    QLabel* lbl20 = nullptr; // approach "#0.0"
+    QLabel* lbl2 = nullptr;  // NTU
+    QLabel* lbl10 = nullptr; // Q
+    QLabel* lbl18 = nullptr; // cooling degree
+    QLabel* lbl19 = nullptr; // range
+    QLabel* lbl20 = nullptr; // approach
 };
 
 } // namespace brumel

@@ -23,23 +23,6 @@ const char* const kNote =
     "of existing cooling tower ";
 const char* const kWaitText = "Please wait while calculation is in progress ...";
 
-// The wait notice of a running calculation: Label8 shown and painted with the hourglass pointer,
-// both undone when the scope ends, whichever way it ends.
-class WaitNotice {
-  public:
-    explicit WaitNotice(QLabel& label) : label_(label) {
-        label_.show();
-        label_.repaint();
-    }
-    ~WaitNotice() { label_.hide(); }
-    WaitNotice(const WaitNotice&) = delete;
-    WaitNotice& operator=(const WaitNotice&) = delete;
-
-  private:
-    common::WaitCursor pointer_;
-    QLabel& label_;
-};
-
 using Row = ProblemRow<Form8>;
 using common::ControlKind;
 
@@ -50,48 +33,35 @@ std::vector<Row> controls() {
         {&Form8::Command3, ControlKind::Button, "Command3", "GoTo Problem 2", problemButtonPlace(11800)},
         {{}, ControlKind::Caption, "lblNote", kNote, twipsPlace(problem1::kNoteTwips)},
     };
-    append(rows, inputRows<Form8>("Form8", &Form8::InputFrame, problem1::kInputFrameTwips,
-                                  {&Form8::Text1, &Form8::Text8, &Form8::Text3, &Form8::Text4, &Form8::Text5,
-                                   &Form8::Text6, &Form8::Text7}));
-    append(
-        rows,
-        resultRows<Form8>(
-            &Form8::AirFrame, "AirFrame", "Air Parameters", problem1::kAirFrameTwips,
-            {
-                {&Form8::lbl11, "lbl11", "lbl11Caption", "Outlet (exhaust) dry bulb temp, [oC]", "##0.00", 0,
-                 0},
-                {&Form8::lbl12, "lbl12", "lbl12Caption", "Outlet (exhaust) wet bulb temp, [oC]", "##0.00", 0,
-                 1},
-                {&Form8::lbl13, "lbl13", "lbl13Caption", "Enthalpy of outlet air, [kJ/kg]", "###0.00", 0, 2},
-                {&Form8::lbl14, "lbl14", "lbl14Caption", "Relative humidity OUT,  [%]", "##0.0", 0, 3},
-                {&Form8::lbl15, "lbl15", "lbl15Caption", "Absolut humidity OUT,  [-]", "0.00000", 0, 4},
-                {&Form8::lbl9, "lbl9", "lbl9Caption", "Wet bulb temperature IN, [oC]", "###0.00", 0, 5},
-                {&Form8::lbl19, "lbl19", "lbl19Caption", "Enthalpy of air. IN, [kJ/kg]", "###0.00", 0, 6},
-                {&Form8::lbl20, "lbl20", "lbl20Caption", "Absolut humidity IN,  [-]", "0.00000", 0, 7},
-            },
-            problem1::kAirCaptionTwips, 0));
-    append(rows, resultRows<Form8>(
-                     &Form8::IndicatorFrame, "IndicatorFrame", "Perfromance Indicators",
-                     problem1::kIndicatorFrameTwips,
-                     {
-                         {&Form8::lbl2, "lbl2", "lbl2Caption", "Number of transfer units, [kW/(kJ/kg)]",
-                          "###0.00", 0, 0},
-                         {&Form8::lbl10, "lbl10", "lbl10Caption", "Heat capacity, [kW]", "###0.00", 0, 1},
-                         {&Form8::lbl16, "lbl16", "lbl16Caption", "Cooling degree [-]", "0.000", 0, 2},
-                         {&Form8::lbl17, "lbl17", "lbl17Caption", "Range, [oC]", "#0.0", 1, 0},
-                         {&Form8::lbl18, "lbl18", "lbl18Caption", "Approach, [oC]", "#0.0", 1, 1},
-                     },
-                     problem1::kIndicatorCaptionTwips, problem1::kIndicatorColumnTwips));
-    append(rows, problem1Tail<Form8>(&Form8::Image1, &Form8::fgTable));
-    rows.push_back({&Form8::Label8,
-                    ControlKind::Caption,
-                    "Label8",
-                    kWaitText,
-                    twipsPlace(problem1::kWaitLabelTwips),
-                    nullptr,
-                    {},
-                    nullptr,
-                    true});
+    append(rows, problem1InputRows<Form8>("Form8"));
+    append(rows,
+           resultRows<Form8>(
+               &Form8::AirFrame, "AirFrame", "Air Parameters", problem1::kAirFrameTwips,
+               {
+                   {&Form8::lbl11, "lbl11", "lbl11Caption", "Outlet (exhaust) dry bulb temp, [oC]", 0, 0},
+                   {&Form8::lbl12, "lbl12", "lbl12Caption", "Outlet (exhaust) wet bulb temp, [oC]", 0, 1},
+                   {&Form8::lbl13, "lbl13", "lbl13Caption", "Enthalpy of outlet air, [kJ/kg]", 0, 2},
+                   {&Form8::lbl14, "lbl14", "lbl14Caption", "Relative humidity OUT,  [%]", 0, 3},
+                   {&Form8::lbl15, "lbl15", "lbl15Caption", "Absolut humidity OUT,  [-]", 0, 4},
+                   {&Form8::lbl9, "lbl9", "lbl9Caption", "Wet bulb temperature IN, [oC]", 0, 5},
+                   {&Form8::lbl19, "lbl19", "lbl19Caption", "Enthalpy of air. IN, [kJ/kg]", 0, 6},
+                   {&Form8::lbl20, "lbl20", "lbl20Caption", "Absolut humidity IN,  [-]", 0, 7},
+               },
+               problem1::kAirCaptionTwips, 0));
+    append(rows, resultRows<Form8>(&Form8::IndicatorFrame, "IndicatorFrame", "Perfromance Indicators",
+                                   problem1::kIndicatorFrameTwips,
+                                   {
+                                       {&Form8::lbl2, "lbl2", "lbl2Caption",
+                                        "Number of transfer units, [kW/(kJ/kg)]", 0, 0},
+                                       {&Form8::lbl10, "lbl10", "lbl10Caption", "Heat capacity, [kW]", 0, 1},
+                                       {&Form8::lbl16, "lbl16", "lbl16Caption", "Cooling degree [-]", 0, 2},
+                                       {&Form8::lbl17, "lbl17", "lbl17Caption", "Range, [oC]", 1, 0},
+                                       {&Form8::lbl18, "lbl18", "lbl18Caption", "Approach, [oC]", 1, 1},
+                                   },
+                                   problem1::kIndicatorCaptionTwips, problem1::kIndicatorColumnTwips));
+    append(rows, problem1Tail<Form8>());
+    rows.push_back(common::hidden(Row{&Form8::Label8, ControlKind::Caption, "Label8", kWaitText,
+                                      twipsPlace(problem1::kWaitLabelTwips)}));
     return rows;
 }
 
@@ -116,15 +86,13 @@ void Form8::activated() {
 }
 
 void Form8::Command1_Click() {
-    if (!requireAllFields({Text1, Text8, Text3, Text4, Text5, Text6, Text7})) return;
+    if (!requireAllFields(inputFields())) return;
     if (refuseWaterOrder(Text3, Text4)) return;
-    const Problem1Controls controls{Text1, Text8, Text3, Text4, Text5,     Text6,    Text7, lbl9,
-                                    lbl19, lbl20, lbl2,  lbl10, lbl13,     lbl11,    lbl12, lbl14,
-                                    lbl15, lbl16, lbl17, lbl18, "###0.00", "###0.00"};
     bool solved = false;
     {
         WaitNotice wait(*Label8);
-        solved = calculateProblem1(controls, CrossFlowProblem1) == ProblemStatus::Solved;
+        const std::optional<Problem1Inputs> in = problem1Inputs(*this);
+        solved = in && showProblem1(*this, kForm8Results, "###0.00", *in, CrossFlowProblem1(*in));
         if (solved) {
             fgTable->AppendRegimeRow();
             setStatusText(QStringLiteral("Calculation has successfuly complited"));

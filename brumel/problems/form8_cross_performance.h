@@ -19,20 +19,20 @@ class Form8 : public PerformanceWindow {
     QLabel* Label8 = nullptr; // wait label, shown only while a calculation runs
 
     // "Air Parameters"
-    QLabel* lbl11 = nullptr; // ta,out "##0.00"
-    QLabel* lbl12 = nullptr; // twb,out "##0.00"
-    QLabel* lbl13 = nullptr; // h,out "###0.00"
-    QLabel* lbl14 = nullptr; // RH,out "##0.0"
-    QLabel* lbl15 = nullptr; // x,out "0.00000"
-    QLabel* lbl9 = nullptr;  // twb,in "###0.00"
-    QLabel* lbl19 = nullptr; // h,in "###0.00"
-    QLabel* lbl20 = nullptr; // x,in "0.00000"
+    QLabel* lbl11 = nullptr; // ta,out
+    QLabel* lbl12 = nullptr; // twb,out
+    QLabel* lbl13 = nullptr; // h,out
+    QLabel* lbl14 = nullptr; // RH,out
+    QLabel* lbl15 = nullptr; // x,out
+    QLabel* lbl9 = nullptr;  // twb,in
+    QLabel* lbl19 = nullptr; // h,in
+    QLabel* lbl20 = nullptr; // x,in
     // "Perfromance Indicators"
-    QLabel* lbl2 = nullptr;  // NTU "###0.00"
-    QLabel* lbl10 = nullptr; // Q "###0.00"
-    QLabel* lbl16 = nullptr; // cooling degree "0.000"
-    QLabel* lbl17 = nullptr; // range "#0.0"
-    QLabel* lbl18 = nullptr; // approach "#0.0"
+    QLabel* lbl2 = nullptr;  // NTU
+    QLabel* lbl10 = nullptr; // Q
+    QLabel* lbl16 = nullptr; // cooling degree
+    QLabel* lbl17 = nullptr; // range
+    QLabel* lbl18 = nullptr; // approach
 };
 
 } // namespace brumel

@@ -42,13 +42,6 @@ struct Copy {
     Copy(QLabel* l, const QLineEdit* source, const char* p) : label(l), text(source->text()), pattern(p) {}
 };
 
-const NewFlowLabels labelsOf(const Form9& w) {
-    return {{w.l20, "#0.00"},  {w.l21, "###0.000"}, {w.l22, "###0.00"}, {w.l23, "##0.00"},
-            {w.l13, "0.000"},  {w.l14, "#0.0"},     {w.l15, "#0.0"},    {w.l24, "##0.00"},
-            {w.l25, "##0.00"}, {w.l26, "###0.00"},  {w.l28, "##0.0"},   {w.l27, "0.00000"},
-            {w.l9, "##0.00"},  {w.l11, "###0.00"},  {w.l12, "0.00000"}};
-}
-
 } // namespace
 
 Form9::Form9(QWidget* parent) : NewFlowWindow(problemLayout(), parent) {
@@ -83,7 +76,7 @@ void Form9::Command1_Click() {
     in.RH1_percent = v[5];
     in.twIn1_degC = v[6];
     const Problem3Result r = CrossFlowProblem3(in);
-    if (r.status == ProblemStatus::Refused) return refuseNewFlowRates(*this);
+    if (r.outcome.refused()) return refuseNoSolution(*this);
 
     // 2. Problem 1's blocks as its window shows them now, some in a pattern of this window
     // (none: the text as received).
@@ -101,7 +94,7 @@ void Form9::Command1_Click() {
                 copy.label->setText(common::fmt(*n, copy.pattern));
         }
     }
-    showNewFlowRates(*this, labelsOf(*this), r, common::plainText(in.p_bar),
+    showNewFlowRates(*this, kForm9Results, r, common::plainText(in.p_bar),
                      "Calculation has successfuly complited");
 }
 

@@ -6,6 +6,7 @@
 #include "brumel/problems/form5_counter_performance.h"
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/problem_window.h"
+#include "common/core/shared_texts.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/window_kit.h"
 
@@ -128,7 +129,7 @@ const std::vector<std::string>& captionNames() {
 }
 
 common::Message errorMessage(const QString& text) {
-    return common::Message{text, QStringLiteral("Error"), common::MsgIcon::Critical};
+    return common::Message{text, common::kErrorTitle, common::MsgIcon::Critical};
 }
 
 common::LeaveOutcome refuse(QLineEdit* field, const QString& text) {
@@ -139,7 +140,7 @@ common::LeaveOutcome refuse(QLineEdit* field, const QString& text) {
 
 common::LeaveOutcome checkOnLeaving(InputField* field, const ProblemWindow* window) {
     const std::optional<double> value = common::toNumber(field->text());
-    if (!value) return refuse(field, kBrumelNumbersOnlyMessage);
+    if (!value) return refuse(field, common::kNumbersOnlyPluralMessage);
     const InputFieldRow& row = field->row();
     switch (row.check) {
     case LeaveCheckKind::UpperBound:

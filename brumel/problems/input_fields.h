@@ -61,7 +61,6 @@ struct InputFieldPlace {
 };
 InputFieldPlace inputFieldPlace(int index);
 
-inline const QString kBrumelNumbersOnlyMessage = QStringLiteral("Invalid entries, please enter numbers only");
 inline const QString kPressureHighMessage = QStringLiteral("Invalid entries, number must be less 1.15 bar");
 inline const QString kPressureLowMessage =
     QStringLiteral("Invalid entries, number must be greather than 0.9 bar");

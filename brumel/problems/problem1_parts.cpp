@@ -15,23 +15,18 @@ namespace brumel {
 bool requireAllFields(const std::vector<QLineEdit*>& fields) {
     for (const QLineEdit* f : fields) {
         if (f->text().isEmpty()) {
-            common::showMessage(kAllFieldsMessage, kMissingDataTitle, common::MsgIcon::Exclamation);
+            showMissingData();
             return false;
         }
     }
     return true;
 }
 
-void refuseNoSolution(ProblemWindow& window) {
-    window.disableNextProblem();
-    common::showMessage(kNoSolutionMessage, QStringLiteral("Error"), common::MsgIcon::Critical);
-}
-
 bool refuseWaterOrder(QLineEdit* twIn, QLineEdit* twOut) {
     const std::optional<double> in = common::toNumber(twIn->text());
     const std::optional<double> out = common::toNumber(twOut->text());
     if (!in || !out || !(*out > *in)) return false;
-    common::showMessage(kWaterOrderMessage);
+    common::showMessage(kWaterOrderMessage, common::kErrorTitle, common::MsgIcon::Critical);
     twOut->setText(QString());
     twIn->setText(QString());
     common::LeaveGuard::Suspend noCheck;
@@ -39,50 +34,36 @@ bool refuseWaterOrder(QLineEdit* twIn, QLineEdit* twOut) {
     return true;
 }
 
-ProblemStatus calculateProblem1(const Problem1Controls& c, Problem1Calculation problem) {
-    // The values as typed; the fields then show them rounded.
-    const QString pTyped = c.p->text();
-    const std::optional<double> L = common::toNumber(c.L->text());
-    const std::optional<double> twIn = common::toNumber(c.twIn->text());
-    const std::optional<double> twOut = common::toNumber(c.twOut->text());
-    const std::optional<double> p = common::toNumber(pTyped);
-    const std::optional<double> tdb = common::toNumber(c.tdb->text());
-    const std::optional<double> RH = common::toNumber(c.RH->text());
-    const std::optional<double> G = common::toNumber(c.G->text());
-    if (!L || !twIn || !twOut || !p || !tdb || !RH || !G) return ProblemStatus::Refused;
-    const Problem1Result r = problem({*L, *G, *twIn, *twOut, *p, *tdb, *RH});
-    if (r.status == ProblemStatus::Refused) return r.status;
+std::optional<Problem1Inputs> problem1Inputs(const PerformanceWindow& w) {
+    const std::optional<double> L = common::toNumber(w.Text1->text());
+    const std::optional<double> twIn = common::toNumber(w.Text3->text());
+    const std::optional<double> twOut = common::toNumber(w.Text4->text());
+    const std::optional<double> p = common::toNumber(w.Text5->text());
+    const std::optional<double> tdb = common::toNumber(w.Text6->text());
+    const std::optional<double> RH = common::toNumber(w.Text7->text());
+    const std::optional<double> G = common::toNumber(w.Text8->text());
+    if (!L || !twIn || !twOut || !p || !tdb || !RH || !G) return std::nullopt;
+    return Problem1Inputs{*L, *G, *twIn, *twOut, *p, *tdb, *RH};
+}
 
-    c.L->setText(common::fmt(*L, c.LPattern));
-    c.twIn->setText(common::fmt(*twIn, "##0.00"));
-    c.twOut->setText(common::fmt(*twOut, "##0.00"));
-    c.p->setText(common::fmt(*p, "#0.000"));
-    c.tdb->setText(common::fmt(*tdb, "##0.00"));
-    c.RH->setText(common::fmt(*RH, "##0.0"));
-    c.G->setText(common::fmt(*G, "###0.00"));
-
-    const std::vector<std::pair<QLabel*, QString>> shown = {
-        {c.twbIn, common::fmt(r.inlet.twb_degC, "###0.00")},
-        {c.hIn, common::fmt(r.inlet.h_kJ_kg, "###0.00")},
-        {c.xIn, common::fmt(r.inlet.x_kg_kg, "0.00000")},
-        {c.NTU, common::fmt(r.NTU, c.NTUPattern)},
-        {c.Q, common::fmt(r.Q_kW, "###0.00")},
-        {c.hOut, common::fmt(r.hOut_kJ_kg, "###0.00")},
-        {c.taOut, common::fmt(r.taOut_degC, "##0.00")},
-        {c.xOut, common::fmt(r.outlet.x_kg_kg, "0.00000")},
-        {c.twbOut, common::fmt(r.outlet.twb_degC, "##0.00")},
-        {c.RHOut, common::fmt(r.outlet.RH_percent, "##0.0")},
-        {c.coolingDegree, common::fmt(r.indicators.coolingDegree, "0.000")},
-        {c.range, common::fmt(r.indicators.range_K, "#0.0")},
-        {c.approach, common::fmt(r.indicators.approach_K, "#0.0")},
-    };
-    for (const auto& [label, text] : shown)
-        label->setText(r.solved() ? text : QString());
+bool showProblem1(PerformanceWindow& w, const Problem1Tables& results, const char* LPattern,
+                  const Problem1Inputs& in, const Problem1Result& r) {
+    if (r.outcome.refused()) return false;
+    // The pressure as typed; the fields then show the values rounded.
+    const QString pTyped = w.Text5->text();
+    w.Text1->setText(common::fmt(in.L_kg_s, LPattern));
+    w.Text3->setText(common::fmt(in.twIn_degC, "##0.00"));
+    w.Text4->setText(common::fmt(in.twOut_degC, "##0.00"));
+    w.Text5->setText(common::fmt(in.p_bar, "#0.000"));
+    w.Text6->setText(common::fmt(in.tdb_degC, "##0.00"));
+    w.Text7->setText(common::fmt(in.RH_percent, "##0.0"));
+    w.Text8->setText(common::fmt(in.G_kg_s, "###0.00"));
+    showTexts(w, shownTexts(results, r, common::localeSeparators()));
     // The calculator keeps the outlet air with the pressure as typed.
     if (r.solved()) {
         form11().hold(pTyped, common::plainText(r.taOut_degC), common::plainText(r.hOut_kJ_kg), r.outlet);
     }
-    return r.status;
+    return r.solved();
 }
 
 } // namespace brumel

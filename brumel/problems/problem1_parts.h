@@ -1,5 +1,5 @@
-// What the two Problem 1 windows share: their layout in twips, result frames built from a table
-// of labels, the completeness check and the "There is no solution" ending.
+// What the two Problem 1 windows share: their layout in twips, the input frame, the checks before a
+// calculation and the calculation shown through the window's result tables.
 #pragma once
 
 #include "brumel/problems/engine/problem1.h"
@@ -7,12 +7,14 @@
 #include "brumel/problems/problem_rows.h"
 #include "brumel/problems/problem_window.h"
 #include "brumel/problems/regime_table.h"
+#include "brumel/problems/result_tables.h"
 #include "brumel/problems/tower_sketch.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QRect>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -60,81 +62,48 @@ inline constexpr int kIndicatorCaptionTwips = 4200;
 inline constexpr int kIndicatorColumnTwips = 6720;
 } // namespace problem1
 
-inline const QString kAllFieldsMessage = QStringLiteral("All fields require data");
-inline const QString kMissingDataTitle = QStringLiteral("Missing Data");
-inline const QString kWaterOrderMessage =
-    QStringLiteral("Outlet water temperature must be less then inlet water temperature");
-inline const QString kNoSolutionMessage = QStringLiteral("There is no solution");
 inline constexpr const char* kRegimeTableCaption = "Parametar specification for different regimes:";
 
-// The tower sketch, the caption of the regime table and the table, kept in `sketch` and `table`.
-template <class W> std::vector<ProblemRow<W>> problem1Tail(TowerSketch* W::*sketch, RegimeTable* W::*table) {
+// The input frame and its seven fields, which both windows keep under the same names.
+template <class W> std::vector<ProblemRow<W>> problem1InputRows(const char* window) {
+    return inputRows<W>(window, &W::InputFrame, problem1::kInputFrameTwips,
+                        {{&W::Text1, "Text1"},
+                         {&W::Text8, "Text8"},
+                         {&W::Text3, "Text3"},
+                         {&W::Text4, "Text4"},
+                         {&W::Text5, "Text5"},
+                         {&W::Text6, "Text6"},
+                         {&W::Text7, "Text7"}});
+}
+
+// The tower sketch, the caption of the regime table and the table.
+template <class W> std::vector<ProblemRow<W>> problem1Tail() {
     using common::ControlKind;
+    using Row = ProblemRow<W>;
     return {
-        {sketch,
-         ControlKind::Made,
-         "Image1",
-         "",
-         twipsPlace(problem1::kImageTwips),
-         nullptr,
-         {},
-         nullptr,
-         false,
-         &makeTowerSketch<W>},
+        common::made(Row{&W::Image1, ControlKind::Made, "Image1", "", twipsPlace(problem1::kImageTwips)},
+                     &makeTowerSketch<W>),
         {{}, ControlKind::Caption, "lblTable", kRegimeTableCaption, twipsPlace(problem1::kTableCaptionTwips)},
-        {table,
-         ControlKind::Made,
-         "fgTable",
-         "",
-         twipsPlace(problem1::kTableTwips),
-         nullptr,
-         {},
-         nullptr,
-         false,
-         &makeRegimeTable<W>},
+        common::made(Row{&W::fgTable, ControlKind::Made, "fgTable", "", twipsPlace(problem1::kTableTwips)},
+                     &makeRegimeTable<W>),
     };
 }
 
 // Step 1 of both calculations: true when every field holds text, else the "Missing Data" box.
 bool requireAllFields(const std::vector<QLineEdit*>& fields);
 
-// The "There is no solution" box; the window's next-problem button stays disabled.
-void refuseNoSolution(ProblemWindow& window);
-
 // Step 2 of both calculations: an outlet above the inlet temperature is refused with its box,
 // both fields emptied and the focus in the inlet field. True when refused.
 bool refuseWaterOrder(QLineEdit* twIn, QLineEdit* twOut);
 
-// The fields and result labels of a Problem 1 window and the patterns in which the twins differ.
-struct Problem1Controls {
-    QLineEdit* L;
-    QLineEdit* G;
-    QLineEdit* twIn;
-    QLineEdit* twOut;
-    QLineEdit* p;
-    QLineEdit* tdb;
-    QLineEdit* RH;
-    QLabel* twbIn;
-    QLabel* hIn;
-    QLabel* xIn;
-    QLabel* NTU;
-    QLabel* Q;
-    QLabel* hOut;
-    QLabel* taOut;
-    QLabel* twbOut;
-    QLabel* RHOut;
-    QLabel* xOut;
-    QLabel* coolingDegree;
-    QLabel* range;
-    QLabel* approach;
-    const char* LPattern;
-    const char* NTUPattern;
-};
+// The measured values as typed; nothing when one is not a number.
+std::optional<Problem1Inputs> problem1Inputs(const PerformanceWindow& w);
 
-using Problem1Calculation = Problem1Result (*)(const Problem1Inputs&);
-
-// The calculation after both checks: the values as typed go to `problem`; unless it refuses,
-// the fields show them rounded and the results are shown, or emptied when it failed.
-ProblemStatus calculateProblem1(const Problem1Controls& c, Problem1Calculation problem);
+// Shows a calculation of the values `in` as typed that was not refused: the fields show them
+// rounded (the water flow in `LPattern`) and the labels of `results` the result, or nothing when
+// it failed; a solved one leaves the calculator holding the outlet air with the pressure as typed.
+// True when solved.
+bool showProblem1(PerformanceWindow& w, const Problem1Tables& results, const char* LPattern,
+                  const Problem1Inputs& in, const Problem1Result& r);
 
 } // namespace brumel

@@ -4,6 +4,7 @@
 #include "brumel/problems/form11_moist_air.h"
 #include "brumel/problems/problem_window.h"
 #include "brumel/shell/frmmain_main_window.h"
+#include "common/core/shared_texts.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 
@@ -17,22 +18,17 @@ namespace brumel {
 
 namespace {
 
-const QString kMissingData = QStringLiteral("All fields require data");
-const QString kWaterOrder =
-    QStringLiteral("Outlet water temperature must be less then inlet water temperature");
-const QString kAirOrder =
-    QStringLiteral("Ambient wet bulb temperature must be less then dry bulb temperature");
-const QString kNoSolution = QStringLiteral("There is no solution");
-
 double number(const QLineEdit* field) {
     return common::toNumber(field->text()).value_or(0);
 }
 
-// Steps 1 to 3: true when the click may go on.
-bool namePlateAccepted(const AcceptanceWindow& w) {
-    for (const QLineEdit* f : {w.Ld, w.Gd, w.twIn, w.twOut, w.twb, w.tdb}) {
+} // namespace
+
+bool namePlateAccepted(const ProblemWindow& window, const AcceptanceFields& w) {
+    for (const QLineEdit* f : window.inputFields()) {
         if (!common::toNumber(f->text())) {
-            common::showMessage(kMissingData, kApplicationTitle, common::MsgIcon::None);
+            common::showMessage(common::kAllFieldsRequireDataMessage, kApplicationTitle,
+                                common::MsgIcon::None);
             return false;
         }
     }
@@ -41,7 +37,8 @@ bool namePlateAccepted(const AcceptanceWindow& w) {
     for (const auto& [first, second] : orders) {
         const bool water = first == w.twIn;
         if (water ? number(w.twOut) < number(w.twIn) : !(number(w.twb) > number(w.tdb))) continue;
-        common::showMessage(water ? kWaterOrder : kAirOrder, water ? QString(kApplicationTitle) : "Error",
+        common::showMessage(water ? kWaterOrderMessage : kAirOrderMessage,
+                            water ? kApplicationTitle : common::kErrorTitle,
                             water ? common::MsgIcon::None : common::MsgIcon::Critical);
         first->clear();
         second->clear();
@@ -51,79 +48,39 @@ bool namePlateAccepted(const AcceptanceWindow& w) {
     return true;
 }
 
-} // namespace
+std::optional<Problem2Inputs> acceptanceInputs(const AcceptanceFields& f, const Problem1Shown& problem1) {
+    const std::optional<double> NTU1 = common::toNumber(problem1.NTU);
+    const std::optional<double> L1 = common::toNumber(problem1.L);
+    const std::optional<double> G1 = common::toNumber(problem1.G);
+    const std::optional<double> p = common::toNumber(problem1.p);
+    if (!NTU1 || !L1 || !G1 || !p) return std::nullopt;
+    return Problem2Inputs{
+        number(f.Ld), number(f.twIn), number(f.twOut), number(f.twb), number(f.tdb), *NTU1, *L1, *G1, *p};
+}
 
-void calculateAcceptanceTest(ProblemWindow& window, const AcceptanceWindow& w) {
-    if (!namePlateAccepted(w)) return;
-    // Problem 1's characteristic, flows and pressure as it shows them.
-    const QString problem1Texts[] = {w.problem1.NTU->text(), w.problem1.L->text(), w.problem1.G->text(),
-                                     w.problem1.p->text()};
-    std::optional<double> problem1[4];
-    for (int i = 0; i < 4; ++i)
-        problem1[i] = common::toNumber(problem1Texts[i]);
-    if (!problem1[0] || !problem1[1] || !problem1[2] || !problem1[3]) {
-        window.disableNextProblem();
-        common::showMessage(kMissingData, QStringLiteral("Missing Data"), common::MsgIcon::Exclamation);
-        return;
-    }
-    const Problem2Result r =
-        w.calculation({number(w.Ld), number(w.twIn), number(w.twOut), number(w.twb), number(w.tdb),
-                       *problem1[0], *problem1[1], *problem1[2], *problem1[3]});
-    if (r.status == ProblemStatus::Refused) {
-        window.disableNextProblem();
-        common::showMessage(kNoSolution);
-        return;
-    }
+bool showAcceptanceTest(ProblemWindow& window, const AcceptanceFields& f, const Problem2Tables& results,
+                        const Problem1Shown& problem1, const Problem2Inputs& in, const Problem2Result& r) {
+    if (r.outcome.refused()) return false;
 
     // The fields show the values rounded.
-    const double tdb = number(w.tdb);
     const std::pair<QLineEdit*, const char*> rewritten[] = {
-        {w.twIn, "##0.00"}, {w.twOut, "##0.00"}, {w.Gd, "###0.00"},
-        {w.Ld, "###0.00"},  {w.twb, "##0.00"},   {w.tdb, "##0.00"},
+        {f.twIn, "##0.00"}, {f.twOut, "##0.00"}, {f.Gd, "###0.00"},
+        {f.Ld, "###0.00"},  {f.twb, "##0.00"},   {f.tdb, "##0.00"},
     };
     for (const auto& [field, pattern] : rewritten)
         field->setText(common::fmt(number(field), pattern));
+    const QString carried[] = {problem1.L, problem1.G, problem1.p};
     for (int i = 0; i < 3; ++i) {
-        if (QLabel* carrier = w.labels.problem1Carriers[i]) carrier->setText(problem1Texts[i + 1]);
+        if (QLabel* carrier = f.problem1Carriers[i]) carrier->setText(carried[i]);
     }
 
-    const AcceptanceLabels& l = w.labels;
-    const bool solved = r.solved();
-    const std::vector<std::pair<const ShownCell*, double>> cells = {
-        {&l.Qd, r.Qd_kW},
-        {&l.tdbDesign, tdb},
-        {&l.twbDesign, r.twb_degC},
-        {&l.twInDesign, r.twIn_degC},
-        {&l.tdbIn, tdb},
-        {&l.twbIn, r.twb_degC},
-        {&l.hIn, r.inlet.h_kJ_kg},
-        {&l.RHIn, r.inlet.RH_percent},
-        {&l.xIn, r.inlet.x_kg_kg},
-        {&l.taOut, r.taOut_degC},
-        {&l.twbOut, r.outlet.twb_degC},
-        {&l.hOut, r.hOut_kJ_kg},
-        {&l.RHOut, r.outlet.RH_percent},
-        {&l.xOut, r.outlet.x_kg_kg},
-        {&l.t2, r.t2_degC},
-        {&l.Qa, r.Qa_kW},
-        {&l.deviation, r.deviation_percent},
-        {&l.NTU, *problem1[0]},
-        {&l.coolingDegree, r.indicators.coolingDegree},
-        {&l.range, r.indicators.range_K},
-        {&l.approach, r.indicators.approach_K},
-    };
-    for (const auto& [cell, value] : cells)
-        show(*cell, value, solved);
-    if (!solved) {
-        window.disableNextProblem();
-        common::showMessage(kNoSolution);
-        return;
-    }
+    showTexts(window, shownTexts(results, in, r, common::localeSeparators()));
+    if (!r.solved()) return false;
     // The calculator keeps the outlet air at Problem 1's pressure text.
-    form11().hold(problem1Texts[3], common::plainText(r.taOut_degC), common::plainText(r.hOut_kJ_kg),
-                  r.outlet);
+    form11().hold(problem1.p, common::plainText(r.taOut_degC), common::plainText(r.hOut_kJ_kg), r.outlet);
     setStatusText(QStringLiteral("Calculation has successfuly complited"));
     window.enableNextProblem();
+    return true;
 }
 
 } // namespace brumel

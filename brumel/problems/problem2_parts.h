@@ -1,49 +1,44 @@
-// What the two Problem 2 windows share: the checks of the name-plate fields, Problem 1's values
-// as its window shows them, and the acceptance test shown in labels named by each window.
+// What the two Problem 2 windows share: their layout, the checks of the name-plate fields,
+// Problem 1's values as its window shows them, and the acceptance test shown through the window's
+// result tables.
 #pragma once
 
 #include "brumel/problems/engine/problem2.h"
 #include "brumel/problems/input_fields.h"
 #include "brumel/problems/problem_rows.h"
+#include "brumel/problems/result_tables.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace brumel {
 
 class ProblemWindow;
 
-struct AcceptanceLabels {
-    ShownCell Qd, tdbDesign, twbDesign, twInDesign; // "Design Air and Water Inlet Data"
-    ShownCell tdbIn, twbIn, hIn, RHIn, xIn;         // inlet air
-    ShownCell taOut, twbOut, hOut, RHOut, xOut;     // outlet air
-    ShownCell t2, Qa, deviation, NTU;               // acceptance test
-    ShownCell coolingDegree, range, approach;       // at t2
-    std::array<QLabel*, 3> problem1Carriers;        // labels that carry L1, G1, p, or none
-};
-
 // Problem 1's characteristic, flows and pressure as its window shows them.
 struct Problem1Shown {
-    const QLabel* NTU;
-    const QLineEdit* L;
-    const QLineEdit* G;
-    const QLineEdit* p;
+    QString NTU, L, G, p;
 };
+template <class P1> Problem1Shown problem1Shown(const P1& p1) {
+    return {p1.lbl2->text(), p1.Text1->text(), p1.Text8->text(), p1.Text5->text()};
+}
 
-struct AcceptanceWindow {
+// The name-plate fields, which the two windows name differently, and the labels that carry
+// Problem 1's L1, G1 and p (none in the counter-flow window).
+struct AcceptanceFields {
     QLineEdit* Ld;
     QLineEdit* Gd;
     QLineEdit* twIn;
     QLineEdit* twOut;
     QLineEdit* twb;
     QLineEdit* tdb;
-    Problem1Shown problem1;
-    AcceptanceLabels labels;
-    Problem2Result (*calculation)(const Problem2Inputs&);
+    std::array<QLabel*, 3> problem1Carriers{};
 };
 
 // A result label of a Problem 2 window: its member and name.
@@ -55,7 +50,7 @@ template <class W> struct AcceptanceSlot {
 // What differs between the tables of the two Problem 2 windows.
 template <class W> struct AcceptanceTable {
     const char* window;
-    std::array<InputField * W::*, 6> fields; // Ld, Gd, tw,in, tw,out, twb, tdb
+    std::array<FieldMember<W>, 6> fields; // Ld, Gd, tw,in, tw,out, twb, tdb
     AcceptanceSlot<W> Qd;
     std::array<AcceptanceSlot<W>, 3> design; // tdb, twb, tw,in
     std::array<AcceptanceSlot<W>, 5> inlet;  // tdb, twb, h, RH, x
@@ -77,7 +72,7 @@ template <class W> std::vector<ProblemRow<W>> acceptanceRows(const AcceptanceTab
     constexpr Qt::Alignment kCentred = Qt::AlignCenter;
     auto centred = [](const char* caption, const common::TwipsPlace& place,
                       QGroupBox* W::*frame) -> ProblemRow<W> {
-        return {{}, ControlKind::Caption, "", caption, place, frame, {}, nullptr, false, nullptr, kCentred};
+        return common::aligned(ProblemRow<W>{{}, ControlKind::Caption, "", caption, place, frame}, kCentred);
     };
     auto row = [](const AcceptanceSlot<W>& s, const char* caption) -> LabelRowOf<W> {
         return {s.member, s.name, caption};
@@ -88,9 +83,8 @@ template <class W> std::vector<ProblemRow<W>> acceptanceRows(const AcceptanceTab
         {&W::Command3, ControlKind::Button, "Command3", "GoTo Problem 3", problemButtonPlace(11800)},
         centred("COOLING TOWER SPECIFICATION", pxPlace(16, 58, 360, 18), nullptr),
     };
-    const auto& f = t.fields;
     append(rows, inputRows<W>(t.window, &W::InputFrame, QRect(240, 1170, 5400, 3000),
-                              {f[0], f[1], f[2], f[3], f[4], f[5]}));
+                              std::span<const FieldMember<W>>(t.fields)));
     append(rows,
            {
                centred("DESIGN DATA USE FOR CALCULATION", pxPlace(16, 286, 360, 18), nullptr),
@@ -137,7 +131,18 @@ template <class W> std::vector<ProblemRow<W>> acceptanceRows(const AcceptanceTab
     return rows;
 }
 
-// "CALCULATE" of a Problem 2 window, every step from the completeness check to the completion.
-void calculateAcceptanceTest(ProblemWindow& window, const AcceptanceWindow& w);
+// Steps 1 to 3 of "CALCULATE": every field holds a number, the water and air temperatures in
+// order. False after the refusal's box.
+bool namePlateAccepted(const ProblemWindow& window, const AcceptanceFields& f);
+
+// The name-plate values and Problem 1's as shown; nothing when Problem 1 shows no number.
+std::optional<Problem2Inputs> acceptanceInputs(const AcceptanceFields& f, const Problem1Shown& problem1);
+
+// Shows a calculation that was not refused: the fields rounded, the carriers of Problem 1's
+// texts, and the labels of `results` every result, or nothing when it failed. A solved one
+// leaves the calculator holding the outlet air at Problem 1's pressure text, writes the completion
+// text and enables "GoTo Problem 3". True when solved; a refusal changes nothing.
+bool showAcceptanceTest(ProblemWindow& window, const AcceptanceFields& f, const Problem2Tables& results,
+                        const Problem1Shown& problem1, const Problem2Inputs& in, const Problem2Result& r);
 
 } // namespace brumel

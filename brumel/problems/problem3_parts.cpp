@@ -11,41 +11,11 @@
 
 namespace brumel {
 
-void refuseMissingData(ProblemWindow& window) {
-    window.disableNextProblem();
-    common::showMessage(QStringLiteral("All fields require data"), QStringLiteral("Missing Data"),
-                        common::MsgIcon::Exclamation);
-}
-
-void refuseNewFlowRates(ProblemWindow& window) {
-    window.disableNextProblem();
-    common::showMessage(QStringLiteral("There is no solution"));
-}
-
-bool showNewFlowRates(ProblemWindow& window, const NewFlowLabels& l, const Problem3Result& r,
+bool showNewFlowRates(ProblemWindow& window, const Problem3Tables& results, const Problem3Result& r,
                       const QString& pressureText, const char* completion) {
-    const std::vector<std::pair<const ShownCell*, double>> cells = {
-        {&l.twbIn, r.inlet.twb_degC},
-        {&l.hIn, r.inlet.h_kJ_kg},
-        {&l.xIn, r.inlet.x_kg_kg},
-        {&l.LoverG, r.LoverG3},
-        {&l.NTU3, r.NTU3},
-        {&l.Q3, r.Q3_kW},
-        {&l.t3, r.t3_degC},
-        {&l.coolingDegree, r.indicators.coolingDegree},
-        {&l.range, r.indicators.range_K},
-        {&l.approach, r.indicators.approach_K},
-        {&l.hOut, r.hOut_kJ_kg},
-        {&l.taOut, r.taOut_degC},
-        {&l.twbOut, r.outlet.twb_degC},
-        {&l.RHOut, r.outlet.RH_percent},
-        {&l.xOut, r.outlet.x_kg_kg},
-    };
-    for (const auto& [cell, value] : cells) {
-        if (cell->label) show(*cell, value, r.solved());
-    }
+    showTexts(window, shownTexts(results, r, common::localeSeparators()));
     if (!r.solved()) {
-        refuseNewFlowRates(window);
+        refuseNoSolution(window);
         return false;
     }
     form11().hold(pressureText, common::plainText(r.taOut_degC), common::plainText(r.hOut_kJ_kg), r.outlet);

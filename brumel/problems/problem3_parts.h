@@ -1,11 +1,12 @@
-// What the two Problem 3 windows share: the results of the new flow rates shown in labels named
-// by each window, and the ending of a calculation.
+// What the two Problem 3 windows share: their layout, and the results of the new flow rates shown
+// through the window's result tables with the ending of a calculation.
 #pragma once
 
 #include "brumel/problems/engine/problem3.h"
 #include "brumel/problems/input_fields.h"
 #include "brumel/problems/problem_rows.h"
 #include "brumel/problems/problem_window.h"
+#include "brumel/problems/result_tables.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -84,6 +85,7 @@ struct NewFlowTexts {
 
 template <class W> std::vector<ProblemRow<W>> newFlowRows(const NewFlowTexts& t) {
     using common::ControlKind;
+    using Row = ProblemRow<W>;
     constexpr int kRowTopPx = 22;
     constexpr int kRowHeightPx = 20;
     constexpr int kRowPitchPx = 23;
@@ -112,31 +114,16 @@ template <class W> std::vector<ProblemRow<W>> newFlowRows(const NewFlowTexts& t)
                                {&W::l12, "l12", "Absolut humidity IN (1),  [-]"},
                                {&W::l9, "l9", "Wet bulb temperature IN (1), [oC]"}},
                               8, 310, 100, kRowTopPx, kRowHeightPx, kRowPitchPx));
-    append(rows, {
-                     {&W::AirFrame, ControlKind::Frame, "", t.airTitle, pxPlace(16, 396, 440, 160)},
-                     {{},
-                      ControlKind::Caption,
-                      "",
-                      t.outlet1,
-                      pxPlace(196, 18, 100, 18),
-                      &W::AirFrame,
-                      {},
-                      nullptr,
-                      false,
-                      nullptr,
-                      Qt::AlignCenter},
-                     {{},
-                      ControlKind::Caption,
-                      "",
-                      t.outlet3,
-                      pxPlace(310, 18, 100, 18),
-                      &W::AirFrame,
-                      {},
-                      nullptr,
-                      false,
-                      nullptr,
-                      Qt::AlignCenter},
-                 });
+    append(rows,
+           {
+               {&W::AirFrame, ControlKind::Frame, "", t.airTitle, pxPlace(16, 396, 440, 160)},
+               common::aligned(
+                   Row{{}, ControlKind::Caption, "", t.outlet1, pxPlace(196, 18, 100, 18), &W::AirFrame},
+                   Qt::AlignCenter),
+               common::aligned(
+                   Row{{}, ControlKind::Caption, "", t.outlet3, pxPlace(310, 18, 100, 18), &W::AirFrame},
+                   Qt::AlignCenter),
+           });
     append(rows, labelRows<W>(&W::AirFrame,
                               {{&W::l29, "l29", " tdb,out  [oC]"},
                                {&W::l30, "l30", " twb,out  [oC]"},
@@ -151,8 +138,8 @@ template <class W> std::vector<ProblemRow<W>> newFlowRows(const NewFlowTexts& t)
                                  {&W::l28, "l28", ""},
                                  {&W::l27, "l27", ""}},
                                 310, 100, 40, kRowHeightPx, kRowPitchPx));
-    append(rows,
-           inputRows<W>(t.window, &W::InputFrame, QRect(7080, 870, 5400, 1320), {&W::Text18, &W::Text19}));
+    append(rows, inputRows<W>(t.window, &W::InputFrame, QRect(7080, 870, 5400, 1320),
+                              {{&W::Text18, "Text18"}, {&W::Text19, "Text19"}}));
     rows.push_back(
         {&W::IndicatorFrame, ControlKind::Frame, "", "Performance Indicators", pxPlace(472, 156, 452, 190)});
     append(rows, labelRows<W>(&W::IndicatorFrame,
@@ -167,21 +154,10 @@ template <class W> std::vector<ProblemRow<W>> newFlowRows(const NewFlowTexts& t)
     return rows;
 }
 
-struct NewFlowLabels {
-    ShownCell LoverG, NTU3, Q3, t3, coolingDegree, range, approach; // "Performance Indicators"
-    ShownCell taOut, twbOut, hOut, RHOut, xOut;                     // outlet air (3)
-    ShownCell twbIn, hIn, xIn; // Problem 1's inlet air computed again; no label where not shown
-};
-
-// The message of a Problem 3 calculation that reads no number where it needs one.
-void refuseMissingData(ProblemWindow& window);
-// A refusal: the message, nothing else changes.
-void refuseNewFlowRates(ProblemWindow& window);
-
-// Shows a calculation that was not refused: every result, or none with the message when it
-// failed. A solved one leaves the calculator holding the outlet air at `pressureText`, writes
-// `completion` (when given) and enables "GoTo Problem 4". True when solved.
-bool showNewFlowRates(ProblemWindow& window, const NewFlowLabels& labels, const Problem3Result& r,
+// Shows a calculation that was not refused in the labels of `results`: every result, or nothing
+// when it failed, with its box. A solved one leaves the calculator holding the outlet air at
+// `pressureText`, writes `completion` (when given) and enables "GoTo Problem 4". True when solved.
+bool showNewFlowRates(ProblemWindow& window, const Problem3Tables& results, const Problem3Result& r,
                       const QString& pressureText, const char* completion);
 
 } // namespace brumel

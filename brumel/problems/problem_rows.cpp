@@ -1,7 +1,6 @@
 #include "brumel/problems/problem_rows.h"
 
 #include "common/ui/leave_guard.h"
-#include "common/ui/locale_numbers.h"
 
 namespace brumel {
 
@@ -30,13 +29,6 @@ ResultPlace resultPlace(int column, int row, int captionWidthTwips, int columnPi
     const int top = kResultFirstRowTopTwips + row * kResultRowPitchTwips;
     return {{left, top, captionWidthTwips, kResultRowHeightTwips},
             {left + captionWidthTwips + kResultGapTwips, top, kResultLabelWidthTwips, kResultRowHeightTwips}};
-}
-
-void show(const ShownCell& cell, double value, bool solved) {
-    if (!solved)
-        cell.label->clear();
-    else
-        cell.label->setText(cell.pattern ? common::fmt(value, cell.pattern) : common::plainText(value));
 }
 
 void focusField(QWidget* field) {

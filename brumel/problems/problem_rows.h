@@ -10,6 +10,8 @@
 
 #include <QRect>
 #include <initializer_list>
+#include <span>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -67,44 +69,63 @@ inline common::TwipsPlace twipsPlace(const QRect& twips) {
     return {twips.x(), twips.y(), twips.width(), twips.height()};
 }
 
+// An input field of a window: the member that keeps it, with its control name ("Text13").
+template <class W> struct FieldMember {
+    InputField* W::*member;
+    const char* name;
+};
+
+// The member of `members` named `name`; a window without a member for one of its fields in the
+// input field table is a fault of its table, found when the window is built.
+template <class W>
+InputField* W::*fieldMember(std::span<const FieldMember<W>> members, const char* window, const char* name) {
+    for (const FieldMember<W>& m : members) {
+        if (std::string_view(m.name) == name) return m.member;
+    }
+    qFatal("%s has no member for its input field %s", window, name);
+}
+
 // The input frame of `window` at `placeTwips` kept in `frame`, and per field of the window in the
-// input field table its caption and its box, kept in `fields` (in the order of the table).
+// input field table (top to bottom) its caption and its box, the box kept in the member that
+// `members` names with the field's control name.
 template <class W>
 std::vector<ProblemRow<W>> inputRows(const char* window, QGroupBox* W::*frame, const QRect& placeTwips,
-                                     std::initializer_list<InputField * W::*> fields) {
+                                     std::span<const FieldMember<W>> members) {
     using common::ControlKind;
     const InputFrameRow& frameRow = inputFrame(window);
     std::vector<ProblemRow<W>> rows{
         {frame, ControlKind::Frame, frameRow.name, frameRow.title, twipsPlace(placeTwips)}};
     const std::vector<WindowField> table = inputFieldsOf(window);
-    Q_ASSERT(table.size() == fields.size());
-    auto member = fields.begin();
+    if (table.size() != members.size()) qFatal("%s keeps members for fields it does not have", window);
     for (const WindowField& field : table) {
         const InputFieldPlace place = inputFieldPlace(int(rows.size() / 2));
         rows.push_back(
             {{}, ControlKind::Caption, field.captionName, field.row->caption, place.caption, frame});
-        rows.push_back({*member++,
-                        ControlKind::Made,
-                        field.row->name,
-                        "",
-                        place.box,
-                        frame,
-                        {},
-                        field.row,
-                        false,
-                        &makeInputField<W>});
+        ProblemRow<W> box{fieldMember(members, window, field.row->name),
+                          ControlKind::Made,
+                          field.row->name,
+                          "",
+                          place.box,
+                          frame};
+        box.check = field.row;
+        rows.push_back(common::made(box, &makeInputField<W>));
     }
     return rows;
 }
+template <class W>
+std::vector<ProblemRow<W>> inputRows(const char* window, QGroupBox* W::*frame, const QRect& placeTwips,
+                                     std::initializer_list<FieldMember<W>> members) {
+    return inputRows<W>(window, frame, placeTwips,
+                        std::span<const FieldMember<W>>(members.begin(), members.size()));
+}
 
-// One result label: where it is kept, its control name, the caption on its left, its display
-// pattern, and its cell in the frame (column 0 or 1, row from the top).
+// One result label: where it is kept, its control name, the caption on its left, and its cell in
+// the frame (column 0 or 1, row from the top).
 template <class W> struct ResultRowOf {
     QLabel* W::*member;
     const char* name;
     const char* captionName;
     const char* caption;
-    const char* pattern;
     int column;
     int row;
 };
@@ -127,7 +148,7 @@ std::vector<ProblemRow<W>> resultRows(QGroupBox* W::*frame, const char* name, co
     for (const ResultRowOf<W>& r : labels) {
         const ResultPlace place = resultPlace(r.column, r.row, captionWidthTwips, columnPitchTwips);
         rows.push_back({{}, ControlKind::Caption, r.captionName, r.caption, place.caption, frame});
-        rows.push_back({r.member, ControlKind::Result, r.name, "", place.label, frame, r.pattern});
+        rows.push_back({r.member, ControlKind::Result, r.name, "", place.label, frame});
     }
     return rows;
 }
@@ -154,17 +175,13 @@ std::vector<ProblemRow<W>> labelRows(QGroupBox* W::*frame, std::initializer_list
                                      int heightPx = 22, int pitchPx = 26) {
     std::vector<ProblemRow<W>> rows;
     for (const LabelRowOf<W>& r : labels) {
-        rows.push_back({{},
-                        common::ControlKind::Caption,
-                        "",
-                        r.caption,
-                        pxPlace(captionLeftPx, topPx, captionWidthPx, heightPx),
-                        frame,
-                        {},
-                        nullptr,
-                        false,
-                        nullptr,
-                        Qt::AlignRight | Qt::AlignVCenter});
+        rows.push_back(common::aligned(ProblemRow<W>{{},
+                                                     common::ControlKind::Caption,
+                                                     "",
+                                                     r.caption,
+                                                     pxPlace(captionLeftPx, topPx, captionWidthPx, heightPx),
+                                                     frame},
+                                       Qt::AlignRight | Qt::AlignVCenter));
         rows.push_back({r.member, common::ControlKind::Result, r.name, "",
                         pxPlace(captionLeftPx + captionWidthPx + 4, topPx, labelWidthPx, heightPx), frame});
         topPx += pitchPx;
@@ -184,15 +201,6 @@ std::vector<ProblemRow<W>> labelColumn(QGroupBox* W::*frame, std::initializer_li
     }
     return rows;
 }
-
-// A result label and its display pattern; no pattern: the number's plain text.
-struct ShownCell {
-    QLabel* label;
-    const char* pattern;
-};
-
-// Shows `value` in the cell's label, or empties it when `solved` is false.
-void show(const ShownCell& cell, double value, bool solved);
 
 // Puts the focus into `field` without running the check of the field it leaves.
 void focusField(QWidget* field);

@@ -1,6 +1,9 @@
 #include "brumel/problems/problem_window.h"
 
 #include "brumel/navigation.h"
+#include "common/core/shared_texts.h"
+#include "common/ui/messages.h"
+#include "common/ui/shown_results.h"
 #include "common/ui/window_kit.h"
 
 #include <array>
@@ -97,6 +100,32 @@ void ProblemWindow::keepKeyboardOrder(const std::vector<QWidget*>& fields,
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     if (!fields.empty()) firstField_ = fields.front();
+    for (QWidget* field : fields)
+        inputFields_.push_back(qobject_cast<QLineEdit*>(field));
+}
+
+void showTexts(const ProblemWindow& window, std::span<const common::ResultText> texts) {
+    for (const common::ResultText& t : texts) {
+        if (!common::setShownText(window.control(t.control), QString::fromStdString(t.text))) {
+            qFatal("%s has no label %.*s", window.layout().windowName, int(t.control.size()),
+                   t.control.data());
+        }
+    }
+}
+
+void refuseNoSolution(ProblemWindow& window) {
+    window.disableNextProblem();
+    common::showMessage(common::kNoSolutionMessage, common::kErrorTitle, common::MsgIcon::Critical);
+}
+
+void showMissingData() {
+    common::showMessage(common::kAllFieldsRequireDataMessage, kMissingDataTitle,
+                        common::MsgIcon::Exclamation);
+}
+
+void refuseMissingData(ProblemWindow& window) {
+    window.disableNextProblem();
+    showMissingData();
 }
 
 } // namespace brumel

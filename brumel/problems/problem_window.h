@@ -3,13 +3,17 @@
 #pragma once
 
 #include "brumel/problems/engine/tower_type.h"
+#include "common/core/result_table.h"
+#include "common/ui/messages.h"
 #include "common/ui/single_window.h"
 #include "common/ui/window_table.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +67,8 @@ class ProblemWindow : public common::FrameChild {
     // walks it round; the window opens with the focus in its first field.
     void keepKeyboardOrder(const std::vector<QWidget*>& fields, const std::vector<QWidget*>& buttons);
     QWidget* firstField() const { return firstField_; }
+    // The input fields top to bottom, as the input field table lists them.
+    const std::vector<QLineEdit*>& inputFields() const { return inputFields_; }
 
   private:
     ProblemWindowLayout layout_;
@@ -71,6 +77,42 @@ class ProblemWindow : public common::FrameChild {
     std::vector<TableLookup> tables_;
     QPushButton* nextProblem_ = nullptr;
     QWidget* firstField_ = nullptr;
+    std::vector<QLineEdit*> inputFields_;
+};
+
+// Writes each text into the window's control of its name. A text for a control the window
+// lacks is a fault of a result table, which stops the program before it shows a wrong picture.
+void showTexts(const ProblemWindow& window, std::span<const common::ResultText> texts);
+
+// Texts that several problem windows show.
+inline constexpr char kMissingDataTitle[] = "Missing Data";
+inline constexpr char kWaterOrderMessage[] =
+    "Outlet water temperature must be less then inlet water temperature";
+inline constexpr char kAirOrderMessage[] =
+    "Ambient wet bulb temperature must be less then dry bulb temperature";
+
+// The "There is no solution" box of a calculation; the window's next-problem button stays disabled.
+void refuseNoSolution(ProblemWindow& window);
+// The "Missing Data" box of a calculation that finds no number where it needs one.
+void showMissingData();
+// The same box; the window's next-problem button stays disabled.
+void refuseMissingData(ProblemWindow& window);
+
+// The wait notice of a running calculation: its label shown and painted with the hourglass pointer,
+// both undone when the scope ends, whichever way it ends.
+class WaitNotice {
+  public:
+    explicit WaitNotice(QLabel& label) : label_(label) {
+        label_.show();
+        label_.repaint();
+    }
+    ~WaitNotice() { label_.hide(); }
+    WaitNotice(const WaitNotice&) = delete;
+    WaitNotice& operator=(const WaitNotice&) = delete;
+
+  private:
+    common::WaitCursor pointer_;
+    QLabel& label_;
 };
 
 } // namespace brumel

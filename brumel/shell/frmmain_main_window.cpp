@@ -85,16 +85,12 @@ using common::ControlKind;
 
 // The strip under the area, as wide as the client; the layout places it.
 const std::array<Row, 1> kStrip{{
-    {&frmMain::Picture1,
-     ControlKind::Made,
-     "Picture1",
-     "",
-     {0, 0, kClientWidthTwips, kStripHeightTwips},
-     nullptr,
-     {},
-     {},
-     false,
-     &makeStatusStrip},
+    common::made(Row{&frmMain::Picture1,
+                     ControlKind::Made,
+                     "Picture1",
+                     "",
+                     {0, 0, kClientWidthTwips, kStripHeightTwips}},
+                 &makeStatusStrip),
 }};
 // In the strip: the decimal note and the status line (its width follows the strip's).
 const std::array<Row, 2> kStripControls{{
@@ -107,7 +103,7 @@ const std::array<Row, 2> kStripControls{{
 }};
 // In the client: the report flag, never shown.
 const std::array<Row, 1> kFlag{{
-    {&frmMain::Text1, ControlKind::Box, "Text1", "0", {0, 0, 1500, 450}, nullptr, {}, {}, true},
+    common::hidden(Row{&frmMain::Text1, ControlKind::Box, "Text1", "0", {0, 0, 1500, 450}}),
 }};
 
 } // namespace

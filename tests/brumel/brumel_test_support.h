@@ -1,11 +1,14 @@
 // Fixture parts of Brumel's window tests: the main window started and active, every window closed
-// without the leave check, and controls of a problem window set or compared by name.
+// without the leave check, and controls of a problem window set or compared by name; a name the
+// window has no control of fails the test.
 #pragma once
 
 #include "brumel/brumel_app.h"
 #include "brumel/problems/problem_window.h"
 #include "brumel/shell/frmmain_main_window.h"
 #include "common/ui/leave_guard.h"
+#include "common/ui/shown_results.h"
+#include "tests/common/window_shows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,45 +38,31 @@ inline void discardWindowsUnchecked() {
     discardAllWindows();
 }
 
-// A result label of `window` showing `text`, as its calculation leaves it (made when missing).
-inline QLabel* showResult(ProblemWindow& window, const QString& name, const QString& text) {
-    auto* label = window.findChild<QLabel*>(name);
-    if (!label) {
-        label = new QLabel(window.client());
-        label->setObjectName(name);
-    }
-    label->setText(text);
-    return label;
-}
-
-// Writes "name=text" pairs into the window's fields and result labels; labels it lacks are made
-// out of sight.
-inline void showControls(ProblemWindow& window, const QStringList& pairs) {
+// Writes "name=text" pairs into the window's fields and labels, as a calculation or the user
+// leaves them. A name the window has no field or label of fails the test.
+inline void showControls(const ProblemWindow& window, const QStringList& pairs) {
     for (const QString& pair : pairs) {
         const QString name = pair.section('=', 0, 0);
         const QString text = pair.section('=', 1);
-        if (auto* field = window.findChild<QLineEdit*>(name)) {
-            field->setText(text);
-            continue;
-        }
-        auto* label = window.findChild<QLabel*>(name);
-        if (!label) {
-            label = new QLabel(window.client());
-            label->setObjectName(name);
-            label->setGeometry(-200, -200, 10, 10);
-        }
-        label->setText(text);
+        QVERIFY2(common::setShownText(window.control(name.toStdString()), text),
+                 qPrintable(window.objectName() + " has no field or label " + name));
     }
 }
 
-// "l3=30.74" pairs against the window's labels.
-inline void compareLabels(const ProblemWindow& window, const QStringList& expected) {
-    for (const QString& pair : expected) {
-        const QString name = pair.section('=', 0, 0);
-        auto* label = window.findChild<QLabel*>(name);
-        QVERIFY2(label, qPrintable(name));
-        QCOMPARE(name + "=" + label->text(), pair);
+// A result label of `window` showing `text`, as its calculation leaves it.
+inline void showResult(const ProblemWindow& window, const QString& name, const QString& text) {
+    showControls(window, {name + "=" + text});
+}
+
+// The text the window's own control `name` shows (common::shownText). A name the window has no
+// control of fails the test and reads as "<no name>".
+inline QString textOf(const QWidget& window, const QString& name) {
+    const QWidget* control = ownControl(window, name);
+    if (!control) {
+        QTest::qFail(qPrintable(window.objectName() + " has no control " + name), __FILE__, __LINE__);
+        return "<no " + name + ">";
     }
+    return common::shownText(control);
 }
 
 } // namespace brumel::test

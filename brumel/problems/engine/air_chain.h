@@ -3,18 +3,24 @@
 #pragma once
 
 #include "brumel/problems/engine/air_state.h"
+#include "common/core/outcome.h"
+#include "common/core/shared_texts.h"
 
 #include <initializer_list>
 #include <optional>
 
 namespace brumel {
 
-// How a problem calculation ended.
-enum class ProblemStatus {
-    Solved,
-    Refused, // found from the given values before anything changes
-    Failed,  // found after computing started: the window empties this calculation's results
-};
+// How a problem calculation ended: solved, refused from the given values before anything changes,
+// or failed after computing started (the window empties this calculation's results). Either way
+// not solved, the window says "There is no solution".
+using ProblemOutcome = common::Outcome<>;
+
+// `r` refused from the given values.
+template <class Result> Result Refused(Result r) {
+    r.outcome = ProblemOutcome::refusal(common::kNoSolutionMessage);
+    return r;
+}
 
 // A value as it reads back from a text written with `pattern` ("##0.00").
 double AsShown(double value, const char* pattern);

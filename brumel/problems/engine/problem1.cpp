@@ -20,8 +20,7 @@ using TowerModel = std::function<std::optional<TowerAnswer>(const Problem1Inputs
 Problem1Result solve(const Problem1Inputs& in, const TowerModel& model) {
     Problem1Result r;
     // A flow of zero has no tower characteristic; the window refuses water leaving warmer than it came.
-    if (!(in.L_kg_s > 0) || !(in.G_kg_s > 0) || in.twOut_degC > in.twIn_degC) return r;
-    r.status = ProblemStatus::Failed;
+    if (!(in.L_kg_s > 0) || !(in.G_kg_s > 0) || in.twOut_degC > in.twIn_degC) return Refused(r);
     const std::optional<AirState> inlet =
         CalculatorAirState(AirStateOption::DryBulbRelativeHumidity, in.p_bar, in.tdb_degC, in.RH_percent);
     // Water that is not warmer than the inlet wet bulb cannot be cooled by this air.
@@ -38,7 +37,7 @@ Problem1Result solve(const Problem1Inputs& in, const TowerModel& model) {
     r.outlet = *outlet;
     r.indicators = Indicators(in.twIn_degC, in.twOut_degC, inlet->twb_degC);
     if (!Showable({r.NTU, r.Q_kW, r.hOut_kJ_kg, r.taOut_degC}) || !Showable(r.indicators)) return r;
-    r.status = ProblemStatus::Solved;
+    r.outcome = ProblemOutcome::success();
     return r;
 }
 

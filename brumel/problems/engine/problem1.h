@@ -18,15 +18,15 @@ struct Problem1Inputs {
 };
 
 struct Problem1Result {
-    ProblemStatus status = ProblemStatus::Refused;
-    AirState inlet; // from tdb and RH, as the calculator shows it
+    ProblemOutcome outcome; // failed until the calculation says otherwise
+    AirState inlet;         // from tdb and RH, as the calculator shows it
     double NTU = 0;
     double Q_kW = 0;
     double hOut_kJ_kg = 0; // outlet air of the tower model
     double taOut_degC = 0;
     AirState outlet; // from ta,out and h,out, as the calculator shows it
     CoolingIndicators indicators;
-    bool solved() const { return status == ProblemStatus::Solved; }
+    bool solved() const { return outcome.solved(); }
 };
 
 // The 25-step Merkel sum at the measured temperatures. Refuses a flow not above 0 and tw,out above

@@ -28,14 +28,13 @@ bool windowRefuses(const Problem2Inputs& typed) {
 Problem2Result solve(const Problem2Inputs& typed, const Problem2Inputs& used, double tdbForAir_degC,
                      const TowerModel& model) {
     Problem2Result r;
-    if (windowRefuses(typed)) return r;
+    if (windowRefuses(typed)) return Refused(r);
     r.twIn_degC = used.twIn_degC;
     r.twb_degC = used.twb_degC;
     r.Qd_kW = HeatCapacity_kW(used.Ld_kg_s, used.twIn_degC, used.twOut_degC);
     // The cell and outlet searches need the wet bulb below the water inlet, the deviation a
     // design heat capacity.
-    if (!(used.twb_degC < used.twIn_degC) || !(used.Ld_kg_s > 0) || r.Qd_kW == 0) return r;
-    r.status = ProblemStatus::Failed;
+    if (!(used.twb_degC < used.twIn_degC) || !(used.Ld_kg_s > 0) || r.Qd_kW == 0) return Refused(r);
     const std::optional<AirState> inlet =
         CalculatorAirState(AirStateOption::DryBulbWetBulb, used.p_bar, tdbForAir_degC, used.twb_degC);
     if (!inlet) return r;
@@ -54,7 +53,7 @@ Problem2Result solve(const Problem2Inputs& typed, const Problem2Inputs& used, do
     if (!Showable({r.Qd_kW, r.t2_degC, r.Qa_kW, r.deviation_percent, r.hOut_kJ_kg, r.taOut_degC}) ||
         !Showable(r.inlet) || !Showable(r.outlet) || !Showable(r.indicators))
         return r;
-    r.status = ProblemStatus::Solved;
+    r.outcome = ProblemOutcome::success();
     return r;
 }
 

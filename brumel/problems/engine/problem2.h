@@ -21,8 +21,8 @@ struct Problem2Inputs {
 };
 
 struct Problem2Result {
-    ProblemStatus status = ProblemStatus::Refused;
-    double twIn_degC = 0; // the design values the calculation used
+    ProblemOutcome outcome; // failed until the calculation says otherwise
+    double twIn_degC = 0;   // the design values the calculation used
     double twb_degC = 0;
     double Qd_kW = 0; // design heat capacity
     AirState inlet;   // from tdb and twb, as the calculator shows it
@@ -33,7 +33,7 @@ struct Problem2Result {
     double taOut_degC = 0;
     AirState outlet;
     CoolingIndicators indicators; // at t2
-    bool solved() const { return status == ProblemStatus::Solved; }
+    bool solved() const { return outcome.solved(); }
 };
 
 // The outlet temperature at which the Merkel sum meets NTU1, with Ld, tw,in and twb as their

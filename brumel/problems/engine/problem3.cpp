@@ -28,7 +28,7 @@ Problem3Result finish(const Problem3Inputs& in, Problem3Result r, double twb1, d
     if (!Showable({r.LoverG3, r.NTU3, r.t3_degC, r.Q3_kW, r.hOut_kJ_kg, r.taOut_degC}) ||
         !Showable(r.outlet) || !Showable(r.indicators))
         return r;
-    r.status = ProblemStatus::Solved;
+    r.outcome = ProblemOutcome::success();
     return r;
 }
 
@@ -36,8 +36,7 @@ Problem3Result finish(const Problem3Inputs& in, Problem3Result r, double twb1, d
 
 Problem3Result CounterFlowProblem3(const Problem3Inputs& in) {
     Problem3Result r;
-    if (!scale(in, AsShown(in.L3_kg_s, "###0.00"), AsShown(in.G3_kg_s, "###0.00"), r)) return r;
-    r.status = ProblemStatus::Failed;
+    if (!scale(in, AsShown(in.L3_kg_s, "###0.00"), AsShown(in.G3_kg_s, "###0.00"), r)) return Refused(r);
     OutletSearchInputs search;
     search.targetNTU = r.NTU3;
     search.tLower_degC = in.twb1_degC;
@@ -58,8 +57,7 @@ Problem3Result CounterFlowProblem3(const Problem3Inputs& in) {
 
 Problem3Result CrossFlowProblem3(const Problem3Inputs& in) {
     Problem3Result r;
-    if (!scale(in, in.L3_kg_s, in.G3_kg_s, r)) return r;
-    r.status = ProblemStatus::Failed;
+    if (!scale(in, in.L3_kg_s, in.G3_kg_s, r)) return Refused(r);
     // The calculator takes the pressure as a number's plain text.
     const double pAir = HandedOver(in.p_bar);
     const std::optional<AirState> inlet =

@@ -23,8 +23,8 @@ struct Problem3Inputs {
 };
 
 struct Problem3Result {
-    ProblemStatus status = ProblemStatus::Refused;
-    double L3_kg_s = 0; // the new flows as used
+    ProblemOutcome outcome; // failed until the calculation says otherwise
+    double L3_kg_s = 0;     // the new flows as used
     double G3_kg_s = 0;
     double LoverG3 = 0; // L3 / G3
     double NTU3 = 0;
@@ -35,7 +35,7 @@ struct Problem3Result {
     double taOut_degC = 0;
     AirState outlet;
     CoolingIndicators indicators; // at t3
-    bool solved() const { return status == ProblemStatus::Solved; }
+    bool solved() const { return outcome.solved(); }
 };
 
 // The outlet temperature at which the Merkel sum meets NTU3, with the new flows as their fields

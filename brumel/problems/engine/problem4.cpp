@@ -17,11 +17,10 @@ Problem4Result solve(TowerType tower, const Problem4Inputs& typed, const Problem
     r.twb_degC = used.twb_degC;
     r.LoverG3 = used.L3_kg_s / used.G3_kg_s;
     // The window refuses a typed wet bulb above the typed dry bulb.
-    if (typed.twb_degC > typed.tdb_degC) return r;
+    if (typed.twb_degC > typed.tdb_degC) return Refused(r);
     if (!(used.Q_kW > 0) || !(used.twIn_degC > used.twb_degC) || !(used.NTU3 > 0) || !(used.L3_kg_s > 0) ||
         !(used.G3_kg_s > 0) || !(used.p_bar > 0))
-        return r;
-    r.status = ProblemStatus::Failed;
+        return Refused(r);
     const std::optional<AirState> inlet = CalculatorAirState(
         AirStateOption::DryBulbWetBulb, pAir, HandedOver(used.tdb_degC), HandedOver(used.twb_degC));
     if (!inlet) return r;
@@ -54,7 +53,7 @@ Problem4Result solve(TowerType tower, const Problem4Inputs& typed, const Problem
     if (!Showable({r.L_kg_s, r.G_kg_s, r.LoverG3, r.NTU, r.twOut_degC, r.hOut_kJ_kg, r.taOut_degC}) ||
         !Showable(r.inlet) || !Showable(r.outlet) || !Showable(r.indicators))
         return r;
-    r.status = ProblemStatus::Solved;
+    r.outcome = ProblemOutcome::success();
     return r;
 }
 

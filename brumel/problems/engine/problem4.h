@@ -20,8 +20,8 @@ struct Problem4Inputs {
 };
 
 struct Problem4Result {
-    ProblemStatus status = ProblemStatus::Refused;
-    double Q_kW = 0; // the inputs as used
+    ProblemOutcome outcome; // failed until the calculation says otherwise
+    double Q_kW = 0;        // the inputs as used
     double twIn_degC = 0;
     double tdb_degC = 0;
     double twb_degC = 0;
@@ -35,7 +35,7 @@ struct Problem4Result {
     double taOut_degC = 0;
     AirState outlet;
     CoolingIndicators indicators;
-    bool solved() const { return status == ProblemStatus::Solved; }
+    bool solved() const { return outcome.solved(); }
 };
 
 // Bisection on L with the Merkel sum; Q, tw,in and tdb as redisplayed, twb as typed, G(3) formed

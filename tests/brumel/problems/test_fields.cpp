@@ -81,6 +81,30 @@ class FieldsTest : public BrumelWindowTest {
         QCOMPARE(form9().InputFrame->title(), QString("New Flow Rates"));
     }
 
+    // The code reads each field through the member of the field's name: a member bound to another
+    // field of the table (Text13's box kept in Text15) would read the wrong box.
+    void everyFieldIsKeptInTheMemberOfItsName() {
+        const std::pair<const InputField*, const char*> members[] = {
+            {form5().Text1, "Text1"},   {form5().Text8, "Text8"},    {form5().Text3, "Text3"},
+            {form5().Text4, "Text4"},   {form5().Text5, "Text5"},    {form5().Text6, "Text6"},
+            {form5().Text7, "Text7"},   {form2().Text13, "Text13"},  {form2().Text15, "Text15"},
+            {form2().Text11, "Text11"}, {form2().Text12, "Text12"},  {form2().Text14, "Text14"},
+            {form2().Text16, "Text16"}, {form10().Text18, "Text18"}, {form10().Text19, "Text19"},
+            {form3().Text1, "Text1"},   {form3().Text29, "Text29"},  {form3().Text2, "Text2"},
+            {form3().Text3, "Text3"},   {form8().Text1, "Text1"},    {form8().Text8, "Text8"},
+            {form8().Text3, "Text3"},   {form8().Text4, "Text4"},    {form8().Text5, "Text5"},
+            {form8().Text6, "Text6"},   {form8().Text7, "Text7"},    {form6().Text16, "Text16"},
+            {form6().Text17, "Text17"}, {form6().Text14, "Text14"},  {form6().Text15, "Text15"},
+            {form6().Text18, "Text18"}, {form6().Text19, "Text19"},  {form9().Text18, "Text18"},
+            {form9().Text19, "Text19"}, {form4().Text7, "Text7"},    {form4().Text4, "Text4"},
+            {form4().Text6, "Text6"},   {form4().Text5, "Text5"},
+        };
+        for (const auto& [field, name] : members) {
+            QCOMPARE(field->objectName(), QString(name));
+            QCOMPARE(field->row().name, name);
+        }
+    }
+
     void typingFilter_data() {
         QTest::addColumn<QString>("start");
         QTest::addColumn<int>("caret");

@@ -11,6 +11,7 @@
 #include "brumel/shell/frmmain_main_window.h"
 #include "common/ui/leave_guard.h"
 #include "tests/brumel/brumel_window_test.h"
+#include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 
 #include <QLabel>
@@ -27,21 +28,12 @@ namespace {
 void showChainResults(TowerType tower) {
     common::LeaveGuard::Suspend noCheck;
     if (tower == TowerType::CounterFlow) {
-        showResult(form10(), "l21", "35.82");
-        showResult(form10(), "l3", "38.00");
-        showResult(form10(), "l22", "2416.03");
-        showResult(form10(), "l23", "32.51");
-        form10().Text18->setText("105");
-        form10().Text19->setText("110");
-        form5().findChild<QLineEdit*>("Text5")->setText("1.000");
+        showControls(form10(),
+                     {"l21=35.82", "l3=38.00", "l22=2416.03", "l23=32.51", "Text18=105", "Text19=110"});
+        showControls(form5(), {"Text5=1.000"});
     } else {
-        showResult(form9(), "l21", "6.573");
-        showResult(form9(), "l3", "37.00");
-        showResult(form9(), "l22", "416.44");
-        showResult(form9(), "l23", "34.16");
-        form9().Text18->setText("35");
-        form9().Text19->setText("25");
-        form8().findChild<QLineEdit*>("Text5")->setText("1.000");
+        showControls(form9(), {"l21=6.573", "l3=37.00", "l22=416.44", "l23=34.16", "Text18=35", "Text19=25"});
+        showControls(form8(), {"Text5=1.000"});
     }
 }
 
@@ -49,35 +41,16 @@ ProblemWindow& problem4(const QString& name) {
     return name == "Form3" ? static_cast<ProblemWindow&>(form3()) : static_cast<ProblemWindow&>(form4());
 }
 
-QString textOf(const ProblemWindow& w, const QString& name) {
-    if (auto* edit = w.findChild<QLineEdit*>(name)) return edit->text();
-    if (auto* label = w.findChild<QLabel*>(name)) return label->text();
-    return "<missing " + name + ">";
-}
-
-// "name=text" pairs.
+// "name=text" pairs into the window's fields and labels.
 void apply(ProblemWindow& w, const QStringList& pairs) {
     common::LeaveGuard::Suspend noCheck;
-    for (const QString& pair : pairs) {
-        const QString name = pair.section('=', 0, 0);
-        const QString text = pair.section('=', 1);
-        if (auto* edit = w.findChild<QLineEdit*>(name)) edit->setText(text);
-    }
+    showControls(w, pairs);
 }
 
 void applyToProblem3(TowerType tower, const QStringList& pairs) {
-    common::LeaveGuard::Suspend noCheck;
-    ProblemWindow& p3 = tower == TowerType::CounterFlow ? static_cast<ProblemWindow&>(form10())
-                                                        : static_cast<ProblemWindow&>(form9());
-    for (const QString& pair : pairs) {
-        const QByteArray name = pair.section('=', 0, 0).toLatin1();
-        const QString text = pair.section('=', 1);
-        if (auto* edit = p3.findChild<QLineEdit*>(name)) {
-            edit->setText(text);
-        } else {
-            showResult(p3, name.constData(), text);
-        }
-    }
+    apply(tower == TowerType::CounterFlow ? static_cast<ProblemWindow&>(form10())
+                                          : static_cast<ProblemWindow&>(form9()),
+          pairs);
 }
 
 const char* const kResultLabels[] = {"l10", "l11", "l12", "l13", "l14", "l15", "l16", "l17", "l18",
@@ -209,9 +182,7 @@ class Form3Form4Test : public BrumelWindowTest {
         setStatusText("before");
         click(w);
         QCOMPARE(seams->messageTexts(), QStringList());
-        for (const QString& pair : expected)
-            QCOMPARE(window + "." + pair.section('=', 0, 0) + "=" + textOf(w, pair.section('=', 0, 0)),
-                     window + "." + pair);
+        COMPARE_SHOWN(w, expected);
         QCOMPARE(statusText(),
                  window == "Form4" ? QString("Calculation has successfully complited") : QString("before"));
         if (window == "Form4") QVERIFY(form4().Label1->isHidden());

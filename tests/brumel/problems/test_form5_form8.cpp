@@ -12,6 +12,7 @@
 #include "brumel/shell/frmmain_main_window.h"
 #include "common/ui/leave_guard.h"
 #include "tests/brumel/brumel_window_test.h"
+#include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 
 #include <QDir>
@@ -37,18 +38,6 @@ ProblemWindow& openProblem1Window(const QString& window) {
     return w;
 }
 
-QString shownText(const QWidget* w) {
-    if (const auto* field = qobject_cast<const QLineEdit*>(w)) return field->text();
-    if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text();
-    return QStringLiteral("<not a field or label>");
-}
-
-// The text of the control named `name` in `window`.
-QString textOf(const ProblemWindow& window, const QString& name) {
-    const QWidget* w = window.findChild<QWidget*>(name);
-    return w ? shownText(w) : QStringLiteral("<no %1>").arg(name);
-}
-
 // As the user types: a click empties the field, then the keys; leaving it runs its check.
 void typeInto(ProblemWindow& window, const QString& name, const QString& text) {
     auto* field = window.findChild<QLineEdit*>(name);
@@ -70,14 +59,6 @@ void typeAll(ProblemWindow& window, const QStringList& typed) {
 void clickCalculate(ProblemWindow& window) {
     QTest::mouseClick(window.calculateButton(), Qt::LeftButton);
     QTRY_VERIFY(!common::LeaveGuard::instance().refusalPending());
-}
-
-// "lbl2=30.58" entries against the window's controls.
-void compareTexts(const ProblemWindow& window, const QStringList& expected) {
-    for (const QString& entry : expected) {
-        const QStringList parts = entry.split('=');
-        QCOMPARE(textOf(window, parts.at(0)) + " in " + parts.at(0), parts.at(1) + " in " + parts.at(0));
-    }
 }
 
 RegimeTable* tableOf(const ProblemWindow& window) {
@@ -203,7 +184,7 @@ class Problem1Test : public BrumelWindowTest {
         clickCalculate(w);
         if (QTest::currentTestFailed()) return;
         QCOMPARE(seams->messageTexts(), QStringList());
-        compareTexts(w, expected);
+        COMPARE_SHOWN(w, expected);
         if (QTest::currentTestFailed()) return;
         for (const QString& name : resultLabels(window))
             QVERIFY2(!textOf(w, name).isEmpty(), qPrintable(name));
@@ -291,7 +272,7 @@ class Problem1Test : public BrumelWindowTest {
         QCOMPARE(seams->messageTexts(), QStringList({"There is no solution"}));
         QCOMPARE(seams->messages.first().title, QString("Error"));
         QCOMPARE(seams->messages.first().icon, common::MsgIcon::Critical);
-        compareTexts(w, fields);
+        COMPARE_SHOWN(w, fields);
         if (QTest::currentTestFailed()) return;
         for (const QString& name : resultLabels(window)) {
             if (resultsKept) {
@@ -460,7 +441,7 @@ class Problem1Test : public BrumelWindowTest {
         ProblemWindow& w = openProblem1Window(window);
         clickCalculate(w);
         QCOMPARE(seams->messageTexts(), QStringList());
-        compareTexts(w, expected);
+        COMPARE_SHOWN(w, expected);
     }
 
     // Extreme values that the fields let through end in results without "nan" or "inf", or in
@@ -491,10 +472,7 @@ class Problem1Test : public BrumelWindowTest {
                                                         "Text6=" + tdb,
                                                         "Text7=" + RH,
                                                         "Text5=0.9"};
-                            for (const QString& entry : inputs) {
-                                const QStringList parts = entry.split('=');
-                                w.findChild<QLineEdit*>(parts.at(0))->setText(parts.at(1));
-                            }
+                            showControls(w, inputs);
                             seams->messages.clear();
                             w.calculateButton()->click();
                             const QString what = inputs.join(' ');

@@ -1,17 +1,23 @@
-// The four problem calculations of both tower types, as tables: the values the windows show,
-// refusals found before anything changes and failures found after computing started.
+// The four problem calculations of both tower types, as tables: the texts the windows show,
+// formatted through the windows' own result tables, refusals found before anything changes and
+// failures found after computing started.
 #include "brumel/problems/engine/problem1.h"
 #include "brumel/problems/engine/problem2.h"
 #include "brumel/problems/engine/problem3.h"
 #include "brumel/problems/engine/problem4.h"
+#include "brumel/problems/result_tables.h"
 #include "common/core/number_text.h"
+#include "common/core/outcome.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using namespace brumel;
+using common::Ending;
 
 namespace {
 
@@ -19,21 +25,27 @@ std::string shown(double value, const char* pattern) {
     return common::formatPattern(value, pattern, common::NumberSeparators{});
 }
 
-const char* statusName(ProblemStatus s) {
-    switch (s) {
-    case ProblemStatus::Solved:
+const char* endingName(Ending e) {
+    switch (e) {
+    case Ending::Solved:
         return "Solved";
-    case ProblemStatus::Refused:
+    case Ending::Refused:
         return "Refused";
-    case ProblemStatus::Failed:
+    case Ending::Failed:
         return "Failed";
     }
     return "?";
 }
 
-std::string indicators(const CoolingIndicators& i) {
-    return shown(i.coolingDegree, "0.000") + " " + shown(i.range_K, "#0.0") + " " +
-           shown(i.approach_K, "#0.0");
+// The texts of the labels `controls` names ("lbl2 lbl10 | lbl9"), in that order; a bar stays.
+std::string textsOf(const std::vector<common::ResultText>& texts, const std::string& controls) {
+    std::istringstream names(controls);
+    std::string out;
+    for (std::string name; names >> name;) {
+        if (!out.empty()) out += ' ';
+        out += name == "|" ? name : common::textFor(texts, name).value_or("<no " + name + ">");
+    }
+    return out;
 }
 
 // ---- Problem 1
@@ -43,7 +55,7 @@ struct Problem1Case {
     const char* source; // where the expected texts come from
     bool counter;
     Problem1Inputs in;
-    ProblemStatus status;
+    Ending ending;
     // NTU Q | inlet twb h x | outlet ta twb h RH x | cooling degree, range, approach
     const char* expected;
 };
@@ -51,13 +63,14 @@ void PrintTo(const Problem1Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::string summary(const Problem1Result& r) {
-    return shown(r.NTU, "###0.00") + " " + shown(r.Q_kW, "###0.00") + " | " +
-           shown(r.inlet.twb_degC, "###0.00") + " " + shown(r.inlet.h_kJ_kg, "###0.00") + " " +
-           shown(r.inlet.x_kg_kg, "0.00000") + " | " + shown(r.taOut_degC, "##0.00") + " " +
-           shown(r.outlet.twb_degC, "##0.00") + " " + shown(r.hOut_kJ_kg, "###0.00") + " " +
-           shown(r.outlet.RH_percent, "##0.0") + " " + shown(r.outlet.x_kg_kg, "0.00000") + " | " +
-           indicators(r.indicators);
+// The window's texts in the order of `expected`.
+std::string summary(const Problem1Result& r, bool counter) {
+    const common::NumberSeparators point;
+    return counter
+               ? textsOf(shownTexts(kForm5Results, r, point),
+                         "lbl2 lbl10 | lbl9 lbl11 lbl12 | lbl13 lbl14 lbl15 lbl16 lbl17 | lbl18 lbl19 lbl20")
+               : textsOf(shownTexts(kForm8Results, r, point),
+                         "lbl2 lbl10 | lbl9 lbl19 lbl20 | lbl11 lbl12 lbl13 lbl14 lbl15 | lbl16 lbl17 lbl18");
 }
 
 class Problem1Table : public ::testing::TestWithParam<Problem1Case> {};
@@ -65,9 +78,9 @@ class Problem1Table : public ::testing::TestWithParam<Problem1Case> {};
 TEST_P(Problem1Table, ShowsWhatTheWindowShows) {
     const Problem1Case& c = GetParam();
     const Problem1Result r = c.counter ? CounterFlowProblem1(c.in) : CrossFlowProblem1(c.in);
-    ASSERT_STREQ(statusName(r.status), statusName(c.status));
+    ASSERT_STREQ(endingName(r.outcome.ending), endingName(c.ending));
     if (c.expected) {
-        EXPECT_EQ(summary(r), c.expected);
+        EXPECT_EQ(summary(r, c.counter), c.expected);
     }
 }
 
@@ -79,13 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "earlier run",
                      true,
                      {100, 90, 38, 33, 1, 25, 55},
-                     ProblemStatus::Solved,
+                     Ending::Solved,
                      "30.58 2095.00 | 18.60 53.18 0.01102 | 28.05 24.89 76.46 77.9 0.01891 | 0.258 5.0 14.4"},
         Problem1Case{"CrossInitialTexts",
                      "pinned from an earlier run; Q = 4.19 x 90 x 3 also by hand",
                      false,
                      {90, 70, 37, 34, 1, 28, 55},
-                     ProblemStatus::Solved,
+                     Ending::Solved,
                      "17.97 1131.30 | 21.13 61.82 0.01320 | 29.68 25.26 78.00 70.6 0.01885 | 0.189 3.0 12.9"},
         // A cell of the NTU 445 run balances only across the jump of hs at 0 degC.
         Problem1Case{
@@ -94,64 +107,60 @@ INSTANTIATE_TEST_SUITE_P(
             "earlier run",
             false,
             {40, 150, 30, 2, 1, 5, 20},
-            ProblemStatus::Solved,
+            Ending::Solved,
             "442.50 4692.80 | -1.03 7.74 0.00109 | 12.68 13.80 39.03 112.4 0.01042 | 0.902 28.0 3.0"},
         // Worked example: equal water temperatures give NTU 0, Q 0, range 0 and cooling degree 0.
         Problem1Case{"CounterEqualWaterTemperatures",
                      "worked example",
                      true,
                      {100, 90, 33, 33, 1, 25, 55},
-                     ProblemStatus::Solved,
+                     Ending::Solved,
                      nullptr},
         Problem1Case{"CounterZeroAirFlow",
                      "fault mended",
                      true,
                      {100, 0, 38, 33, 1, 25, 55},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         Problem1Case{"CounterZeroWaterFlow",
                      "fault mended",
                      true,
                      {0, 90, 38, 33, 1, 25, 55},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
-        Problem1Case{"CrossZeroAirFlow",
-                     "fault mended",
-                     false,
-                     {90, 0, 37, 34, 1, 28, 55},
-                     ProblemStatus::Refused,
-                     nullptr},
+        Problem1Case{
+            "CrossZeroAirFlow", "fault mended", false, {90, 0, 37, 34, 1, 28, 55}, Ending::Refused, nullptr},
         Problem1Case{"CrossZeroWaterFlow",
                      "fault mended",
                      false,
                      {0, 70, 37, 34, 1, 28, 55},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         // The inlet wet bulb at 25 degC and 55 % is 18.60: water at 18.5 cannot be cooled.
         Problem1Case{"CounterWaterInletBelowWetBulb",
                      "fault mended",
                      true,
                      {100, 90, 18.5, 18, 1, 25, 55},
-                     ProblemStatus::Failed,
+                     Ending::Failed,
                      nullptr},
         Problem1Case{"CrossWaterInletBelowWetBulb",
                      "fault mended",
                      false,
                      {90, 70, 18.5, 18, 1, 25, 55},
-                     ProblemStatus::Failed,
+                     Ending::Failed,
                      nullptr},
         // The window refuses water leaving warmer than it came; the sum would be negative.
         Problem1Case{"CounterOutletAboveInlet",
                      "fault mended",
                      true,
                      {100, 90, 33, 38, 1, 25, 55},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         Problem1Case{"CrossOutletAboveInlet",
                      "fault mended",
                      false,
                      {90, 70, 34, 37, 1, 28, 55},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         // Inlet wet bulb 17.79: every step's driving force is positive, but at the bottom the air
         // meets water colder than its wet bulb. The sum would show NTU 287.41 and approach -0.1.
@@ -159,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "fault mended",
                      true,
                      {20, 150, 30, 17.7, 1, 25, 50},
-                     ProblemStatus::Failed,
+                     Ending::Failed,
                      nullptr},
         // The grid meets 26.7 near NTU 10.3 and fails from NTU 12 on: the failing step 15 is the
         // upper end of the bracket [10, 15].
@@ -168,13 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "[10, 15], the rest pinned from this run",
                      false,
                      {1.2, 1, 36, 26.7, 1, 31, 60},
-                     ProblemStatus::Solved,
+                     Ending::Solved,
                      "10.31 46.76 | 24.60 75.21 0.01722 | 33.61 33.72 121.99 100.7 0.03441 | 0.816 9.3 2.1"},
         Problem1Case{"CrossGridFailsBeforeTheOutlet",
                      "fault mended",
                      false,
                      {1.2, 1, 36, 26.5, 1, 31, 60},
-                     ProblemStatus::Failed,
+                     Ending::Failed,
                      nullptr},
         // Large flows, small approach: the grid reaches 24 past the step table's 495.
         Problem1Case{
@@ -183,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
             "checked against a literal transcription of the grid, the rest pinned from this run",
             false,
             {200, 200, 45, 24, 1, 25, 50},
-            ProblemStatus::Solved,
+            Ending::Solved,
             "895.00 17598.00 | 17.79 50.59 0.01000 | 35.42 36.22 138.56 105.3 0.04011 | 0.772 21.0 6.2"}),
     [](const ::testing::TestParamInfo<Problem1Case>& p) { return std::string(p.param.name); });
 
@@ -192,9 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Problem1, EqualWaterTemperaturesGiveNoCooling) {
     const Problem1Result r = CounterFlowProblem1({100, 90, 33, 33, 1, 25, 55});
     ASSERT_TRUE(r.solved());
-    EXPECT_EQ(shown(r.NTU, "##0.00"), "0.00");
-    EXPECT_EQ(shown(r.Q_kW, "###0.00"), "0.00");
-    EXPECT_EQ(indicators(r.indicators), "0.000 0.0 14.4");
+    EXPECT_EQ(
+        textsOf(shownTexts(kForm5Results, r, common::NumberSeparators{}), "lbl2 lbl10 | lbl18 lbl19 lbl20"),
+        "0.00 0.00 | 0.000 0.0 14.4");
 }
 
 // ---- Problem 2
@@ -204,7 +213,7 @@ struct Problem2Case {
     const char* source;
     bool counter;
     Problem2Inputs in;
-    ProblemStatus status;
+    Ending ending;
     // Qd | inlet h RH x | t2 Qa deviation | outlet ta twb h RH x | cooling degree, range, approach
     const char* expected;
 };
@@ -212,14 +221,13 @@ void PrintTo(const Problem2Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::string summary(const Problem2Result& r) {
-    return shown(r.Qd_kW, "####0.00") + " | " + shown(r.inlet.h_kJ_kg, "###0.00") + " " +
-           shown(r.inlet.RH_percent, "##0.0") + " " + shown(r.inlet.x_kg_kg, "0.00000") + " | " +
-           shown(r.t2_degC, "##0.00") + " " + shown(r.Qa_kW, "###0.00") + " " +
-           shown(r.deviation_percent, "##0.0") + " | " + shown(r.taOut_degC, "##0.00") + " " +
-           shown(r.outlet.twb_degC, "##0.00") + " " + shown(r.hOut_kJ_kg, "###0.00") + " " +
-           shown(r.outlet.RH_percent, "##0.0") + " " + shown(r.outlet.x_kg_kg, "0.00000") + " | " +
-           indicators(r.indicators);
+// The window's texts in the order of `expected`.
+std::string summary(const Problem2Inputs& in, const Problem2Result& r, bool counter) {
+    const common::NumberSeparators point;
+    return counter ? textsOf(shownTexts(kForm2Results, in, r, point),
+                             "l5 | l19 l20 l21 | l3 l4 l1 | l6 l7 l8 l9 l10 | l22 l23 l24")
+                   : textsOf(shownTexts(kForm6Results, in, r, point),
+                             "l20 | l25 l26 l27 | l4 l10 l28 | l7 l21 l22 l23 l24 | l11 l12 l13");
 }
 
 class Problem2Table : public ::testing::TestWithParam<Problem2Case> {};
@@ -227,9 +235,9 @@ class Problem2Table : public ::testing::TestWithParam<Problem2Case> {};
 TEST_P(Problem2Table, ShowsWhatTheWindowShows) {
     const Problem2Case& c = GetParam();
     const Problem2Result r = c.counter ? CounterFlowProblem2(c.in) : CrossFlowProblem2(c.in);
-    ASSERT_STREQ(statusName(r.status), statusName(c.status));
+    ASSERT_STREQ(endingName(r.outcome.ending), endingName(c.ending));
     if (c.expected) {
-        EXPECT_EQ(summary(r), c.expected);
+        EXPECT_EQ(summary(c.in, r, c.counter), c.expected);
     }
 }
 
@@ -243,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Qd by hand, the rest pinned from an earlier run",
             true,
             {90, 34, 31, 21, 27, 30.58, 100, 90, 1},
-            ProblemStatus::Solved,
+            Ending::Solved,
             "1131.30 | 61.35 59.3 0.01342 | 30.74 1365.19 20.7 | 28.57 24.91 76.51 74.8 0.01872 | 0.251 "
             "3.3 9.7"},
         Problem2Case{
@@ -251,46 +259,46 @@ INSTANTIATE_TEST_SUITE_P(
             "worked example, pinned from an earlier run",
             false,
             {90, 34, 31, 21, 25, 17.97, 90, 70, 1},
-            ProblemStatus::Solved,
-            "1131.30 | 61.35 70.6 0.01423 | 31.69 872.60 -22.9 | 26.77 24.26 73.81 81.7 0.01840 | 0.178 "
+            Ending::Solved,
+            "1131.3 | 61.35 70.6 0.01423 | 31.69 872.60 -22.9 | 26.77 24.26 73.81 81.7 0.01840 | 0.178 "
             "2.3 10.7"},
         // The inlet is used as its field shows it: 31.004 shows 31.00, the typed outlet 31.
         Problem2Case{"CounterInletRoundsOntoOutlet",
                      "fault mended",
                      true,
                      {90, 31.004, 31, 21, 27, 30.58, 100, 90, 1},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         Problem2Case{"CounterWetBulbAtWaterInlet",
                      "fault mended",
                      true,
                      {90, 32, 31, 32, 33, 30.58, 100, 90, 1},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         Problem2Case{"CrossWetBulbAtWaterInlet",
                      "fault mended",
                      false,
                      {90, 32, 31, 32, 33, 17.97, 90, 70, 1},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         Problem2Case{"CounterZeroDesignFlow",
                      "fault mended",
                      true,
                      {0, 34, 31, 21, 27, 30.58, 100, 90, 1},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         Problem2Case{"CrossZeroDesignFlow",
                      "fault mended",
                      false,
                      {0, 34, 31, 21, 25, 17.97, 90, 70, 1},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         // A wet bulb of 8 at a dry bulb of 27 needs negative humidity.
         Problem2Case{"CounterInletAirWithoutState",
                      "fault mended",
                      true,
                      {90, 34, 31, 8, 27, 30.58, 100, 90, 1},
-                     ProblemStatus::Failed,
+                     Ending::Failed,
                      nullptr},
         // Warm Problem 1, cold design air: the first midpoint lies below the pole of the Merkel sum.
         Problem2Case{"CounterFirstMidpointBelowPole",
@@ -298,33 +306,33 @@ INSTANTIATE_TEST_SUITE_P(
                      "from an earlier run",
                      true,
                      {90, 30, 29, 4, 6, 20.03, 150, 100, 1.1},
-                     ProblemStatus::Solved,
+                     Ending::Solved,
                      "377.10 | 15.63 71.9 0.00382 | 27.88 1329.41 252.5 | 10.17 10.54 28.92 104.6 0.00743 | "
                      "0.081 2.1 23.9"},
         Problem2Case{"CounterNtuOutOfReach",
                      "fault mended",
                      true,
                      {90, 34, 31, 28, 30, 67.41, 10, 90, 1},
-                     ProblemStatus::Failed,
+                     Ending::Failed,
                      nullptr},
         // The window's own refusals, on the typed values.
         Problem2Case{"CrossOutletAboveInlet",
                      "fault mended",
                      false,
                      {90, 31, 34, 21, 25, 17.97, 90, 70, 1},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         Problem2Case{"CounterWetBulbAboveDryBulb",
                      "fault mended",
                      true,
                      {90, 34, 31, 25, 21, 30.58, 100, 90, 1},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         Problem2Case{"CrossWetBulbAboveDryBulb",
                      "fault mended",
                      false,
                      {90, 34, 31, 25, 21, 17.97, 90, 70, 1},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         // A design heat capacity of 1.3e-299 kW: the deviation would be a 304-digit number, and
         // below the smallest normal number infinite.
@@ -332,13 +340,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "fault mended",
                      false,
                      {1e-300, 34, 31, 21, 25, 17.97, 90, 70, 1},
-                     ProblemStatus::Failed,
+                     Ending::Failed,
                      nullptr},
         Problem2Case{"CrossDesignFlowBelowTheSmallestNormal",
                      "fault mended",
                      false,
                      {1e-310, 34, 31, 21, 25, 17.97, 90, 70, 1},
-                     ProblemStatus::Failed,
+                     Ending::Failed,
                      nullptr},
         // Design air at -3 / 1 degC against Problem 1's NTU 99.50 at 10 / 20: the sum jumps from
         // 99.5126 to 99.4926 where the first step's mean water temperature passes 0 degC.
@@ -346,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "fault mended; t2 at the jump by hand (-0.5 x 8 / 24.5), the rest pinned from this run",
                      true,
                      {10, 8, 5, -3, 1, 99.50, 10, 20, 1},
-                     ProblemStatus::Solved,
+                     Ending::Solved,
                      "125.70 | 4.42 33.4 0.00137 | -0.16 342.04 172.1 | 6.53 6.37 21.52 97.9 0.00596 | 0.742 "
                      "8.2 2.8"}),
     [](const ::testing::TestParamInfo<Problem2Case>& p) { return std::string(p.param.name); });
@@ -358,7 +366,7 @@ struct Problem3Case {
     const char* source;
     bool counter;
     Problem3Inputs in;
-    ProblemStatus status;
+    Ending ending;
     // L/G NTU3 | t3 Q3 | outlet ta twb h RH x | cooling degree, range, approach
     const char* expected;
 };
@@ -366,13 +374,11 @@ void PrintTo(const Problem3Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-// NTU3 as each window shows it.
+// The window's texts in the order of `expected`.
 std::string summary(const Problem3Result& r, bool counter) {
-    return shown(r.LoverG3, "#0.00") + " " + shown(r.NTU3, counter ? "###0.00" : "###0.000") + " | " +
-           shown(r.t3_degC, "##0.00") + " " + shown(r.Q3_kW, "###0.00") + " | " +
-           shown(r.taOut_degC, "##0.00") + " " + shown(r.outlet.twb_degC, "##0.00") + " " +
-           shown(r.hOut_kJ_kg, "###0.00") + " " + shown(r.outlet.RH_percent, "##0.0") + " " +
-           shown(r.outlet.x_kg_kg, "0.00000") + " | " + indicators(r.indicators);
+    const std::string order = "l20 l21 | l23 l22 | l24 l25 l26 l28 l27 | l13 l14 l15";
+    return textsOf(shownTexts(counter ? kForm10Results : kForm9Results, r, common::NumberSeparators{}),
+                   order);
 }
 
 class Problem3Table : public ::testing::TestWithParam<Problem3Case> {};
@@ -380,7 +386,7 @@ class Problem3Table : public ::testing::TestWithParam<Problem3Case> {};
 TEST_P(Problem3Table, ShowsWhatTheWindowShows) {
     const Problem3Case& c = GetParam();
     const Problem3Result r = c.counter ? CounterFlowProblem3(c.in) : CrossFlowProblem3(c.in);
-    ASSERT_STREQ(statusName(r.status), statusName(c.status));
+    ASSERT_STREQ(endingName(r.outcome.ending), endingName(c.ending));
     if (c.expected) {
         EXPECT_EQ(summary(r, c.counter), c.expected);
     }
@@ -398,25 +404,24 @@ INSTANTIATE_TEST_SUITE_P(
     Problems, Problem3Table,
     ::testing::Values(
         Problem3Case{"CounterInitialTexts", "pinned from an earlier run", true, counterBlocks(105, 110),
-                     ProblemStatus::Solved,
+                     Ending::Solved,
                      "0.95 35.82 | 32.51 2416.03 | 27.86 24.58 75.14 77.0 0.01847 | 0.283 5.5 13.9"},
         Problem3Case{"CrossInitialTexts", "pinned from an earlier run", false, crossBlocks(35, 25),
-                     ProblemStatus::Solved,
+                     Ending::Solved,
                      "1.40 6.573 | 34.16 416.44 | 29.74 25.37 78.48 71.0 0.01901 | 0.179 2.8 13.0"},
         // Worked example: both flows doubled (L/G unchanged) doubles NTU.
-        Problem3Case{"CrossBothFlowsDoubled", "worked example", false, crossBlocks(180, 140),
-                     ProblemStatus::Solved, nullptr},
+        Problem3Case{"CrossBothFlowsDoubled", "worked example", false, crossBlocks(180, 140), Ending::Solved,
+                     nullptr},
         // Every t below about 32.2 takes the air line over the saturation curve.
         Problem3Case{"CounterRootAbovePole", "fault mended; pinned from an earlier run", true,
-                     counterBlocks(200, 50), ProblemStatus::Solved,
+                     counterBlocks(200, 50), Ending::Solved,
                      "4.00 24.32 | 35.91 1752.11 | 29.66 27.53 88.22 85.3 0.02286 | 0.108 2.1 17.3"},
-        Problem3Case{"CounterZeroWaterFlow", "fault mended", true, counterBlocks(0, 110),
-                     ProblemStatus::Refused, nullptr},
+        Problem3Case{"CounterZeroWaterFlow", "fault mended", true, counterBlocks(0, 110), Ending::Refused,
+                     nullptr},
         // 0.004 shows as 0.00 in its field and is used so.
         Problem3Case{"CounterAirFlowRoundingToZero", "fault mended", true, counterBlocks(105, 0.004),
-                     ProblemStatus::Refused, nullptr},
-        Problem3Case{"CrossZeroAirFlow", "fault mended", false, crossBlocks(35, 0), ProblemStatus::Refused,
-                     nullptr},
+                     Ending::Refused, nullptr},
+        Problem3Case{"CrossZeroAirFlow", "fault mended", false, crossBlocks(35, 0), Ending::Refused, nullptr},
         // Problem 1 at 10 / 20 kg/s, water 8 -> 0.5, air 1 degC RH 10 shows NTU 43.61, wet bulb -4.49
         // and h 2.03. NTU3 13.15508 lies inside the jump of the sum from 13.15648 to 13.15304 where
         // the fourth step's mean water temperature passes 0 degC.
@@ -424,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "fault mended; t3 at the jump by hand (-3.5 x 8 / 21.5), the rest pinned from this run",
                      true,
                      {2.26, 6.75, 43.61, 10, 20, 8, 1, 1, 0, -4.49, 2.03},
-                     ProblemStatus::Solved,
+                     Ending::Solved,
                      "0.33 13.16 | -1.30 88.09 | 3.81 3.09 15.08 89.4 0.00449 | 0.745 9.3 3.2"}),
     [](const ::testing::TestParamInfo<Problem3Case>& p) { return std::string(p.param.name); });
 
@@ -441,7 +446,7 @@ struct Problem4Case {
     const char* source;
     bool counter;
     Problem4Inputs in;
-    ProblemStatus status;
+    Ending ending;
     // L G L/G tw,out NTU | inlet h RH x | outlet ta twb h RH x | cooling degree, range, approach
     const char* expected;
 };
@@ -449,15 +454,10 @@ void PrintTo(const Problem4Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-// tw,out as each window shows it.
+// The window's texts in the order of `expected`.
 std::string summary(const Problem4Result& r, bool counter) {
-    return shown(r.L_kg_s, "##0.00") + " " + shown(r.G_kg_s, "##0.00") + " " + shown(r.LoverG3, "#0.000") +
-           " " + shown(r.twOut_degC, counter ? "##0.00" : "##0.0") + " " + shown(r.NTU, "##0.00") + " | " +
-           shown(r.inlet.h_kJ_kg, "###0.00") + " " + shown(r.inlet.RH_percent, "##0.0") + " " +
-           shown(r.inlet.x_kg_kg, "0.00000") + " | " + shown(r.taOut_degC, "##0.00") + " " +
-           shown(r.outlet.twb_degC, "##0.00") + " " + shown(r.hOut_kJ_kg, "###0.00") + " " +
-           shown(r.outlet.RH_percent, "##0.0") + " " + shown(r.outlet.x_kg_kg, "0.00000") + " | " +
-           indicators(r.indicators);
+    const std::string order = "l21 l22 l23 l24 l28 | l12 l13 l14 | l15 l16 l17 l18 l19 | l25 l26 l27";
+    return textsOf(shownTexts(counter ? kForm3Results : kForm4Results, r, common::NumberSeparators{}), order);
 }
 
 class Problem4Table : public ::testing::TestWithParam<Problem4Case> {};
@@ -465,7 +465,7 @@ class Problem4Table : public ::testing::TestWithParam<Problem4Case> {};
 TEST_P(Problem4Table, ShowsWhatTheWindowShows) {
     const Problem4Case& c = GetParam();
     const Problem4Result r = c.counter ? CounterFlowProblem4(c.in) : CrossFlowProblem4(c.in);
-    ASSERT_STREQ(statusName(r.status), statusName(c.status));
+    ASSERT_STREQ(endingName(r.outcome.ending), endingName(c.ending));
     if (c.expected) {
         EXPECT_EQ(summary(r, c.counter), c.expected);
     }
@@ -479,81 +479,82 @@ INSTANTIATE_TEST_SUITE_P(
             "pinned from an earlier run",
             true,
             {2200, 36, 30, 22, 35.82, 105, 110, 1},
-            ProblemStatus::Solved,
-            "128.78 134.92 0.955 31.92 43.93 | 64.99 50.6 0.01363 | 31.11 26.02 81.30 67.4 0.01956 | 0.291 "
+            Ending::Solved,
+            "128.78 134.92 0.955 31.92 43.93 | 64.9933 50.6 0.01363 | 31.11 26.02 81.30 67.4 0.01956 | 0.291 "
             "4.1 9.9"},
         Problem4Case{
             "CrossInitialTexts",
             "pinned from an earlier run",
             false,
             {500, 35, 28, 22, 6.573, 35, 25, 1},
-            ProblemStatus::Solved,
-            "52.48 37.49 1.400 32.7 9.86 | 64.99 60.1 0.01444 | 29.35 25.33 78.33 73.0 0.01912 | 0.175 "
+            Ending::Solved,
+            "52.48 37.49 1.40 32.7 9.86 | 64.99 60.1 0.01444 | 29.35 25.33 78.33 73.0 0.01912 | 0.175 "
             "2.3 10.7"},
         // Too little water takes the air line over the saturation curve at the first midpoint.
-        Problem4Case{"CounterFirstMidpointBelowPole",
-                     "fault mended; pinned from an earlier run",
-                     true,
-                     {1000, 30, 14, 10, 80, 100, 50, 1.1},
-                     ProblemStatus::Solved,
-                     "43.62 21.81 2.000 24.53 34.89 | 27.71 59.3 0.00541 | 25.40 25.38 73.57 99.8 0.01886 | "
-                     "0.274 5.5 14.5"},
+        Problem4Case{
+            "CounterFirstMidpointBelowPole",
+            "fault mended; pinned from an earlier run",
+            true,
+            {1000, 30, 14, 10, 80, 100, 50, 1.1},
+            Ending::Solved,
+            "43.62 21.81 2.000 24.53 34.89 | 27.7101 59.3 0.00541 | 25.40 25.38 73.57 99.8 0.01886 | "
+            "0.274 5.5 14.5"},
         Problem4Case{"CounterWaterInletAtWetBulb",
                      "fault mended",
                      true,
                      {2200, 22, 30, 22, 35.82, 105, 110, 1},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         Problem4Case{"CrossWaterInletAtWetBulb",
                      "fault mended",
                      false,
                      {500, 22, 28, 22, 6.573, 35, 25, 1},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         // Counter flow compares its rounded inlet 22.00 with the typed wet bulb 22.004.
         Problem4Case{"CounterRoundedInletNotAboveWetBulb",
                      "fault mended",
                      true,
                      {2200, 22.001, 30, 22.004, 35.82, 105, 110, 1},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         Problem4Case{"CounterZeroHeatCapacity",
                      "fault mended",
                      true,
                      {0, 36, 30, 22, 35.82, 105, 110, 1},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         Problem4Case{"CrossZeroCharacteristic",
                      "fault mended",
                      false,
                      {500, 35, 28, 22, 0, 35, 25, 1},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         Problem4Case{"CrossZeroWaterFlow",
                      "fault mended",
                      false,
                      {500, 35, 28, 22, 6.573, 0, 25, 1},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         // A wet bulb of 0 at a dry bulb of 70 needs negative humidity.
         Problem4Case{"CounterInletAirWithoutState",
                      "fault mended",
                      true,
                      {2200, 36, 70, 0, 35.82, 105, 110, 1},
-                     ProblemStatus::Failed,
+                     Ending::Failed,
                      nullptr},
         // The window refuses a wet bulb above the dry bulb.
         Problem4Case{"CounterWetBulbAboveDryBulb",
                      "fault mended",
                      true,
                      {2200, 36, 22, 30, 35.82, 105, 110, 1},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         Problem4Case{"CrossWetBulbAboveDryBulb",
                      "fault mended",
                      false,
                      {500, 35, 22, 28, 6.573, 35, 25, 1},
-                     ProblemStatus::Refused,
+                     Ending::Refused,
                      nullptr},
         // Problem 3 showing NTU 99.50 at 10 / 20: the sum per kg/s of water jumps over 9.950 where
         // the first step's mean water temperature passes 0 degC, whatever the flow.
@@ -562,8 +563,8 @@ INSTANTIATE_TEST_SUITE_P(
             "fault mended; tw,out at the jump by hand (-0.5 x 8 / 24.5), the rest pinned from this run",
             true,
             {500, 8, 1, -3, 99.50, 10, 20, 1},
-            ProblemStatus::Solved,
-            "14.62 29.24 0.500 -0.16 145.45 | 4.42 33.4 0.00137 | 6.53 6.37 21.52 97.9 0.00596 | 0.742 8.2 "
+            Ending::Solved,
+            "14.62 29.24 0.500 -0.16 145.45 | 4.4226 33.4 0.00137 | 6.53 6.37 21.52 97.9 0.00596 | 0.742 8.2 "
             "2.8"}),
     [](const ::testing::TestParamInfo<Problem4Case>& p) { return std::string(p.param.name); });
 
