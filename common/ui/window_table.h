@@ -70,6 +70,22 @@ template <class W, class Check = NoCheck, class... Extra> struct Control {
     bool bold = false; // the look's font in bold (a heading)
 };
 
+// What a row sets past its frame, named instead of counted out in its braces:
+//   hidden(Row{&W::Label8, ControlKind::Caption, "Label8", "Please wait ...", place})
+//   heading(Row{...}, Qt::AlignLeft | Qt::AlignVCenter)
+template <class W, class Check, class... Extra>
+Control<W, Check, Extra...> hidden(Control<W, Check, Extra...> row) {
+    row.hidden = true;
+    return row;
+}
+// A bold caption with its own alignment.
+template <class W, class Check, class... Extra>
+Control<W, Check, Extra...> heading(Control<W, Check, Extra...> row, Qt::Alignment alignment) {
+    row.bold = true;
+    row.alignment = alignment;
+    return row;
+}
+
 // Fonts and looks shared by the rows of one window.
 struct ControlLook {
     QFont font;               // every control
