@@ -1,5 +1,6 @@
 #include "form2_vessel.h"
 
+#include "common/core/shared_texts.h"
 #include "common/ui/list_click.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
@@ -26,7 +27,6 @@ constexpr int kWindowWidth = 776;
 constexpr int kWindowHeight = 500;
 constexpr QRect kPictureRect{214, 8, 232, 196};
 
-const QString kNoSolution = QStringLiteral("There is no solution");
 const QString kZeroMessage = QStringLiteral("Value must be greater then 0!");
 
 const char* const kLossPattern = "#######0.0";    // W
@@ -359,7 +359,7 @@ void Form2::buildControls(QWidget* client) {
             box, common::kNumbersOnlyPluralMessage, [box]() -> std::optional<common::Message> {
                 const std::optional<double> value = common::toNumber(box->text());
                 if (value && *value == 0.0)
-                    return common::Message{kZeroMessage, QStringLiteral("Error"), common::MsgIcon::Critical};
+                    return common::Message{kZeroMessage, common::kErrorTitle, common::MsgIcon::Critical};
                 return std::nullopt;
             });
     }
@@ -418,7 +418,7 @@ void Form2::Command1_Click() {
     if (!InputsComplete()) return;
     const std::optional<VesselInput> in = readInputs();
     if (!in) {
-        common::showMessage(kNoSolution);
+        common::showMessage(common::kNoSolutionMessage);
         return;
     }
     VesselResult result;
@@ -426,14 +426,13 @@ void Form2::Command1_Click() {
         common::WaitCursor wait;
         result = VesselLosses(*in);
     }
-    if (result.status == CalcStatus::Refused) {
-        common::showMessage(kNoSolution);
-        return;
-    }
-    if (result.status == CalcStatus::Failed) {
-        clearResults();
-        Frame3->hide();
-        common::showMessage(kNoSolution);
+    if (!result.outcome.solved()) {
+        // A refusal from the inputs changes nothing; a failure on the way empties the results.
+        if (result.outcome.failed()) {
+            clearResults();
+            Frame3->hide();
+        }
+        common::showMessage(QString::fromStdString(result.outcome.message));
         return;
     }
     Frame3->show();

@@ -1,5 +1,6 @@
 #include "lisket/form3_single_pipe.h"
 
+#include "common/core/shared_texts.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
@@ -209,8 +210,6 @@ const std::array<Row, 55> kControls{{
     {&Form3::Command6, ControlKind::Button, "Command6", "Load from file", {11790, 4890, 1770, 600}},
 }};
 
-const QString kErrorTitle = QStringLiteral("Error");
-const QString kNoSolution = QStringLiteral("There is no solution");
 const QString kD1AboveD2 = QStringLiteral("Pipe nominal diameter must be less then pipe outside diameter!");
 const QString kD2BelowD1 =
     QStringLiteral("Pipe outside diameter must be greater then pipe nominam diameter!");
@@ -353,16 +352,16 @@ void Form3::watchBoxes() {
         const auto d2 = common::toNumber(Text2->text());
         return d1 && d2 && *d1 > *d2;
     };
-    common::watchMarked(Text1, common::kNumbersOnlyPluralMessage,
-                        [d1AboveD2]() -> std::optional<common::Message> {
-                            if (!d1AboveD2()) return std::nullopt;
-                            return common::Message{kD1AboveD2, kErrorTitle, common::MsgIcon::Critical};
-                        });
-    common::watchMarked(Text2, common::kNumbersOnlyPluralMessage,
-                        [d1AboveD2]() -> std::optional<common::Message> {
-                            if (!d1AboveD2()) return std::nullopt;
-                            return common::Message{kD2BelowD1, kErrorTitle, common::MsgIcon::Critical};
-                        });
+    common::watchMarked(
+        Text1, common::kNumbersOnlyPluralMessage, [d1AboveD2]() -> std::optional<common::Message> {
+            if (!d1AboveD2()) return std::nullopt;
+            return common::Message{kD1AboveD2, common::kErrorTitle, common::MsgIcon::Critical};
+        });
+    common::watchMarked(
+        Text2, common::kNumbersOnlyPluralMessage, [d1AboveD2]() -> std::optional<common::Message> {
+            if (!d1AboveD2()) return std::nullopt;
+            return common::Message{kD2BelowD1, common::kErrorTitle, common::MsgIcon::Critical};
+        });
     for (QLineEdit* box : inputBoxes().mid(2))
         common::watchMarked(box);
 }
@@ -429,15 +428,16 @@ void Form3::Command1_Click() {
     for (size_t i = 0; i < in.tins.size(); ++i)
         in.tins[i] = read(thicknesses[static_cast<int>(i)]);
     if (!read.complete()) {
-        common::showMessage(kNoSolution, kErrorTitle, common::MsgIcon::Critical);
+        common::showMessage(common::kNoSolutionMessage, common::kErrorTitle, common::MsgIcon::Critical);
         return;
     }
 
     const SinglePipeResult result = SinglePipeLosses(in);
-    if (result.status != CalcStatus::Ok) {
+    if (!result.outcome.solved()) {
         // A refusal from the inputs changes nothing; a failure on the way empties the results.
-        if (result.status == CalcStatus::Failed) clearResults();
-        common::showMessage(kNoSolution, kErrorTitle, common::MsgIcon::Critical);
+        if (result.outcome.failed()) clearResults();
+        common::showMessage(QString::fromStdString(result.outcome.message), common::kErrorTitle,
+                            common::MsgIcon::Critical);
         return;
     }
     const QList<QLabel*> labels = resultLabels();

@@ -1,5 +1,6 @@
 #include "form4_multiple_pipes.h"
 
+#include "common/core/shared_texts.h"
 #include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
@@ -19,8 +20,6 @@ namespace {
 // Client area 12000 x 7350 twips: the window fits the frame's client area below its banner.
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 490;
-
-const QString kNoSolution = QStringLiteral("There is no solution");
 
 const char* const kRowBarePattern = "####0";        // W
 const char* const kRowInsulatedPattern = "####0.0"; // W
@@ -241,7 +240,7 @@ void Form4::Command1_Click() {
             PipeRunInput{read(row.Text3), read(row.Text4), read(row.Text5)};
     }
     if (!read.complete()) {
-        common::showMessage(kNoSolution);
+        common::showMessage(common::kNoSolutionMessage);
         return;
     }
     MultiplePipesResult result;
@@ -249,8 +248,9 @@ void Form4::Command1_Click() {
         common::WaitCursor wait;
         result = MultiplePipesLosses(in);
     }
-    if (result.status != CalcStatus::Ok) {
-        if (result.status == CalcStatus::Failed) {
+    if (!result.outcome.solved()) {
+        // A refusal from the inputs changes nothing; a failure on the way empties the results.
+        if (result.outcome.failed()) {
             for (const PipeRow& row : rows_) {
                 if (row.Text3->text().isEmpty()) continue;
                 row.Label16->clear();
@@ -259,7 +259,7 @@ void Form4::Command1_Click() {
             Label20->clear();
             Label21->clear();
         }
-        common::showMessage(kNoSolution);
+        common::showMessage(QString::fromStdString(result.outcome.message));
         return;
     }
     for (int r = 0; r < kPipeRows; ++r) {

@@ -1,5 +1,6 @@
 #include "lisket/form5_diagram_table.h"
 
+#include "common/core/shared_texts.h"
 #include "common/ui/entry_field.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
@@ -24,8 +25,6 @@ std::unique_ptr<Form5>& slot() {
     return s;
 }
 
-const QString kErrorTitle = QStringLiteral("Error");
-const QString kNoSolution = QStringLiteral("There is no solution");
 const QString kNotWritten = QStringLiteral("The heat-loss diagram could not be written.");
 
 void showNotWritten(const QString& cause) {
@@ -71,12 +70,13 @@ bool Form5::Command1_Click() {
     const double e = read(source->Text6);
     const double WC = read(source->Text7);
     if (!read.complete()) {
-        common::showMessage(kNoSolution, kErrorTitle, common::MsgIcon::Critical);
+        common::showMessage(common::kNoSolutionMessage, common::kErrorTitle, common::MsgIcon::Critical);
         return false;
     }
     const DiagramResult table = DiagramTable(T1, Tout, k, e, WC, tins);
-    if (table.status != CalcStatus::Ok) {
-        common::showMessage(kNoSolution, kErrorTitle, common::MsgIcon::Critical);
+    if (!table.outcome.solved()) {
+        common::showMessage(QString::fromStdString(table.outcome.message), common::kErrorTitle,
+                            common::MsgIcon::Critical);
         return false;
     }
     const DiagramTexts texts = DiagramTableTexts(table, common::localeSeparators());

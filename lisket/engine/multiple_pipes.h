@@ -2,7 +2,6 @@
 // flanges counted as extra length.
 #pragma once
 
-#include "lisket/engine/calc_status.h"
 #include "lisket/engine/pipe_loss.h"
 
 #include <array>
@@ -66,8 +65,7 @@ struct PipeRunResult {
 };
 
 struct MultiplePipesResult {
-    CalcStatus status = CalcStatus::Refused;
-    PipeInputFault fault = PipeInputFault::None;                // why, when Refused
+    PipeOutcome outcome;                                        // failed until every row is computed
     std::array<std::optional<PipeRunResult>, kPipeRows> rows{}; // nothing for a skipped row
     double totalBare_kW = 0;                                    // "####0.#0"
     double totalIns_kW = 0;                                     // "####0.#0"

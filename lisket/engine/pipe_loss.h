@@ -2,7 +2,7 @@
 // surface-temperature iteration PipeLossIteration and the single-pipe calculation.
 #pragma once
 
-#include "lisket/engine/calc_status.h"
+#include "common/core/outcome.h"
 
 #include <array>
 #include <optional>
@@ -44,6 +44,11 @@ enum class PipeInputFault {
     NoHeatTransfer,       // e and WC both 0
 };
 
+// How a pipe calculation ended: solved; refused before anything is computed, naming the fault it
+// found; or failed on the way (a non-finite value or an air property <= 0). Not solved, its message
+// is "There is no solution".
+using PipeOutcome = common::Outcome<PipeInputFault>;
+
 // T1 > Tout, k > 0, e and WC not both 0 (the diagram table, which uses no D2).
 PipeInputFault CheckPipeConditions(double T1, double Tout, double k, double e, double WC);
 // The same and D2 > 0 (single pipe).
@@ -83,8 +88,7 @@ struct SinglePipeInput {
 };
 
 struct SinglePipeResult {
-    CalcStatus status = CalcStatus::Refused;
-    PipeInputFault fault = PipeInputFault::None; // why, when Refused
+    PipeOutcome outcome; // failed until every row is computed
     // [0] the bare pipe (Ts = T1, passes 0), [1..5] tins1..tins5.
     std::array<PipeLoss, kPipeThicknesses + 1> rows{};
 };

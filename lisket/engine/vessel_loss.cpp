@@ -408,10 +408,11 @@ VesselInputFault CheckVesselInputs(const VesselInput& in) {
 
 VesselResult VesselLosses(const VesselInput& in) {
     VesselResult result;
-    result.fault = CheckVesselInputs(in);
-    if (result.fault != VesselInputFault::None) return result; // Refused
+    if (const VesselInputFault fault = CheckVesselInputs(in); fault != VesselInputFault::None) {
+        result.outcome = VesselOutcome::refusal(common::kNoSolutionMessage, fault);
+        return result;
+    }
 
-    result.status = CalcStatus::Failed;
     const VesselGeometry bare = VesselFaces(in.shape, in.size);
     const auto Q0 = VesselFacesLoss(bare, in.T1, in.Tout, in.e, in.WC);
     if (!Q0) return result;
@@ -436,7 +437,7 @@ VesselResult VesselLosses(const VesselInput& in) {
         if (!surface) return result;
         result.rows[i + 1] = *surface;
     }
-    result.status = CalcStatus::Ok;
+    result.outcome = VesselOutcome::success();
     return result;
 }
 

@@ -3,7 +3,7 @@
 // and the vessel calculation over four thicknesses.
 #pragma once
 
-#include "lisket/engine/calc_status.h"
+#include "common/core/outcome.h"
 
 #include <array>
 #include <functional>
@@ -157,9 +157,12 @@ enum class VesselInputFault {
 
 VesselInputFault CheckVesselInputs(const VesselInput& in);
 
+// How the vessel calculation ended: solved; refused before anything is computed, naming the fault
+// it found; or failed on the way. Not solved, its message is "There is no solution".
+using VesselOutcome = common::Outcome<VesselInputFault>;
+
 struct VesselResult {
-    CalcStatus status = CalcStatus::Refused;
-    VesselInputFault fault = VesselInputFault::None; // why, when Refused
+    VesselOutcome outcome; // failed until every row is computed
     // [0] the bare vessel (Ts = T1, passes 0), [1..4] tins1..tins4; a thickness of 0 repeats [0].
     std::array<VesselSurface, kVesselThicknesses + 1> rows{};
 };

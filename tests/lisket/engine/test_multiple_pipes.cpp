@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-using lisket::CalcStatus;
 using lisket::MultiplePipesInput;
 using lisket::PipeInputFault;
 using lisket::PipeRunInput;
@@ -66,7 +65,7 @@ class MultiplePipes : public testing::TestWithParam<MultipleCase> {};
 TEST_P(MultiplePipes, ShowsTheTexts) {
     const MultipleCase& c = GetParam();
     const auto r = lisket::MultiplePipesLosses(c.input);
-    ASSERT_EQ(r.status, CalcStatus::Ok);
+    ASSERT_TRUE(r.outcome.solved());
     int computed = 0;
     for (const auto& rowResult : r.rows)
         computed += rowResult.has_value();
@@ -122,7 +121,7 @@ TEST(MultiplePipes, ZeroThicknessInsulatesNothing) {
     auto in = testCase();
     in.delta = 0;
     const auto r = lisket::MultiplePipesLosses(in);
-    ASSERT_EQ(r.status, CalcStatus::Ok);
+    ASSERT_TRUE(r.outcome.solved());
     for (int index : {15, 17, 20}) {
         const auto& got = *r.rows[row(index)];
         EXPECT_NEAR(got.Qins, got.Qbare, 1e-5 * got.Le) << "row " << index;
@@ -144,8 +143,9 @@ class MultiplePipesRefusal : public testing::TestWithParam<RefusalCase> {};
 TEST_P(MultiplePipesRefusal, ComputesNothing) {
     const RefusalCase& c = GetParam();
     const auto r = lisket::MultiplePipesLosses(c.input);
-    EXPECT_EQ(r.status, CalcStatus::Refused);
-    EXPECT_EQ(r.fault, c.fault);
+    EXPECT_TRUE(r.outcome.refused());
+    EXPECT_EQ(r.outcome.detail, c.fault);
+    EXPECT_EQ(r.outcome.message, "There is no solution");
     for (const auto& rowResult : r.rows)
         EXPECT_FALSE(rowResult.has_value());
 }
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MultiplePipes, ViscosityNegativeAt803Fails) {
     auto in = testCase();
     in.T1 = 803;
-    EXPECT_EQ(lisket::MultiplePipesLosses(in).status, CalcStatus::Failed);
+    EXPECT_TRUE(lisket::MultiplePipesLosses(in).outcome.failed());
 }
 
 // Hostile inputs end in finite losses or in a refusal, never in NaN.
@@ -195,7 +195,7 @@ TEST(MultiplePipesRobustness, BoundedScanEndsInResultsOrARefusal) {
                     for (auto& r : in.rows)
                         r = PipeRunInput{1, 1, 1};
                     const auto result = lisket::MultiplePipesLosses(in);
-                    if (result.status != CalcStatus::Ok) continue;
+                    if (!result.outcome.solved()) continue;
                     const std::string where = "delta " + std::to_string(delta) + " k " + std::to_string(k) +
                                               " T1 " + std::to_string(T1) + " e " + std::to_string(e) +
                                               " WC " + std::to_string(WC);

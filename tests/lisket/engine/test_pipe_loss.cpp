@@ -1,5 +1,6 @@
 // Outside coefficient of a horizontal pipe, the surface-temperature iteration and the
 // single-pipe calculation against the worked values and published methods.
+#include "common/core/outcome.h"
 #include "lisket/engine/pipe_loss.h"
 #include "lisket/engine/standard_pipe_size.h"
 #include "lisket_test_support.h"
@@ -13,7 +14,7 @@
 #include <string>
 #include <utility>
 
-using lisket::CalcStatus;
+using common::Ending;
 using lisket::PipeInputFault;
 using lisket::SinglePipeInput;
 using lisket_test::CaseName;
@@ -80,7 +81,7 @@ class SinglePipe : public testing::TestWithParam<SinglePipeCase> {};
 TEST_P(SinglePipe, ShowsTheTexts) {
     const SinglePipeCase& c = GetParam();
     const auto r = lisket::SinglePipeLosses(c.input);
-    ASSERT_EQ(r.status, CalcStatus::Ok);
+    ASSERT_TRUE(r.outcome.solved());
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(text(r.rows[i].q, "####0.#0"), c.losses[i]) << "row " << i;
         EXPECT_EQ(text(r.rows[i].Ts, "####.0"), c.surfaces[i]) << "row " << i;
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct NoSolutionCase {
     std::string name;
     SinglePipeInput input;
-    CalcStatus status;
+    Ending ending;
     PipeInputFault fault;
 };
 
@@ -154,39 +155,42 @@ class SinglePipeNoSolution : public testing::TestWithParam<NoSolutionCase> {};
 TEST_P(SinglePipeNoSolution, IsReportedNeverShown) {
     const NoSolutionCase& c = GetParam();
     const auto r = lisket::SinglePipeLosses(c.input);
-    EXPECT_EQ(r.status, c.status);
-    EXPECT_EQ(r.fault, c.fault);
+    EXPECT_EQ(r.outcome.ending, c.ending);
+    EXPECT_EQ(r.outcome.detail, c.fault);
+    if (c.ending != Ending::Solved) {
+        EXPECT_EQ(r.outcome.message, "There is no solution");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SinglePipeNoSolution,
     testing::Values(
         NoSolutionCase{"FluidAtAmbient", with(testData(), [](SinglePipeInput& in) { in.T1 = 20; }),
-                       CalcStatus::Refused, PipeInputFault::FluidNotAboveAmbient},
+                       Ending::Refused, PipeInputFault::FluidNotAboveAmbient},
         NoSolutionCase{"FluidBelowAmbient", with(testData(), [](SinglePipeInput& in) { in.T1 = 10; }),
-                       CalcStatus::Refused, PipeInputFault::FluidNotAboveAmbient},
+                       Ending::Refused, PipeInputFault::FluidNotAboveAmbient},
         NoSolutionCase{"ZeroOutsideDiameter", with(testData(), [](SinglePipeInput& in) { in.D2 = 0; }),
-                       CalcStatus::Refused, PipeInputFault::ZeroDiameter},
+                       Ending::Refused, PipeInputFault::ZeroDiameter},
         NoSolutionCase{"ZeroConductivity", with(testData(), [](SinglePipeInput& in) { in.k = 0; }),
-                       CalcStatus::Refused, PipeInputFault::ZeroConductivity},
+                       Ending::Refused, PipeInputFault::ZeroConductivity},
         NoSolutionCase{"ZeroConductivityAndThickness",
                        with(testData(),
                             [](SinglePipeInput& in) {
                                 in.k = 0;
                                 in.tins[2] = 0;
                             }),
-                       CalcStatus::Refused, PipeInputFault::ZeroConductivity},
+                       Ending::Refused, PipeInputFault::ZeroConductivity},
         NoSolutionCase{"NoEmissivityNoWind",
                        with(testData(),
                             [](SinglePipeInput& in) {
                                 in.e = 0;
                                 in.WC = 0;
                             }),
-                       CalcStatus::Refused, PipeInputFault::NoHeatTransfer},
+                       Ending::Refused, PipeInputFault::NoHeatTransfer},
         NoSolutionCase{"NotANumber", with(testData(), [](SinglePipeInput& in) { in.tins[3] = kNaN; }),
-                       CalcStatus::Refused, PipeInputFault::NotFinite},
+                       Ending::Refused, PipeInputFault::NotFinite},
         NoSolutionCase{"ViscosityNegativeAt803", with(testData(), [](SinglePipeInput& in) { in.T1 = 803; }),
-                       CalcStatus::Failed, PipeInputFault::None}),
+                       Ending::Failed, PipeInputFault::None}),
     CaseName{});
 
 // Expected: the program's own list of sizes, with ND 125 at 141.3 mm.
@@ -261,7 +265,7 @@ TEST(SinglePipeRobustness, BoundedScanEndsInResultsOrARefusal) {
                     for (auto [e, WC] : surfaces) {
                         const auto r = lisket::SinglePipeLosses(
                             {T1, Tout, D2, k, e, WC, {tins, tins, tins, tins, tins}});
-                        if (r.status != CalcStatus::Ok) continue;
+                        if (!r.outcome.solved()) continue;
                         for (const auto& row : r.rows) {
                             const std::string where = "D2 " + std::to_string(D2) + " k " + std::to_string(k) +
                                                       " tins " + std::to_string(tins) + " T1 " +

@@ -1,4 +1,5 @@
 // Outside coefficients of vessel faces, the surface-temperature search and the vessel calculation.
+#include "common/core/outcome.h"
 #include "lisket/engine/vessel_loss.h"
 #include "lisket_test_support.h"
 #include "properties/dry_air.h"
@@ -15,7 +16,7 @@
 #include <string>
 #include <vector>
 
-using lisket::CalcStatus;
+using common::Ending;
 using lisket::FaceCoefficient;
 using lisket::VesselInput;
 using lisket::VesselInputFault;
@@ -339,7 +340,7 @@ class Vessel : public testing::TestWithParam<VesselCase> {};
 TEST_P(Vessel, ShowsTheTexts) {
     const VesselCase& c = GetParam();
     const auto r = lisket::VesselLosses(c.input);
-    ASSERT_EQ(r.status, CalcStatus::Ok);
+    ASSERT_TRUE(r.outcome.solved());
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(text(r.rows[i].Q, "#######0.0"), c.losses[i]) << "row " << i;
         EXPECT_EQ(text(r.rows[i].Ts, "###0.0"), c.surfaces[i]) << "row " << i;
@@ -424,7 +425,7 @@ class VesselOvershoot : public testing::TestWithParam<OvershootCase> {};
 TEST_P(VesselOvershoot, IsSolvedByBisection) {
     const OvershootCase& c = GetParam();
     const auto r = lisket::VesselLosses(c.input);
-    ASSERT_EQ(r.status, CalcStatus::Ok);
+    ASSERT_TRUE(r.outcome.solved());
     const auto& row = r.rows[c.thickness];
     EXPECT_TRUE(row.bisected);
     EXPECT_GT(row.Ts, c.input.Tout);
@@ -451,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(Reproducers, VesselOvershoot,
 struct VesselFaultCase {
     std::string name;
     VesselInput input;
-    CalcStatus status;
+    Ending ending;
     VesselInputFault fault;
 };
 
@@ -464,8 +465,11 @@ class VesselNoSolution : public testing::TestWithParam<VesselFaultCase> {};
 TEST_P(VesselNoSolution, IsReportedNeverShown) {
     const VesselFaultCase& c = GetParam();
     const auto r = lisket::VesselLosses(c.input);
-    EXPECT_EQ(r.status, c.status);
-    EXPECT_EQ(r.fault, c.fault);
+    EXPECT_EQ(r.outcome.ending, c.ending);
+    EXPECT_EQ(r.outcome.detail, c.fault);
+    if (c.ending != Ending::Solved) {
+        EXPECT_EQ(r.outcome.message, "There is no solution");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -473,43 +477,43 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         VesselFaultCase{"FluidAtAmbient",
                         with(testData(VesselShape::Rectangular), [](VesselInput& in) { in.T1 = 20; }),
-                        CalcStatus::Refused, VesselInputFault::FluidNotAboveAmbient},
+                        Ending::Refused, VesselInputFault::FluidNotAboveAmbient},
         VesselFaultCase{"ZeroConductivity",
                         with(testData(VesselShape::Rectangular), [](VesselInput& in) { in.k = 0; }),
-                        CalcStatus::Refused, VesselInputFault::ZeroConductivity},
+                        Ending::Refused, VesselInputFault::ZeroConductivity},
         VesselFaultCase{
             "NegativeThickness",
             with(testData(VesselShape::VerticalCylinder), [](VesselInput& in) { in.tins[2] = -1; }),
-            CalcStatus::Refused, VesselInputFault::NegativeThickness},
+            Ending::Refused, VesselInputFault::NegativeThickness},
         VesselFaultCase{
             "ZeroThicknessIsAnswered",
             with(testData(VesselShape::VerticalCylinder), [](VesselInput& in) { in.tins[2] = 0; }),
-            CalcStatus::Ok, VesselInputFault::None},
+            Ending::Solved, VesselInputFault::None},
         VesselFaultCase{
             "ZeroDiameter",
             with(testData(VesselShape::HorizontalCylinder), [](VesselInput& in) { in.size.WD = 0; }),
-            CalcStatus::Refused, VesselInputFault::ZeroDimension},
+            Ending::Refused, VesselInputFault::ZeroDimension},
         VesselFaultCase{
             "HiddenZeroHeightIsIgnored",
             with(testData(VesselShape::HorizontalCylinder), [](VesselInput& in) { in.size.H = 0; }),
-            CalcStatus::Ok, VesselInputFault::None},
+            Ending::Solved, VesselInputFault::None},
         VesselFaultCase{"NoEmissivityNoWind",
                         with(testData(VesselShape::Rectangular),
                              [](VesselInput& in) {
                                  in.e = 0;
                                  in.WC = 0;
                              }),
-                        CalcStatus::Refused, VesselInputFault::NoHeatTransfer},
+                        Ending::Refused, VesselInputFault::NoHeatTransfer},
         VesselFaultCase{"UnknownShape",
                         with(testData(VesselShape::Rectangular),
                              [](VesselInput& in) { in.shape = static_cast<VesselShape>(3); }),
-                        CalcStatus::Refused, VesselInputFault::UnknownShape},
+                        Ending::Refused, VesselInputFault::UnknownShape},
         VesselFaultCase{"NegativeDensityAt1400",
                         with(testData(VesselShape::Rectangular), [](VesselInput& in) { in.T1 = 1400; }),
-                        CalcStatus::Failed, VesselInputFault::None},
+                        Ending::Failed, VesselInputFault::None},
         VesselFaultCase{"HorizontalCylinderAt900",
                         with(testData(VesselShape::HorizontalCylinder), [](VesselInput& in) { in.T1 = 900; }),
-                        CalcStatus::Failed, VesselInputFault::None}),
+                        Ending::Failed, VesselInputFault::None}),
     CaseName{});
 
 // Hostile inputs end in finite results or in a refusal, never in NaN. (A balance below 0.1 W
@@ -534,7 +538,7 @@ TEST(VesselRobustness, BoundedScanEndsInResultsOrARefusal) {
                                                   std::to_string(k) + " tins " + std::to_string(tins) +
                                                   " T1 " + std::to_string(T1) + " e " + std::to_string(e) +
                                                   " WC " + std::to_string(WC);
-                        if (r.status != CalcStatus::Ok) continue;
+                        if (!r.outcome.solved()) continue;
                         for (const auto& row : r.rows) {
                             EXPECT_TRUE(std::isfinite(row.Q) && std::isfinite(row.Ts)) << where;
                             EXPECT_GE(row.Q, 0) << where;
@@ -764,10 +768,10 @@ void checkAgainstTheSpecifiedSecant(const VesselInput& in, SweepTally& tally) {
         everyRoot = everyRoot && hasRoot(LiteralBalance{in, i});
     const auto r = lisket::VesselLosses(in);
     if (!everyRoot) {
-        EXPECT_NE(r.status, CalcStatus::Ok) << where;
+        EXPECT_FALSE(r.outcome.solved()) << where;
         return;
     }
-    ASSERT_EQ(r.status, CalcStatus::Ok) << where;
+    ASSERT_TRUE(r.outcome.solved()) << where;
     const double Q0 =
         literalFaceLosses(in.shape, in.size.L, in.size.H, in.size.WD, in.T1, in.Tout, in.e, in.WC);
     EXPECT_EQ(text(r.rows[0].Q, "#######0.0"), text(Q0, "#######0.0")) << where;
