@@ -5,6 +5,7 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
+#include "common/ui/shown_results.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/window_table.h"
 #include "lisket/data_file_commands.h"
@@ -28,9 +29,6 @@ constexpr int kWindowHeight = 500;
 constexpr QRect kPictureRect{214, 8, 232, 196};
 
 const QString kZeroMessage = QStringLiteral("Value must be greater then 0!");
-
-const char* const kLossPattern = "#######0.0";    // W
-const char* const kTemperaturePattern = "###0.0"; // degC
 
 // An entry box's leave check (a dimension also refuses zero) and its test value, written with a
 // point (the locale's separator replaces it).
@@ -137,25 +135,20 @@ const std::array<Row, 51> kControls{{
      {3930, 510, 1590, 315},
      &Form2::Frame3},
     {{}, ControlKind::Caption, "Label20", "Heat Loss (bare vessel) [W]", resultCaption(960), &Form2::Frame3},
-    {&Form2::Label21, ControlKind::Result, "Label21", "", loss(960), &Form2::Frame3, kLossPattern},
-    {&Form2::Label26, ControlKind::Result, "Label26", "", temperature(960), &Form2::Frame3,
-     kTemperaturePattern},
+    {&Form2::Label21, ControlKind::Result, "Label21", "", loss(960), &Form2::Frame3},
+    {&Form2::Label26, ControlKind::Result, "Label26", "", temperature(960), &Form2::Frame3},
     {{}, ControlKind::Caption, "Label19", "Heat Loss (tins1) [W]", resultCaption(1560), &Form2::Frame3},
-    {&Form2::Label22, ControlKind::Result, "Label22", "", loss(1560), &Form2::Frame3, kLossPattern},
-    {&Form2::Label27, ControlKind::Result, "Label27", "", temperature(1560), &Form2::Frame3,
-     kTemperaturePattern},
+    {&Form2::Label22, ControlKind::Result, "Label22", "", loss(1560), &Form2::Frame3},
+    {&Form2::Label27, ControlKind::Result, "Label27", "", temperature(1560), &Form2::Frame3},
     {{}, ControlKind::Caption, "Label18", "Heat Loss (tins2) [W]", resultCaption(2160), &Form2::Frame3},
-    {&Form2::Label23, ControlKind::Result, "Label23", "", loss(2160), &Form2::Frame3, kLossPattern},
-    {&Form2::Label28, ControlKind::Result, "Label28", "", temperature(2160), &Form2::Frame3,
-     kTemperaturePattern},
+    {&Form2::Label23, ControlKind::Result, "Label23", "", loss(2160), &Form2::Frame3},
+    {&Form2::Label28, ControlKind::Result, "Label28", "", temperature(2160), &Form2::Frame3},
     {{}, ControlKind::Caption, "Label14", "Heat Loss (tins3) [W]", resultCaption(2760), &Form2::Frame3},
-    {&Form2::Label24, ControlKind::Result, "Label24", "", loss(2760), &Form2::Frame3, kLossPattern},
-    {&Form2::Label29, ControlKind::Result, "Label29", "", temperature(2760), &Form2::Frame3,
-     kTemperaturePattern},
+    {&Form2::Label24, ControlKind::Result, "Label24", "", loss(2760), &Form2::Frame3},
+    {&Form2::Label29, ControlKind::Result, "Label29", "", temperature(2760), &Form2::Frame3},
     {{}, ControlKind::Caption, "Label16", "Heat Loss (tins4) [W]", resultCaption(3360), &Form2::Frame3},
-    {&Form2::Label25, ControlKind::Result, "Label25", "", loss(3360), &Form2::Frame3, kLossPattern},
-    {&Form2::Label30, ControlKind::Result, "Label30", "", temperature(3360), &Form2::Frame3,
-     kTemperaturePattern},
+    {&Form2::Label25, ControlKind::Result, "Label25", "", loss(3360), &Form2::Frame3},
+    {&Form2::Label30, ControlKind::Result, "Label30", "", temperature(3360), &Form2::Frame3},
 }};
 
 // Sketch of one vessel shape on legs with its dimensions marked.
@@ -436,10 +429,7 @@ void Form2::Command1_Click() {
         return;
     }
     Frame3->show();
-    for (int i = 0; i < 5; ++i)
-        results_[i]->setText(common::fmt(result.rows[i].Q, kLossPattern));
-    for (int i = 0; i < 5; ++i)
-        results_[5 + i]->setText(common::fmt(result.rows[i].Ts, kTemperaturePattern));
+    common::showResultTexts(*this, kControls, VesselTexts(result, common::localeSeparators()));
 }
 
 std::optional<VesselInput> Form2::readInputs() const {

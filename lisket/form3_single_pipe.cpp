@@ -4,6 +4,7 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
+#include "common/ui/shown_results.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/window_table.h"
 #include "lisket/engine/pipe_loss.h"
@@ -24,8 +25,6 @@ namespace lisket {
 namespace {
 
 constexpr int kTestDataEntry = 1;
-constexpr const char* kLossPattern = "####0.#0";
-constexpr const char* kSurfacePattern = "####.0";
 
 // An entry box's test value, written with the locale's separator; none for D1 and D2 (the list's
 // test entry writes them).
@@ -103,105 +102,33 @@ const std::array<Row, 55> kControls{{
      "Heat Loss (bare pipe) [W/m]",
      {120, 660, 2700, 240},
      &Form3::Frame3},
-    {&Form3::Label18,
-     ControlKind::Result,
-     "Label18",
-     "",
-     {2910, 660, 1050, 240},
-     &Form3::Frame3,
-     kLossPattern},
-    {&Form3::Label24,
-     ControlKind::Result,
-     "Label24",
-     "",
-     {4050, 660, 930, 240},
-     &Form3::Frame3,
-     kSurfacePattern},
+    {&Form3::Label18, ControlKind::Result, "Label18", "", {2910, 660, 1050, 240}, &Form3::Frame3},
+    {&Form3::Label24, ControlKind::Result, "Label24", "", {4050, 660, 930, 240}, &Form3::Frame3},
     {{}, ControlKind::Caption, "Label13", "Heat Loss (tins1) [W/m]", {120, 900, 2700, 240}, &Form3::Frame3},
-    {&Form3::Label19,
-     ControlKind::Result,
-     "Label19",
-     "",
-     {2910, 900, 1050, 240},
-     &Form3::Frame3,
-     kLossPattern},
-    {&Form3::Label25,
-     ControlKind::Result,
-     "Label25",
-     "",
-     {4050, 900, 930, 240},
-     &Form3::Frame3,
-     kSurfacePattern},
+    {&Form3::Label19, ControlKind::Result, "Label19", "", {2910, 900, 1050, 240}, &Form3::Frame3},
+    {&Form3::Label25, ControlKind::Result, "Label25", "", {4050, 900, 930, 240}, &Form3::Frame3},
     {{}, ControlKind::Caption, "Label14", "Heat Loss (tins2) [W/m]", {120, 1140, 2700, 240}, &Form3::Frame3},
-    {&Form3::Label20,
-     ControlKind::Result,
-     "Label20",
-     "",
-     {2910, 1140, 1050, 240},
-     &Form3::Frame3,
-     kLossPattern},
-    {&Form3::Label26,
-     ControlKind::Result,
-     "Label26",
-     "",
-     {4050, 1140, 930, 240},
-     &Form3::Frame3,
-     kSurfacePattern},
+    {&Form3::Label20, ControlKind::Result, "Label20", "", {2910, 1140, 1050, 240}, &Form3::Frame3},
+    {&Form3::Label26, ControlKind::Result, "Label26", "", {4050, 1140, 930, 240}, &Form3::Frame3},
     {{}, ControlKind::Caption, "Label15", "Heat Loss (tins3) [W/m]", {120, 1380, 2700, 240}, &Form3::Frame3},
-    {&Form3::Label21,
-     ControlKind::Result,
-     "Label21",
-     "",
-     {2910, 1380, 1050, 240},
-     &Form3::Frame3,
-     kLossPattern},
-    {&Form3::Label27,
-     ControlKind::Result,
-     "Label27",
-     "",
-     {4050, 1380, 930, 240},
-     &Form3::Frame3,
-     kSurfacePattern},
+    {&Form3::Label21, ControlKind::Result, "Label21", "", {2910, 1380, 1050, 240}, &Form3::Frame3},
+    {&Form3::Label27, ControlKind::Result, "Label27", "", {4050, 1380, 930, 240}, &Form3::Frame3},
     {{},
      ControlKind::Caption,
      "Label16(0)",
      "Heat Loss (tins4) [W/m]",
      {120, 1620, 2700, 240},
      &Form3::Frame3},
-    {&Form3::Label22,
-     ControlKind::Result,
-     "Label22",
-     "",
-     {2910, 1620, 1050, 240},
-     &Form3::Frame3,
-     kLossPattern},
-    {&Form3::Label28,
-     ControlKind::Result,
-     "Label28",
-     "",
-     {4050, 1620, 930, 240},
-     &Form3::Frame3,
-     kSurfacePattern},
+    {&Form3::Label22, ControlKind::Result, "Label22", "", {2910, 1620, 1050, 240}, &Form3::Frame3},
+    {&Form3::Label28, ControlKind::Result, "Label28", "", {4050, 1620, 930, 240}, &Form3::Frame3},
     {{},
      ControlKind::Caption,
      "Label16(1)",
      "Heat Loss (tins5) [W/m]",
      {120, 1860, 2700, 240},
      &Form3::Frame3},
-    {&Form3::Label23,
-     ControlKind::Result,
-     "Label23",
-     "",
-     {2910, 1860, 1050, 240},
-     &Form3::Frame3,
-     kLossPattern},
-    {&Form3::Label29,
-     ControlKind::Result,
-     "Label29",
-     "",
-     {4050, 1860, 930, 240},
-     &Form3::Frame3,
-     kSurfacePattern},
+    {&Form3::Label23, ControlKind::Result, "Label23", "", {2910, 1860, 1050, 240}, &Form3::Frame3},
+    {&Form3::Label29, ControlKind::Result, "Label29", "", {4050, 1860, 930, 240}, &Form3::Frame3},
     {&Form3::Command1, ControlKind::Button, "Command1", "Calculation", {11790, 240, 1770, 600}},
     {&Form3::Command2, ControlKind::Button, "Command2", "Diagram", {11790, 1170, 1770, 600}},
     {&Form3::Command3, ControlKind::Button, "Command3", "Clear data", {11790, 2100, 1770, 600}},
@@ -440,12 +367,7 @@ void Form3::Command1_Click() {
                             common::MsgIcon::Critical);
         return;
     }
-    const QList<QLabel*> labels = resultLabels();
-    for (size_t i = 0; i < result.rows.size(); ++i) {
-        const int row = static_cast<int>(i);
-        labels[row]->setText(common::fmt(result.rows[i].q, kLossPattern));
-        labels[row + 6]->setText(common::fmt(result.rows[i].Ts, kSurfacePattern));
-    }
+    common::showResultTexts(*this, kControls, SinglePipeTexts(result, common::localeSeparators()));
     Frame3->show();
 }
 

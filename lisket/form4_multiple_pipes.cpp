@@ -5,6 +5,7 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
+#include "common/ui/shown_results.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/window_table.h"
 #include "lisket/data_file_commands.h"
@@ -20,10 +21,6 @@ namespace {
 // Client area 12000 x 7350 twips: the window fits the frame's client area below its banner.
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 490;
-
-const char* const kRowBarePattern = "####0";        // W
-const char* const kRowInsulatedPattern = "####0.0"; // W
-const char* const kTotalPattern = "####0.#0";       // kW
 
 // An input box's test value, with a point; written with the locale's separator.
 struct TestValue {
@@ -107,20 +104,8 @@ const std::array<PipeControl, 7> kPipeRow{{
     {&Form4::PipeRow::Text3, ControlKind::Entry, "Text3", "", {2340, 810, 1530, 270}},
     {&Form4::PipeRow::Text4, ControlKind::Entry, "Text4", "", {4080, 810, 1530, 270}},
     {&Form4::PipeRow::Text5, ControlKind::Entry, "Text5", "", {5820, 810, 1530, 270}},
-    {&Form4::PipeRow::Label16,
-     ControlKind::Result,
-     "Label16",
-     "",
-     {7560, 810, 1830, 270},
-     nullptr,
-     kRowBarePattern},
-    {&Form4::PipeRow::Label17,
-     ControlKind::Result,
-     "Label17",
-     "",
-     {9600, 810, 1890, 270},
-     nullptr,
-     kRowInsulatedPattern},
+    {&Form4::PipeRow::Label16, ControlKind::Result, "Label16", "", {7560, 810, 1830, 270}},
+    {&Form4::PipeRow::Label17, ControlKind::Result, "Label17", "", {9600, 810, 1890, 270}},
 }};
 
 // Rows of the test case: index, length, valves, flanges.
@@ -265,12 +250,9 @@ void Form4::Command1_Click() {
     for (int r = 0; r < kPipeRows; ++r) {
         const auto& computed = result.rows[static_cast<std::size_t>(r)];
         if (!computed) continue;
-        const PipeRow& row = rows_[static_cast<std::size_t>(r)];
-        row.Label16->setText(common::fmt(computed->Qbare, kRowBarePattern));
-        row.Label17->setText(common::fmt(computed->Qins, kRowInsulatedPattern));
+        common::showResults(rows_[static_cast<std::size_t>(r)], kPipeRow, kPipeRunResults, *computed);
     }
-    Label20->setText(common::fmt(result.totalBare_kW, kTotalPattern));
-    Label21->setText(common::fmt(result.totalIns_kW, kTotalPattern));
+    common::showResults(*this, kControls, kPipeTotalResults, result);
 }
 
 void Form4::Command3_Click() {

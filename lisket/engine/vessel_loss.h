@@ -3,11 +3,14 @@
 // and the vessel calculation over four thicknesses.
 #pragma once
 
+#include "common/core/number_text.h"
 #include "common/core/outcome.h"
+#include "common/core/result_table.h"
 
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace lisket {
 
@@ -169,5 +172,19 @@ struct VesselResult {
 
 // Bare vessel and four thicknesses; one thickness that fails fails the whole calculation.
 VesselResult VesselLosses(const VesselInput& in);
+
+// What the vessel window shows of each row of a result: the heat loss in Label21..Label25 and the
+// surface temperature in Label26..Label30, row 0 the bare vessel.
+using VesselRowResults = std::array<common::ResultRow<VesselSurface>, 2>;
+inline constexpr std::array<VesselRowResults, kVesselThicknesses + 1> kVesselResults{{
+    {{{"Label21", "#######0.0", &VesselSurface::Q}, {"Label26", "###0.0", &VesselSurface::Ts}}},
+    {{{"Label22", "#######0.0", &VesselSurface::Q}, {"Label27", "###0.0", &VesselSurface::Ts}}},
+    {{{"Label23", "#######0.0", &VesselSurface::Q}, {"Label28", "###0.0", &VesselSurface::Ts}}},
+    {{{"Label24", "#######0.0", &VesselSurface::Q}, {"Label29", "###0.0", &VesselSurface::Ts}}},
+    {{{"Label25", "#######0.0", &VesselSurface::Q}, {"Label30", "###0.0", &VesselSurface::Ts}}},
+}};
+
+// The ten texts of a solved calculation, each row through its result table.
+std::vector<common::ResultText> VesselTexts(const VesselResult& result, const common::NumberSeparators& seps);
 
 } // namespace lisket

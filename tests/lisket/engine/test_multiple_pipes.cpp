@@ -15,7 +15,7 @@ using lisket::MultiplePipesInput;
 using lisket::PipeInputFault;
 using lisket::PipeRunInput;
 using lisket_test::CaseName;
-using lisket_test::text;
+using lisket_test::kPoint;
 
 namespace {
 
@@ -43,8 +43,8 @@ TEST(PipeRowSizes, CaptionsAndDiametersAgree) {
 
 struct ExpectedRow {
     int index;
-    const char* bare;      // "####0"
-    const char* insulated; // "####0.0"
+    const char* bare;      // Label16
+    const char* insulated; // Label17
     int passes;            // -1: not quoted
 };
 
@@ -52,8 +52,8 @@ struct MultipleCase {
     std::string name;
     MultiplePipesInput input;
     std::vector<ExpectedRow> rows; // every other row is skipped
-    const char* totalBare;         // "####0.#0"; nullptr: not quoted
-    const char* totalInsulated;
+    const char* totalBare;         // Label20; nullptr: not quoted
+    const char* totalInsulated;    // Label21
 };
 
 void PrintTo(const MultipleCase& c, std::ostream* os) {
@@ -73,15 +73,19 @@ TEST_P(MultiplePipes, ShowsTheTexts) {
     for (const ExpectedRow& e : c.rows) {
         const auto& got = r.rows[row(e.index)];
         ASSERT_TRUE(got.has_value()) << "row " << e.index;
-        EXPECT_EQ(text(got->Qbare, "####0"), e.bare) << "row " << e.index;
-        EXPECT_EQ(text(got->Qins, "####0.0"), e.insulated) << "row " << e.index;
+        const std::vector<common::ResultText> texts =
+            common::formatResults(lisket::kPipeRunResults, *got, kPoint);
+        EXPECT_EQ(common::textFor(texts, "Label16").value_or("<none>"), e.bare) << "row " << e.index;
+        EXPECT_EQ(common::textFor(texts, "Label17").value_or("<none>"), e.insulated) << "row " << e.index;
         if (e.passes >= 0) {
             EXPECT_EQ(got->passes, e.passes) << "row " << e.index;
         }
     }
     if (c.totalBare) {
-        EXPECT_EQ(text(r.totalBare_kW, "####0.#0"), c.totalBare);
-        EXPECT_EQ(text(r.totalIns_kW, "####0.#0"), c.totalInsulated);
+        const std::vector<common::ResultText> totals =
+            common::formatResults(lisket::kPipeTotalResults, r, kPoint);
+        EXPECT_EQ(common::textFor(totals, "Label20").value_or("<none>"), c.totalBare);
+        EXPECT_EQ(common::textFor(totals, "Label21").value_or("<none>"), c.totalInsulated);
     }
 }
 
