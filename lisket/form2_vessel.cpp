@@ -38,6 +38,18 @@ struct BoxData {
 };
 using Row = common::Control<Form2, BoxData>;
 using common::ControlKind;
+using common::heading;
+
+// An entry box with its test value.
+Row withTestValue(Row row, const char* testData) {
+    row.check.testData = testData;
+    return row;
+}
+// A dimension's entry box, which also refuses zero, with its test value.
+Row dimension(Row row, const char* testData) {
+    row.check = {true, testData};
+    return row;
+}
 
 constexpr common::TwipsPlace inputCaption(int top) {
     return {120, top, 4140, 315};
@@ -68,7 +80,8 @@ constexpr common::TwipsPlace temperature(int top) {
 // order), Text3's diameter caption Label13 at Label3's place; "Thickness of Insulation"; "Results"
 // with the heat losses Label21..Label25 and the surface temperatures Label26..Label30.
 const std::array<Row, 51> kControls{{
-    {&Form2::Label17, ControlKind::Caption, "Label17", "Vessel selection:", {150, 210, 2850, 270}},
+    heading(Row{&Form2::Label17, ControlKind::Caption, "Label17", "Vessel selection:", {150, 210, 2850, 270}},
+            Qt::AlignLeft | Qt::AlignVCenter),
     {&Form2::Combo1, ControlKind::List, "Combo1", "", {150, 540, 2850, 330}},
     {&Form2::Command1, ControlKind::Button, "Command1", "Calculation", button(180)},
     {&Form2::Command2, ControlKind::Button, "Command2", "Clear data", button(750)},
@@ -77,56 +90,53 @@ const std::array<Row, 51> kControls{{
     {&Form2::Command5, ControlKind::Button, "Command5", "Load from file", button(2460)},
     {&Form2::Frame1, ControlKind::Frame, "Frame1", "Input Data", {150, 3210, 5880, 4140}},
     {&Form2::Label2, ControlKind::Caption, "Label2", "Lenght (L) [m]", inputCaption(510), &Form2::Frame1},
-    {&Form2::Text1, ControlKind::Entry, "Text1", "", inputBox(510), &Form2::Frame1, {}, {true, "1.2"}},
+    dimension({&Form2::Text1, ControlKind::Entry, "Text1", "", inputBox(510), &Form2::Frame1}, "1.2"),
     {&Form2::Label1, ControlKind::Caption, "Label1", "Heigth of Vessel (H) [m]", inputCaption(945),
      &Form2::Frame1},
-    {&Form2::Text2, ControlKind::Entry, "Text2", "", inputBox(945), &Form2::Frame1, {}, {true, "1.8"}},
+    dimension({&Form2::Text2, ControlKind::Entry, "Text2", "", inputBox(945), &Form2::Frame1}, "1.8"),
     {&Form2::Label3, ControlKind::Caption, "Label3", "Width of Vessel (W) [m]", inputCaption(1380),
      &Form2::Frame1},
-    {&Form2::Text3, ControlKind::Entry, "Text3", "", inputBox(1380), &Form2::Frame1, {}, {true, "0.8"}},
+    dimension({&Form2::Text3, ControlKind::Entry, "Text3", "", inputBox(1380), &Form2::Frame1}, "0.8"),
     {{}, ControlKind::Caption, "Label4", "Fluid Temperature (T1) [oC]", inputCaption(1815), &Form2::Frame1},
-    {&Form2::Text4, ControlKind::Entry, "Text4", "", inputBox(1815), &Form2::Frame1, {}, {false, "150"}},
+    withTestValue({&Form2::Text4, ControlKind::Entry, "Text4", "", inputBox(1815), &Form2::Frame1}, "150"),
     {{},
      ControlKind::Caption,
      "Label5",
      "Ambient Temperature (Tout) [oC]",
      inputCaption(2250),
      &Form2::Frame1},
-    {&Form2::Text5, ControlKind::Entry, "Text5", "", inputBox(2250), &Form2::Frame1, {}, {false, "20"}},
+    withTestValue({&Form2::Text5, ControlKind::Entry, "Text5", "", inputBox(2250), &Form2::Frame1}, "20"),
     {{},
      ControlKind::Caption,
      "Label8",
      "Insulation Thermal Conductivity (k) [W/(m K)]",
      inputCaption(2685),
      &Form2::Frame1},
-    {&Form2::Text6, ControlKind::Entry, "Text6", "", inputBox(2685), &Form2::Frame1, {}, {false, "0.05"}},
+    withTestValue({&Form2::Text6, ControlKind::Entry, "Text6", "", inputBox(2685), &Form2::Frame1}, "0.05"),
     {{},
      ControlKind::Caption,
      "Label6",
      "Emissivity of Outside Surface (e) [-]",
      inputCaption(3120),
      &Form2::Frame1},
-    {&Form2::Text7, ControlKind::Entry, "Text7", "", inputBox(3120), &Form2::Frame1, {}, {false, "1"}},
+    withTestValue({&Form2::Text7, ControlKind::Entry, "Text7", "", inputBox(3120), &Form2::Frame1}, "1"),
     {{}, ControlKind::Caption, "Label7", "Wind Coefficinent (WC) [-]", inputCaption(3555), &Form2::Frame1},
-    {&Form2::Text8, ControlKind::Entry, "Text8", "", inputBox(3555), &Form2::Frame1, {}, {false, "1"}},
+    withTestValue({&Form2::Text8, ControlKind::Entry, "Text8", "", inputBox(3555), &Form2::Frame1}, "1"),
     {&Form2::Label13, ControlKind::Caption, "Label13", "Diameter of Vessel (D) [m]", inputCaption(1380),
      &Form2::Frame1},
     {&Form2::Frame2, ControlKind::Frame, "Frame2", "Thickness of Insulation", {6870, 120, 2550, 2940}},
     {{}, ControlKind::Caption, "Label10", "tins1 [mm]", thicknessCaption(600), &Form2::Frame2},
-    {&Form2::Text10, ControlKind::Entry, "Text10", "", thicknessBox(600), &Form2::Frame2, {}, {false, "20"}},
+    withTestValue({&Form2::Text10, ControlKind::Entry, "Text10", "", thicknessBox(600), &Form2::Frame2},
+                  "20"),
     {{}, ControlKind::Caption, "Label9", "tins2 [mm]", thicknessCaption(1170), &Form2::Frame2},
-    {&Form2::Text11, ControlKind::Entry, "Text11", "", thicknessBox(1170), &Form2::Frame2, {}, {false, "50"}},
+    withTestValue({&Form2::Text11, ControlKind::Entry, "Text11", "", thicknessBox(1170), &Form2::Frame2},
+                  "50"),
     {{}, ControlKind::Caption, "Label12", "tins3 [mm]", thicknessCaption(1740), &Form2::Frame2},
-    {&Form2::Text12, ControlKind::Entry, "Text12", "", thicknessBox(1740), &Form2::Frame2, {}, {false, "75"}},
+    withTestValue({&Form2::Text12, ControlKind::Entry, "Text12", "", thicknessBox(1740), &Form2::Frame2},
+                  "75"),
     {{}, ControlKind::Caption, "Label11", "tins4 [mm]", thicknessCaption(2310), &Form2::Frame2},
-    {&Form2::Text13,
-     ControlKind::Entry,
-     "Text13",
-     "",
-     thicknessBox(2310),
-     &Form2::Frame2,
-     {},
-     {false, "100"}},
+    withTestValue({&Form2::Text13, ControlKind::Entry, "Text13", "", thicknessBox(2310), &Form2::Frame2},
+                  "100"),
     {&Form2::Frame3, ControlKind::Frame, "Frame3", "Results", {6180, 3210, 5310, 4140}},
     {&Form2::Label15,
      ControlKind::Caption,
@@ -317,8 +327,6 @@ void Form2::buildControls(QWidget* client) {
     common::ControlLook look = windowLook();
     look.entryFrame = false;
     common::buildControls<Form2, BoxData>(*this, kControls, look, client);
-    Label17->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label17->setFont(bodyFont(true));
     Label15->setAlignment(Qt::AlignCenter);
     Frame3->setFont(bodyFont(true, kResultsTitlePoints));
     Combo1->addItems({QStringLiteral("Rectangular"), QStringLiteral("Horizontal Cylindrical"),
@@ -338,7 +346,7 @@ void Form2::buildControls(QWidget* client) {
     connect(Command4, &QPushButton::clicked, this, &Form2::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form2::Command5_Click);
 
-    // Entry boxes in table order; the results: heat losses, then surface temperatures.
+    // Entry boxes and result labels in table order.
     for (const Row& row : kControls) {
         if (row.kind != ControlKind::Entry) continue;
         common::NumericField* box = this->*std::get<common::NumericField * Form2::*>(row.member);
@@ -356,7 +364,8 @@ void Form2::buildControls(QWidget* client) {
                 return std::nullopt;
             });
     }
-    results_ = {Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28, Label29, Label30};
+    for (const Row& row : kControls)
+        if (row.kind == ControlKind::Result) results_ << this->*std::get<QLabel * Form2::*>(row.member);
 }
 void Form2::selectShape(int index) {
     if (Combo1->currentIndex() == index)

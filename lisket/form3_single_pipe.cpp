@@ -33,16 +33,25 @@ struct BoxData {
 };
 using Row = common::Control<Form3, BoxData>;
 using common::ControlKind;
+using common::heading;
+using common::hidden;
+
+// An entry box with its test value.
+Row withTestValue(Row row, double value) {
+    row.check.testValue = value;
+    return row;
+}
 
 // The size list; "Pipe" with D1 and D2, "Input Data", "Thickness of Insulation" (the completeness
 // order); "Results", hidden until a calculation, with the heat losses and surface temperatures;
 // the buttons at the right edge, top to bottom.
 const std::array<Row, 55> kControls{{
-    {&Form3::comboCaption,
-     ControlKind::Caption,
-     "",
-     "Nominal pipe diameter, mm(inch):",
-     {3630, 150, 4500, 330}},
+    heading(Row{&Form3::comboCaption,
+                ControlKind::Caption,
+                "",
+                "Nominal pipe diameter, mm(inch):",
+                {3630, 150, 4500, 330}},
+            Qt::AlignRight | Qt::AlignVCenter),
     {&Form3::Combo1, ControlKind::List, "Combo1", "", {8250, 150, 2100, 330}},
     {&Form3::Frame4, ControlKind::Frame, "Frame4", "Pipe", {3630, 570, 7920, 1050}},
     {{}, ControlKind::Caption, "", "Pipe nominal diameter (D1) [mm]", {120, 360, 5580, 270}, &Form3::Frame4},
@@ -51,45 +60,47 @@ const std::array<Row, 55> kControls{{
     {&Form3::Text2, ControlKind::Entry, "Text2", "", {5820, 690, 1200, 270}, &Form3::Frame4},
     {&Form3::Frame1, ControlKind::Frame, "Frame1", "Input Data", {3630, 1680, 7920, 1890}},
     {{}, ControlKind::Caption, "", "Fluid Temperature (T1) [oC]", {120, 360, 5580, 270}, &Form3::Frame1},
-    {&Form3::Text3, ControlKind::Entry, "Text3", "", {5820, 360, 1200, 270}, &Form3::Frame1, {}, {143}},
+    withTestValue({&Form3::Text3, ControlKind::Entry, "Text3", "", {5820, 360, 1200, 270}, &Form3::Frame1},
+                  143),
     {{}, ControlKind::Caption, "", "Ambient Temperature (Tout) [oC]", {120, 660, 5580, 270}, &Form3::Frame1},
-    {&Form3::Text4, ControlKind::Entry, "Text4", "", {5820, 660, 1200, 270}, &Form3::Frame1, {}, {20}},
+    withTestValue({&Form3::Text4, ControlKind::Entry, "Text4", "", {5820, 660, 1200, 270}, &Form3::Frame1},
+                  20),
     {{},
      ControlKind::Caption,
      "",
      "Insulation Thermal Conductivity (k) [W/(m K)]",
      {120, 960, 5580, 270},
      &Form3::Frame1},
-    {&Form3::Text5, ControlKind::Entry, "Text5", "", {5820, 960, 1200, 270}, &Form3::Frame1, {}, {0.07}},
+    withTestValue({&Form3::Text5, ControlKind::Entry, "Text5", "", {5820, 960, 1200, 270}, &Form3::Frame1},
+                  0.07),
     {{},
      ControlKind::Caption,
      "",
      "Emissivity of Outside Surface (e) [-]",
      {120, 1260, 5580, 270},
      &Form3::Frame1},
-    {&Form3::Text6, ControlKind::Entry, "Text6", "", {5820, 1260, 1200, 270}, &Form3::Frame1, {}, {0.95}},
+    withTestValue({&Form3::Text6, ControlKind::Entry, "Text6", "", {5820, 1260, 1200, 270}, &Form3::Frame1},
+                  0.95),
     {{}, ControlKind::Caption, "", "Wind Coefficinent (WC) [-]", {120, 1560, 5580, 270}, &Form3::Frame1},
-    {&Form3::Text7, ControlKind::Entry, "Text7", "", {5820, 1560, 1200, 270}, &Form3::Frame1, {}, {1}},
+    withTestValue({&Form3::Text7, ControlKind::Entry, "Text7", "", {5820, 1560, 1200, 270}, &Form3::Frame1},
+                  1),
     {&Form3::Frame2, ControlKind::Frame, "Frame2", "Thickness of Insulation", {3630, 3630, 2670, 2190}},
     {{}, ControlKind::Caption, "Label3", "tins1 [mm]", {90, 420, 1140, 270}, &Form3::Frame2},
-    {&Form3::Text10, ControlKind::Entry, "Text10", "", {1350, 420, 960, 270}, &Form3::Frame2, {}, {20}},
+    withTestValue({&Form3::Text10, ControlKind::Entry, "Text10", "", {1350, 420, 960, 270}, &Form3::Frame2},
+                  20),
     {{}, ControlKind::Caption, "Label9", "tins2 [mm]", {90, 750, 1140, 270}, &Form3::Frame2},
-    {&Form3::Text11, ControlKind::Entry, "Text11", "", {1350, 750, 960, 270}, &Form3::Frame2, {}, {50}},
+    withTestValue({&Form3::Text11, ControlKind::Entry, "Text11", "", {1350, 750, 960, 270}, &Form3::Frame2},
+                  50),
     {{}, ControlKind::Caption, "Label12", "tins3 [mm]", {90, 1080, 1140, 270}, &Form3::Frame2},
-    {&Form3::Text12, ControlKind::Entry, "Text12", "", {1350, 1080, 960, 270}, &Form3::Frame2, {}, {75}},
+    withTestValue({&Form3::Text12, ControlKind::Entry, "Text12", "", {1350, 1080, 960, 270}, &Form3::Frame2},
+                  75),
     {{}, ControlKind::Caption, "Label11(0)", "tins4 [mm]", {90, 1410, 1140, 270}, &Form3::Frame2},
-    {&Form3::Text13, ControlKind::Entry, "Text13", "", {1350, 1410, 960, 270}, &Form3::Frame2, {}, {100}},
+    withTestValue({&Form3::Text13, ControlKind::Entry, "Text13", "", {1350, 1410, 960, 270}, &Form3::Frame2},
+                  100),
     {{}, ControlKind::Caption, "Label11(1)", "tins5 [mm]", {90, 1740, 1140, 270}, &Form3::Frame2},
-    {&Form3::Text14, ControlKind::Entry, "Text14", "", {1350, 1740, 960, 270}, &Form3::Frame2, {}, {150}},
-    {&Form3::Frame3,
-     ControlKind::Frame,
-     "Frame3",
-     "Results",
-     {6390, 3630, 5160, 2190},
-     nullptr,
-     {},
-     {},
-     true},
+    withTestValue({&Form3::Text14, ControlKind::Entry, "Text14", "", {1350, 1740, 960, 270}, &Form3::Frame2},
+                  150),
+    hidden(Row{&Form3::Frame3, ControlKind::Frame, "Frame3", "Results", {6390, 3630, 5160, 2190}}),
     {&Form3::surfaceHeading,
      ControlKind::Caption,
      "",
@@ -258,7 +269,6 @@ void Form3::buildControls(QWidget* client) {
     look.result.frame = QFrame::NoFrame;
     look.entryFrame = false;
     common::buildControls<Form3, BoxData>(*this, kControls, look, client);
-    comboCaption->setFont(bodyFont(true));
     surfaceHeading->setAlignment(Qt::AlignCenter);
     Frame3->setFont(bodyFont(true, kResultsTitlePoints));
     for (const StandardPipeSize& size : kStandardPipeSizes)
@@ -294,12 +304,18 @@ void Form3::watchBoxes() {
 }
 
 QList<QLineEdit*> Form3::inputBoxes() const {
-    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text10, Text11, Text12, Text13, Text14};
+    QList<QLineEdit*> boxes;
+    for (const Row& row : kControls)
+        if (row.kind == ControlKind::Entry)
+            boxes << this->*std::get<common::NumericField * Form3::*>(row.member);
+    return boxes;
 }
 
 QList<QLabel*> Form3::resultLabels() const {
-    return {Label18, Label19, Label20, Label21, Label22, Label23,
-            Label24, Label25, Label26, Label27, Label28, Label29};
+    QList<QLabel*> labels;
+    for (const Row& row : kControls)
+        if (row.kind == ControlKind::Result) labels << this->*std::get<QLabel * Form3::*>(row.member);
+    return labels;
 }
 
 bool Form3::InputsComplete() {

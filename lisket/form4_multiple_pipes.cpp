@@ -29,37 +29,49 @@ struct TestValue {
 using Row = common::Control<Form4, TestValue>;
 using common::ControlKind;
 
+// An input box with its test value.
+Row withTestValue(Row row, const char* testData) {
+    row.check.testData = testData;
+    return row;
+}
+
 // "INPUT DATA" (the tab and data-file order), "RESULTS" with the totals, the buttons below it,
 // then the frame of the pipe table.
 const std::array<Row, 24> kControls{{
     {&Form4::Frame2, ControlKind::Frame, "Frame2", "INPUT DATA", {150, 60, 6450, 2340}},
     {{}, ControlKind::Caption, "", "Ambient Temperature (Tout) [oC]", {120, 360, 4500, 270}, &Form4::Frame2},
-    {&Form4::Text11, ControlKind::Entry, "Text11", "", {4770, 360, 1350, 270}, &Form4::Frame2, {}, {"25"}},
+    withTestValue({&Form4::Text11, ControlKind::Entry, "Text11", "", {4770, 360, 1350, 270}, &Form4::Frame2},
+                  "25"),
     {{}, ControlKind::Caption, "", "Fluid Temperature (T1) [oC]", {120, 675, 4500, 270}, &Form4::Frame2},
-    {&Form4::Text12, ControlKind::Entry, "Text12", "", {4770, 675, 1350, 270}, &Form4::Frame2, {}, {"150"}},
+    withTestValue({&Form4::Text12, ControlKind::Entry, "Text12", "", {4770, 675, 1350, 270}, &Form4::Frame2},
+                  "150"),
     {{},
      ControlKind::Caption,
      "",
      "Thickness of Insulation (delta)  [mm]",
      {120, 990, 4500, 270},
      &Form4::Frame2},
-    {&Form4::Text13, ControlKind::Entry, "Text13", "", {4770, 990, 1350, 270}, &Form4::Frame2, {}, {"25"}},
+    withTestValue({&Form4::Text13, ControlKind::Entry, "Text13", "", {4770, 990, 1350, 270}, &Form4::Frame2},
+                  "25"),
     {{},
      ControlKind::Caption,
      "",
      "Insulation Thermal Conductivity (k) [W/(m K)]",
      {120, 1305, 4500, 270},
      &Form4::Frame2},
-    {&Form4::Text14, ControlKind::Entry, "Text14", "", {4770, 1305, 1350, 270}, &Form4::Frame2, {}, {"0.05"}},
+    withTestValue({&Form4::Text14, ControlKind::Entry, "Text14", "", {4770, 1305, 1350, 270}, &Form4::Frame2},
+                  "0.05"),
     {{},
      ControlKind::Caption,
      "",
      "Emissivity of Outside Surface (e) [-]",
      {120, 1620, 4500, 270},
      &Form4::Frame2},
-    {&Form4::Text15, ControlKind::Entry, "Text15", "", {4770, 1620, 1350, 270}, &Form4::Frame2, {}, {"0.90"}},
+    withTestValue({&Form4::Text15, ControlKind::Entry, "Text15", "", {4770, 1620, 1350, 270}, &Form4::Frame2},
+                  "0.90"),
     {{}, ControlKind::Caption, "", "Wind Coefficinent (WC) [-]", {120, 1935, 4500, 270}, &Form4::Frame2},
-    {&Form4::Text16, ControlKind::Entry, "Text16", "", {4770, 1935, 1350, 270}, &Form4::Frame2, {}, {"1"}},
+    withTestValue({&Form4::Text16, ControlKind::Entry, "Text16", "", {4770, 1935, 1350, 270}, &Form4::Frame2},
+                  "1"),
     {&Form4::Frame3, ControlKind::Frame, "Frame3", "RESULTS", {6750, 60, 5100, 1260}},
     {&Form4::Label14,
      ControlKind::Caption,
@@ -148,7 +160,9 @@ Form4::Form4(QWidget* parent)
 void Form4::buildControls(QWidget* client) {
     const common::ControlLook look = windowLook();
     common::buildControls<Form4, TestValue>(*this, kControls, look, client);
-    boxes_ = {Text11, Text12, Text13, Text14, Text15, Text16};
+    for (const Row& row : kControls)
+        if (row.kind == ControlKind::Entry)
+            boxes_ << this->*std::get<common::NumericField * Form4::*>(row.member);
 
     common::ControlLook headingLook = look;
     headingLook.font = bodyFont(true);

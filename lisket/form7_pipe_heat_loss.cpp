@@ -153,7 +153,10 @@ Form7::Form7(QWidget* parent) : common::FrameChild("Form7", "PIPE HEAT LOSS", pa
 }
 
 QList<QLineEdit*> Form7::boxes() const {
-    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
+    QList<QLineEdit*> boxes;
+    for (const InputRow& row : kInputRows)
+        boxes << this->*row.box;
+    return boxes;
 }
 
 void Form7::showDiagram(const QList<DiagramCurve>& curves) {

@@ -4,6 +4,7 @@
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
 #include "tests/common/layout_checks.h"
+#include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 
 #include "common/ui/leave_guard.h"
@@ -424,33 +425,42 @@ class TestForm3 : public QObject {
     void calculation_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<Texts>("changes");
-        QTest::addColumn<QStringList>("losses");
-        QTest::addColumn<QStringList>("surfaces");
+        QTest::addColumn<QStringList>("shown"); // heat losses Label18..Label23, surfaces Label24..Label29
         QTest::newRow("test data") << "C" << Texts{}
-                                   << QStringList{"225.22", "49.55", "32.42", "27.39", "24.50", "21.18"}
-                                   << QStringList{"143.0", "40.3", "28.6", "25.6", "24.1", "22.7"};
+                                   << QStringList{"Label18=225.22", "Label19=49.55", "Label20=32.42",
+                                                  "Label21=27.39",  "Label22=24.50", "Label23=21.18",
+                                                  "Label24=143.0",  "Label25=40.3",  "Label26=28.6",
+                                                  "Label27=25.6",   "Label28=24.1",  "Label29=22.7"};
         QTest::newRow("test data de_DE")
-            << "de_DE" << Texts{} << QStringList{"225,22", "49,55", "32,42", "27,39", "24,50", "21,18"}
-            << QStringList{"143,0", "40,3", "28,6", "25,6", "24,1", "22,7"};
+            << "de_DE" << Texts{}
+            << QStringList{"Label18=225,22", "Label19=49,55", "Label20=32,42", "Label21=27,39",
+                           "Label22=24,50",  "Label23=21,18", "Label24=143,0", "Label25=40,3",
+                           "Label26=28,6",   "Label27=25,6",  "Label28=24,1",  "Label29=22,7"};
         QTest::newRow("e 0") << "C" << Texts{{"Text6", "0"}}
-                             << QStringList{"121.82", "43.56", "30.11", "25.86", "23.36", "20.42"}
-                             << QStringList{"143.0", "52.7", "36.8", "32.2", "29.7", "27.0"};
+                             << QStringList{"Label18=121.82", "Label19=43.56", "Label20=30.11",
+                                            "Label21=25.86",  "Label22=23.36", "Label23=20.42",
+                                            "Label24=143.0",  "Label25=52.7",  "Label26=36.8",
+                                            "Label27=32.2",   "Label28=29.7",  "Label29=27.0"};
         QTest::newRow("WC 0") << "C" << Texts{{"Text7", "0"}}
-                              << QStringList{"103.40", "43.73", "31.07", "26.74", "24.12", "21.00"}
-                              << QStringList{"143.0", "52.4", "33.4", "28.4", "26.0", "23.7"};
+                              << QStringList{"Label18=103.40", "Label19=43.73", "Label20=31.07",
+                                             "Label21=26.74",  "Label22=24.12", "Label23=21.00",
+                                             "Label24=143.0",  "Label25=52.4",  "Label26=33.4",
+                                             "Label27=28.4",   "Label28=26.0",  "Label29=23.7"};
         QTest::newRow("Tout 0 tins5 500")
             << "C" << Texts{{"Text4", "0"}, {"Text14", "500"}}
-            << QStringList{"263.79", "57.12", "37.49", "31.71", "28.39", "17.15"}
-            << QStringList{"143.0", "24.6", "10.7", "7.1", "5.3", ".9"};
+            << QStringList{"Label18=263.79", "Label19=57.12", "Label20=37.49", "Label21=31.71",
+                           "Label22=28.39",  "Label23=17.15", "Label24=143.0", "Label25=24.6",
+                           "Label26=10.7",   "Label27=7.1",   "Label28=5.3",   "Label29=.9"};
         QTest::newRow("tins1 0") << "C" << Texts{{"Text10", "0"}}
-                                 << QStringList{"225.22", "225.22", "32.42", "27.39", "24.50", "21.18"}
-                                 << QStringList{"143.0", "143.0", "28.6", "25.6", "24.1", "22.7"};
+                                 << QStringList{"Label18=225.22", "Label19=225.22", "Label20=32.42",
+                                                "Label21=27.39",  "Label22=24.50",  "Label23=21.18",
+                                                "Label24=143.0",  "Label25=143.0",  "Label26=28.6",
+                                                "Label27=25.6",   "Label28=24.1",   "Label29=22.7"};
     }
     void calculation() {
         QFETCH(QString, locale);
         QFETCH(Texts, changes);
-        QFETCH(QStringList, losses);
-        QFETCH(QStringList, surfaces);
+        QFETCH(QStringList, shown);
         QLocale::setDefault(QLocale(locale));
         Form3& w = open();
         w.Command4_Click();
@@ -458,9 +468,7 @@ class TestForm3 : public QObject {
         QTest::mouseClick(w.Command1, Qt::LeftButton);
         QVERIFY(seams->messages.isEmpty());
         QVERIFY(!w.Frame3->isHidden());
-        const QStringList all = texts(w.resultLabels());
-        QCOMPARE(all.mid(0, 6), losses);
-        QCOMPARE(all.mid(6, 6), surfaces);
+        COMPARE_SHOWN(w, shown);
     }
 
     // Inputs without a solution: the message, and the earlier results stay as they were.
