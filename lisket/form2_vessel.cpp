@@ -292,16 +292,6 @@ class VesselPicture : public QWidget {
 
 } // namespace
 
-Form2& form2() {
-    return common::singleWindow<Form2>().get();
-}
-Form2* existingForm2() {
-    return common::singleWindow<Form2>().existing();
-}
-void discardForm2() {
-    common::singleWindow<Form2>().discard();
-}
-
 Form2::Form2(QWidget* parent)
     : common::FrameChild(QStringLiteral("Form2"), QStringLiteral("VESSEL INSULATION"), parent) {
     setHelpContext(kHelpVessel);

@@ -211,20 +211,6 @@ class PipeSketch : public QWidget {
 
 } // namespace
 
-Form3& form3() {
-    // A closed window still waiting for its deletion gives way to a fresh one.
-    auto& slot = common::singleWindow<Form3>();
-    if (Form3* w = slot.existing(); w && w->isClosing()) slot.discard();
-    return slot.get();
-}
-Form3* existingForm3() {
-    Form3* w = common::singleWindow<Form3>().existing();
-    return w && !w->isClosing() ? w : nullptr;
-}
-void discardForm3() {
-    common::singleWindow<Form3>().discard();
-}
-
 Form3::Form3(QWidget* parent) : common::FrameChild("Form3", "SINGLE PIPES", parent) {
     setHelpContext(kHelpSinglePipe);
     auto* client = new QWidget(this);

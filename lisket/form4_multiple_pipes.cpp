@@ -132,16 +132,6 @@ constexpr std::array<TestRow, 3> kTestRows{
 
 } // namespace
 
-Form4& form4() {
-    return common::singleWindow<Form4>().get();
-}
-Form4* existingForm4() {
-    return common::singleWindow<Form4>().existing();
-}
-void discardForm4() {
-    common::singleWindow<Form4>().discard();
-}
-
 Form4::Form4(QWidget* parent)
     : common::FrameChild(QStringLiteral("Form4"), QStringLiteral("PART OF INSULATION"), parent) {
     setHelpContext(kHelpMultiplePipes);

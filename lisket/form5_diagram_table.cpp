@@ -14,16 +14,10 @@
 #include "lisket/mdiform1_main_frame.h"
 
 #include <QDir>
-#include <memory>
 #include <optional>
 
 namespace lisket {
 namespace {
-
-std::unique_ptr<Form5>& slot() {
-    static std::unique_ptr<Form5> s;
-    return s;
-}
 
 const QString kNotWritten = QStringLiteral("The heat-loss diagram could not be written.");
 
@@ -32,17 +26,6 @@ void showNotWritten(const QString& cause) {
 }
 
 } // namespace
-
-Form5& form5() {
-    if (!slot()) slot() = std::make_unique<Form5>();
-    return *slot();
-}
-Form5* existingForm5() {
-    return slot().get();
-}
-void discardForm5() {
-    slot().reset();
-}
 
 Form5::Form5() {
     // Until the first run each box holds the name of its array.

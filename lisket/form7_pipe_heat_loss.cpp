@@ -99,16 +99,6 @@ QLogValueAxis* logAxis(const QString& title, double min, double max) {
 
 } // namespace
 
-Form7& form7() {
-    return common::singleWindow<Form7>().get();
-}
-Form7* existingForm7() {
-    return common::singleWindow<Form7>().existing();
-}
-void discardForm7() {
-    common::singleWindow<Form7>().discard();
-}
-
 Form7::Form7(QWidget* parent) : common::FrameChild("Form7", "PIPE HEAT LOSS", parent) {
     setHelpContext(kHelpChartWindow);
     auto* client = new QWidget(this);
