@@ -9,6 +9,7 @@
 #include "tests/common/window_test_support.h"
 #include "tests/lisket/lisket_test_support.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLocale>
 #include <QMdiArea>
@@ -63,33 +64,27 @@ class TestForm2 : public QObject {
 
     void controlsCarryTheirNamesAndCaptions() {
         QCOMPARE(w->windowTitle(), QString("VESSEL INSULATION"));
-        const QList<std::pair<const char*, const char*>> captions = {
-            {"Label17", "Vessel selection:"},
-            {"Label2", "Lenght (L) [m]"},
-            {"Label1", "Heigth of Vessel (H) [m]"},
-            {"Label3", "Width of Vessel (W) [m]"},
-            {"Label13", "Diameter of Vessel (D) [m]"},
-            {"Label4", "Fluid Temperature (T1) [oC]"},
-            {"Label5", "Ambient Temperature (Tout) [oC]"},
-            {"Label8", "Insulation Thermal Conductivity (k) [W/(m K)]"},
-            {"Label6", "Emissivity of Outside Surface (e) [-]"},
-            {"Label7", "Wind Coefficinent (WC) [-]"},
-            {"Label10", "tins1 [mm]"},
-            {"Label9", "tins2 [mm]"},
-            {"Label12", "tins3 [mm]"},
-            {"Label11", "tins4 [mm]"},
-            {"Label15", "Tsurface [oC]"},
-            {"Label20", "Heat Loss (bare vessel) [W]"},
-            {"Label19", "Heat Loss (tins1) [W]"},
-            {"Label18", "Heat Loss (tins2) [W]"},
-            {"Label14", "Heat Loss (tins3) [W]"},
-            {"Label16", "Heat Loss (tins4) [W]"},
-        };
-        for (const auto& [name, text] : captions) {
-            auto* l = w->findChild<QLabel*>(name);
-            QVERIFY2(l, name);
-            QCOMPARE(l->text(), QString(text));
-        }
+        // The diameter's caption waits hidden at the width's place (the rectangular layout).
+        COMPARE_SHOWN(*w, {"Label17=Vessel selection:",
+                           "Label2=Lenght (L) [m]",
+                           "Label1=Heigth of Vessel (H) [m]",
+                           "Label3=Width of Vessel (W) [m]",
+                           "-Label13=Diameter of Vessel (D) [m]",
+                           "Label4=Fluid Temperature (T1) [oC]",
+                           "Label5=Ambient Temperature (Tout) [oC]",
+                           "Label8=Insulation Thermal Conductivity (k) [W/(m K)]",
+                           "Label6=Emissivity of Outside Surface (e) [-]",
+                           "Label7=Wind Coefficinent (WC) [-]",
+                           "Label10=tins1 [mm]",
+                           "Label9=tins2 [mm]",
+                           "Label12=tins3 [mm]",
+                           "Label11=tins4 [mm]",
+                           "Label15=Tsurface [oC]",
+                           "Label20=Heat Loss (bare vessel) [W]",
+                           "Label19=Heat Loss (tins1) [W]",
+                           "Label18=Heat Loss (tins2) [W]",
+                           "Label14=Heat Loss (tins3) [W]",
+                           "Label16=Heat Loss (tins4) [W]"});
         const QList<std::pair<const char*, const char*>> buttons = {{"Command1", "Calculation"},
                                                                     {"Command2", "Clear data"},
                                                                     {"Command3", "Input test data"},
@@ -179,6 +174,41 @@ class TestForm2 : public QObject {
         emit w->Combo1->activated(w->Combo1->currentIndex());
         QVERIFY(!shown(w->Frame3));
         QCOMPARE(w->Combo1->currentIndex(), 0);
+    }
+
+    // One pick of the shape list, or one selection by the program, runs the list's Click once: it
+    // hides and shows the chosen shape's boxes once (Text3 belongs to every shape).
+    void onePickRunsTheClickOnce_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the next shape picked with the keyboard") << "key down";
+        QTest::newRow("the chosen shape picked again in the open list") << "list";
+        QTest::newRow("another shape selected by the program") << "program";
+    }
+    void onePickRunsTheClickOnce() {
+        QFETCH(QString, how);
+        struct ShowCounter : QObject {
+            int shows = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::ShowToParent) ++shows;
+                return false;
+            }
+        } counter;
+        w->Text3->installEventFilter(&counter);
+        if (how == "key down") {
+            QTest::keyClick(w->Combo1, Qt::Key_Down);
+            QCOMPARE(w->Combo1->currentIndex(), 1);
+        } else if (how == "list") {
+            w->Combo1->showPopup();
+            QTRY_VERIFY(w->Combo1->view()->isVisible());
+            QTest::keyClick(w->Combo1->view(), Qt::Key_Return);
+            QTRY_VERIFY(!w->Combo1->view()->isVisible());
+            QCOMPARE(w->Combo1->currentIndex(), 0);
+        } else {
+            w->Combo1->setCurrentIndex(2);
+        }
+        QCoreApplication::processEvents();
+        w->Text3->removeEventFilter(&counter);
+        QCOMPARE(counter.shows, 1);
     }
 
     // The dimension boxes refuse zero however it is written, keep the focus and the text.
@@ -286,14 +316,12 @@ class TestForm2 : public QObject {
         QLocale::setDefault(locale);
         w->Combo1->setCurrentIndex(shape);
         QTest::mouseClick(w->Command3, Qt::LeftButton);
-        QStringList texts;
-        for (QLineEdit* b : w->boxes())
-            texts << b->text();
-        QStringList expectedTexts = {"1.2", "1.8", "0.8", "150", "20", "0.05",
-                                     "1",   "1",   "20",  "50",  "75", "100"};
-        for (QString& t : expectedTexts)
+        QStringList testData = {"Text1=1.2", "Text2=1.8",  "Text3=0.8", "Text4=150",
+                                "Text5=20",  "Text6=0.05", "Text7=1",   "Text8=1",
+                                "Text10=20", "Text11=50",  "Text12=75", "Text13=100"};
+        for (QString& t : testData)
             t = common::withLocaleDecimal(t);
-        QCOMPARE(texts, expectedTexts);
+        COMPARE_SHOWN(*w, testData);
         QCOMPARE(w->Combo1->currentIndex(), shape);
         calculate();
         QVERIFY2(seams->messages.isEmpty(), qPrintable(seams->messageTexts().join('|')));
