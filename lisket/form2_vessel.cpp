@@ -1,9 +1,11 @@
 #include "form2_vessel.h"
 
+#include "common/core/shared_texts.h"
 #include "common/ui/list_click.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
+#include "common/ui/shown_results.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/window_table.h"
 #include "lisket/data_file_commands.h"
@@ -26,11 +28,7 @@ constexpr int kWindowWidth = 776;
 constexpr int kWindowHeight = 500;
 constexpr QRect kPictureRect{214, 8, 232, 196};
 
-const QString kNoSolution = QStringLiteral("There is no solution");
 const QString kZeroMessage = QStringLiteral("Value must be greater then 0!");
-
-const char* const kLossPattern = "#######0.0";    // W
-const char* const kTemperaturePattern = "###0.0"; // degC
 
 // An entry box's leave check (a dimension also refuses zero) and its test value, written with a
 // point (the locale's separator replaces it).
@@ -40,6 +38,18 @@ struct BoxData {
 };
 using Row = common::Control<Form2, BoxData>;
 using common::ControlKind;
+using common::heading;
+
+// An entry box with its test value.
+Row withTestValue(Row row, const char* testData) {
+    row.check.testData = testData;
+    return row;
+}
+// A dimension's entry box, which also refuses zero, with its test value.
+Row dimension(Row row, const char* testData) {
+    row.check = {true, testData};
+    return row;
+}
 
 constexpr common::TwipsPlace inputCaption(int top) {
     return {120, top, 4140, 315};
@@ -70,7 +80,8 @@ constexpr common::TwipsPlace temperature(int top) {
 // order), Text3's diameter caption Label13 at Label3's place; "Thickness of Insulation"; "Results"
 // with the heat losses Label21..Label25 and the surface temperatures Label26..Label30.
 const std::array<Row, 51> kControls{{
-    {&Form2::Label17, ControlKind::Caption, "Label17", "Vessel selection:", {150, 210, 2850, 270}},
+    heading(Row{&Form2::Label17, ControlKind::Caption, "Label17", "Vessel selection:", {150, 210, 2850, 270}},
+            Qt::AlignLeft | Qt::AlignVCenter),
     {&Form2::Combo1, ControlKind::List, "Combo1", "", {150, 540, 2850, 330}},
     {&Form2::Command1, ControlKind::Button, "Command1", "Calculation", button(180)},
     {&Form2::Command2, ControlKind::Button, "Command2", "Clear data", button(750)},
@@ -79,56 +90,53 @@ const std::array<Row, 51> kControls{{
     {&Form2::Command5, ControlKind::Button, "Command5", "Load from file", button(2460)},
     {&Form2::Frame1, ControlKind::Frame, "Frame1", "Input Data", {150, 3210, 5880, 4140}},
     {&Form2::Label2, ControlKind::Caption, "Label2", "Lenght (L) [m]", inputCaption(510), &Form2::Frame1},
-    {&Form2::Text1, ControlKind::Entry, "Text1", "", inputBox(510), &Form2::Frame1, {}, {true, "1.2"}},
+    dimension({&Form2::Text1, ControlKind::Entry, "Text1", "", inputBox(510), &Form2::Frame1}, "1.2"),
     {&Form2::Label1, ControlKind::Caption, "Label1", "Heigth of Vessel (H) [m]", inputCaption(945),
      &Form2::Frame1},
-    {&Form2::Text2, ControlKind::Entry, "Text2", "", inputBox(945), &Form2::Frame1, {}, {true, "1.8"}},
+    dimension({&Form2::Text2, ControlKind::Entry, "Text2", "", inputBox(945), &Form2::Frame1}, "1.8"),
     {&Form2::Label3, ControlKind::Caption, "Label3", "Width of Vessel (W) [m]", inputCaption(1380),
      &Form2::Frame1},
-    {&Form2::Text3, ControlKind::Entry, "Text3", "", inputBox(1380), &Form2::Frame1, {}, {true, "0.8"}},
+    dimension({&Form2::Text3, ControlKind::Entry, "Text3", "", inputBox(1380), &Form2::Frame1}, "0.8"),
     {{}, ControlKind::Caption, "Label4", "Fluid Temperature (T1) [oC]", inputCaption(1815), &Form2::Frame1},
-    {&Form2::Text4, ControlKind::Entry, "Text4", "", inputBox(1815), &Form2::Frame1, {}, {false, "150"}},
+    withTestValue({&Form2::Text4, ControlKind::Entry, "Text4", "", inputBox(1815), &Form2::Frame1}, "150"),
     {{},
      ControlKind::Caption,
      "Label5",
      "Ambient Temperature (Tout) [oC]",
      inputCaption(2250),
      &Form2::Frame1},
-    {&Form2::Text5, ControlKind::Entry, "Text5", "", inputBox(2250), &Form2::Frame1, {}, {false, "20"}},
+    withTestValue({&Form2::Text5, ControlKind::Entry, "Text5", "", inputBox(2250), &Form2::Frame1}, "20"),
     {{},
      ControlKind::Caption,
      "Label8",
      "Insulation Thermal Conductivity (k) [W/(m K)]",
      inputCaption(2685),
      &Form2::Frame1},
-    {&Form2::Text6, ControlKind::Entry, "Text6", "", inputBox(2685), &Form2::Frame1, {}, {false, "0.05"}},
+    withTestValue({&Form2::Text6, ControlKind::Entry, "Text6", "", inputBox(2685), &Form2::Frame1}, "0.05"),
     {{},
      ControlKind::Caption,
      "Label6",
      "Emissivity of Outside Surface (e) [-]",
      inputCaption(3120),
      &Form2::Frame1},
-    {&Form2::Text7, ControlKind::Entry, "Text7", "", inputBox(3120), &Form2::Frame1, {}, {false, "1"}},
+    withTestValue({&Form2::Text7, ControlKind::Entry, "Text7", "", inputBox(3120), &Form2::Frame1}, "1"),
     {{}, ControlKind::Caption, "Label7", "Wind Coefficinent (WC) [-]", inputCaption(3555), &Form2::Frame1},
-    {&Form2::Text8, ControlKind::Entry, "Text8", "", inputBox(3555), &Form2::Frame1, {}, {false, "1"}},
+    withTestValue({&Form2::Text8, ControlKind::Entry, "Text8", "", inputBox(3555), &Form2::Frame1}, "1"),
     {&Form2::Label13, ControlKind::Caption, "Label13", "Diameter of Vessel (D) [m]", inputCaption(1380),
      &Form2::Frame1},
     {&Form2::Frame2, ControlKind::Frame, "Frame2", "Thickness of Insulation", {6870, 120, 2550, 2940}},
     {{}, ControlKind::Caption, "Label10", "tins1 [mm]", thicknessCaption(600), &Form2::Frame2},
-    {&Form2::Text10, ControlKind::Entry, "Text10", "", thicknessBox(600), &Form2::Frame2, {}, {false, "20"}},
+    withTestValue({&Form2::Text10, ControlKind::Entry, "Text10", "", thicknessBox(600), &Form2::Frame2},
+                  "20"),
     {{}, ControlKind::Caption, "Label9", "tins2 [mm]", thicknessCaption(1170), &Form2::Frame2},
-    {&Form2::Text11, ControlKind::Entry, "Text11", "", thicknessBox(1170), &Form2::Frame2, {}, {false, "50"}},
+    withTestValue({&Form2::Text11, ControlKind::Entry, "Text11", "", thicknessBox(1170), &Form2::Frame2},
+                  "50"),
     {{}, ControlKind::Caption, "Label12", "tins3 [mm]", thicknessCaption(1740), &Form2::Frame2},
-    {&Form2::Text12, ControlKind::Entry, "Text12", "", thicknessBox(1740), &Form2::Frame2, {}, {false, "75"}},
+    withTestValue({&Form2::Text12, ControlKind::Entry, "Text12", "", thicknessBox(1740), &Form2::Frame2},
+                  "75"),
     {{}, ControlKind::Caption, "Label11", "tins4 [mm]", thicknessCaption(2310), &Form2::Frame2},
-    {&Form2::Text13,
-     ControlKind::Entry,
-     "Text13",
-     "",
-     thicknessBox(2310),
-     &Form2::Frame2,
-     {},
-     {false, "100"}},
+    withTestValue({&Form2::Text13, ControlKind::Entry, "Text13", "", thicknessBox(2310), &Form2::Frame2},
+                  "100"),
     {&Form2::Frame3, ControlKind::Frame, "Frame3", "Results", {6180, 3210, 5310, 4140}},
     {&Form2::Label15,
      ControlKind::Caption,
@@ -137,25 +145,20 @@ const std::array<Row, 51> kControls{{
      {3930, 510, 1590, 315},
      &Form2::Frame3},
     {{}, ControlKind::Caption, "Label20", "Heat Loss (bare vessel) [W]", resultCaption(960), &Form2::Frame3},
-    {&Form2::Label21, ControlKind::Result, "Label21", "", loss(960), &Form2::Frame3, kLossPattern},
-    {&Form2::Label26, ControlKind::Result, "Label26", "", temperature(960), &Form2::Frame3,
-     kTemperaturePattern},
+    {&Form2::Label21, ControlKind::Result, "Label21", "", loss(960), &Form2::Frame3},
+    {&Form2::Label26, ControlKind::Result, "Label26", "", temperature(960), &Form2::Frame3},
     {{}, ControlKind::Caption, "Label19", "Heat Loss (tins1) [W]", resultCaption(1560), &Form2::Frame3},
-    {&Form2::Label22, ControlKind::Result, "Label22", "", loss(1560), &Form2::Frame3, kLossPattern},
-    {&Form2::Label27, ControlKind::Result, "Label27", "", temperature(1560), &Form2::Frame3,
-     kTemperaturePattern},
+    {&Form2::Label22, ControlKind::Result, "Label22", "", loss(1560), &Form2::Frame3},
+    {&Form2::Label27, ControlKind::Result, "Label27", "", temperature(1560), &Form2::Frame3},
     {{}, ControlKind::Caption, "Label18", "Heat Loss (tins2) [W]", resultCaption(2160), &Form2::Frame3},
-    {&Form2::Label23, ControlKind::Result, "Label23", "", loss(2160), &Form2::Frame3, kLossPattern},
-    {&Form2::Label28, ControlKind::Result, "Label28", "", temperature(2160), &Form2::Frame3,
-     kTemperaturePattern},
+    {&Form2::Label23, ControlKind::Result, "Label23", "", loss(2160), &Form2::Frame3},
+    {&Form2::Label28, ControlKind::Result, "Label28", "", temperature(2160), &Form2::Frame3},
     {{}, ControlKind::Caption, "Label14", "Heat Loss (tins3) [W]", resultCaption(2760), &Form2::Frame3},
-    {&Form2::Label24, ControlKind::Result, "Label24", "", loss(2760), &Form2::Frame3, kLossPattern},
-    {&Form2::Label29, ControlKind::Result, "Label29", "", temperature(2760), &Form2::Frame3,
-     kTemperaturePattern},
+    {&Form2::Label24, ControlKind::Result, "Label24", "", loss(2760), &Form2::Frame3},
+    {&Form2::Label29, ControlKind::Result, "Label29", "", temperature(2760), &Form2::Frame3},
     {{}, ControlKind::Caption, "Label16", "Heat Loss (tins4) [W]", resultCaption(3360), &Form2::Frame3},
-    {&Form2::Label25, ControlKind::Result, "Label25", "", loss(3360), &Form2::Frame3, kLossPattern},
-    {&Form2::Label30, ControlKind::Result, "Label30", "", temperature(3360), &Form2::Frame3,
-     kTemperaturePattern},
+    {&Form2::Label25, ControlKind::Result, "Label25", "", loss(3360), &Form2::Frame3},
+    {&Form2::Label30, ControlKind::Result, "Label30", "", temperature(3360), &Form2::Frame3},
 }};
 
 // Sketch of one vessel shape on legs with its dimensions marked.
@@ -289,16 +292,6 @@ class VesselPicture : public QWidget {
 
 } // namespace
 
-Form2& form2() {
-    return common::singleWindow<Form2>().get();
-}
-Form2* existingForm2() {
-    return common::singleWindow<Form2>().existing();
-}
-void discardForm2() {
-    common::singleWindow<Form2>().discard();
-}
-
 Form2::Form2(QWidget* parent)
     : common::FrameChild(QStringLiteral("Form2"), QStringLiteral("VESSEL INSULATION"), parent) {
     setHelpContext(kHelpVessel);
@@ -324,8 +317,6 @@ void Form2::buildControls(QWidget* client) {
     common::ControlLook look = windowLook();
     look.entryFrame = false;
     common::buildControls<Form2, BoxData>(*this, kControls, look, client);
-    Label17->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label17->setFont(bodyFont(true));
     Label15->setAlignment(Qt::AlignCenter);
     Frame3->setFont(bodyFont(true, kResultsTitlePoints));
     Combo1->addItems({QStringLiteral("Rectangular"), QStringLiteral("Horizontal Cylindrical"),
@@ -345,7 +336,7 @@ void Form2::buildControls(QWidget* client) {
     connect(Command4, &QPushButton::clicked, this, &Form2::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form2::Command5_Click);
 
-    // Entry boxes in table order; the results: heat losses, then surface temperatures.
+    // Entry boxes and result labels in table order.
     for (const Row& row : kControls) {
         if (row.kind != ControlKind::Entry) continue;
         common::NumericField* box = this->*std::get<common::NumericField * Form2::*>(row.member);
@@ -359,11 +350,12 @@ void Form2::buildControls(QWidget* client) {
             box, common::kNumbersOnlyPluralMessage, [box]() -> std::optional<common::Message> {
                 const std::optional<double> value = common::toNumber(box->text());
                 if (value && *value == 0.0)
-                    return common::Message{kZeroMessage, QStringLiteral("Error"), common::MsgIcon::Critical};
+                    return common::Message{kZeroMessage, common::kErrorTitle, common::MsgIcon::Critical};
                 return std::nullopt;
             });
     }
-    results_ = {Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28, Label29, Label30};
+    for (const Row& row : kControls)
+        if (row.kind == ControlKind::Result) results_ << this->*std::get<QLabel * Form2::*>(row.member);
 }
 void Form2::selectShape(int index) {
     if (Combo1->currentIndex() == index)
@@ -418,7 +410,7 @@ void Form2::Command1_Click() {
     if (!InputsComplete()) return;
     const std::optional<VesselInput> in = readInputs();
     if (!in) {
-        common::showMessage(kNoSolution);
+        common::showMessage(common::kNoSolutionMessage);
         return;
     }
     VesselResult result;
@@ -426,21 +418,17 @@ void Form2::Command1_Click() {
         common::WaitCursor wait;
         result = VesselLosses(*in);
     }
-    if (result.status == CalcStatus::Refused) {
-        common::showMessage(kNoSolution);
-        return;
-    }
-    if (result.status == CalcStatus::Failed) {
-        clearResults();
-        Frame3->hide();
-        common::showMessage(kNoSolution);
+    if (!result.outcome.solved()) {
+        // A refusal from the inputs changes nothing; a failure on the way empties the results.
+        if (result.outcome.failed()) {
+            clearResults();
+            Frame3->hide();
+        }
+        common::showMessage(QString::fromStdString(result.outcome.message));
         return;
     }
     Frame3->show();
-    for (int i = 0; i < 5; ++i)
-        results_[i]->setText(common::fmt(result.rows[i].Q, kLossPattern));
-    for (int i = 0; i < 5; ++i)
-        results_[5 + i]->setText(common::fmt(result.rows[i].Ts, kTemperaturePattern));
+    common::showResultTexts(*this, kControls, VesselTexts(result, common::localeSeparators()));
 }
 
 std::optional<VesselInput> Form2::readInputs() const {

@@ -71,7 +71,8 @@ class Form2 : public common::FrameChild {
 
     // Text1..Text8, Text10..Text13: the completeness order and the data-file order.
     QList<common::NumericField*> boxes() const { return boxes_; }
-    // Label21..Label25 then Label26..Label30.
+    // The result labels in table order: each row's heat loss (Label21..Label25), then its surface
+    // temperature (Label26..Label30).
     QList<QLabel*> results() const { return results_; }
 
     // Every box that the chosen shape shows holds text; else one message and the focus there.

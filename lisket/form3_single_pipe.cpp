@@ -1,8 +1,10 @@
 #include "lisket/form3_single_pipe.h"
 
+#include "common/core/shared_texts.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
+#include "common/ui/shown_results.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/window_table.h"
 #include "lisket/engine/pipe_loss.h"
@@ -23,8 +25,6 @@ namespace lisket {
 namespace {
 
 constexpr int kTestDataEntry = 1;
-constexpr const char* kLossPattern = "####0.#0";
-constexpr const char* kSurfacePattern = "####.0";
 
 // An entry box's test value, written with the locale's separator; none for D1 and D2 (the list's
 // test entry writes them).
@@ -33,16 +33,25 @@ struct BoxData {
 };
 using Row = common::Control<Form3, BoxData>;
 using common::ControlKind;
+using common::heading;
+using common::hidden;
+
+// An entry box with its test value.
+Row withTestValue(Row row, double value) {
+    row.check.testValue = value;
+    return row;
+}
 
 // The size list; "Pipe" with D1 and D2, "Input Data", "Thickness of Insulation" (the completeness
 // order); "Results", hidden until a calculation, with the heat losses and surface temperatures;
 // the buttons at the right edge, top to bottom.
 const std::array<Row, 55> kControls{{
-    {&Form3::comboCaption,
-     ControlKind::Caption,
-     "",
-     "Nominal pipe diameter, mm(inch):",
-     {3630, 150, 4500, 330}},
+    heading(Row{&Form3::comboCaption,
+                ControlKind::Caption,
+                "",
+                "Nominal pipe diameter, mm(inch):",
+                {3630, 150, 4500, 330}},
+            Qt::AlignRight | Qt::AlignVCenter),
     {&Form3::Combo1, ControlKind::List, "Combo1", "", {8250, 150, 2100, 330}},
     {&Form3::Frame4, ControlKind::Frame, "Frame4", "Pipe", {3630, 570, 7920, 1050}},
     {{}, ControlKind::Caption, "", "Pipe nominal diameter (D1) [mm]", {120, 360, 5580, 270}, &Form3::Frame4},
@@ -51,45 +60,47 @@ const std::array<Row, 55> kControls{{
     {&Form3::Text2, ControlKind::Entry, "Text2", "", {5820, 690, 1200, 270}, &Form3::Frame4},
     {&Form3::Frame1, ControlKind::Frame, "Frame1", "Input Data", {3630, 1680, 7920, 1890}},
     {{}, ControlKind::Caption, "", "Fluid Temperature (T1) [oC]", {120, 360, 5580, 270}, &Form3::Frame1},
-    {&Form3::Text3, ControlKind::Entry, "Text3", "", {5820, 360, 1200, 270}, &Form3::Frame1, {}, {143}},
+    withTestValue({&Form3::Text3, ControlKind::Entry, "Text3", "", {5820, 360, 1200, 270}, &Form3::Frame1},
+                  143),
     {{}, ControlKind::Caption, "", "Ambient Temperature (Tout) [oC]", {120, 660, 5580, 270}, &Form3::Frame1},
-    {&Form3::Text4, ControlKind::Entry, "Text4", "", {5820, 660, 1200, 270}, &Form3::Frame1, {}, {20}},
+    withTestValue({&Form3::Text4, ControlKind::Entry, "Text4", "", {5820, 660, 1200, 270}, &Form3::Frame1},
+                  20),
     {{},
      ControlKind::Caption,
      "",
      "Insulation Thermal Conductivity (k) [W/(m K)]",
      {120, 960, 5580, 270},
      &Form3::Frame1},
-    {&Form3::Text5, ControlKind::Entry, "Text5", "", {5820, 960, 1200, 270}, &Form3::Frame1, {}, {0.07}},
+    withTestValue({&Form3::Text5, ControlKind::Entry, "Text5", "", {5820, 960, 1200, 270}, &Form3::Frame1},
+                  0.07),
     {{},
      ControlKind::Caption,
      "",
      "Emissivity of Outside Surface (e) [-]",
      {120, 1260, 5580, 270},
      &Form3::Frame1},
-    {&Form3::Text6, ControlKind::Entry, "Text6", "", {5820, 1260, 1200, 270}, &Form3::Frame1, {}, {0.95}},
+    withTestValue({&Form3::Text6, ControlKind::Entry, "Text6", "", {5820, 1260, 1200, 270}, &Form3::Frame1},
+                  0.95),
     {{}, ControlKind::Caption, "", "Wind Coefficinent (WC) [-]", {120, 1560, 5580, 270}, &Form3::Frame1},
-    {&Form3::Text7, ControlKind::Entry, "Text7", "", {5820, 1560, 1200, 270}, &Form3::Frame1, {}, {1}},
+    withTestValue({&Form3::Text7, ControlKind::Entry, "Text7", "", {5820, 1560, 1200, 270}, &Form3::Frame1},
+                  1),
     {&Form3::Frame2, ControlKind::Frame, "Frame2", "Thickness of Insulation", {3630, 3630, 2670, 2190}},
     {{}, ControlKind::Caption, "Label3", "tins1 [mm]", {90, 420, 1140, 270}, &Form3::Frame2},
-    {&Form3::Text10, ControlKind::Entry, "Text10", "", {1350, 420, 960, 270}, &Form3::Frame2, {}, {20}},
+    withTestValue({&Form3::Text10, ControlKind::Entry, "Text10", "", {1350, 420, 960, 270}, &Form3::Frame2},
+                  20),
     {{}, ControlKind::Caption, "Label9", "tins2 [mm]", {90, 750, 1140, 270}, &Form3::Frame2},
-    {&Form3::Text11, ControlKind::Entry, "Text11", "", {1350, 750, 960, 270}, &Form3::Frame2, {}, {50}},
+    withTestValue({&Form3::Text11, ControlKind::Entry, "Text11", "", {1350, 750, 960, 270}, &Form3::Frame2},
+                  50),
     {{}, ControlKind::Caption, "Label12", "tins3 [mm]", {90, 1080, 1140, 270}, &Form3::Frame2},
-    {&Form3::Text12, ControlKind::Entry, "Text12", "", {1350, 1080, 960, 270}, &Form3::Frame2, {}, {75}},
+    withTestValue({&Form3::Text12, ControlKind::Entry, "Text12", "", {1350, 1080, 960, 270}, &Form3::Frame2},
+                  75),
     {{}, ControlKind::Caption, "Label11(0)", "tins4 [mm]", {90, 1410, 1140, 270}, &Form3::Frame2},
-    {&Form3::Text13, ControlKind::Entry, "Text13", "", {1350, 1410, 960, 270}, &Form3::Frame2, {}, {100}},
+    withTestValue({&Form3::Text13, ControlKind::Entry, "Text13", "", {1350, 1410, 960, 270}, &Form3::Frame2},
+                  100),
     {{}, ControlKind::Caption, "Label11(1)", "tins5 [mm]", {90, 1740, 1140, 270}, &Form3::Frame2},
-    {&Form3::Text14, ControlKind::Entry, "Text14", "", {1350, 1740, 960, 270}, &Form3::Frame2, {}, {150}},
-    {&Form3::Frame3,
-     ControlKind::Frame,
-     "Frame3",
-     "Results",
-     {6390, 3630, 5160, 2190},
-     nullptr,
-     {},
-     {},
-     true},
+    withTestValue({&Form3::Text14, ControlKind::Entry, "Text14", "", {1350, 1740, 960, 270}, &Form3::Frame2},
+                  150),
+    hidden(Row{&Form3::Frame3, ControlKind::Frame, "Frame3", "Results", {6390, 3630, 5160, 2190}}),
     {&Form3::surfaceHeading,
      ControlKind::Caption,
      "",
@@ -102,105 +113,33 @@ const std::array<Row, 55> kControls{{
      "Heat Loss (bare pipe) [W/m]",
      {120, 660, 2700, 240},
      &Form3::Frame3},
-    {&Form3::Label18,
-     ControlKind::Result,
-     "Label18",
-     "",
-     {2910, 660, 1050, 240},
-     &Form3::Frame3,
-     kLossPattern},
-    {&Form3::Label24,
-     ControlKind::Result,
-     "Label24",
-     "",
-     {4050, 660, 930, 240},
-     &Form3::Frame3,
-     kSurfacePattern},
+    {&Form3::Label18, ControlKind::Result, "Label18", "", {2910, 660, 1050, 240}, &Form3::Frame3},
+    {&Form3::Label24, ControlKind::Result, "Label24", "", {4050, 660, 930, 240}, &Form3::Frame3},
     {{}, ControlKind::Caption, "Label13", "Heat Loss (tins1) [W/m]", {120, 900, 2700, 240}, &Form3::Frame3},
-    {&Form3::Label19,
-     ControlKind::Result,
-     "Label19",
-     "",
-     {2910, 900, 1050, 240},
-     &Form3::Frame3,
-     kLossPattern},
-    {&Form3::Label25,
-     ControlKind::Result,
-     "Label25",
-     "",
-     {4050, 900, 930, 240},
-     &Form3::Frame3,
-     kSurfacePattern},
+    {&Form3::Label19, ControlKind::Result, "Label19", "", {2910, 900, 1050, 240}, &Form3::Frame3},
+    {&Form3::Label25, ControlKind::Result, "Label25", "", {4050, 900, 930, 240}, &Form3::Frame3},
     {{}, ControlKind::Caption, "Label14", "Heat Loss (tins2) [W/m]", {120, 1140, 2700, 240}, &Form3::Frame3},
-    {&Form3::Label20,
-     ControlKind::Result,
-     "Label20",
-     "",
-     {2910, 1140, 1050, 240},
-     &Form3::Frame3,
-     kLossPattern},
-    {&Form3::Label26,
-     ControlKind::Result,
-     "Label26",
-     "",
-     {4050, 1140, 930, 240},
-     &Form3::Frame3,
-     kSurfacePattern},
+    {&Form3::Label20, ControlKind::Result, "Label20", "", {2910, 1140, 1050, 240}, &Form3::Frame3},
+    {&Form3::Label26, ControlKind::Result, "Label26", "", {4050, 1140, 930, 240}, &Form3::Frame3},
     {{}, ControlKind::Caption, "Label15", "Heat Loss (tins3) [W/m]", {120, 1380, 2700, 240}, &Form3::Frame3},
-    {&Form3::Label21,
-     ControlKind::Result,
-     "Label21",
-     "",
-     {2910, 1380, 1050, 240},
-     &Form3::Frame3,
-     kLossPattern},
-    {&Form3::Label27,
-     ControlKind::Result,
-     "Label27",
-     "",
-     {4050, 1380, 930, 240},
-     &Form3::Frame3,
-     kSurfacePattern},
+    {&Form3::Label21, ControlKind::Result, "Label21", "", {2910, 1380, 1050, 240}, &Form3::Frame3},
+    {&Form3::Label27, ControlKind::Result, "Label27", "", {4050, 1380, 930, 240}, &Form3::Frame3},
     {{},
      ControlKind::Caption,
      "Label16(0)",
      "Heat Loss (tins4) [W/m]",
      {120, 1620, 2700, 240},
      &Form3::Frame3},
-    {&Form3::Label22,
-     ControlKind::Result,
-     "Label22",
-     "",
-     {2910, 1620, 1050, 240},
-     &Form3::Frame3,
-     kLossPattern},
-    {&Form3::Label28,
-     ControlKind::Result,
-     "Label28",
-     "",
-     {4050, 1620, 930, 240},
-     &Form3::Frame3,
-     kSurfacePattern},
+    {&Form3::Label22, ControlKind::Result, "Label22", "", {2910, 1620, 1050, 240}, &Form3::Frame3},
+    {&Form3::Label28, ControlKind::Result, "Label28", "", {4050, 1620, 930, 240}, &Form3::Frame3},
     {{},
      ControlKind::Caption,
      "Label16(1)",
      "Heat Loss (tins5) [W/m]",
      {120, 1860, 2700, 240},
      &Form3::Frame3},
-    {&Form3::Label23,
-     ControlKind::Result,
-     "Label23",
-     "",
-     {2910, 1860, 1050, 240},
-     &Form3::Frame3,
-     kLossPattern},
-    {&Form3::Label29,
-     ControlKind::Result,
-     "Label29",
-     "",
-     {4050, 1860, 930, 240},
-     &Form3::Frame3,
-     kSurfacePattern},
+    {&Form3::Label23, ControlKind::Result, "Label23", "", {2910, 1860, 1050, 240}, &Form3::Frame3},
+    {&Form3::Label29, ControlKind::Result, "Label29", "", {4050, 1860, 930, 240}, &Form3::Frame3},
     {&Form3::Command1, ControlKind::Button, "Command1", "Calculation", {11790, 240, 1770, 600}},
     {&Form3::Command2, ControlKind::Button, "Command2", "Diagram", {11790, 1170, 1770, 600}},
     {&Form3::Command3, ControlKind::Button, "Command3", "Clear data", {11790, 2100, 1770, 600}},
@@ -209,8 +148,6 @@ const std::array<Row, 55> kControls{{
     {&Form3::Command6, ControlKind::Button, "Command6", "Load from file", {11790, 4890, 1770, 600}},
 }};
 
-const QString kErrorTitle = QStringLiteral("Error");
-const QString kNoSolution = QStringLiteral("There is no solution");
 const QString kD1AboveD2 = QStringLiteral("Pipe nominal diameter must be less then pipe outside diameter!");
 const QString kD2BelowD1 =
     QStringLiteral("Pipe outside diameter must be greater then pipe nominam diameter!");
@@ -274,20 +211,6 @@ class PipeSketch : public QWidget {
 
 } // namespace
 
-Form3& form3() {
-    // A closed window still waiting for its deletion gives way to a fresh one.
-    auto& slot = common::singleWindow<Form3>();
-    if (Form3* w = slot.existing(); w && w->isClosing()) slot.discard();
-    return slot.get();
-}
-Form3* existingForm3() {
-    Form3* w = common::singleWindow<Form3>().existing();
-    return w && !w->isClosing() ? w : nullptr;
-}
-void discardForm3() {
-    common::singleWindow<Form3>().discard();
-}
-
 Form3::Form3(QWidget* parent) : common::FrameChild("Form3", "SINGLE PIPES", parent) {
     setHelpContext(kHelpSinglePipe);
     auto* client = new QWidget(this);
@@ -332,7 +255,6 @@ void Form3::buildControls(QWidget* client) {
     look.result.frame = QFrame::NoFrame;
     look.entryFrame = false;
     common::buildControls<Form3, BoxData>(*this, kControls, look, client);
-    comboCaption->setFont(bodyFont(true));
     surfaceHeading->setAlignment(Qt::AlignCenter);
     Frame3->setFont(bodyFont(true, kResultsTitlePoints));
     for (const StandardPipeSize& size : kStandardPipeSizes)
@@ -353,27 +275,33 @@ void Form3::watchBoxes() {
         const auto d2 = common::toNumber(Text2->text());
         return d1 && d2 && *d1 > *d2;
     };
-    common::watchMarked(Text1, common::kNumbersOnlyPluralMessage,
-                        [d1AboveD2]() -> std::optional<common::Message> {
-                            if (!d1AboveD2()) return std::nullopt;
-                            return common::Message{kD1AboveD2, kErrorTitle, common::MsgIcon::Critical};
-                        });
-    common::watchMarked(Text2, common::kNumbersOnlyPluralMessage,
-                        [d1AboveD2]() -> std::optional<common::Message> {
-                            if (!d1AboveD2()) return std::nullopt;
-                            return common::Message{kD2BelowD1, kErrorTitle, common::MsgIcon::Critical};
-                        });
+    common::watchMarked(
+        Text1, common::kNumbersOnlyPluralMessage, [d1AboveD2]() -> std::optional<common::Message> {
+            if (!d1AboveD2()) return std::nullopt;
+            return common::Message{kD1AboveD2, common::kErrorTitle, common::MsgIcon::Critical};
+        });
+    common::watchMarked(
+        Text2, common::kNumbersOnlyPluralMessage, [d1AboveD2]() -> std::optional<common::Message> {
+            if (!d1AboveD2()) return std::nullopt;
+            return common::Message{kD2BelowD1, common::kErrorTitle, common::MsgIcon::Critical};
+        });
     for (QLineEdit* box : inputBoxes().mid(2))
         common::watchMarked(box);
 }
 
 QList<QLineEdit*> Form3::inputBoxes() const {
-    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text10, Text11, Text12, Text13, Text14};
+    QList<QLineEdit*> boxes;
+    for (const Row& row : kControls)
+        if (row.kind == ControlKind::Entry)
+            boxes << this->*std::get<common::NumericField * Form3::*>(row.member);
+    return boxes;
 }
 
 QList<QLabel*> Form3::resultLabels() const {
-    return {Label18, Label19, Label20, Label21, Label22, Label23,
-            Label24, Label25, Label26, Label27, Label28, Label29};
+    QList<QLabel*> labels;
+    for (const Row& row : kControls)
+        if (row.kind == ControlKind::Result) labels << this->*std::get<QLabel * Form3::*>(row.member);
+    return labels;
 }
 
 bool Form3::InputsComplete() {
@@ -429,23 +357,19 @@ void Form3::Command1_Click() {
     for (size_t i = 0; i < in.tins.size(); ++i)
         in.tins[i] = read(thicknesses[static_cast<int>(i)]);
     if (!read.complete()) {
-        common::showMessage(kNoSolution, kErrorTitle, common::MsgIcon::Critical);
+        common::showMessage(common::kNoSolutionMessage, common::kErrorTitle, common::MsgIcon::Critical);
         return;
     }
 
     const SinglePipeResult result = SinglePipeLosses(in);
-    if (result.status != CalcStatus::Ok) {
+    if (!result.outcome.solved()) {
         // A refusal from the inputs changes nothing; a failure on the way empties the results.
-        if (result.status == CalcStatus::Failed) clearResults();
-        common::showMessage(kNoSolution, kErrorTitle, common::MsgIcon::Critical);
+        if (result.outcome.failed()) clearResults();
+        common::showMessage(QString::fromStdString(result.outcome.message), common::kErrorTitle,
+                            common::MsgIcon::Critical);
         return;
     }
-    const QList<QLabel*> labels = resultLabels();
-    for (size_t i = 0; i < result.rows.size(); ++i) {
-        const int row = static_cast<int>(i);
-        labels[row]->setText(common::fmt(result.rows[i].q, kLossPattern));
-        labels[row + 6]->setText(common::fmt(result.rows[i].Ts, kSurfacePattern));
-    }
+    common::showResultTexts(*this, kControls, SinglePipeTexts(result, common::localeSeparators()));
     Frame3->show();
 }
 

@@ -33,9 +33,11 @@ class Form3 : public common::FrameChild {
     // The twelve boxes in the order of the completeness check; the first empty one takes the focus.
     bool InputsComplete();
 
-    // Entry boxes in the order of the completeness check: D1, D2, T1, Tout, k, e, WC, tins1..tins5.
+    // The entry boxes in table order, the order of the completeness check: D1, D2, T1, Tout, k, e,
+    // WC, tins1..tins5.
     QList<QLineEdit*> inputBoxes() const;
-    // Heat-loss labels Label18..Label23, then surface-temperature labels Label24..Label29.
+    // The result labels in table order: each row's heat loss (Label18..Label23), then its surface
+    // temperature (Label24..Label29).
     QList<QLabel*> resultLabels() const;
 
     QWidget* Picture1 = nullptr;

@@ -1,9 +1,11 @@
 #include "form4_multiple_pipes.h"
 
+#include "common/core/shared_texts.h"
 #include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
+#include "common/ui/shown_results.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/window_table.h"
 #include "lisket/data_file_commands.h"
@@ -20,12 +22,6 @@ namespace {
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 490;
 
-const QString kNoSolution = QStringLiteral("There is no solution");
-
-const char* const kRowBarePattern = "####0";        // W
-const char* const kRowInsulatedPattern = "####0.0"; // W
-const char* const kTotalPattern = "####0.#0";       // kW
-
 // An input box's test value, with a point; written with the locale's separator.
 struct TestValue {
     const char* testData = nullptr;
@@ -33,37 +29,49 @@ struct TestValue {
 using Row = common::Control<Form4, TestValue>;
 using common::ControlKind;
 
+// An input box with its test value.
+Row withTestValue(Row row, const char* testData) {
+    row.check.testData = testData;
+    return row;
+}
+
 // "INPUT DATA" (the tab and data-file order), "RESULTS" with the totals, the buttons below it,
 // then the frame of the pipe table.
 const std::array<Row, 24> kControls{{
     {&Form4::Frame2, ControlKind::Frame, "Frame2", "INPUT DATA", {150, 60, 6450, 2340}},
     {{}, ControlKind::Caption, "", "Ambient Temperature (Tout) [oC]", {120, 360, 4500, 270}, &Form4::Frame2},
-    {&Form4::Text11, ControlKind::Entry, "Text11", "", {4770, 360, 1350, 270}, &Form4::Frame2, {}, {"25"}},
+    withTestValue({&Form4::Text11, ControlKind::Entry, "Text11", "", {4770, 360, 1350, 270}, &Form4::Frame2},
+                  "25"),
     {{}, ControlKind::Caption, "", "Fluid Temperature (T1) [oC]", {120, 675, 4500, 270}, &Form4::Frame2},
-    {&Form4::Text12, ControlKind::Entry, "Text12", "", {4770, 675, 1350, 270}, &Form4::Frame2, {}, {"150"}},
+    withTestValue({&Form4::Text12, ControlKind::Entry, "Text12", "", {4770, 675, 1350, 270}, &Form4::Frame2},
+                  "150"),
     {{},
      ControlKind::Caption,
      "",
      "Thickness of Insulation (delta)  [mm]",
      {120, 990, 4500, 270},
      &Form4::Frame2},
-    {&Form4::Text13, ControlKind::Entry, "Text13", "", {4770, 990, 1350, 270}, &Form4::Frame2, {}, {"25"}},
+    withTestValue({&Form4::Text13, ControlKind::Entry, "Text13", "", {4770, 990, 1350, 270}, &Form4::Frame2},
+                  "25"),
     {{},
      ControlKind::Caption,
      "",
      "Insulation Thermal Conductivity (k) [W/(m K)]",
      {120, 1305, 4500, 270},
      &Form4::Frame2},
-    {&Form4::Text14, ControlKind::Entry, "Text14", "", {4770, 1305, 1350, 270}, &Form4::Frame2, {}, {"0.05"}},
+    withTestValue({&Form4::Text14, ControlKind::Entry, "Text14", "", {4770, 1305, 1350, 270}, &Form4::Frame2},
+                  "0.05"),
     {{},
      ControlKind::Caption,
      "",
      "Emissivity of Outside Surface (e) [-]",
      {120, 1620, 4500, 270},
      &Form4::Frame2},
-    {&Form4::Text15, ControlKind::Entry, "Text15", "", {4770, 1620, 1350, 270}, &Form4::Frame2, {}, {"0.90"}},
+    withTestValue({&Form4::Text15, ControlKind::Entry, "Text15", "", {4770, 1620, 1350, 270}, &Form4::Frame2},
+                  "0.90"),
     {{}, ControlKind::Caption, "", "Wind Coefficinent (WC) [-]", {120, 1935, 4500, 270}, &Form4::Frame2},
-    {&Form4::Text16, ControlKind::Entry, "Text16", "", {4770, 1935, 1350, 270}, &Form4::Frame2, {}, {"1"}},
+    withTestValue({&Form4::Text16, ControlKind::Entry, "Text16", "", {4770, 1935, 1350, 270}, &Form4::Frame2},
+                  "1"),
     {&Form4::Frame3, ControlKind::Frame, "Frame3", "RESULTS", {6750, 60, 5100, 1260}},
     {&Form4::Label14,
      ControlKind::Caption,
@@ -108,20 +116,8 @@ const std::array<PipeControl, 7> kPipeRow{{
     {&Form4::PipeRow::Text3, ControlKind::Entry, "Text3", "", {2340, 810, 1530, 270}},
     {&Form4::PipeRow::Text4, ControlKind::Entry, "Text4", "", {4080, 810, 1530, 270}},
     {&Form4::PipeRow::Text5, ControlKind::Entry, "Text5", "", {5820, 810, 1530, 270}},
-    {&Form4::PipeRow::Label16,
-     ControlKind::Result,
-     "Label16",
-     "",
-     {7560, 810, 1830, 270},
-     nullptr,
-     kRowBarePattern},
-    {&Form4::PipeRow::Label17,
-     ControlKind::Result,
-     "Label17",
-     "",
-     {9600, 810, 1890, 270},
-     nullptr,
-     kRowInsulatedPattern},
+    {&Form4::PipeRow::Label16, ControlKind::Result, "Label16", "", {7560, 810, 1830, 270}},
+    {&Form4::PipeRow::Label17, ControlKind::Result, "Label17", "", {9600, 810, 1890, 270}},
 }};
 
 // Rows of the test case: index, length, valves, flanges.
@@ -135,16 +131,6 @@ constexpr std::array<TestRow, 3> kTestRows{
     {{15, "78", "25", "14"}, {17, "28", "14", "6"}, {20, "24", "8", "8"}}};
 
 } // namespace
-
-Form4& form4() {
-    return common::singleWindow<Form4>().get();
-}
-Form4* existingForm4() {
-    return common::singleWindow<Form4>().existing();
-}
-void discardForm4() {
-    common::singleWindow<Form4>().discard();
-}
 
 Form4::Form4(QWidget* parent)
     : common::FrameChild(QStringLiteral("Form4"), QStringLiteral("PART OF INSULATION"), parent) {
@@ -164,7 +150,9 @@ Form4::Form4(QWidget* parent)
 void Form4::buildControls(QWidget* client) {
     const common::ControlLook look = windowLook();
     common::buildControls<Form4, TestValue>(*this, kControls, look, client);
-    boxes_ = {Text11, Text12, Text13, Text14, Text15, Text16};
+    for (const Row& row : kControls)
+        if (row.kind == ControlKind::Entry)
+            boxes_ << this->*std::get<common::NumericField * Form4::*>(row.member);
 
     common::ControlLook headingLook = look;
     headingLook.font = bodyFont(true);
@@ -241,7 +229,7 @@ void Form4::Command1_Click() {
             PipeRunInput{read(row.Text3), read(row.Text4), read(row.Text5)};
     }
     if (!read.complete()) {
-        common::showMessage(kNoSolution);
+        common::showMessage(common::kNoSolutionMessage);
         return;
     }
     MultiplePipesResult result;
@@ -249,8 +237,9 @@ void Form4::Command1_Click() {
         common::WaitCursor wait;
         result = MultiplePipesLosses(in);
     }
-    if (result.status != CalcStatus::Ok) {
-        if (result.status == CalcStatus::Failed) {
+    if (!result.outcome.solved()) {
+        // A refusal from the inputs changes nothing; a failure on the way empties the results.
+        if (result.outcome.failed()) {
             for (const PipeRow& row : rows_) {
                 if (row.Text3->text().isEmpty()) continue;
                 row.Label16->clear();
@@ -259,18 +248,15 @@ void Form4::Command1_Click() {
             Label20->clear();
             Label21->clear();
         }
-        common::showMessage(kNoSolution);
+        common::showMessage(QString::fromStdString(result.outcome.message));
         return;
     }
     for (int r = 0; r < kPipeRows; ++r) {
         const auto& computed = result.rows[static_cast<std::size_t>(r)];
         if (!computed) continue;
-        const PipeRow& row = rows_[static_cast<std::size_t>(r)];
-        row.Label16->setText(common::fmt(computed->Qbare, kRowBarePattern));
-        row.Label17->setText(common::fmt(computed->Qins, kRowInsulatedPattern));
+        common::showResults(rows_[static_cast<std::size_t>(r)], kPipeRow, kPipeRunResults, *computed);
     }
-    Label20->setText(common::fmt(result.totalBare_kW, kTotalPattern));
-    Label21->setText(common::fmt(result.totalIns_kW, kTotalPattern));
+    common::showResults(*this, kControls, kPipeTotalResults, result);
 }
 
 void Form4::Command3_Click() {

@@ -1,5 +1,6 @@
 #include "lisket/form5_diagram_table.h"
 
+#include "common/core/shared_texts.h"
 #include "common/ui/entry_field.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
@@ -13,19 +14,11 @@
 #include "lisket/mdiform1_main_frame.h"
 
 #include <QDir>
-#include <memory>
 #include <optional>
 
 namespace lisket {
 namespace {
 
-std::unique_ptr<Form5>& slot() {
-    static std::unique_ptr<Form5> s;
-    return s;
-}
-
-const QString kErrorTitle = QStringLiteral("Error");
-const QString kNoSolution = QStringLiteral("There is no solution");
 const QString kNotWritten = QStringLiteral("The heat-loss diagram could not be written.");
 
 void showNotWritten(const QString& cause) {
@@ -33,17 +26,6 @@ void showNotWritten(const QString& cause) {
 }
 
 } // namespace
-
-Form5& form5() {
-    if (!slot()) slot() = std::make_unique<Form5>();
-    return *slot();
-}
-Form5* existingForm5() {
-    return slot().get();
-}
-void discardForm5() {
-    slot().reset();
-}
 
 Form5::Form5() {
     // Until the first run each box holds the name of its array.
@@ -71,12 +53,13 @@ bool Form5::Command1_Click() {
     const double e = read(source->Text6);
     const double WC = read(source->Text7);
     if (!read.complete()) {
-        common::showMessage(kNoSolution, kErrorTitle, common::MsgIcon::Critical);
+        common::showMessage(common::kNoSolutionMessage, common::kErrorTitle, common::MsgIcon::Critical);
         return false;
     }
     const DiagramResult table = DiagramTable(T1, Tout, k, e, WC, tins);
-    if (table.status != CalcStatus::Ok) {
-        common::showMessage(kNoSolution, kErrorTitle, common::MsgIcon::Critical);
+    if (!table.outcome.solved()) {
+        common::showMessage(QString::fromStdString(table.outcome.message), common::kErrorTitle,
+                            common::MsgIcon::Critical);
         return false;
     }
     const DiagramTexts texts = DiagramTableTexts(table, common::localeSeparators());

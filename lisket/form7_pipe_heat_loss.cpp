@@ -99,16 +99,6 @@ QLogValueAxis* logAxis(const QString& title, double min, double max) {
 
 } // namespace
 
-Form7& form7() {
-    return common::singleWindow<Form7>().get();
-}
-Form7* existingForm7() {
-    return common::singleWindow<Form7>().existing();
-}
-void discardForm7() {
-    common::singleWindow<Form7>().discard();
-}
-
 Form7::Form7(QWidget* parent) : common::FrameChild("Form7", "PIPE HEAT LOSS", parent) {
     setHelpContext(kHelpChartWindow);
     auto* client = new QWidget(this);
@@ -153,7 +143,10 @@ Form7::Form7(QWidget* parent) : common::FrameChild("Form7", "PIPE HEAT LOSS", pa
 }
 
 QList<QLineEdit*> Form7::boxes() const {
-    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
+    QList<QLineEdit*> boxes;
+    for (const InputRow& row : kInputRows)
+        boxes << this->*row.box;
+    return boxes;
 }
 
 void Form7::showDiagram(const QList<DiagramCurve>& curves) {

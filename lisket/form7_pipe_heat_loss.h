@@ -49,6 +49,7 @@ class Form7 : public common::FrameChild {
     QLineEdit* Text9 = nullptr;  // e
     QLineEdit* Text10 = nullptr; // WC
 
+    // Text1..Text10, the input column top to bottom.
     QList<QLineEdit*> boxes() const;
 };
 

@@ -1,4 +1,5 @@
-// Lisket's single-instance windows, addressed by name: created on first use, fresh after discard.
+// Lisket's single-instance windows, addressed by name: created on first use, fresh after discard
+// (all in lisket_app.cpp).
 #pragma once
 
 namespace lisket {
@@ -14,7 +15,7 @@ MDIForm1& mdiForm1();
 MDIForm1* existingMdiForm1();
 void discardMdiForm1();
 
-// Vessel and multiple-pipes windows (defined with those windows).
+// Vessel and multiple-pipes windows.
 Form2& form2();
 Form2* existingForm2();
 void discardForm2();

@@ -93,16 +93,6 @@ common::ProgramBanner* makeBanner(QWidget* parent) {
 
 } // namespace
 
-MDIForm1& mdiForm1() {
-    return common::singleWindow<MDIForm1>().get();
-}
-MDIForm1* existingMdiForm1() {
-    return common::singleWindow<MDIForm1>().existing();
-}
-void discardMdiForm1() {
-    common::singleWindow<MDIForm1>().discard();
-}
-
 int helpContextOf(const QMdiSubWindow* child) {
     const auto* own = qobject_cast<const common::FrameChild*>(child);
     return own && own->helpContext() != 0 ? own->helpContext() : kHelpMainFrame;

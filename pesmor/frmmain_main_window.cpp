@@ -62,6 +62,8 @@ const std::array<OptionCaptions, 5> kOptions{{
 using common::ControlKind;
 using common::TwipsPlace;
 using Row = common::Control<frmMain>;
+using common::heading;
+using common::hidden;
 
 // Rows of the input frame: caption, then its box; rows of the boundary frame and of the output
 // frame: caption, then its value label (a boundary value 15 twips below its caption's top).
@@ -84,25 +86,15 @@ constexpr TwipsPlace outputValue(int top) {
     return {3960, top, 1440, 330};
 }
 
-Row hidden(Row row) {
-    row.hidden = true;
-    return row;
-}
-// A bold caption with its own alignment.
-Row heading(Row row, Qt::Alignment alignment) {
-    row.bold = true;
-    row.alignment = alignment;
-    return row;
-}
-
 // The window's controls below the banner, places in twips: frames before the rows in them.
 const std::array<Row, 50> kControls{{
     // Selection of the input pair
-    heading({&frmMain::Label11, ControlKind::Caption, "Label11", "Selection option", {180, 1500, 5580, 300}},
-            Qt::AlignLeft | Qt::AlignVCenter),
+    heading(
+        Row{&frmMain::Label11, ControlKind::Caption, "Label11", "Selection option", {180, 1500, 5580, 300}},
+        Qt::AlignLeft | Qt::AlignVCenter),
     {&frmMain::Combo1, ControlKind::List, "Combo1", "", {180, 1830, 5580, 390}},
     // Input data: pressure and the two inputs of the pair, captioned per option
-    hidden({&frmMain::Frame1, ControlKind::Frame, "Frame1", "Input data", {180, 2400, 5580, 1950}}),
+    hidden(Row{&frmMain::Frame1, ControlKind::Frame, "Frame1", "Input data", {180, 2400, 5580, 1950}}),
     {&frmMain::Label1, ControlKind::Caption, "Label1", "Absolute pressure, Pa [bar]", inputCaption(435),
      &frmMain::Frame1},
     {&frmMain::Text2, ControlKind::Entry, "Text2", "", inputBox(435), &frmMain::Frame1},
@@ -111,34 +103,34 @@ const std::array<Row, 50> kControls{{
     {&frmMain::Label8, ControlKind::Label, "Label8", "", inputCaption(1395), &frmMain::Frame1},
     {&frmMain::Text4, ControlKind::Entry, "Text4", "", inputBox(1395), &frmMain::Frame1},
     // Boundary values: the three captions of row 2 share one place and the value Label19
-    hidden({&frmMain::Frame3, ControlKind::Frame, "Frame3", "Boundary values", {180, 4500, 5580, 2250}}),
-    hidden({&frmMain::Label14, ControlKind::Caption, "Label14", "Maximum dry bulb temperature, [oC]",
-            boundCaption(435), &frmMain::Frame3}),
-    hidden({&frmMain::Label12, ControlKind::Result, "Label12", "", boundValue(435), &frmMain::Frame3}),
-    hidden({&frmMain::Label13, ControlKind::Caption, "Label13", "Minimum wet bulb temperature, [oC]",
-            boundCaption(915), &frmMain::Frame3}),
-    hidden({&frmMain::Label15, ControlKind::Caption, "Label15", "Minimum enthalpy, [kJ/kg]",
-            boundCaption(915), &frmMain::Frame3}),
-    hidden({&frmMain::Label17, ControlKind::Caption, "Label17", "Maximum absolute humidity, [-]",
-            boundCaption(915), &frmMain::Frame3}),
-    hidden({&frmMain::Label19, ControlKind::Result, "Label19", "", boundValue(915), &frmMain::Frame3}),
-    hidden({&frmMain::Label16, ControlKind::Caption, "Label16", "Maximum enthalpy, [kJ/kg]",
-            boundCaption(1395), &frmMain::Frame3}),
-    hidden({&frmMain::Label21, ControlKind::Result, "Label21", "", boundValue(1395), &frmMain::Frame3}),
+    hidden(Row{&frmMain::Frame3, ControlKind::Frame, "Frame3", "Boundary values", {180, 4500, 5580, 2250}}),
+    hidden(Row{&frmMain::Label14, ControlKind::Caption, "Label14", "Maximum dry bulb temperature, [oC]",
+               boundCaption(435), &frmMain::Frame3}),
+    hidden(Row{&frmMain::Label12, ControlKind::Result, "Label12", "", boundValue(435), &frmMain::Frame3}),
+    hidden(Row{&frmMain::Label13, ControlKind::Caption, "Label13", "Minimum wet bulb temperature, [oC]",
+               boundCaption(915), &frmMain::Frame3}),
+    hidden(Row{&frmMain::Label15, ControlKind::Caption, "Label15", "Minimum enthalpy, [kJ/kg]",
+               boundCaption(915), &frmMain::Frame3}),
+    hidden(Row{&frmMain::Label17, ControlKind::Caption, "Label17", "Maximum absolute humidity, [-]",
+               boundCaption(915), &frmMain::Frame3}),
+    hidden(Row{&frmMain::Label19, ControlKind::Result, "Label19", "", boundValue(915), &frmMain::Frame3}),
+    hidden(Row{&frmMain::Label16, ControlKind::Caption, "Label16", "Maximum enthalpy, [kJ/kg]",
+               boundCaption(1395), &frmMain::Frame3}),
+    hidden(Row{&frmMain::Label21, ControlKind::Result, "Label21", "", boundValue(1395), &frmMain::Frame3}),
     // Buttons
-    hidden({&frmMain::Command1, ControlKind::Button, "Command1", "Calculate", {180, 7200, 1755, 480}}),
-    hidden({&frmMain::Command2, ControlKind::Button, "Command2", "Reset", {2085, 7200, 1755, 480}}),
+    hidden(Row{&frmMain::Command1, ControlKind::Button, "Command1", "Calculate", {180, 7200, 1755, 480}}),
+    hidden(Row{&frmMain::Command2, ControlKind::Button, "Command2", "Reset", {2085, 7200, 1755, 480}}),
     {&frmMain::Command3, ControlKind::Button, "Command3", "Excel", {3990, 7200, 1755, 480}},
     // Output of calculation: the nine state rows, captioned from the array Label2, and the four
     // property rows
-    hidden(
-        {&frmMain::Frame2, ControlKind::Frame, "Frame2", "Output of calculation", {5940, 1500, 5580, 6210}}),
-    heading({&frmMain::Label10,
-             ControlKind::Caption,
-             "Label10",
-             "THERMODYNAMIC PROPERTIES",
-             {180, 435, 5220, 210},
-             &frmMain::Frame2},
+    hidden(Row{
+        &frmMain::Frame2, ControlKind::Frame, "Frame2", "Output of calculation", {5940, 1500, 5580, 6210}}),
+    heading(Row{&frmMain::Label10,
+                ControlKind::Caption,
+                "Label10",
+                "THERMODYNAMIC PROPERTIES",
+                {180, 435, 5220, 210},
+                &frmMain::Frame2},
             Qt::AlignCenter),
     {{},
      ControlKind::Caption,
@@ -193,12 +185,12 @@ const std::array<Row, 50> kControls{{
      outputCaption(3690),
      &frmMain::Frame2},
     {&frmMain::l15, ControlKind::Result, "l15", "", outputValue(3690), &frmMain::Frame2},
-    heading({&frmMain::Label9,
-             ControlKind::Caption,
-             "Label9",
-             "THERMOPHYSICAL PROPERTIES",
-             {180, 4185, 5220, 210},
-             &frmMain::Frame2},
+    heading(Row{&frmMain::Label9,
+                ControlKind::Caption,
+                "Label9",
+                "THERMOPHYSICAL PROPERTIES",
+                {180, 4185, 5220, 210},
+                &frmMain::Frame2},
             Qt::AlignCenter),
     {&frmMain::Label3, ControlKind::Caption, "Label3", "Specific Heat, cp  [kJ/kgda]", outputCaption(4440),
      &frmMain::Frame2},
@@ -238,11 +230,11 @@ const std::array<BoxRow, 1> kWaitBox{{
 }};
 // Places inside Frame4.
 const std::array<Row, 1> kWaitNotice{{
-    heading({&frmMain::Label68,
-             ControlKind::Caption,
-             "Label68",
-             "Please wait while report is been created ...",
-             {165, 165, 5970, 630}},
+    heading(Row{&frmMain::Label68,
+                ControlKind::Caption,
+                "Label68",
+                "Please wait while report is been created ...",
+                {165, 165, 5970, 630}},
             Qt::AlignCenter),
 }};
 

@@ -12,13 +12,15 @@ double DiagramDiameter(int i) {
 DiagramResult DiagramTable(double T1, double Tout, double k, double e, double WC,
                            const std::array<double, kPipeThicknesses>& tins) {
     DiagramResult result;
-    result.fault = CheckPipeConditions(T1, Tout, k, e, WC);
-    if (result.fault == PipeInputFault::None)
+    PipeInputFault fault = CheckPipeConditions(T1, Tout, k, e, WC);
+    if (fault == PipeInputFault::None)
         for (double t : tins)
-            if (!std::isfinite(t)) result.fault = PipeInputFault::NotFinite;
-    if (result.fault != PipeInputFault::None) return result; // Refused
+            if (!std::isfinite(t)) fault = PipeInputFault::NotFinite;
+    if (fault != PipeInputFault::None) {
+        result.outcome = PipeOutcome::refusal(common::kNoSolutionMessage, fault);
+        return result;
+    }
 
-    result.status = CalcStatus::Failed;
     for (int i = 1; i <= kDiagramDiameters; ++i) {
         DiagramRow& row = result.rows[i - 1];
         row.D_mm = DiagramDiameter(i);
@@ -36,7 +38,7 @@ DiagramResult DiagramTable(double T1, double Tout, double k, double e, double WC
             row.passes[n] = loss->passes;
         }
     }
-    result.status = CalcStatus::Ok;
+    result.outcome = PipeOutcome::success();
     return result;
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "common/core/number_text.h"
-#include "lisket/engine/calc_status.h"
 #include "lisket/engine/pipe_loss.h"
 
 #include <array>
@@ -26,8 +25,7 @@ struct DiagramRow {
 };
 
 struct DiagramResult {
-    CalcStatus status = CalcStatus::Refused;
-    PipeInputFault fault = PipeInputFault::None; // why, when Refused
+    PipeOutcome outcome; // failed until every row is computed
     std::array<DiagramRow, kDiagramDiameters> rows{};
 };
 

@@ -7,14 +7,16 @@ namespace lisket {
 
 MultiplePipesResult MultiplePipesLosses(const MultiplePipesInput& in) {
     MultiplePipesResult result;
-    result.fault = CheckPipeConditions(in.T1, in.Tout, in.k, in.e, in.WC);
+    PipeInputFault fault = CheckPipeConditions(in.T1, in.Tout, in.k, in.e, in.WC);
     bool finite = std::isfinite(in.delta);
     for (const auto& row : in.rows)
         if (row) finite = finite && std::isfinite(row->L) && std::isfinite(row->Nv) && std::isfinite(row->Nf);
-    if (result.fault == PipeInputFault::None && !finite) result.fault = PipeInputFault::NotFinite;
-    if (result.fault != PipeInputFault::None) return result; // Refused
+    if (fault == PipeInputFault::None && !finite) fault = PipeInputFault::NotFinite;
+    if (fault != PipeInputFault::None) {
+        result.outcome = PipeOutcome::refusal(common::kNoSolutionMessage, fault);
+        return result;
+    }
 
-    result.status = CalcStatus::Failed;
     double totalBare = 0; // W
     double totalIns = 0;  // W
     for (int i = 0; i < kPipeRows; ++i) {
@@ -41,7 +43,7 @@ MultiplePipesResult MultiplePipesLosses(const MultiplePipesInput& in) {
     }
     result.totalBare_kW = totalBare / 1000;
     result.totalIns_kW = totalIns / 1000;
-    result.status = CalcStatus::Ok;
+    result.outcome = PipeOutcome::success();
     return result;
 }
 

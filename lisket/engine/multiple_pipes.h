@@ -2,7 +2,7 @@
 // flanges counted as extra length.
 #pragma once
 
-#include "lisket/engine/calc_status.h"
+#include "common/core/result_table.h"
 #include "lisket/engine/pipe_loss.h"
 
 #include <array>
@@ -60,20 +60,30 @@ struct MultiplePipesInput {
 
 struct PipeRunResult {
     double Le = 0;    // equivalent length L + Nv + 0.5 Nf, m
-    double Qbare = 0; // W, "####0"
-    double Qins = 0;  // W, "####0.0"
+    double Qbare = 0; // W
+    double Qins = 0;  // W
     int passes = 0;   // of the insulated pipe's iteration
 };
 
 struct MultiplePipesResult {
-    CalcStatus status = CalcStatus::Refused;
-    PipeInputFault fault = PipeInputFault::None;                // why, when Refused
+    PipeOutcome outcome;                                        // failed until every row is computed
     std::array<std::optional<PipeRunResult>, kPipeRows> rows{}; // nothing for a skipped row
-    double totalBare_kW = 0;                                    // "####0.#0"
-    double totalIns_kW = 0;                                     // "####0.#0"
+    double totalBare_kW = 0;
+    double totalIns_kW = 0;
 };
 
 // Every filled row with tolerance 1e-5 W/m and at most 1000 passes, and the totals.
 MultiplePipesResult MultiplePipesLosses(const MultiplePipesInput& in);
+
+// What the multiple-pipes window shows of a computed row, in that row's Label16 and Label17 ...
+inline constexpr std::array<common::ResultRow<PipeRunResult>, 2> kPipeRunResults{{
+    {"Label16", "####0", &PipeRunResult::Qbare},
+    {"Label17", "####0.0", &PipeRunResult::Qins},
+}};
+// ... and the totals in kW.
+inline constexpr std::array<common::ResultRow<MultiplePipesResult>, 2> kPipeTotalResults{{
+    {"Label20", "####0.#0", &MultiplePipesResult::totalBare_kW},
+    {"Label21", "####0.#0", &MultiplePipesResult::totalIns_kW},
+}};
 
 } // namespace lisket

@@ -5,6 +5,8 @@
 #include "properties/dry_air.h"
 
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 namespace lisket {
 
@@ -97,13 +99,14 @@ SinglePipeResult SinglePipeLosses(const SinglePipeInput& in) {
     double tinsSum = 0;
     for (double t : in.tins)
         tinsSum += t;
-    if (!std::isfinite(tinsSum))
-        result.fault = PipeInputFault::NotFinite;
-    else
-        result.fault = CheckPipeInputs(in.T1, in.Tout, in.D2, in.k, in.e, in.WC);
-    if (result.fault != PipeInputFault::None) return result; // Refused
+    const PipeInputFault fault = std::isfinite(tinsSum)
+                                     ? CheckPipeInputs(in.T1, in.Tout, in.D2, in.k, in.e, in.WC)
+                                     : PipeInputFault::NotFinite;
+    if (fault != PipeInputFault::None) {
+        result.outcome = PipeOutcome::refusal(common::kNoSolutionMessage, fault);
+        return result;
+    }
 
-    result.status = CalcStatus::Failed;
     const auto q0 = BarePipeLoss(in.T1, in.Tout, in.D2, in.e, in.WC);
     if (!q0) return result;
     result.rows[0] = PipeLoss{*q0, in.T1, 0};
@@ -114,8 +117,17 @@ SinglePipeResult SinglePipeLosses(const SinglePipeInput& in) {
         if (!loss) return result;
         result.rows[i + 1] = *loss;
     }
-    result.status = CalcStatus::Ok;
+    result.outcome = PipeOutcome::success();
     return result;
+}
+
+std::vector<common::ResultText> SinglePipeTexts(const SinglePipeResult& result,
+                                                const common::NumberSeparators& seps) {
+    std::vector<common::ResultText> texts;
+    for (std::size_t i = 0; i < result.rows.size(); ++i)
+        for (common::ResultText& t : common::formatResults(kSinglePipeResults[i], result.rows[i], seps))
+            texts.push_back(std::move(t));
+    return texts;
 }
 
 } // namespace lisket

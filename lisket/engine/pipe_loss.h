@@ -2,10 +2,13 @@
 // surface-temperature iteration PipeLossIteration and the single-pipe calculation.
 #pragma once
 
-#include "lisket/engine/calc_status.h"
+#include "common/core/number_text.h"
+#include "common/core/outcome.h"
+#include "common/core/result_table.h"
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace lisket {
 
@@ -43,6 +46,11 @@ enum class PipeInputFault {
     ZeroDiameter,         // D2 <= 0
     NoHeatTransfer,       // e and WC both 0
 };
+
+// How a pipe calculation ended: solved; refused before anything is computed, naming the fault it
+// found; or failed on the way (a non-finite value or an air property <= 0). Not solved, its message
+// is "There is no solution".
+using PipeOutcome = common::Outcome<PipeInputFault>;
 
 // T1 > Tout, k > 0, e and WC not both 0 (the diagram table, which uses no D2).
 PipeInputFault CheckPipeConditions(double T1, double Tout, double k, double e, double WC);
@@ -83,13 +91,28 @@ struct SinglePipeInput {
 };
 
 struct SinglePipeResult {
-    CalcStatus status = CalcStatus::Refused;
-    PipeInputFault fault = PipeInputFault::None; // why, when Refused
+    PipeOutcome outcome; // failed until every row is computed
     // [0] the bare pipe (Ts = T1, passes 0), [1..5] tins1..tins5.
     std::array<PipeLoss, kPipeThicknesses + 1> rows{};
 };
 
 // Bare pipe and five thicknesses, tolerance 1e-7 W/m, at most 100 passes each.
 SinglePipeResult SinglePipeLosses(const SinglePipeInput& in);
+
+// What the single-pipe window shows of each row of a result: the heat loss per metre in
+// Label18..Label23 and the surface temperature in Label24..Label29, row 0 the bare pipe.
+using PipeRowResults = std::array<common::ResultRow<PipeLoss>, 2>;
+inline constexpr std::array<PipeRowResults, kPipeThicknesses + 1> kSinglePipeResults{{
+    {{{"Label18", "####0.#0", &PipeLoss::q}, {"Label24", "####.0", &PipeLoss::Ts}}},
+    {{{"Label19", "####0.#0", &PipeLoss::q}, {"Label25", "####.0", &PipeLoss::Ts}}},
+    {{{"Label20", "####0.#0", &PipeLoss::q}, {"Label26", "####.0", &PipeLoss::Ts}}},
+    {{{"Label21", "####0.#0", &PipeLoss::q}, {"Label27", "####.0", &PipeLoss::Ts}}},
+    {{{"Label22", "####0.#0", &PipeLoss::q}, {"Label28", "####.0", &PipeLoss::Ts}}},
+    {{{"Label23", "####0.#0", &PipeLoss::q}, {"Label29", "####.0", &PipeLoss::Ts}}},
+}};
+
+// The twelve texts of a solved calculation, each row through its result table.
+std::vector<common::ResultText> SinglePipeTexts(const SinglePipeResult& result,
+                                                const common::NumberSeparators& seps);
 
 } // namespace lisket

@@ -6,6 +6,8 @@
 #include "properties/dry_air.h"
 
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 namespace lisket {
 
@@ -408,10 +410,11 @@ VesselInputFault CheckVesselInputs(const VesselInput& in) {
 
 VesselResult VesselLosses(const VesselInput& in) {
     VesselResult result;
-    result.fault = CheckVesselInputs(in);
-    if (result.fault != VesselInputFault::None) return result; // Refused
+    if (const VesselInputFault fault = CheckVesselInputs(in); fault != VesselInputFault::None) {
+        result.outcome = VesselOutcome::refusal(common::kNoSolutionMessage, fault);
+        return result;
+    }
 
-    result.status = CalcStatus::Failed;
     const VesselGeometry bare = VesselFaces(in.shape, in.size);
     const auto Q0 = VesselFacesLoss(bare, in.T1, in.Tout, in.e, in.WC);
     if (!Q0) return result;
@@ -436,8 +439,17 @@ VesselResult VesselLosses(const VesselInput& in) {
         if (!surface) return result;
         result.rows[i + 1] = *surface;
     }
-    result.status = CalcStatus::Ok;
+    result.outcome = VesselOutcome::success();
     return result;
+}
+
+std::vector<common::ResultText> VesselTexts(const VesselResult& result,
+                                            const common::NumberSeparators& seps) {
+    std::vector<common::ResultText> texts;
+    for (std::size_t i = 0; i < result.rows.size(); ++i)
+        for (common::ResultText& t : common::formatResults(kVesselResults[i], result.rows[i], seps))
+            texts.push_back(std::move(t));
+    return texts;
 }
 
 } // namespace lisket

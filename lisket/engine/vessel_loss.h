@@ -3,11 +3,14 @@
 // and the vessel calculation over four thicknesses.
 #pragma once
 
-#include "lisket/engine/calc_status.h"
+#include "common/core/number_text.h"
+#include "common/core/outcome.h"
+#include "common/core/result_table.h"
 
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace lisket {
 
@@ -157,14 +160,31 @@ enum class VesselInputFault {
 
 VesselInputFault CheckVesselInputs(const VesselInput& in);
 
+// How the vessel calculation ended: solved; refused before anything is computed, naming the fault
+// it found; or failed on the way. Not solved, its message is "There is no solution".
+using VesselOutcome = common::Outcome<VesselInputFault>;
+
 struct VesselResult {
-    CalcStatus status = CalcStatus::Refused;
-    VesselInputFault fault = VesselInputFault::None; // why, when Refused
+    VesselOutcome outcome; // failed until every row is computed
     // [0] the bare vessel (Ts = T1, passes 0), [1..4] tins1..tins4; a thickness of 0 repeats [0].
     std::array<VesselSurface, kVesselThicknesses + 1> rows{};
 };
 
 // Bare vessel and four thicknesses; one thickness that fails fails the whole calculation.
 VesselResult VesselLosses(const VesselInput& in);
+
+// What the vessel window shows of each row of a result: the heat loss in Label21..Label25 and the
+// surface temperature in Label26..Label30, row 0 the bare vessel.
+using VesselRowResults = std::array<common::ResultRow<VesselSurface>, 2>;
+inline constexpr std::array<VesselRowResults, kVesselThicknesses + 1> kVesselResults{{
+    {{{"Label21", "#######0.0", &VesselSurface::Q}, {"Label26", "###0.0", &VesselSurface::Ts}}},
+    {{{"Label22", "#######0.0", &VesselSurface::Q}, {"Label27", "###0.0", &VesselSurface::Ts}}},
+    {{{"Label23", "#######0.0", &VesselSurface::Q}, {"Label28", "###0.0", &VesselSurface::Ts}}},
+    {{{"Label24", "#######0.0", &VesselSurface::Q}, {"Label29", "###0.0", &VesselSurface::Ts}}},
+    {{{"Label25", "#######0.0", &VesselSurface::Q}, {"Label30", "###0.0", &VesselSurface::Ts}}},
+}};
+
+// The ten texts of a solved calculation, each row through its result table.
+std::vector<common::ResultText> VesselTexts(const VesselResult& result, const common::NumberSeparators& seps);
 
 } // namespace lisket

@@ -8,6 +8,7 @@
 #include "lisket/mdiform1_main_frame.h"
 #include "tests/common/file_size_limit.h"
 #include "tests/common/office_csv.h"
+#include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 
 #include "common/ui/leave_guard.h"
@@ -415,11 +416,7 @@ class TestDiagram : public QObject {
             QCOMPARE(boxes[r]->objectName(), QString("Text%1").arg(r + 1));
             QCOMPARE(boxes[r]->geometry(), QRect(864, 256 + 16 * r, 49, 19));
         }
-        QCOMPARE(w.Text1->text(), QString("20"));
-        QCOMPARE(w.Text5->text(), QString("150"));
-        QCOMPARE(w.Text6->text(), QString("143"));
-        QCOMPARE(w.Text8->text(), QString("0.07"));
-        QCOMPARE(w.Text10->text(), QString("1"));
+        COMPARE_SHOWN(w, {"Text1=20", "Text5=150", "Text6=143", "Text8=0.07", "Text10=1"});
     }
 
     // Each activation copies the single-pipe texts; with that window closed the boxes empty.
@@ -431,8 +428,7 @@ class TestDiagram : public QObject {
         pipe.Text3->setText("150");
         pipe.Text12->setText("80");
         area->setActiveSubWindow(&chart);
-        QCOMPARE(chart.Text6->text(), QString("150"));
-        QCOMPARE(chart.Text3->text(), QString("80"));
+        COMPARE_SHOWN(chart, {"Text6=150", "Text3=80"});
         QCOMPARE(series(chart, "Bare Pipe")->at(18), QPointF(5677.78, 1000)); // the chart stays (pinned)
 
         // Closing the single-pipe window activates the chart window at once, while the closed
@@ -467,7 +463,7 @@ class TestDiagram : public QObject {
         QCOMPARE(mdiForm1().mdiArea()->activeSubWindow(), chart);
         QVERIFY(fileHash(workingCopy()) != before);
         QVERIFY(series(*chart, "Bare Pipe")->at(18).x() > 5677.78); // the pinned loss at 143 degC
-        QCOMPARE(chart->Text6->text(), QString("200"));
+        COMPARE_SHOWN(*chart, {"Text6=200"});
         auto book = common::Workbook::open(workingCopy().toStdString());
         QVERIFY(book.ok());
         QCOMPARE(QString::fromStdString(book->firstWorksheet()->cellText("B1")), QString("200"));

@@ -5,14 +5,18 @@
 #include "lisket/form2_vessel.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
+#include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 #include "tests/lisket/lisket_test_support.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLocale>
 #include <QMdiArea>
 #include <QtTest>
+#include <array>
 #include <memory>
+#include <utility>
 
 using lisket::Form2;
 using namespace lisket::test;
@@ -60,33 +64,27 @@ class TestForm2 : public QObject {
 
     void controlsCarryTheirNamesAndCaptions() {
         QCOMPARE(w->windowTitle(), QString("VESSEL INSULATION"));
-        const QList<std::pair<const char*, const char*>> captions = {
-            {"Label17", "Vessel selection:"},
-            {"Label2", "Lenght (L) [m]"},
-            {"Label1", "Heigth of Vessel (H) [m]"},
-            {"Label3", "Width of Vessel (W) [m]"},
-            {"Label13", "Diameter of Vessel (D) [m]"},
-            {"Label4", "Fluid Temperature (T1) [oC]"},
-            {"Label5", "Ambient Temperature (Tout) [oC]"},
-            {"Label8", "Insulation Thermal Conductivity (k) [W/(m K)]"},
-            {"Label6", "Emissivity of Outside Surface (e) [-]"},
-            {"Label7", "Wind Coefficinent (WC) [-]"},
-            {"Label10", "tins1 [mm]"},
-            {"Label9", "tins2 [mm]"},
-            {"Label12", "tins3 [mm]"},
-            {"Label11", "tins4 [mm]"},
-            {"Label15", "Tsurface [oC]"},
-            {"Label20", "Heat Loss (bare vessel) [W]"},
-            {"Label19", "Heat Loss (tins1) [W]"},
-            {"Label18", "Heat Loss (tins2) [W]"},
-            {"Label14", "Heat Loss (tins3) [W]"},
-            {"Label16", "Heat Loss (tins4) [W]"},
-        };
-        for (const auto& [name, text] : captions) {
-            auto* l = w->findChild<QLabel*>(name);
-            QVERIFY2(l, name);
-            QCOMPARE(l->text(), QString(text));
-        }
+        // The diameter's caption waits hidden at the width's place (the rectangular layout).
+        COMPARE_SHOWN(*w, {"Label17=Vessel selection:",
+                           "Label2=Lenght (L) [m]",
+                           "Label1=Heigth of Vessel (H) [m]",
+                           "Label3=Width of Vessel (W) [m]",
+                           "-Label13=Diameter of Vessel (D) [m]",
+                           "Label4=Fluid Temperature (T1) [oC]",
+                           "Label5=Ambient Temperature (Tout) [oC]",
+                           "Label8=Insulation Thermal Conductivity (k) [W/(m K)]",
+                           "Label6=Emissivity of Outside Surface (e) [-]",
+                           "Label7=Wind Coefficinent (WC) [-]",
+                           "Label10=tins1 [mm]",
+                           "Label9=tins2 [mm]",
+                           "Label12=tins3 [mm]",
+                           "Label11=tins4 [mm]",
+                           "Label15=Tsurface [oC]",
+                           "Label20=Heat Loss (bare vessel) [W]",
+                           "Label19=Heat Loss (tins1) [W]",
+                           "Label18=Heat Loss (tins2) [W]",
+                           "Label14=Heat Loss (tins3) [W]",
+                           "Label16=Heat Loss (tins4) [W]"});
         const QList<std::pair<const char*, const char*>> buttons = {{"Command1", "Calculation"},
                                                                     {"Command2", "Clear data"},
                                                                     {"Command3", "Input test data"},
@@ -178,6 +176,41 @@ class TestForm2 : public QObject {
         QCOMPARE(w->Combo1->currentIndex(), 0);
     }
 
+    // One pick of the shape list, or one selection by the program, runs the list's Click once: it
+    // hides and shows the chosen shape's boxes once (Text3 belongs to every shape).
+    void onePickRunsTheClickOnce_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the next shape picked with the keyboard") << "key down";
+        QTest::newRow("the chosen shape picked again in the open list") << "list";
+        QTest::newRow("another shape selected by the program") << "program";
+    }
+    void onePickRunsTheClickOnce() {
+        QFETCH(QString, how);
+        struct ShowCounter : QObject {
+            int shows = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::ShowToParent) ++shows;
+                return false;
+            }
+        } counter;
+        w->Text3->installEventFilter(&counter);
+        if (how == "key down") {
+            QTest::keyClick(w->Combo1, Qt::Key_Down);
+            QCOMPARE(w->Combo1->currentIndex(), 1);
+        } else if (how == "list") {
+            w->Combo1->showPopup();
+            QTRY_VERIFY(w->Combo1->view()->isVisible());
+            QTest::keyClick(w->Combo1->view(), Qt::Key_Return);
+            QTRY_VERIFY(!w->Combo1->view()->isVisible());
+            QCOMPARE(w->Combo1->currentIndex(), 0);
+        } else {
+            w->Combo1->setCurrentIndex(2);
+        }
+        QCoreApplication::processEvents();
+        w->Text3->removeEventFilter(&counter);
+        QCOMPARE(counter.shows, 1);
+    }
+
     // The dimension boxes refuse zero however it is written, keep the focus and the text.
     void zeroDimensionRefusedOnLeaving_data() {
         QTest::addColumn<QLocale>("locale");
@@ -255,16 +288,20 @@ class TestForm2 : public QObject {
     void testData_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<int>("shape");
-        QTest::addColumn<QStringList>("results"); // point form; Q0..Q4 then T1, Ts1..Ts4
+        // Point form: Q0..Q4 in Label21..Label25, then T1, Ts1..Ts4 in Label26..Label30.
+        QTest::addColumn<QStringList>("results");
         // The worked example gives three significant digits, the surfaces to the shown decimal:
         // every rectangular value, and the bare and tins1 values of both cylinders. The full texts
         // and the cylinders' tins2 to tins4 are pinned from an earlier run.
-        const QStringList rectangular = {"19711.7", "2485.8", "1171.0", "838.2", "665.5",
-                                         "150.0",   "44.5",   "31.8",   "28.3",  "26.3"};
-        const QStringList horizontal = {"8371.3", "1098.8", "528.6", "383.7", "308.8",
-                                        "150.0",  "45.3",   "32.1",  "28.3",  "26.3"};
-        const QStringList vertical = {"11958.6", "1515.9", "719.6", "518.3", "414.0",
-                                      "150.0",   "44.4",   "31.7",  "28.1",  "26.2"};
+        const QStringList rectangular = {
+            "Label21=19711.7", "Label22=2485.8", "Label23=1171.0", "Label24=838.2", "Label25=665.5",
+            "Label26=150.0",   "Label27=44.5",   "Label28=31.8",   "Label29=28.3",  "Label30=26.3"};
+        const QStringList horizontal = {"Label21=8371.3", "Label22=1098.8", "Label23=528.6", "Label24=383.7",
+                                        "Label25=308.8",  "Label26=150.0",  "Label27=45.3",  "Label28=32.1",
+                                        "Label29=28.3",   "Label30=26.3"};
+        const QStringList vertical = {"Label21=11958.6", "Label22=1515.9", "Label23=719.6", "Label24=518.3",
+                                      "Label25=414.0",   "Label26=150.0",  "Label27=44.4",  "Label28=31.7",
+                                      "Label29=28.1",    "Label30=26.2"};
         for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German)}) {
             const QString tag = locale == QLocale::c() ? "point" : "comma";
             QTest::newRow(qPrintable("rectangular, " + tag)) << locale << 0 << rectangular;
@@ -279,21 +316,19 @@ class TestForm2 : public QObject {
         QLocale::setDefault(locale);
         w->Combo1->setCurrentIndex(shape);
         QTest::mouseClick(w->Command3, Qt::LeftButton);
-        QStringList texts;
-        for (QLineEdit* b : w->boxes())
-            texts << b->text();
-        QStringList expectedTexts = {"1.2", "1.8", "0.8", "150", "20", "0.05",
-                                     "1",   "1",   "20",  "50",  "75", "100"};
-        for (QString& t : expectedTexts)
+        QStringList testData = {"Text1=1.2", "Text2=1.8",  "Text3=0.8", "Text4=150",
+                                "Text5=20",  "Text6=0.05", "Text7=1",   "Text8=1",
+                                "Text10=20", "Text11=50",  "Text12=75", "Text13=100"};
+        for (QString& t : testData)
             t = common::withLocaleDecimal(t);
-        QCOMPARE(texts, expectedTexts);
+        COMPARE_SHOWN(*w, testData);
         QCOMPARE(w->Combo1->currentIndex(), shape);
         calculate();
         QVERIFY2(seams->messages.isEmpty(), qPrintable(seams->messageTexts().join('|')));
         QVERIFY(shown(w->Frame3));
         for (QString& t : results)
             t = common::withLocaleDecimal(t);
-        QCOMPARE(resultTexts(*w), results);
+        COMPARE_SHOWN(*w, results);
     }
 
     // Inputs without a solution: the message, and the shown results stay as they were.
@@ -325,39 +360,32 @@ class TestForm2 : public QObject {
     void typedVesselRow_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<int>("shape");
-        QTest::addColumn<Texts>("texts"); // over the test data
-        QTest::addColumn<int>("row");     // 0 bare, 1..4 tins1..tins4
-        QTest::addColumn<QString>("loss");
-        QTest::addColumn<QString>("surface");
+        QTest::addColumn<Texts>("texts");          // over the test data
+        QTest::addColumn<QStringList>("expected"); // the row's heat loss and surface temperature
         // By hand: the bare vessel's texts of the test data.
         QTest::newRow("tins2 0: the bare vessel")
-            << QLocale::c() << 0 << Texts{{"Text11", "0"}} << 2 << "19711.7"
-            << "150.0";
+            << QLocale::c() << 0 << Texts{{"Text11", "0"}} << QStringList{"Label23=19711.7", "Label28=150.0"};
         QTest::newRow("horizontal cylinder, tins4 0,0 under de_DE: the bare vessel")
-            << QLocale(QLocale::German) << 1 << Texts{{"Text13", "0,0"}} << 4 << "8371,3"
-            << "150,0";
+            << QLocale(QLocale::German) << 1 << Texts{{"Text13", "0,0"}}
+            << QStringList{"Label25=8371,3", "Label30=150,0"};
         // Fault mended: the balance's true root, found by scanning it; the bisection alone closes on
         // a jump over zero at 184.3 degC, where the balance is 80 kW off.
         QTest::newRow("flat top 19.7 x 6.4 m, tins1 43: the true root")
             << QLocale::c() << 0
             << Texts{{"Text1", "19.7"}, {"Text2", "0.7"},  {"Text3", "6.4"},  {"Text4", "599"},
                      {"Text5", "0"},    {"Text6", "0.06"}, {"Text7", "0.06"}, {"Text10", "43"}}
-            << 1 << "197421.4"
-            << "116.7";
+            << QStringList{"Label22=197421.4", "Label27=116.7"};
         // Fault mended: the specified secant's own digits, its second guess at 1485 degC.
         QTest::newRow("0.5 m cube, tins3 219: the secant through negative air density")
             << QLocale::c() << 0 << Texts{{"Text1", "0.5"}, {"Text2", "0.5"}, {"Text3", "0.5"},
                                           {"Text4", "300"}, {"Text7", "0.9"}, {"Text12", "219"}}
-            << 3 << "212.7"
-            << "25.2";
+            << QStringList{"Label24=212.7", "Label29=25.2"};
     }
     void typedVesselRow() {
         QFETCH(QLocale, locale);
         QFETCH(int, shape);
         QFETCH(Texts, texts);
-        QFETCH(int, row);
-        QFETCH(QString, loss);
-        QFETCH(QString, surface);
+        QFETCH(QStringList, expected);
         QLocale::setDefault(locale);
         w->Combo1->setCurrentIndex(shape);
         QTest::mouseClick(w->Command3, Qt::LeftButton);
@@ -365,9 +393,8 @@ class TestForm2 : public QObject {
         calculate();
         QVERIFY2(seams->messages.isEmpty(), qPrintable(seams->messageTexts().join('|')));
         QVERIFY(shown(w->Frame3));
+        COMPARE_SHOWN(*w, expected);
         const QStringList r = resultTexts(*w);
-        QCOMPARE(r[row], loss);
-        QCOMPARE(r[5 + row], surface);
         for (const QString& t : r)
             QVERIFY2(common::toNumber(t).has_value(), qPrintable(r.join(' ')));
     }
@@ -407,13 +434,18 @@ class TestForm2 : public QObject {
                      qPrintable(t));
         }
         // The insulated losses lie below the bare loss, the surfaces between Tout and T1.
-        const QStringList r = resultTexts(*w);
+        const QString r = resultTexts(*w).join(' ');
         const double T1 = common::toNumberOr0(w->Text4->text());
         const double Tout = common::toNumberOr0(w->Text5->text());
-        for (int i = 1; i < 5; ++i) {
-            QVERIFY2(common::toNumberOr0(r[i]) < common::toNumberOr0(r[0]), qPrintable(r.join(' ')));
-            const double Ts = common::toNumberOr0(r[5 + i]);
-            QVERIFY2(Ts >= Tout - 0.05 && Ts <= T1 + 0.05, qPrintable(r.join(' ')));
+        const double bare = common::toNumberOr0(w->Label21->text());
+        const std::array<std::pair<QLabel*, QLabel*>, 4> insulated{{{w->Label22, w->Label27},
+                                                                    {w->Label23, w->Label28},
+                                                                    {w->Label24, w->Label29},
+                                                                    {w->Label25, w->Label30}}};
+        for (const auto& [loss, surface] : insulated) {
+            QVERIFY2(common::toNumberOr0(loss->text()) < bare, qPrintable(r));
+            const double Ts = common::toNumberOr0(surface->text());
+            QVERIFY2(Ts >= Tout - 0.05 && Ts <= T1 + 0.05, qPrintable(r));
         }
     }
 

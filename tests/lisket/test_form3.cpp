@@ -4,6 +4,7 @@
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
 #include "tests/common/layout_checks.h"
+#include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 
 #include "common/ui/leave_guard.h"
@@ -102,19 +103,11 @@ class TestForm3 : public QObject {
                             {"Command5", "Save to file"}, {"Command6", "Load from file"}};
         for (const auto& [name, caption] : buttons)
             QCOMPARE(w.findChild<QPushButton*>(name)->text(), caption);
-        const Texts captions{{"Label3", "tins1 [mm]"},
-                             {"Label9", "tins2 [mm]"},
-                             {"Label12", "tins3 [mm]"},
-                             {"Label11(0)", "tins4 [mm]"},
-                             {"Label11(1)", "tins5 [mm]"},
-                             {"Label10", "Heat Loss (bare pipe) [W/m]"},
-                             {"Label13", "Heat Loss (tins1) [W/m]"},
-                             {"Label14", "Heat Loss (tins2) [W/m]"},
-                             {"Label15", "Heat Loss (tins3) [W/m]"},
-                             {"Label16(0)", "Heat Loss (tins4) [W/m]"},
-                             {"Label16(1)", "Heat Loss (tins5) [W/m]"}};
-        for (const auto& [name, caption] : captions)
-            QCOMPARE(w.findChild<QLabel*>(name)->text(), caption);
+        COMPARE_SHOWN(w, {"Label3=tins1 [mm]", "Label9=tins2 [mm]", "Label12=tins3 [mm]",
+                          "Label11(0)=tins4 [mm]", "Label11(1)=tins5 [mm]",
+                          "Label10=Heat Loss (bare pipe) [W/m]", "Label13=Heat Loss (tins1) [W/m]",
+                          "Label14=Heat Loss (tins2) [W/m]", "Label15=Heat Loss (tins3) [W/m]",
+                          "Label16(0)=Heat Loss (tins4) [W/m]", "Label16(1)=Heat Loss (tins5) [W/m]"});
         QCOMPARE(w.Frame1->title(), QString("Input Data"));
         QCOMPARE(w.Frame2->title(), QString("Thickness of Insulation"));
         QCOMPARE(w.Frame3->title(), QString("Results"));
@@ -150,45 +143,38 @@ class TestForm3 : public QObject {
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
-    void typingFilter_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("expected");
-        QTest::addColumn<int>("beeps");
-        QTest::newRow("12a typed") << "12a"
-                                   << ""
-                                   << "12" << 1;
-        QTest::newRow("ab12 pasted") << ""
-                                     << "ab12"
-                                     << "" << 4;
-        QTest::newRow("12ab pasted") << ""
-                                     << "12ab"
-                                     << "12" << 2;
-        QTest::newRow("lone minus") << "-"
-                                    << ""
-                                    << "" << 1;
-        QTest::newRow("lone separator") << "."
-                                        << ""
-                                        << "" << 1;
-        QTest::newRow("zero and separator") << "0."
-                                            << ""
-                                            << "0." << 0;
-        QTest::newRow("-5 pasted") << ""
-                                   << "-5"
-                                   << "0" << 0;
-    }
-    void typingFilter() {
-        QFETCH(QString, typed);
-        QFETCH(QString, pasted);
-        QFETCH(QString, expected);
-        QFETCH(int, beeps);
+    // Every box of the window is a numeric field with its leave check: a letter typed is dropped
+    // with a beep; a box left holding letters refuses with the numbers-only message, keeps the
+    // focus and turns red, until it is left with a number. (The diameters' order is leaveChecks'.)
+    void everyBoxIsANumericFieldWithItsCheck() {
         Form3& w = open();
-        focus(w.Text4);
-        if (!typed.isEmpty()) QTest::keyClicks(w.Text4, typed);
-        if (!pasted.isEmpty()) w.Text4->insert(pasted);
-        QCOMPARE(w.Text4->text(), expected);
-        QCOMPARE(seams->beeps, beeps);
-        QCOMPARE(w.Text4->cursorPosition(), static_cast<int>(expected.size()));
+        QStringList names;
+        for (QLineEdit* b : w.findChildren<QLineEdit*>()) {
+            const QString name = b->objectName();
+            names << name;
+            QVERIFY2(qobject_cast<common::NumericField*>(b), qPrintable(name + " is no numeric field"));
+            seams->messages.clear();
+            seams->beeps = 0;
+            focus(b);
+            QTest::keyClicks(b, "7a");
+            QVERIFY2(b->text() == "7" && seams->beeps == 1, qPrintable(name + " lets a letter in"));
+            {
+                const QSignalBlocker unfiltered(b);
+                b->setText("7a");
+            }
+            leave(b);
+            if (QTest::currentTestFailed()) return;
+            QVERIFY2(seams->messageTexts() == QStringList{kNumbersOnly},
+                     qPrintable(name + " accepts letters"));
+            QVERIFY2(b->hasFocus() && common::isMarked(b), qPrintable(name + " lets the focus go"));
+            b->setText("7");
+            leave(b);
+            if (QTest::currentTestFailed()) return;
+            QVERIFY2(!b->hasFocus() && !common::isMarked(b), qPrintable(name + " refuses a number"));
+        }
+        names.sort();
+        QCOMPARE(names, (QStringList{"Text1", "Text10", "Text11", "Text12", "Text13", "Text14", "Text2",
+                                     "Text3", "Text4", "Text5", "Text6", "Text7"}));
     }
 
     // A letter typed into the middle of 123 drops the 3, the 2 and the letter.
@@ -381,9 +367,7 @@ class TestForm3 : public QObject {
         // A pick by the user arrives through `activated`.
         w.Combo1->setCurrentIndex(entry);
         emit w.Combo1->activated(entry);
-        QCOMPARE(w.Text1->text(), d1);
-        QCOMPARE(w.Text2->text(), d2);
-        QCOMPARE(w.Text3->text(), QString("99"));
+        COMPARE_SHOWN(w, {"Text1=" + d1, "Text2=" + d2, "Text3=99"});
         QVERIFY(w.Frame3->isHidden());
     }
 
@@ -408,12 +392,8 @@ class TestForm3 : public QObject {
         Form3& w = open();
         w.Command4_Click();
         QVERIFY(w.Frame3->isHidden());
-        const QStringList expected{"20", "26.9", "143", "20", "0.07", "0.95",
-                                   "1",  "20",   "50",  "75", "100",  "150"};
-        QStringList got;
-        for (QLineEdit* b : w.inputBoxes())
-            got << b->text();
-        QCOMPARE(got, expected);
+        COMPARE_SHOWN(w, {"Text1=20", "Text2=26.9", "Text3=143", "Text4=20", "Text5=0.07", "Text6=0.95",
+                          "Text7=1", "Text10=20", "Text11=50", "Text12=75", "Text13=100", "Text14=150"});
         QCOMPARE(w.Combo1->currentIndex(), 1);
         QCOMPARE(seams->beeps, 0);
     }
@@ -424,33 +404,42 @@ class TestForm3 : public QObject {
     void calculation_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<Texts>("changes");
-        QTest::addColumn<QStringList>("losses");
-        QTest::addColumn<QStringList>("surfaces");
+        QTest::addColumn<QStringList>("shown"); // heat losses Label18..Label23, surfaces Label24..Label29
         QTest::newRow("test data") << "C" << Texts{}
-                                   << QStringList{"225.22", "49.55", "32.42", "27.39", "24.50", "21.18"}
-                                   << QStringList{"143.0", "40.3", "28.6", "25.6", "24.1", "22.7"};
+                                   << QStringList{"Label18=225.22", "Label19=49.55", "Label20=32.42",
+                                                  "Label21=27.39",  "Label22=24.50", "Label23=21.18",
+                                                  "Label24=143.0",  "Label25=40.3",  "Label26=28.6",
+                                                  "Label27=25.6",   "Label28=24.1",  "Label29=22.7"};
         QTest::newRow("test data de_DE")
-            << "de_DE" << Texts{} << QStringList{"225,22", "49,55", "32,42", "27,39", "24,50", "21,18"}
-            << QStringList{"143,0", "40,3", "28,6", "25,6", "24,1", "22,7"};
+            << "de_DE" << Texts{}
+            << QStringList{"Label18=225,22", "Label19=49,55", "Label20=32,42", "Label21=27,39",
+                           "Label22=24,50",  "Label23=21,18", "Label24=143,0", "Label25=40,3",
+                           "Label26=28,6",   "Label27=25,6",  "Label28=24,1",  "Label29=22,7"};
         QTest::newRow("e 0") << "C" << Texts{{"Text6", "0"}}
-                             << QStringList{"121.82", "43.56", "30.11", "25.86", "23.36", "20.42"}
-                             << QStringList{"143.0", "52.7", "36.8", "32.2", "29.7", "27.0"};
+                             << QStringList{"Label18=121.82", "Label19=43.56", "Label20=30.11",
+                                            "Label21=25.86",  "Label22=23.36", "Label23=20.42",
+                                            "Label24=143.0",  "Label25=52.7",  "Label26=36.8",
+                                            "Label27=32.2",   "Label28=29.7",  "Label29=27.0"};
         QTest::newRow("WC 0") << "C" << Texts{{"Text7", "0"}}
-                              << QStringList{"103.40", "43.73", "31.07", "26.74", "24.12", "21.00"}
-                              << QStringList{"143.0", "52.4", "33.4", "28.4", "26.0", "23.7"};
+                              << QStringList{"Label18=103.40", "Label19=43.73", "Label20=31.07",
+                                             "Label21=26.74",  "Label22=24.12", "Label23=21.00",
+                                             "Label24=143.0",  "Label25=52.4",  "Label26=33.4",
+                                             "Label27=28.4",   "Label28=26.0",  "Label29=23.7"};
         QTest::newRow("Tout 0 tins5 500")
             << "C" << Texts{{"Text4", "0"}, {"Text14", "500"}}
-            << QStringList{"263.79", "57.12", "37.49", "31.71", "28.39", "17.15"}
-            << QStringList{"143.0", "24.6", "10.7", "7.1", "5.3", ".9"};
+            << QStringList{"Label18=263.79", "Label19=57.12", "Label20=37.49", "Label21=31.71",
+                           "Label22=28.39",  "Label23=17.15", "Label24=143.0", "Label25=24.6",
+                           "Label26=10.7",   "Label27=7.1",   "Label28=5.3",   "Label29=.9"};
         QTest::newRow("tins1 0") << "C" << Texts{{"Text10", "0"}}
-                                 << QStringList{"225.22", "225.22", "32.42", "27.39", "24.50", "21.18"}
-                                 << QStringList{"143.0", "143.0", "28.6", "25.6", "24.1", "22.7"};
+                                 << QStringList{"Label18=225.22", "Label19=225.22", "Label20=32.42",
+                                                "Label21=27.39",  "Label22=24.50",  "Label23=21.18",
+                                                "Label24=143.0",  "Label25=143.0",  "Label26=28.6",
+                                                "Label27=25.6",   "Label28=24.1",   "Label29=22.7"};
     }
     void calculation() {
         QFETCH(QString, locale);
         QFETCH(Texts, changes);
-        QFETCH(QStringList, losses);
-        QFETCH(QStringList, surfaces);
+        QFETCH(QStringList, shown);
         QLocale::setDefault(QLocale(locale));
         Form3& w = open();
         w.Command4_Click();
@@ -458,9 +447,7 @@ class TestForm3 : public QObject {
         QTest::mouseClick(w.Command1, Qt::LeftButton);
         QVERIFY(seams->messages.isEmpty());
         QVERIFY(!w.Frame3->isHidden());
-        const QStringList all = texts(w.resultLabels());
-        QCOMPARE(all.mid(0, 6), losses);
-        QCOMPARE(all.mid(6, 6), surfaces);
+        COMPARE_SHOWN(w, shown);
     }
 
     // Inputs without a solution: the message, and the earlier results stay as they were.

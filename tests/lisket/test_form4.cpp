@@ -5,6 +5,7 @@
 #include "lisket/form4_multiple_pipes.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
+#include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 #include "tests/lisket/lisket_test_support.h"
 
@@ -159,48 +160,46 @@ class TestForm4 : public QObject {
         setTexts(*w, kSixInputs);
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QVERIFY(seams->messages.isEmpty());
-        QCOMPARE(w->Label20->text(), common::fmt(0.0, "####0.#0"));
-        QCOMPARE(w->Label21->text(), common::fmt(0.0, "####0.#0"));
+        COMPARE_SHOWN(*w, {"Label20=0.00", "Label21=0.00"});
         QCOMPARE(labelTexts(*w).mid(0, 26), QStringList(26, QString()));
     }
 
     // "Input test data", then "Calculation": the worked values in a point and a comma locale.
     void testCase_data() {
         QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QStringList>("testData");   // Text11 .. Text16
-        QTest::addColumn<QStringList>("rows15to20"); // Label16/17 of rows 15, 17, 20
-        QTest::addColumn<QStringList>("totals");
+        QTest::addColumn<QStringList>("testData"); // Text11 .. Text16 and the three rows
+        QTest::addColumn<QStringList>("results");  // rows 15, 17, 20 and the totals
         // Worked example: the totals. The row texts are worked to three significant digits, their
         // full texts pinned from an earlier run.
-        QTest::newRow("point") << QLocale::c() << QStringList{"25", "150", "25", "0.05", "0.90", "1"}
-                               << QStringList{"37290", "4896.4", "20757", "2557.4", "29191", "3344.2"}
-                               << QStringList{"87.24", "10.80"};
+        const QStringList rows{"Text3(15)=78", "Text4(15)=25", "Text5(15)=14", "Text3(17)=28", "Text4(17)=14",
+                               "Text5(17)=6",  "Text3(20)=24", "Text4(20)=8",  "Text5(20)=8"};
+        QTest::newRow("point") << QLocale::c()
+                               << QStringList{"Text11=25",   "Text12=150",  "Text13=25",
+                                              "Text14=0.05", "Text15=0.90", "Text16=1"} +
+                                      rows
+                               << QStringList{"Label16(15)=37290", "Label17(15)=4896.4",
+                                              "Label16(17)=20757", "Label17(17)=2557.4",
+                                              "Label16(20)=29191", "Label17(20)=3344.2",
+                                              "Label20=87.24",     "Label21=10.80"};
         QTest::newRow("comma") << QLocale(QLocale::German)
-                               << QStringList{"25", "150", "25", "0,05", "0,90", "1"}
-                               << QStringList{"37290", "4896,4", "20757", "2557,4", "29191", "3344,2"}
-                               << QStringList{"87,24", "10,80"};
+                               << QStringList{"Text11=25",   "Text12=150",  "Text13=25",
+                                              "Text14=0,05", "Text15=0,90", "Text16=1"} +
+                                      rows
+                               << QStringList{"Label16(15)=37290", "Label17(15)=4896,4",
+                                              "Label16(17)=20757", "Label17(17)=2557,4",
+                                              "Label16(20)=29191", "Label17(20)=3344,2",
+                                              "Label20=87,24",     "Label21=10,80"};
     }
     void testCase() {
         QFETCH(QLocale, locale);
         QFETCH(QStringList, testData);
-        QFETCH(QStringList, rows15to20);
-        QFETCH(QStringList, totals);
+        QFETCH(QStringList, results);
         QLocale::setDefault(locale);
         QTest::mouseClick(w->Command4, Qt::LeftButton);
-        QStringList inputs;
-        for (int i = 0; i < 6; ++i)
-            inputs << w->boxes()[i]->text();
-        QCOMPARE(inputs, testData);
-        QCOMPARE(w->row(15).Text3->text(), QString("78"));
-        QCOMPARE(w->row(17).Text4->text(), QString("14"));
-        QCOMPARE(w->row(20).Text5->text(), QString("8"));
+        COMPARE_SHOWN(*w, testData);
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QVERIFY2(seams->messages.isEmpty(), qPrintable(seams->messageTexts().join('|')));
-        QCOMPARE(
-            (QStringList{w->row(15).Label16->text(), w->row(15).Label17->text(), w->row(17).Label16->text(),
-                         w->row(17).Label17->text(), w->row(20).Label16->text(), w->row(20).Label17->text()}),
-            rows15to20);
-        QCOMPARE((QStringList{w->Label20->text(), w->Label21->text()}), totals);
+        COMPARE_SHOWN(*w, results);
         for (int i : {13, 14, 16, 18, 19, 21, 22, 23, 24, 25})
             QVERIFY(w->row(i).Label16->text().isEmpty() && w->row(i).Label17->text().isEmpty());
     }
@@ -209,8 +208,7 @@ class TestForm4 : public QObject {
     void zeroLengthCountsValvesAndFlanges() {
         setTexts(*w, kSixInputs + Texts{{"Text3(15)", "0"}, {"Text4(15)", "25"}, {"Text5(15)", "14"}});
         QTest::mouseClick(w->Command1, Qt::LeftButton);
-        QCOMPARE(w->row(15).Label16->text(), QString("10848"));
-        QCOMPARE(w->row(15).Label17->text(), QString("1424.4"));
+        COMPARE_SHOWN(*w, {"Label16(15)=10848", "Label17(15)=1424.4"});
     }
 
     // A row emptied after a calculation keeps its labels; the next totals leave it out.
@@ -220,8 +218,7 @@ class TestForm4 : public QObject {
         setTexts(*w, {{"Text3(17)", ""}, {"Text4(17)", ""}, {"Text5(17)", ""}});
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QVERIFY(seams->messages.isEmpty());
-        QCOMPARE(w->row(17).Label16->text(), QString("20757")); // pinned from an earlier run
-        QCOMPARE(w->row(17).Label17->text(), QString("2557.4"));
+        COMPARE_SHOWN(*w, {"Label16(17)=20757", "Label17(17)=2557.4"}); // pinned from an earlier run
         // The worked totals less row 17's shown losses: 87.24 - 20.757 and 10.80 - 2.5574, to the
         // shown hundredths.
         QVERIFY(std::fabs(w->Label20->text().toDouble() - 66.48) <= 0.011);
@@ -276,7 +273,7 @@ class TestForm4 : public QObject {
         for (common::NumericField* b : w->boxes())
             QVERIFY2(b->text().isEmpty(), qPrintable(b->objectName()));
         QCOMPARE(labelTexts(*w), QStringList(28, QString()));
-        QCOMPARE(w->row(21).Label19->text(), QString("139.7"));
+        COMPARE_SHOWN(*w, {"Label19(21)=139.7"});
     }
 
     // A negative number reaching a box becomes "0"; a letter is dropped with a beep.

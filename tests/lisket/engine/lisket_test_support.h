@@ -2,11 +2,14 @@
 #pragma once
 
 #include "common/core/number_text.h"
+#include "common/core/result_table.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace lisket_test {
 
@@ -25,8 +28,15 @@ inline double halfUnit(double quoted, int digits) {
     return 0.5 * std::pow(10.0, exponent - digits + 1);
 }
 
-inline std::string text(double value, const char* pattern) {
+inline std::string text(double value, std::string_view pattern) {
     return common::formatPattern(value, pattern, kPoint);
+}
+
+// What `texts` give the control that an expectation such as "Label18=225.22" names, in the same
+// form, so that a failure shows both.
+inline std::string shownAs(std::span<const common::ResultText> texts, const std::string& expected) {
+    const std::string control = expected.substr(0, expected.find('='));
+    return control + "=" + common::textFor(texts, control).value_or("<no text for this control>");
 }
 
 } // namespace lisket_test

@@ -64,7 +64,7 @@ pugi::xml_document parse(const std::string& xml) {
 // The single-pipe test data through the table, as the table worker shows it.
 lisket::DiagramExportInput testInput(const common::NumberSeparators& seps, std::string fluid) {
     const auto table = lisket::DiagramTable(143, 20, 0.07, 0.95, 1, {20, 50, 75, 100, 150});
-    EXPECT_EQ(table.status, lisket::CalcStatus::Ok);
+    EXPECT_TRUE(table.outcome.solved());
     return lisket::DiagramExportInput{
         std::move(fluid), {"20", "50", "75", "100", "150"}, lisket::DiagramTableTexts(table, seps)};
 }

@@ -1,4 +1,5 @@
 // The heat-loss table over 19 diameters on the single-pipe test data.
+#include "common/core/outcome.h"
 #include "lisket/engine/diagram_table.h"
 #include "lisket_test_support.h"
 
@@ -10,7 +11,7 @@
 #include <string>
 #include <utility>
 
-using lisket::CalcStatus;
+using common::Ending;
 using lisket::PipeInputFault;
 using lisket_test::CaseName;
 using lisket_test::kPoint;
@@ -50,7 +51,7 @@ class DiagramRows : public testing::TestWithParam<DiagramCase> {};
 TEST_P(DiagramRows, ShowTheTexts) {
     const DiagramCase& c = GetParam();
     const auto table = testTable();
-    ASSERT_EQ(table.status, CalcStatus::Ok);
+    ASSERT_TRUE(table.outcome.solved());
     const auto texts = lisket::DiagramTableTexts(table, kPoint);
     for (int n = 0; n < 6; ++n)
         EXPECT_EQ(texts[c.entry - 1][n + 1], c.losses[n]) << "column " << n;
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DiagramTable, EqualThicknessesGiveEqualColumnsAndARerunTheSameTexts) {
     const auto table = testTable({20, 50, 50, 100, 150});
-    ASSERT_EQ(table.status, CalcStatus::Ok);
+    ASSERT_TRUE(table.outcome.solved());
     const auto texts = lisket::DiagramTableTexts(table, kPoint);
     for (int i = 0; i < lisket::kDiagramDiameters; ++i)
         EXPECT_EQ(texts[i][3], texts[i][4]) << "entry " << i + 1;
@@ -86,7 +87,7 @@ TEST(DiagramTable, EqualThicknessesGiveEqualColumnsAndARerunTheSameTexts) {
 // The loss texts are pinned from an earlier run.
 TEST(DiagramTable, ANearlyAmbientFluidGivesSmallLossesWithoutError) {
     const auto table = lisket::DiagramTable(20.001, 20, 0.07, 0.95, 1, kTestThicknesses);
-    ASSERT_EQ(table.status, CalcStatus::Ok);
+    ASSERT_TRUE(table.outcome.solved());
     const auto texts = lisket::DiagramTableTexts(table, kPoint);
     std::set<std::string> losses;
     for (const auto& row : texts)
@@ -98,7 +99,7 @@ TEST(DiagramTable, ANearlyAmbientFluidGivesSmallLossesWithoutError) {
 struct DiagramRefusal {
     std::string name;
     double T1, Tout, k, e, WC;
-    CalcStatus status;
+    Ending ending;
     PipeInputFault fault;
 };
 
@@ -111,21 +112,24 @@ class DiagramNoSolution : public testing::TestWithParam<DiagramRefusal> {};
 TEST_P(DiagramNoSolution, IsReported) {
     const DiagramRefusal& c = GetParam();
     const auto table = lisket::DiagramTable(c.T1, c.Tout, c.k, c.e, c.WC, kTestThicknesses);
-    EXPECT_EQ(table.status, c.status);
-    EXPECT_EQ(table.fault, c.fault);
+    EXPECT_EQ(table.outcome.ending, c.ending);
+    EXPECT_EQ(table.outcome.detail, c.fault);
+    if (c.ending != Ending::Solved) {
+        EXPECT_EQ(table.outcome.message, "There is no solution");
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, DiagramNoSolution,
-    testing::Values(DiagramRefusal{"FluidAtAmbient", 20, 20, 0.07, 0.95, 1, CalcStatus::Refused,
-                                   PipeInputFault::FluidNotAboveAmbient},
-                    DiagramRefusal{"ZeroConductivity", 143, 20, 0, 0.95, 1, CalcStatus::Refused,
-                                   PipeInputFault::ZeroConductivity},
-                    DiagramRefusal{"NoEmissivityNoWind", 143, 20, 0.07, 0, 0, CalcStatus::Refused,
-                                   PipeInputFault::NoHeatTransfer},
-                    DiagramRefusal{"ViscosityNegativeAt803", 803, 20, 0.07, 0.95, 1, CalcStatus::Failed,
-                                   PipeInputFault::None}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Faults, DiagramNoSolution,
+                         testing::Values(DiagramRefusal{"FluidAtAmbient", 20, 20, 0.07, 0.95, 1,
+                                                        Ending::Refused,
+                                                        PipeInputFault::FluidNotAboveAmbient},
+                                         DiagramRefusal{"ZeroConductivity", 143, 20, 0, 0.95, 1,
+                                                        Ending::Refused, PipeInputFault::ZeroConductivity},
+                                         DiagramRefusal{"NoEmissivityNoWind", 143, 20, 0.07, 0, 0,
+                                                        Ending::Refused, PipeInputFault::NoHeatTransfer},
+                                         DiagramRefusal{"ViscosityNegativeAt803", 803, 20, 0.07, 0.95, 1,
+                                                        Ending::Failed, PipeInputFault::None}),
+                         CaseName{});
 
 // Hostile inputs end in a finite table or in a refusal, never in NaN.
 TEST(DiagramTableRobustness, BoundedScanEndsInResultsOrARefusal) {
@@ -139,7 +143,7 @@ TEST(DiagramTableRobustness, BoundedScanEndsInResultsOrARefusal) {
             for (auto [T1, Tout] : temperatures)
                 for (auto [e, WC] : surfaces) {
                     const auto table = lisket::DiagramTable(T1, Tout, k, e, WC, tins);
-                    if (table.status != CalcStatus::Ok) continue;
+                    if (!table.outcome.solved()) continue;
                     for (const auto& row : table.rows)
                         for (double q : row.q)
                             EXPECT_TRUE(std::isfinite(q) && q >= 0)

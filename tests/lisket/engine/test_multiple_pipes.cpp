@@ -11,12 +11,11 @@
 #include <utility>
 #include <vector>
 
-using lisket::CalcStatus;
 using lisket::MultiplePipesInput;
 using lisket::PipeInputFault;
 using lisket::PipeRunInput;
 using lisket_test::CaseName;
-using lisket_test::text;
+using lisket_test::kPoint;
 
 namespace {
 
@@ -44,8 +43,8 @@ TEST(PipeRowSizes, CaptionsAndDiametersAgree) {
 
 struct ExpectedRow {
     int index;
-    const char* bare;      // "####0"
-    const char* insulated; // "####0.0"
+    const char* bare;      // Label16
+    const char* insulated; // Label17
     int passes;            // -1: not quoted
 };
 
@@ -53,8 +52,8 @@ struct MultipleCase {
     std::string name;
     MultiplePipesInput input;
     std::vector<ExpectedRow> rows; // every other row is skipped
-    const char* totalBare;         // "####0.#0"; nullptr: not quoted
-    const char* totalInsulated;
+    const char* totalBare;         // Label20; nullptr: not quoted
+    const char* totalInsulated;    // Label21
 };
 
 void PrintTo(const MultipleCase& c, std::ostream* os) {
@@ -66,7 +65,7 @@ class MultiplePipes : public testing::TestWithParam<MultipleCase> {};
 TEST_P(MultiplePipes, ShowsTheTexts) {
     const MultipleCase& c = GetParam();
     const auto r = lisket::MultiplePipesLosses(c.input);
-    ASSERT_EQ(r.status, CalcStatus::Ok);
+    ASSERT_TRUE(r.outcome.solved());
     int computed = 0;
     for (const auto& rowResult : r.rows)
         computed += rowResult.has_value();
@@ -74,15 +73,19 @@ TEST_P(MultiplePipes, ShowsTheTexts) {
     for (const ExpectedRow& e : c.rows) {
         const auto& got = r.rows[row(e.index)];
         ASSERT_TRUE(got.has_value()) << "row " << e.index;
-        EXPECT_EQ(text(got->Qbare, "####0"), e.bare) << "row " << e.index;
-        EXPECT_EQ(text(got->Qins, "####0.0"), e.insulated) << "row " << e.index;
+        const std::vector<common::ResultText> texts =
+            common::formatResults(lisket::kPipeRunResults, *got, kPoint);
+        EXPECT_EQ(common::textFor(texts, "Label16").value_or("<none>"), e.bare) << "row " << e.index;
+        EXPECT_EQ(common::textFor(texts, "Label17").value_or("<none>"), e.insulated) << "row " << e.index;
         if (e.passes >= 0) {
             EXPECT_EQ(got->passes, e.passes) << "row " << e.index;
         }
     }
     if (c.totalBare) {
-        EXPECT_EQ(text(r.totalBare_kW, "####0.#0"), c.totalBare);
-        EXPECT_EQ(text(r.totalIns_kW, "####0.#0"), c.totalInsulated);
+        const std::vector<common::ResultText> totals =
+            common::formatResults(lisket::kPipeTotalResults, r, kPoint);
+        EXPECT_EQ(common::textFor(totals, "Label20").value_or("<none>"), c.totalBare);
+        EXPECT_EQ(common::textFor(totals, "Label21").value_or("<none>"), c.totalInsulated);
     }
 }
 
@@ -122,7 +125,7 @@ TEST(MultiplePipes, ZeroThicknessInsulatesNothing) {
     auto in = testCase();
     in.delta = 0;
     const auto r = lisket::MultiplePipesLosses(in);
-    ASSERT_EQ(r.status, CalcStatus::Ok);
+    ASSERT_TRUE(r.outcome.solved());
     for (int index : {15, 17, 20}) {
         const auto& got = *r.rows[row(index)];
         EXPECT_NEAR(got.Qins, got.Qbare, 1e-5 * got.Le) << "row " << index;
@@ -144,8 +147,9 @@ class MultiplePipesRefusal : public testing::TestWithParam<RefusalCase> {};
 TEST_P(MultiplePipesRefusal, ComputesNothing) {
     const RefusalCase& c = GetParam();
     const auto r = lisket::MultiplePipesLosses(c.input);
-    EXPECT_EQ(r.status, CalcStatus::Refused);
-    EXPECT_EQ(r.fault, c.fault);
+    EXPECT_TRUE(r.outcome.refused());
+    EXPECT_EQ(r.outcome.detail, c.fault);
+    EXPECT_EQ(r.outcome.message, "There is no solution");
     for (const auto& rowResult : r.rows)
         EXPECT_FALSE(rowResult.has_value());
 }
@@ -177,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MultiplePipes, ViscosityNegativeAt803Fails) {
     auto in = testCase();
     in.T1 = 803;
-    EXPECT_EQ(lisket::MultiplePipesLosses(in).status, CalcStatus::Failed);
+    EXPECT_TRUE(lisket::MultiplePipesLosses(in).outcome.failed());
 }
 
 // Hostile inputs end in finite losses or in a refusal, never in NaN.
@@ -195,7 +199,7 @@ TEST(MultiplePipesRobustness, BoundedScanEndsInResultsOrARefusal) {
                     for (auto& r : in.rows)
                         r = PipeRunInput{1, 1, 1};
                     const auto result = lisket::MultiplePipesLosses(in);
-                    if (result.status != CalcStatus::Ok) continue;
+                    if (!result.outcome.solved()) continue;
                     const std::string where = "delta " + std::to_string(delta) + " k " + std::to_string(k) +
                                               " T1 " + std::to_string(T1) + " e " + std::to_string(e) +
                                               " WC " + std::to_string(WC);

@@ -1,5 +1,6 @@
 // Outside coefficient of a horizontal pipe, the surface-temperature iteration and the
 // single-pipe calculation against the worked values and published methods.
+#include "common/core/outcome.h"
 #include "lisket/engine/pipe_loss.h"
 #include "lisket/engine/standard_pipe_size.h"
 #include "lisket_test_support.h"
@@ -12,13 +13,15 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
-using lisket::CalcStatus;
+using common::Ending;
 using lisket::PipeInputFault;
 using lisket::SinglePipeInput;
 using lisket_test::CaseName;
 using lisket_test::halfUnit;
-using lisket_test::text;
+using lisket_test::kPoint;
+using lisket_test::shownAs;
 
 namespace {
 
@@ -66,8 +69,7 @@ TEST(HTChp, InvalidWhereTheFormulasHaveNoValue) {
 struct SinglePipeCase {
     std::string name;
     SinglePipeInput input;
-    std::array<const char*, 6> losses;   // "####0.#0"
-    std::array<const char*, 6> surfaces; // "####.0"
+    std::vector<std::string> texts; // heat losses Label18..Label23, surfaces Label24..Label29
     std::array<int, 5> passes;
 };
 
@@ -80,11 +82,11 @@ class SinglePipe : public testing::TestWithParam<SinglePipeCase> {};
 TEST_P(SinglePipe, ShowsTheTexts) {
     const SinglePipeCase& c = GetParam();
     const auto r = lisket::SinglePipeLosses(c.input);
-    ASSERT_EQ(r.status, CalcStatus::Ok);
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(text(r.rows[i].q, "####0.#0"), c.losses[i]) << "row " << i;
-        EXPECT_EQ(text(r.rows[i].Ts, "####.0"), c.surfaces[i]) << "row " << i;
-    }
+    ASSERT_TRUE(r.outcome.solved());
+    const std::vector<common::ResultText> texts = lisket::SinglePipeTexts(r, kPoint);
+    EXPECT_EQ(texts.size(), 12u);
+    for (const std::string& expected : c.texts)
+        EXPECT_EQ(shownAs(texts, expected), expected);
     for (int i = 0; i < 5; ++i) {
         if (c.passes[i] >= 0) {
             EXPECT_EQ(r.rows[i + 1].passes, c.passes[i]) << "thickness " << i + 1;
@@ -103,13 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
     WorkedValues, SinglePipe,
     testing::Values(SinglePipeCase{"TestData",
                                    testData(),
-                                   {"225.22", "49.55", "32.42", "27.39", "24.50", "21.18"},
-                                   {"143.0", "40.3", "28.6", "25.6", "24.1", "22.7"},
+                                   {"Label18=225.22", "Label19=49.55", "Label20=32.42", "Label21=27.39",
+                                    "Label22=24.50", "Label23=21.18", "Label24=143.0", "Label25=40.3",
+                                    "Label26=28.6", "Label27=25.6", "Label28=24.1", "Label29=22.7"},
                                    {12, 10, 10, 9, 8}},
                     SinglePipeCase{"ZeroThicknessIsTheBarePipe",
                                    with(testData(), [](SinglePipeInput& in) { in.tins[0] = 0; }),
-                                   {"225.22", "225.22", "32.42", "27.39", "24.50", "21.18"},
-                                   {"143.0", "143.0", "28.6", "25.6", "24.1", "22.7"},
+                                   {"Label18=225.22", "Label19=225.22", "Label20=32.42", "Label21=27.39",
+                                    "Label22=24.50", "Label23=21.18", "Label24=143.0", "Label25=143.0",
+                                    "Label26=28.6", "Label27=25.6", "Label28=24.1", "Label29=22.7"},
                                    {2, 10, 10, 9, 8}}),
     CaseName{});
 
@@ -118,13 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
     PinnedValues, SinglePipe,
     testing::Values(SinglePipeCase{"NoRadiation",
                                    with(testData(), [](SinglePipeInput& in) { in.e = 0; }),
-                                   {"121.82", "43.56", "30.11", "25.86", "23.36", "20.42"},
-                                   {"143.0", "52.7", "36.8", "32.2", "29.7", "27.0"},
+                                   {"Label18=121.82", "Label19=43.56", "Label20=30.11", "Label21=25.86",
+                                    "Label22=23.36", "Label23=20.42", "Label24=143.0", "Label25=52.7",
+                                    "Label26=36.8", "Label27=32.2", "Label28=29.7", "Label29=27.0"},
                                    {-1, -1, -1, -1, -1}},
                     SinglePipeCase{"NoConvection",
                                    with(testData(), [](SinglePipeInput& in) { in.WC = 0; }),
-                                   {"103.40", "43.73", "31.07", "26.74", "24.12", "21.00"},
-                                   {"143.0", "52.4", "33.4", "28.4", "26.0", "23.7"},
+                                   {"Label18=103.40", "Label19=43.73", "Label20=31.07", "Label21=26.74",
+                                    "Label22=24.12", "Label23=21.00", "Label24=143.0", "Label25=52.4",
+                                    "Label26=33.4", "Label27=28.4", "Label28=26.0", "Label29=23.7"},
                                    {-1, -1, -1, -1, -1}},
                     SinglePipeCase{"AmbientZeroAndThickInsulation",
                                    with(testData(),
@@ -132,8 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                                             in.Tout = 0;
                                             in.tins[4] = 500;
                                         }),
-                                   {"263.79", "57.12", "37.49", "31.71", "28.39", "17.15"},
-                                   {"143.0", "24.6", "10.7", "7.1", "5.3", ".9"},
+                                   {"Label18=263.79", "Label19=57.12", "Label20=37.49", "Label21=31.71",
+                                    "Label22=28.39", "Label23=17.15", "Label24=143.0", "Label25=24.6",
+                                    "Label26=10.7", "Label27=7.1", "Label28=5.3", "Label29=.9"},
                                    {-1, -1, -1, -1, -1}}),
     CaseName{});
 
@@ -141,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct NoSolutionCase {
     std::string name;
     SinglePipeInput input;
-    CalcStatus status;
+    Ending ending;
     PipeInputFault fault;
 };
 
@@ -154,39 +161,42 @@ class SinglePipeNoSolution : public testing::TestWithParam<NoSolutionCase> {};
 TEST_P(SinglePipeNoSolution, IsReportedNeverShown) {
     const NoSolutionCase& c = GetParam();
     const auto r = lisket::SinglePipeLosses(c.input);
-    EXPECT_EQ(r.status, c.status);
-    EXPECT_EQ(r.fault, c.fault);
+    EXPECT_EQ(r.outcome.ending, c.ending);
+    EXPECT_EQ(r.outcome.detail, c.fault);
+    if (c.ending != Ending::Solved) {
+        EXPECT_EQ(r.outcome.message, "There is no solution");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SinglePipeNoSolution,
     testing::Values(
         NoSolutionCase{"FluidAtAmbient", with(testData(), [](SinglePipeInput& in) { in.T1 = 20; }),
-                       CalcStatus::Refused, PipeInputFault::FluidNotAboveAmbient},
+                       Ending::Refused, PipeInputFault::FluidNotAboveAmbient},
         NoSolutionCase{"FluidBelowAmbient", with(testData(), [](SinglePipeInput& in) { in.T1 = 10; }),
-                       CalcStatus::Refused, PipeInputFault::FluidNotAboveAmbient},
+                       Ending::Refused, PipeInputFault::FluidNotAboveAmbient},
         NoSolutionCase{"ZeroOutsideDiameter", with(testData(), [](SinglePipeInput& in) { in.D2 = 0; }),
-                       CalcStatus::Refused, PipeInputFault::ZeroDiameter},
+                       Ending::Refused, PipeInputFault::ZeroDiameter},
         NoSolutionCase{"ZeroConductivity", with(testData(), [](SinglePipeInput& in) { in.k = 0; }),
-                       CalcStatus::Refused, PipeInputFault::ZeroConductivity},
+                       Ending::Refused, PipeInputFault::ZeroConductivity},
         NoSolutionCase{"ZeroConductivityAndThickness",
                        with(testData(),
                             [](SinglePipeInput& in) {
                                 in.k = 0;
                                 in.tins[2] = 0;
                             }),
-                       CalcStatus::Refused, PipeInputFault::ZeroConductivity},
+                       Ending::Refused, PipeInputFault::ZeroConductivity},
         NoSolutionCase{"NoEmissivityNoWind",
                        with(testData(),
                             [](SinglePipeInput& in) {
                                 in.e = 0;
                                 in.WC = 0;
                             }),
-                       CalcStatus::Refused, PipeInputFault::NoHeatTransfer},
+                       Ending::Refused, PipeInputFault::NoHeatTransfer},
         NoSolutionCase{"NotANumber", with(testData(), [](SinglePipeInput& in) { in.tins[3] = kNaN; }),
-                       CalcStatus::Refused, PipeInputFault::NotFinite},
+                       Ending::Refused, PipeInputFault::NotFinite},
         NoSolutionCase{"ViscosityNegativeAt803", with(testData(), [](SinglePipeInput& in) { in.T1 = 803; }),
-                       CalcStatus::Failed, PipeInputFault::None}),
+                       Ending::Failed, PipeInputFault::None}),
     CaseName{});
 
 // Expected: the program's own list of sizes, with ND 125 at 141.3 mm.
@@ -261,7 +271,7 @@ TEST(SinglePipeRobustness, BoundedScanEndsInResultsOrARefusal) {
                     for (auto [e, WC] : surfaces) {
                         const auto r = lisket::SinglePipeLosses(
                             {T1, Tout, D2, k, e, WC, {tins, tins, tins, tins, tins}});
-                        if (r.status != CalcStatus::Ok) continue;
+                        if (!r.outcome.solved()) continue;
                         for (const auto& row : r.rows) {
                             const std::string where = "D2 " + std::to_string(D2) + " k " + std::to_string(k) +
                                                       " tins " + std::to_string(tins) + " T1 " +

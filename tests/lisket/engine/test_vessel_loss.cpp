@@ -1,4 +1,5 @@
 // Outside coefficients of vessel faces, the surface-temperature search and the vessel calculation.
+#include "common/core/outcome.h"
 #include "lisket/engine/vessel_loss.h"
 #include "lisket_test_support.h"
 #include "properties/dry_air.h"
@@ -15,13 +16,15 @@
 #include <string>
 #include <vector>
 
-using lisket::CalcStatus;
+using common::Ending;
 using lisket::FaceCoefficient;
 using lisket::VesselInput;
 using lisket::VesselInputFault;
 using lisket::VesselShape;
 using lisket_test::CaseName;
 using lisket_test::halfUnit;
+using lisket_test::kPoint;
+using lisket_test::shownAs;
 using lisket_test::text;
 
 namespace {
@@ -324,10 +327,9 @@ VesselInput with(VesselInput in, void (*change)(VesselInput&)) {
 struct VesselCase {
     std::string name;
     VesselInput input;
-    std::array<const char*, 5> losses;   // "#######0.0"
-    std::array<const char*, 5> surfaces; // "###0.0"
-    std::array<int, 4> passes;           // -1: not quoted
-    std::array<bool, 4> bisected{};      // the secant failed and the bracketed search answered
+    std::vector<std::string> texts; // heat losses Label21..Label25, surfaces Label26..Label30
+    std::array<int, 4> passes;      // -1: not quoted
+    std::array<bool, 4> bisected{}; // the secant failed and the bracketed search answered
 };
 
 void PrintTo(const VesselCase& c, std::ostream* os) {
@@ -339,11 +341,11 @@ class Vessel : public testing::TestWithParam<VesselCase> {};
 TEST_P(Vessel, ShowsTheTexts) {
     const VesselCase& c = GetParam();
     const auto r = lisket::VesselLosses(c.input);
-    ASSERT_EQ(r.status, CalcStatus::Ok);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(text(r.rows[i].Q, "#######0.0"), c.losses[i]) << "row " << i;
-        EXPECT_EQ(text(r.rows[i].Ts, "###0.0"), c.surfaces[i]) << "row " << i;
-    }
+    ASSERT_TRUE(r.outcome.solved());
+    const std::vector<common::ResultText> texts = lisket::VesselTexts(r, kPoint);
+    EXPECT_EQ(texts.size(), 10u);
+    for (const std::string& expected : c.texts)
+        EXPECT_EQ(shownAs(texts, expected), expected);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(r.rows[i + 1].bisected, c.bisected[i]) << "thickness " << i + 1;
         EXPECT_FALSE(r.rows[i + 1].atJump) << "thickness " << i + 1;
@@ -355,35 +357,36 @@ TEST_P(Vessel, ShowsTheTexts) {
 
 // The worked example gives three significant digits, the surfaces to the shown decimal; the full
 // texts and the pass counts are pinned from an earlier run.
-INSTANTIATE_TEST_SUITE_P(TestData, Vessel,
-                         // Every value worked: 1.97e4, 2.49e3, 1.17e3, 838, 666 W at 44.5 ... 26.3 degC.
-                         testing::Values(VesselCase{"Rectangular",
-                                                    testData(VesselShape::Rectangular),
-                                                    {"19711.7", "2485.8", "1171.0", "838.2", "665.5"},
-                                                    {"150.0", "44.5", "31.8", "28.3", "26.3"},
-                                                    {5, 5, 5, 6}},
-                                         // Worked: bare 8.37e3 W, tins1 1.10e3 W at 45.3 degC.
-                                         // Pinned: tins2 to tins4.
-                                         VesselCase{"HorizontalCylinder",
-                                                    testData(VesselShape::HorizontalCylinder),
-                                                    {"8371.3", "1098.8", "528.6", "383.7", "308.8"},
-                                                    {"150.0", "45.3", "32.1", "28.3", "26.3"},
-                                                    {-1, -1, -1, -1}},
-                                         // Worked: bare 1.20e4 W, tins1 1.52e3 W at 44.4 degC.
-                                         // Pinned: tins2 to tins4.
-                                         VesselCase{"VerticalCylinder",
-                                                    testData(VesselShape::VerticalCylinder),
-                                                    {"11958.6", "1515.9", "719.6", "518.3", "414.0"},
-                                                    {"150.0", "44.4", "31.7", "28.1", "26.2"},
-                                                    {-1, -1, -1, -1}},
-                                         // By hand: no insulation is the bare vessel at T1.
-                                         VesselCase{"ZeroThicknessIsTheBareVessel",
-                                                    with(testData(VesselShape::Rectangular),
-                                                         [](VesselInput& in) { in.tins[1] = 0; }),
-                                                    {"19711.7", "2485.8", "19711.7", "838.2", "665.5"},
-                                                    {"150.0", "44.5", "150.0", "28.3", "26.3"},
-                                                    {5, 0, 5, 6}}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    TestData, Vessel,
+    // Every value worked: 1.97e4, 2.49e3, 1.17e3, 838, 666 W at 44.5 ... 26.3 degC.
+    testing::Values(
+        VesselCase{"Rectangular",
+                   testData(VesselShape::Rectangular),
+                   {"Label21=19711.7", "Label22=2485.8", "Label23=1171.0", "Label24=838.2", "Label25=665.5",
+                    "Label26=150.0", "Label27=44.5", "Label28=31.8", "Label29=28.3", "Label30=26.3"},
+                   {5, 5, 5, 6}},
+        // Worked: bare 8.37e3 W, tins1 1.10e3 W at 45.3 degC.
+        // Pinned: tins2 to tins4.
+        VesselCase{"HorizontalCylinder",
+                   testData(VesselShape::HorizontalCylinder),
+                   {"Label21=8371.3", "Label22=1098.8", "Label23=528.6", "Label24=383.7", "Label25=308.8",
+                    "Label26=150.0", "Label27=45.3", "Label28=32.1", "Label29=28.3", "Label30=26.3"},
+                   {-1, -1, -1, -1}},
+        // Worked: bare 1.20e4 W, tins1 1.52e3 W at 44.4 degC.
+        // Pinned: tins2 to tins4.
+        VesselCase{"VerticalCylinder",
+                   testData(VesselShape::VerticalCylinder),
+                   {"Label21=11958.6", "Label22=1515.9", "Label23=719.6", "Label24=518.3", "Label25=414.0",
+                    "Label26=150.0", "Label27=44.4", "Label28=31.7", "Label29=28.1", "Label30=26.2"},
+                   {-1, -1, -1, -1}},
+        // By hand: no insulation is the bare vessel at T1.
+        VesselCase{"ZeroThicknessIsTheBareVessel",
+                   with(testData(VesselShape::Rectangular), [](VesselInput& in) { in.tins[1] = 0; }),
+                   {"Label21=19711.7", "Label22=2485.8", "Label23=19711.7", "Label24=838.2", "Label25=665.5",
+                    "Label26=150.0", "Label27=44.5", "Label28=150.0", "Label29=28.3", "Label30=26.3"},
+                   {5, 0, 5, 6}}),
+    CaseName{});
 
 // Faults mended, beside the test data's digits.
 INSTANTIATE_TEST_SUITE_P(
@@ -394,16 +397,17 @@ INSTANTIATE_TEST_SUITE_P(
         // is negative. The other rows are pinned from an earlier run.
         VesselCase{"SecantGoesOnThroughNegativeAirDensity",
                    {VesselShape::Rectangular, {0.5, 0.5, 0.5}, 300, 20, 0.05, 0.9, 1, {20, 50, 219, 100}},
-                   {"10605.4", "945.5", "471.5", "212.7", "297.9"},
-                   {"300.0", "67.2", "42.3", "25.2", "31.6"},
+                   {"Label21=10605.4", "Label22=945.5", "Label23=471.5", "Label24=212.7", "Label25=297.9",
+                    "Label26=300.0", "Label27=67.2", "Label28=42.3", "Label29=25.2", "Label30=31.6"},
                    {6, 5, 10, 6}},
         // tins1: the balance f(Ts) found by scanning it: a true root near 116.7 degC with about
         // 197 421 W; a jump of the top face's correlation over zero near 184.3 degC is no balance.
         // The bare loss and the other rows are pinned from an earlier run.
         VesselCase{"TrueRootBeforeAJumpOfAFlatTop",
                    {VesselShape::Rectangular, {19.7, 0.7, 6.4}, 599, 0, 0.06, 0.06, 1, {43, 20, 100, 200}},
-                   {"1646476.6", "197421.4", "356260.1", "79270.1", "47032.2"},
-                   {"599.0", "116.7", "190.7", "157.9", "94.3"},
+                   {"Label21=1646476.6", "Label22=197421.4", "Label23=356260.1", "Label24=79270.1",
+                    "Label25=47032.2", "Label26=599.0", "Label27=116.7", "Label28=190.7", "Label29=157.9",
+                    "Label30=94.3"},
                    {-1, 5, 6, 6},
                    {true, false, false, false}}),
     CaseName{});
@@ -424,7 +428,7 @@ class VesselOvershoot : public testing::TestWithParam<OvershootCase> {};
 TEST_P(VesselOvershoot, IsSolvedByBisection) {
     const OvershootCase& c = GetParam();
     const auto r = lisket::VesselLosses(c.input);
-    ASSERT_EQ(r.status, CalcStatus::Ok);
+    ASSERT_TRUE(r.outcome.solved());
     const auto& row = r.rows[c.thickness];
     EXPECT_TRUE(row.bisected);
     EXPECT_GT(row.Ts, c.input.Tout);
@@ -451,7 +455,7 @@ INSTANTIATE_TEST_SUITE_P(Reproducers, VesselOvershoot,
 struct VesselFaultCase {
     std::string name;
     VesselInput input;
-    CalcStatus status;
+    Ending ending;
     VesselInputFault fault;
 };
 
@@ -464,8 +468,11 @@ class VesselNoSolution : public testing::TestWithParam<VesselFaultCase> {};
 TEST_P(VesselNoSolution, IsReportedNeverShown) {
     const VesselFaultCase& c = GetParam();
     const auto r = lisket::VesselLosses(c.input);
-    EXPECT_EQ(r.status, c.status);
-    EXPECT_EQ(r.fault, c.fault);
+    EXPECT_EQ(r.outcome.ending, c.ending);
+    EXPECT_EQ(r.outcome.detail, c.fault);
+    if (c.ending != Ending::Solved) {
+        EXPECT_EQ(r.outcome.message, "There is no solution");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -473,43 +480,43 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         VesselFaultCase{"FluidAtAmbient",
                         with(testData(VesselShape::Rectangular), [](VesselInput& in) { in.T1 = 20; }),
-                        CalcStatus::Refused, VesselInputFault::FluidNotAboveAmbient},
+                        Ending::Refused, VesselInputFault::FluidNotAboveAmbient},
         VesselFaultCase{"ZeroConductivity",
                         with(testData(VesselShape::Rectangular), [](VesselInput& in) { in.k = 0; }),
-                        CalcStatus::Refused, VesselInputFault::ZeroConductivity},
+                        Ending::Refused, VesselInputFault::ZeroConductivity},
         VesselFaultCase{
             "NegativeThickness",
             with(testData(VesselShape::VerticalCylinder), [](VesselInput& in) { in.tins[2] = -1; }),
-            CalcStatus::Refused, VesselInputFault::NegativeThickness},
+            Ending::Refused, VesselInputFault::NegativeThickness},
         VesselFaultCase{
             "ZeroThicknessIsAnswered",
             with(testData(VesselShape::VerticalCylinder), [](VesselInput& in) { in.tins[2] = 0; }),
-            CalcStatus::Ok, VesselInputFault::None},
+            Ending::Solved, VesselInputFault::None},
         VesselFaultCase{
             "ZeroDiameter",
             with(testData(VesselShape::HorizontalCylinder), [](VesselInput& in) { in.size.WD = 0; }),
-            CalcStatus::Refused, VesselInputFault::ZeroDimension},
+            Ending::Refused, VesselInputFault::ZeroDimension},
         VesselFaultCase{
             "HiddenZeroHeightIsIgnored",
             with(testData(VesselShape::HorizontalCylinder), [](VesselInput& in) { in.size.H = 0; }),
-            CalcStatus::Ok, VesselInputFault::None},
+            Ending::Solved, VesselInputFault::None},
         VesselFaultCase{"NoEmissivityNoWind",
                         with(testData(VesselShape::Rectangular),
                              [](VesselInput& in) {
                                  in.e = 0;
                                  in.WC = 0;
                              }),
-                        CalcStatus::Refused, VesselInputFault::NoHeatTransfer},
+                        Ending::Refused, VesselInputFault::NoHeatTransfer},
         VesselFaultCase{"UnknownShape",
                         with(testData(VesselShape::Rectangular),
                              [](VesselInput& in) { in.shape = static_cast<VesselShape>(3); }),
-                        CalcStatus::Refused, VesselInputFault::UnknownShape},
+                        Ending::Refused, VesselInputFault::UnknownShape},
         VesselFaultCase{"NegativeDensityAt1400",
                         with(testData(VesselShape::Rectangular), [](VesselInput& in) { in.T1 = 1400; }),
-                        CalcStatus::Failed, VesselInputFault::None},
+                        Ending::Failed, VesselInputFault::None},
         VesselFaultCase{"HorizontalCylinderAt900",
                         with(testData(VesselShape::HorizontalCylinder), [](VesselInput& in) { in.T1 = 900; }),
-                        CalcStatus::Failed, VesselInputFault::None}),
+                        Ending::Failed, VesselInputFault::None}),
     CaseName{});
 
 // Hostile inputs end in finite results or in a refusal, never in NaN. (A balance below 0.1 W
@@ -534,7 +541,7 @@ TEST(VesselRobustness, BoundedScanEndsInResultsOrARefusal) {
                                                   std::to_string(k) + " tins " + std::to_string(tins) +
                                                   " T1 " + std::to_string(T1) + " e " + std::to_string(e) +
                                                   " WC " + std::to_string(WC);
-                        if (r.status != CalcStatus::Ok) continue;
+                        if (!r.outcome.solved()) continue;
                         for (const auto& row : r.rows) {
                             EXPECT_TRUE(std::isfinite(row.Q) && std::isfinite(row.Ts)) << where;
                             EXPECT_GE(row.Q, 0) << where;
@@ -744,6 +751,14 @@ bool hasRoot(const LiteralBalance& balance) {
     return balance.at(T1) > 0;
 }
 
+// A loss and a surface temperature as the vessel window shows them.
+std::string lossText(double Q_W) {
+    return text(Q_W, common::patternOf(lisket::kVesselResults[0], &lisket::VesselSurface::Q));
+}
+std::string surfaceText(double Ts_C) {
+    return text(Ts_C, common::patternOf(lisket::kVesselResults[0], &lisket::VesselSurface::Ts));
+}
+
 // What a sweep met, so that it shows it still reaches the cases it is for.
 struct SweepTally {
     int jumps = 0;              // rows answered at a jump of the balance
@@ -764,13 +779,13 @@ void checkAgainstTheSpecifiedSecant(const VesselInput& in, SweepTally& tally) {
         everyRoot = everyRoot && hasRoot(LiteralBalance{in, i});
     const auto r = lisket::VesselLosses(in);
     if (!everyRoot) {
-        EXPECT_NE(r.status, CalcStatus::Ok) << where;
+        EXPECT_FALSE(r.outcome.solved()) << where;
         return;
     }
-    ASSERT_EQ(r.status, CalcStatus::Ok) << where;
+    ASSERT_TRUE(r.outcome.solved()) << where;
     const double Q0 =
         literalFaceLosses(in.shape, in.size.L, in.size.H, in.size.WD, in.T1, in.Tout, in.e, in.WC);
-    EXPECT_EQ(text(r.rows[0].Q, "#######0.0"), text(Q0, "#######0.0")) << where;
+    EXPECT_EQ(lossText(r.rows[0].Q), lossText(Q0)) << where;
     for (int i = 0; i < 4; ++i) {
         const LiteralBalance balance{in, i};
         const lisket::VesselSurface& row = r.rows[i + 1];
@@ -794,8 +809,8 @@ void checkAgainstTheSpecifiedSecant(const VesselInput& in, SweepTally& tally) {
         }
         const LiteralSecant specified = literalSecant(balance, Q0);
         if (specified.converged && specified.answerPhysical) {
-            EXPECT_EQ(text(row.Q, "#######0.0"), text(specified.Q, "#######0.0")) << thickness;
-            EXPECT_EQ(text(row.Ts, "###0.0"), text(specified.Ts, "###0.0")) << thickness;
+            EXPECT_EQ(lossText(row.Q), lossText(specified.Q)) << thickness;
+            EXPECT_EQ(surfaceText(row.Ts), surfaceText(specified.Ts)) << thickness;
             if (specified.highestGuess > in.T1 + 300) ++tally.farGuesses;
             if (!specified.propertiesHeld) ++tally.throughNonPhysical;
         }
