@@ -4,6 +4,7 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
+#include "common/ui/shown_results.h"
 #include "common/ui/window_kit.h"
 #include "orvane/navigation.h"
 #include "orvane/orvane_app.h"
@@ -322,6 +323,8 @@ void Form8::buildOutputs() {
     common::buildControls<Form8, common::NoCheck>(*this, outputs_, look);
     look.result.background = secondBackground;
     common::buildControls<Form8, common::NoCheck>(*this, secondOutputs_, look);
+    resultControls_ = outputs_;
+    resultControls_.insert(resultControls_.end(), secondOutputs_.begin(), secondOutputs_.end());
 }
 
 void Form8::buildButtons() {
@@ -444,10 +447,7 @@ float Form8::arrangementNumber() const {
 }
 
 QWidget* Form8::outputControl(std::string_view name) const {
-    for (const std::vector<OutputRow>* rows : {&outputs_, &secondOutputs_})
-        if (QWidget* control = common::controlOf(*this, std::span<const OutputRow>(*rows), name))
-            return control;
-    return nullptr;
+    return common::controlOf(*this, std::span<const OutputRow>(resultControls_), name);
 }
 
 QString Form8::shown(std::string_view name) const {
@@ -457,12 +457,15 @@ QString Form8::shown(std::string_view name) const {
     return common::shownText(control);
 }
 
-void Form8::showResults(const std::map<std::string, orvane::ResultLabel>& texts) {
-    for (const auto& [name, result] : texts) {
-        auto* label = qobject_cast<QLabel*>(outputControl(name));
-        if (!label) continue;
-        label->setText(QString::fromStdString(result.text));
-        label->setVisible(result.visible);
+void Form8::showResults(const orvane::GeneralResultTexts& texts) {
+    common::showResultTexts(*this, resultControls_, texts.shown);
+    for (const common::ResultText& shown : texts.shown)
+        if (QWidget* label = outputControl(shown.control)) label->show();
+    for (std::string_view name : texts.hidden) {
+        if (auto* label = qobject_cast<QLabel*>(outputControl(name))) {
+            label->clear();
+            label->hide();
+        }
     }
 }
 
@@ -494,7 +497,7 @@ bool Form8::calculate() {
         outcome = orvane::SolveGeneralProblem(*arrangement, *problem, inputs);
     }
     if (outcome.ok()) {
-        showResults(orvane::GeneralResultTexts(*outcome.solution, common::localeSeparators()));
+        showResults(orvane::GeneralResults(*outcome.solution, common::localeSeparators()));
         return true;
     }
 

@@ -3,6 +3,7 @@
 #include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
+#include "common/ui/shown_results.h"
 #include "orvane/navigation.h"
 
 #include <QFont>
@@ -165,7 +166,7 @@ void PhaseChangeWindow::buildInputs() {
 }
 
 void PhaseChangeWindow::buildOutputs() {
-    std::vector<common::Control<PhaseChangeWindow>> rows;
+    std::vector<common::Control<PhaseChangeWindow>>& rows = outputRows_;
     rows.push_back({&PhaseChangeWindow::Frame1, ControlKind::Frame, "Frame1", "OUTPUT DATA",
                     twips({kMargin, kOutputFrameY, kFrameWidth, kOutputFrameHeight})});
     for (int column = 0; column < 2; ++column)
@@ -295,8 +296,7 @@ void PhaseChangeWindow::Command1_Click() {
         common::showMessage(outcome.failure, kErrorTitle, common::MsgIcon::Critical);
         return;
     }
-    for (const auto& [name, value] : outcome.labels)
-        if (QLabel* result = resultLabel(name.toStdString())) result->setText(value);
+    common::showResultTexts(*this, outputRows_, outcome.texts);
 }
 
 void PhaseChangeWindow::Command5_Click() {

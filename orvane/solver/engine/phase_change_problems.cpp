@@ -149,36 +149,6 @@ EvaporatorResult SolveEvaporator(EvaporatorProblem problem, const EvaporatorInpu
     return {p, {}};
 }
 
-namespace {
-
-template <class Point, std::size_t N>
-std::array<ResultLabelText, N> labelTexts(const std::array<ResultLabelRow<Point>, N>& rows,
-                                          const Point& point, const common::NumberSeparators& seps) {
-    std::array<ResultLabelText, N> texts;
-    for (std::size_t i = 0; i < N; ++i)
-        texts[i] = ResultLabelText{rows[i].control,
-                                   common::formatPattern(point.*(rows[i].value), rows[i].pattern, seps)};
-    return texts;
-}
-
-} // namespace
-
-CondenserResults CondenserResultTexts(const CondenserOperatingPoint& point,
-                                      const common::NumberSeparators& seps) {
-    return labelTexts(kCondenserResultLabels, point, seps);
-}
-
-EvaporatorResults EvaporatorResultTexts(const EvaporatorOperatingPoint& point,
-                                        const common::NumberSeparators& seps) {
-    return labelTexts(kEvaporatorResultLabels, point, seps);
-}
-
-std::optional<std::string> ResultText(const CondenserResults& results, std::string_view control) {
-    for (const ResultLabelText& label : results)
-        if (label.control == control) return label.text;
-    return std::nullopt;
-}
-
 std::optional<std::string_view> CondenserTcOutOrderMessage(double TcOut_degC, std::optional<double> TcIn_degC,
                                                            std::optional<double> Tcon_degC) {
     if (TcIn_degC) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,11 @@ constexpr auto kParallel = FlowArrangement::ParallelFlow;
 constexpr auto kCounter = FlowArrangement::CounterFlow;
 
 constexpr int kNotQuoted = -1;
+
+// True when the labels written empty and hidden include `name`.
+bool hides(const GeneralResultTexts& labels, std::string_view name) {
+    return std::find(labels.hidden.begin(), labels.hidden.end(), name) != labels.hidden.end();
+}
 
 using Texts = std::vector<std::pair<std::string, std::string>>;
 
@@ -55,16 +61,14 @@ TEST_P(SolvedProblems, ShowTheExpectedTexts) {
     const SolvedCase& c = GetParam();
     const GeneralOutcome outcome = SolveGeneralProblem(c.arrangement, c.problem, c.inputs);
     ASSERT_TRUE(outcome.ok()) << outcome.message;
-    const auto labels = GeneralResultTexts(*outcome.solution, kPoint);
+    const GeneralResultTexts labels = GeneralResults(*outcome.solution, kPoint);
     for (const auto& [name, text] : c.texts) {
-        ASSERT_TRUE(labels.count(name)) << name;
-        EXPECT_EQ(labels.at(name).text, text) << name;
-        EXPECT_TRUE(labels.at(name).visible) << name;
+        EXPECT_EQ(common::textFor(labels.shown, name), text) << name;
+        EXPECT_FALSE(hides(labels, name)) << name;
     }
     for (const auto& name : c.hidden) {
-        ASSERT_TRUE(labels.count(name)) << name;
-        EXPECT_FALSE(labels.at(name).visible) << name;
-        EXPECT_EQ(labels.at(name).text, "") << name;
+        EXPECT_TRUE(hides(labels, name)) << name;
+        EXPECT_FALSE(common::textFor(labels.shown, name)) << name;
     }
     const SearchDiagnostics& d = outcome.solution->diagnostics;
     if (c.diagnostics.scanStop != kNotQuoted) {
@@ -377,21 +381,22 @@ TEST(GeneralResultTexts, CommaLocaleUsesItsDecimalSeparator) {
     const auto outcome =
         SolveGeneralProblem(kCounter, 1, {3.0, 3.5, std::nullopt, 42.0, 15.0, 54.4, std::nullopt});
     ASSERT_TRUE(outcome.ok());
-    const auto labels = GeneralResultTexts(*outcome.solution, kComma);
-    EXPECT_EQ(labels.at("Label11").text, "88,0");
-    EXPECT_EQ(labels.at("Label14").text, "4,57");
-    EXPECT_EQ(labels.at("Label15").text, "137,9");
-    EXPECT_EQ(labels.at("Label17").text, "0,8571");
-    EXPECT_EQ(labels.at("Label10").text, "3,00");
+    const auto labels = GeneralResults(*outcome.solution, kComma).shown;
+    EXPECT_EQ(common::textFor(labels, "Label11"), "88,0");
+    EXPECT_EQ(common::textFor(labels, "Label14"), "4,57");
+    EXPECT_EQ(common::textFor(labels, "Label15"), "137,9");
+    EXPECT_EQ(common::textFor(labels, "Label17"), "0,8571");
+    EXPECT_EQ(common::textFor(labels, "Label10"), "3,00");
 }
 
 TEST(GeneralResultTexts, SingleSolutionWritesTheFirstColumnOnly) {
     const auto outcome = SolveGeneralProblem(kCounter, 12, counterFlowPoint(12));
     ASSERT_TRUE(outcome.ok());
-    const auto labels = GeneralResultTexts(*outcome.solution, kPoint);
-    EXPECT_EQ(labels.size(), 15u);
+    const GeneralResultTexts labels = GeneralResults(*outcome.solution, kPoint);
+    EXPECT_EQ(labels.shown.size(), 15u);
+    EXPECT_TRUE(labels.hidden.empty());
     for (int n = 10; n <= 24; ++n)
-        EXPECT_TRUE(labels.count("Label" + std::to_string(n))) << n;
+        EXPECT_TRUE(common::textFor(labels.shown, "Label" + std::to_string(n))) << n;
 }
 
 // The boxes of the sought quantities are not read, even when they hold numbers (as after "Test data").
@@ -400,10 +405,9 @@ TEST(SolveGeneralProblem, SoughtBoxesAreNotRead) {
         SolveGeneralProblem(kCounter, 1, {3.0, 3.5, std::nullopt, 42.0, 15.0, 54.4, std::nullopt});
     const auto filled = SolveGeneralProblem(kCounter, 1, {3.0, 3.5, 999.0, 42.0, 15.0, 54.4, 0.0});
     ASSERT_TRUE(plain.ok() && filled.ok());
-    const auto a = GeneralResultTexts(*plain.solution, kPoint);
-    const auto b = GeneralResultTexts(*filled.solution, kPoint);
-    for (const auto& [name, label] : a)
-        EXPECT_EQ(label.text, b.at(name).text) << name;
+    const auto a = GeneralResults(*plain.solution, kPoint).shown;
+    const auto b = GeneralResults(*filled.solution, kPoint).shown;
+    EXPECT_EQ(a, b);
 }
 
 struct FailureCase {
@@ -580,9 +584,9 @@ TEST(SolveGeneralProblem, TwoSolutionsShowOnlyTheOneAboveAbsoluteZero) {
         EXPECT_GT(outcome.solution->diagnostics.k2, 0) << problem;
         ASSERT_TRUE(outcome.solution->first.has_value()) << problem;
         EXPECT_FALSE(outcome.solution->second.has_value()) << problem;
-        const auto texts = GeneralResultTexts(*outcome.solution, kPoint);
-        EXPECT_EQ(texts.at(problem == 18 ? "Label11" : "Label22").text, "36.9") << problem;
-        EXPECT_FALSE(texts.at(problem == 18 ? "Label33" : "Label42").visible) << problem;
+        const auto texts = GeneralResults(*outcome.solution, kPoint);
+        EXPECT_EQ(common::textFor(texts.shown, problem == 18 ? "Label11" : "Label22"), "36.9") << problem;
+        EXPECT_TRUE(hides(texts, problem == 18 ? "Label33" : "Label42")) << problem;
     }
 }
 
@@ -598,17 +602,17 @@ TEST(SolveGeneralProblem, NegativeTargetEndsWithTheMessageOnEveryArrangement) {
 
 TEST(GeneralFailureTexts, EmptyTheFirstColumnAndHideTheSecond) {
     const auto single = GeneralFailureTexts(5);
-    EXPECT_EQ(single.size(), 15u);
-    for (const auto& [name, label] : single) {
-        EXPECT_EQ(label.text, "") << name;
-        EXPECT_TRUE(label.visible) << name;
-    }
+    EXPECT_EQ(single.shown.size(), 15u);
+    EXPECT_TRUE(single.hidden.empty());
+    for (const common::ResultText& label : single.shown)
+        EXPECT_EQ(label.text, "") << label.control;
     const auto two = GeneralFailureTexts(20);
-    EXPECT_EQ(two.size(), 27u);
+    EXPECT_EQ(two.shown.size(), 15u);
+    EXPECT_EQ(two.hidden.size(), 12u);
     for (int n = 10; n <= 24; ++n)
-        EXPECT_TRUE(two.at("Label" + std::to_string(n)).visible) << n;
+        EXPECT_EQ(common::textFor(two.shown, "Label" + std::to_string(n)), "") << n;
     for (int n = 32; n <= 43; ++n)
-        EXPECT_FALSE(two.at("Label" + std::to_string(n)).visible) << n;
+        EXPECT_TRUE(hides(two, "Label" + std::to_string(n))) << n;
 }
 
 TEST(GeneralProblemFromNumber, OnlyWholeNumbersOneToTwentyOne) {
@@ -691,11 +695,10 @@ TEST(SolveGeneralProblem, HostileInputsEndInNumbersOrTheMessage) {
                     EXPECT_EQ(outcome.message, kNoSolution);
                     continue;
                 }
-                for (const auto& [name, label] : GeneralResultTexts(*outcome.solution, kPoint)) {
-                    if (!label.visible) continue;
+                for (const common::ResultText& label : GeneralResults(*outcome.solution, kPoint).shown) {
                     const auto number = common::parseNumber(label.text, kPoint);
                     ASSERT_TRUE(number.has_value()) << "arrangement " << a << " problem " << problem << " "
-                                                    << name << " '" << label.text << "'";
+                                                    << label.control << " '" << label.text << "'";
                 }
             }
 }

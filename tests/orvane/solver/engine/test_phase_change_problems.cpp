@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace orvane::solver;
 
@@ -34,7 +35,8 @@ constexpr EvaporatorInputs kEvaporatorTestData{3.0, 3.5, 17.5, 7.0, 4.5};
 
 using LabelTexts = std::array<const char*, 11>; // Label13 .. Label23
 
-template <class Results> void expectTexts(const Results& results, const LabelTexts& expected) {
+void expectTexts(const std::vector<common::ResultText>& results, const LabelTexts& expected) {
+    ASSERT_EQ(results.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(results[i].control, "Label" + std::to_string(13 + i));
         EXPECT_EQ(results[i].text, expected[i]) << results[i].control;
@@ -59,7 +61,7 @@ TEST_P(CondenserTestData, ShowsTheOperatingPoint) {
     const CondenserCase& c = GetParam();
     const CondenserResult r = SolveCondenser(c.problem, kCondenserTestData);
     ASSERT_TRUE(r.ok()) << r.message;
-    expectTexts(CondenserResultTexts(*r.point, kPoint), c.texts);
+    expectTexts(common::formatResults(kCondenserResults, *r.point, kPoint), c.texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Problems, CondenserTestData,
@@ -111,7 +113,7 @@ TEST_P(EvaporatorTestData, ShowsTheOperatingPoint) {
     const EvaporatorCase& c = GetParam();
     const EvaporatorResult r = SolveEvaporator(c.problem, kEvaporatorTestData);
     ASSERT_TRUE(r.ok()) << r.message;
-    expectTexts(EvaporatorResultTexts(*r.point, kPoint), c.texts);
+    expectTexts(common::formatResults(kEvaporatorResults, *r.point, kPoint), c.texts);
 }
 
 // As for the condenser: values quoted with the test data, the rest (effectiveness, Th,ave) by hand
@@ -147,11 +149,11 @@ TEST(EvaporatorTestDataValues, SoughtValuesBeforeFormatting) {
 }
 
 TEST(ResultLabels, DecimalCommaAndLookupByName) {
-    const auto texts =
-        CondenserResultTexts(*SolveCondenser(CondenserProblem::UA, kCondenserTestData).point, {",", "."});
-    EXPECT_EQ(ResultText(texts, "Label15"), "39,65");
-    EXPECT_EQ(ResultText(texts, "Label17"), "0,0");
-    EXPECT_EQ(ResultText(texts, "Label12"), std::nullopt);
+    const auto texts = common::formatResults(
+        kCondenserResults, *SolveCondenser(CondenserProblem::UA, kCondenserTestData).point, {",", "."});
+    EXPECT_EQ(common::textFor(texts, "Label15"), "39,65");
+    EXPECT_EQ(common::textFor(texts, "Label17"), "0,0");
+    EXPECT_EQ(common::textFor(texts, "Label12"), std::nullopt);
 }
 
 // ---- Impossible inputs end in the message, never in a non-finite result.
@@ -277,13 +279,16 @@ TEST(PhaseChangeLargeNtu, OutletReachesPhaseChangeTemperature) {
 TEST(PhaseChangeNearAbsoluteZero, AnswersEveryTemperatureFromAbsoluteZeroUp) {
     const auto c = SolveCondenser(CondenserProblem::TcIn, CondenserInputs{45.0, 1.0, 0.0, 40.0, 4.14});
     ASSERT_TRUE(c.ok()) << c.message;
-    EXPECT_EQ(ResultText(CondenserResultTexts(*c.point, kPoint), "Label21"), "-269.0");
+    EXPECT_EQ(common::textFor(common::formatResults(kCondenserResults, *c.point, kPoint), "Label21"),
+              "-269.0");
     const auto e = SolveEvaporator(EvaporatorProblem::Teva, EvaporatorInputs{0.0, 1.0, 17.5, 7.0, 0.04});
     ASSERT_TRUE(e.ok()) << e.message;
-    EXPECT_EQ(ResultText(EvaporatorResultTexts(*e.point, kPoint), "Label23"), "-250.3");
+    EXPECT_EQ(common::textFor(common::formatResults(kEvaporatorResults, *e.point, kPoint), "Label23"),
+              "-250.3");
     const auto hot = SolveEvaporator(EvaporatorProblem::UA, EvaporatorInputs{300.0, 1.0, 400.0, 350.0, 0.0});
     ASSERT_TRUE(hot.ok()) << hot.message;
-    EXPECT_EQ(ResultText(EvaporatorResultTexts(*hot.point, kPoint), "Label17"), "0.69");
+    EXPECT_EQ(common::textFor(common::formatResults(kEvaporatorResults, *hot.point, kPoint), "Label17"),
+              "0.69");
 }
 
 // ---- Random states beside the relations as written: a state whose cold stream is heated below
@@ -399,7 +404,7 @@ TEST(PhaseChangeSweep, AnswersEveryHeatedStreamBelowTconWithTheWrittenDigitsAndR
             EXPECT_GT(p.Q_kW, 0.0);
             EXPECT_LT(p.TcIn_degC, p.TcOut_degC);
             EXPECT_LE(p.TcOut_degC, p.Tcon_degC);
-            for (const auto& row : kCondenserResultLabels)
+            for (const auto& row : kCondenserResults)
                 EXPECT_EQ(p.*(row.value), literal.*(row.value)) << row.control;
         }
     }
