@@ -32,8 +32,8 @@ CalculationOutcome calculate(int problem, const BoxReader& read) {
     in.UA_kW_K = read("Text7");
     const CondenserResult result = SolveCondenser(static_cast<CondenserProblem>(problem), in);
     CalculationOutcome outcome;
-    if (!result.ok()) {
-        outcome.failure = QString::fromStdString(result.message);
+    if (!result.outcome.solved()) {
+        outcome.failure = QString::fromStdString(result.outcome.message);
         return outcome;
     }
     outcome.texts = common::formatResults(kCondenserResults, *result.point, common::localeSeparators());

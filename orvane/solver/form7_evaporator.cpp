@@ -35,8 +35,8 @@ CalculationOutcome calculate(int problem, const BoxReader& read) {
     in.UA_kW_K = read("Text7");
     const EvaporatorResult result = SolveEvaporator(static_cast<EvaporatorProblem>(problem), in);
     CalculationOutcome outcome;
-    if (!result.ok()) {
-        outcome.failure = QString::fromStdString(result.message);
+    if (!result.outcome.solved()) {
+        outcome.failure = QString::fromStdString(result.outcome.message);
         return outcome;
     }
     outcome.texts = common::formatResults(kEvaporatorResults, *result.point, common::localeSeparators());

@@ -491,22 +491,21 @@ bool Form8::calculate() {
     inputs.tcOut = given(Text6);
     inputs.ua = given(Text7);
 
-    orvane::GeneralOutcome outcome;
+    orvane::GeneralResult result; // failed without an arrangement
     if (arrangement) {
         common::WaitCursor wait;
-        outcome = orvane::SolveGeneralProblem(*arrangement, *problem, inputs);
+        result = orvane::SolveGeneralProblem(*arrangement, *problem, inputs);
     }
-    if (outcome.ok()) {
-        showResults(orvane::GeneralResults(*outcome.solution, common::localeSeparators()));
+    if (result.outcome.solved()) {
+        showResults(orvane::GeneralResults(*result.solution, common::localeSeparators()));
         return true;
     }
 
-    const QString message = outcome.message.empty() ? QString(orvane::kNoSolutionMessage)
-                                                    : QString::fromStdString(outcome.message);
-    common::showMessage(message, QStringLiteral("Error"), common::MsgIcon::Critical);
-    if (!outcome.fieldToClear.empty()) {
+    common::showMessage(QString::fromStdString(result.outcome.message), QString(common::kErrorTitle),
+                        common::MsgIcon::Critical);
+    if (const std::string& name = result.outcome.detail.name; !name.empty()) {
         const auto inputRows = std::span<const form8_fields::Row>(form8_fields::kInputs);
-        if (auto* box = qobject_cast<QLineEdit*>(common::controlOf(*this, inputRows, outcome.fieldToClear))) {
+        if (auto* box = qobject_cast<QLineEdit*>(common::controlOf(*this, inputRows, name))) {
             box->setText(QString());
             common::LeaveGuard::Suspend unchecked;
             box->setFocus(Qt::OtherFocusReason);

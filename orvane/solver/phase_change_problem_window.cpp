@@ -48,7 +48,6 @@ constexpr int kTitlePointSize = 14;
 const QColor kResultBackground(0xC0, 0xFF, 0xFF); // light cyan
 
 const QString kUnknown = QStringLiteral("Unknown");
-const QString kErrorTitle = QStringLiteral("Error");
 
 using common::ControlKind;
 
@@ -227,10 +226,11 @@ void PhaseChangeWindow::watchBoxes() {
             const std::optional<double> own = common::toNumber(field->text());
             if (!own)
                 return common::LeaveOutcome::refuse(
-                    {common::kNumbersOnlyMessage, kErrorTitle, common::MsgIcon::Critical}, empty);
+                    {common::kNumbersOnlyMessage, QString(common::kErrorTitle), common::MsgIcon::Critical},
+                    empty);
             if (const auto message = order(*this, *own))
-                return common::LeaveOutcome::refuse({text(*message), kErrorTitle, common::MsgIcon::Critical},
-                                                    empty);
+                return common::LeaveOutcome::refuse(
+                    {text(*message), QString(common::kErrorTitle), common::MsgIcon::Critical}, empty);
             return common::LeaveOutcome::accept();
         });
     }
@@ -293,7 +293,7 @@ void PhaseChangeWindow::Command1_Click() {
     const CalculationOutcome outcome = table_.calculate(static_cast<int>(*number), read);
     if (!outcome.failure.isEmpty()) {
         emptyResults(); // no stale operating point for the flow-rate window
-        common::showMessage(outcome.failure, kErrorTitle, common::MsgIcon::Critical);
+        common::showMessage(outcome.failure, QString(common::kErrorTitle), common::MsgIcon::Critical);
         return;
     }
     common::showResultTexts(*this, outputRows_, outcome.texts);

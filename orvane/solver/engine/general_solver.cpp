@@ -33,24 +33,19 @@ bool isTwoSolutionProblem(int problem) {
     return problem == 18 || problem == 20;
 }
 
-GeneralOutcome failure() {
-    GeneralOutcome o;
-    o.message = kNoSolutionMessage;
-    return o;
+GeneralResult failure() {
+    return {std::nullopt, common::Outcome<BoxToEmpty>::failure()};
 }
 
 // The scan of problems 18 and 20 found no solution at all: the box of the given capacity rate is
 // emptied and focused. Refused givens and non-finite points leave the boxes alone.
-GeneralOutcome noSolutionAtAll(int problem) {
-    GeneralOutcome o = failure();
-    o.fieldToClear = problem == 18 ? "Text1" : "Text2";
-    return o;
+GeneralResult noSolutionAtAll(int problem) {
+    return {std::nullopt, common::Outcome<BoxToEmpty>::failure(common::kNoSolutionMessage,
+                                                               {problem == 18 ? "Text1" : "Text2"})};
 }
 
-GeneralOutcome incomplete() {
-    GeneralOutcome o;
-    o.message = kIncompleteInputsMessage;
-    return o;
+GeneralResult incomplete() {
+    return {std::nullopt, common::Outcome<BoxToEmpty>::refusal(kIncompleteInputsMessage)};
 }
 
 // Mean temperatures, LMTD and dTfluids of a step's operating point; nothing where one is not finite.
@@ -124,7 +119,7 @@ std::optional<int> GeneralProblemFromNumber(float number) {
     return std::nullopt;
 }
 
-GeneralOutcome SolveGeneralProblem(FlowArrangement arrangement, int problem, const GeneralInputs& inputs) {
+GeneralResult SolveGeneralProblem(FlowArrangement arrangement, int problem, const GeneralInputs& inputs) {
     if (problem < kFirstGeneralProblem || problem > kLastGeneralProblem) return failure();
 
     // Only the five givens are read; the sought ones stay absent.
@@ -177,9 +172,7 @@ GeneralOutcome SolveGeneralProblem(FlowArrangement arrangement, int problem, con
         s.first = step->point;
         s.diagnostics = step->diagnostics;
     }
-    GeneralOutcome o;
-    o.solution = std::move(s);
-    return o;
+    return {std::move(s), common::Outcome<BoxToEmpty>::success()};
 }
 
 GeneralResultTexts GeneralResults(const GeneralSolution& solution, const common::NumberSeparators& seps) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/core/number_text.h"
+#include "common/core/outcome.h"
 #include "common/core/result_table.h"
 #include "orvane/solver/engine/exchanger_relations.h"
 
@@ -65,25 +66,25 @@ struct GeneralSolution {
     SearchDiagnostics diagnostics;
 };
 
-struct GeneralOutcome {
-    std::optional<GeneralSolution> solution;
-    // Without a solution: the message to show (title "Error", critical icon) ...
-    std::string message;
-    // ... and the entry box to empty and focus afterwards ("Text1" in problem 18, "Text2" in
-    // problem 20 when there is no solution; else empty).
-    std::string fieldToClear;
-
-    bool ok() const { return solution.has_value(); }
+// The entry box a calculation without a solution empties and focuses: "Text1" in problem 18,
+// "Text2" in problem 20 when the scan found no solution at all; else none.
+struct BoxToEmpty {
+    std::string name;
+    bool operator==(const BoxToEmpty&) const = default;
 };
 
-inline constexpr const char* kNoSolutionMessage = "There is no solution";
+struct GeneralResult {
+    std::optional<GeneralSolution> solution; // set when solved
+    common::Outcome<BoxToEmpty> outcome;
+};
+
 inline constexpr const char* kIncompleteInputsMessage = "Please input all values!";
 
 // Solves general problem 1..21 for an arrangement from its five givens. Without a solution (also for
 // inputs that divide by zero or leave a search without a bracket, and for an answer with a
-// temperature below absolute zero) the message is "There is no solution"; an absent given gives
-// "Please input all values!".
-GeneralOutcome SolveGeneralProblem(FlowArrangement arrangement, int problem, const GeneralInputs& inputs);
+// temperature below absolute zero) it fails with "There is no solution"; an absent given is refused
+// with "Please input all values!".
+GeneralResult SolveGeneralProblem(FlowArrangement arrangement, int problem, const GeneralInputs& inputs);
 
 // Display patterns of the result labels.
 inline constexpr std::string_view kRateGiven = "##0.00";    // Wh, Wc

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/core/number_text.h"
+#include "common/core/outcome.h"
 #include "common/core/result_table.h"
 
 #include <array>
@@ -10,8 +11,6 @@
 #include <string_view>
 
 namespace orvane::solver {
-
-inline constexpr std::string_view kPhaseChangeNoSolutionMessage = "There is no solution";
 
 // Leave-check messages of the two windows.
 inline constexpr std::string_view kTcInOrderMessage = "Tc,IN must be less than Tc,OUT";
@@ -48,9 +47,8 @@ struct CondenserOperatingPoint {
 };
 
 struct CondenserResult {
-    std::optional<CondenserOperatingPoint> point; // set on success
-    std::string message;                          // the failure message otherwise
-    bool ok() const { return point.has_value(); }
+    std::optional<CondenserOperatingPoint> point; // set when solved
+    common::Outcome<> outcome;
 };
 
 // The Calculation of the condenser window. The cold stream must lie below Tcon at both ends and be
@@ -87,9 +85,8 @@ struct EvaporatorOperatingPoint {
 };
 
 struct EvaporatorResult {
-    std::optional<EvaporatorOperatingPoint> point;
-    std::string message;
-    bool ok() const { return point.has_value(); }
+    std::optional<EvaporatorOperatingPoint> point; // set when solved
+    common::Outcome<> outcome;
 };
 
 // The Calculation of the evaporator window, the mirror of the condenser: the hot stream must lie
