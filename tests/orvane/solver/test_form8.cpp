@@ -401,12 +401,14 @@ class TestForm8 : public QObject {
         RecordedSeams seams;
         Form8& w = openProblem("2", "5");
         w.show();
-        seams.onModal = [](QDialog&) {
-            // The flow-rate window's "Close": raises this window's flag and discards itself.
-            form8().Text8->setText("1");
-            discardForm2();
+        seams.onModal = [](QDialog& d) {
+            // The flow-rate window's own "Close" raises this window's flag and discards itself.
+            auto* flowRates = qobject_cast<Form2*>(&d);
+            QVERIFY(flowRates);
+            QTest::mouseClick(flowRates->Command4, Qt::LeftButton);
         };
         QTest::mouseClick(w.Command5, Qt::LeftButton);
+        QVERIFY(!existingForm2());
         QVERIFY(w.isHidden());
         QCOMPARE(w.Text8->text(), QString("1"));
     }
