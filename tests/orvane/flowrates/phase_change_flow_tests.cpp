@@ -13,8 +13,8 @@
 #include "orvane/solver/form7_evaporator.h"
 #include "orvane/solver/form8_general_problem.h"
 #include "tests/common/layout_checks.h"
+#include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
-#include "tests/orvane/window_lookup.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -125,7 +125,7 @@ void setResults(Mode mode, const QStringList& entries) {
     for (const QString& entry : entries) {
         const QString name = entry.section('=', 0, 0);
         // Not the namesake in the flow-rate window that the results window owns while it is shown.
-        auto* label = orvane::OwnChild<QLabel>(&results, name);
+        auto* label = qobject_cast<QLabel*>(ownControl(results, name));
         QVERIFY2(label, qPrintable(name));
         label->setText(entry.section('=', 1));
     }
