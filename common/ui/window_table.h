@@ -70,6 +70,21 @@ template <class W, class Check = NoCheck, class... Extra> struct Control {
     bool bold = false; // the look's font in bold (a heading)
 };
 
+// A row whose control starts hidden: common::hidden(Row{&W::Text1, ControlKind::Box, "Text1"}).
+template <class W, class Check, class... Extra>
+Control<W, Check, Extra...> hidden(Control<W, Check, Extra...> row) {
+    row.hidden = true;
+    return row;
+}
+
+// A caption in bold with its own alignment (a heading).
+template <class W, class Check, class... Extra>
+Control<W, Check, Extra...> heading(Control<W, Check, Extra...> row, Qt::Alignment alignment) {
+    row.bold = true;
+    row.alignment = alignment;
+    return row;
+}
+
 // Fonts and looks shared by the rows of one window.
 struct ControlLook {
     QFont font;               // every control
