@@ -290,16 +290,9 @@ void Form8::buildOutputs() {
                             place(x - kCaptionGapPx - captionWidth(r), y, captionWidth(r), kFieldHeightPx),
                             &Form8::Frame2});
         if (r.second)
-            secondOutputs_.push_back(
-                {r.second,
-                 ControlKind::Result,
-                 r.secondName,
-                 "",
-                 place(x + resultWidthPx + kSecondGapPx, y, resultWidthPx, kFieldHeightPx),
-                 &Form8::Frame2,
-                 {},
-                 {},
-                 /*hidden=*/true});
+            secondOutputs_.push_back(common::hidden(OutputRow{
+                r.second, ControlKind::Result, r.secondName, "",
+                place(x + resultWidthPx + kSecondGapPx, y, resultWidthPx, kFieldHeightPx), &Form8::Frame2}));
     }
     // A second-solution label ends before the control to its right and inside the frame, also where
     // a large font leaves the groups too little room.
