@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <span>
 #include <utility>
+#include <variant>
 
 namespace orvane {
 
@@ -84,10 +85,15 @@ Form8::Form8(QWidget* parent) : common::Dialog(parent) {
 
     connect(Label1, &common::CaptionLabel::captionChanged, this, &Form8::prepare);
 
-    // Tab order follows the columns: hot, UA, cold, then the buttons.
-    QWidget* order[] = {Text1,    Text3,    Text4,    Text7,    Text2,    Text5,   Text6,
-                        Command1, Command5, Command2, Command3, Command7, Command4};
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    // Tab order follows the tables: the entry boxes by columns (hot, UA, cold), then the buttons.
+    QList<QWidget*> order;
+    for (const form8_fields::Row& row : form8_fields::kInputs)
+        if (row.kind == common::ControlKind::Entry)
+            order << this->*std::get<common::NumericField * Form8::*>(row.member);
+    for (const form8_fields::PlainRow& row : form8_fields::kBesideFrames)
+        if (row.kind == common::ControlKind::Button)
+            order << this->*std::get<QPushButton * Form8::*>(row.member);
+    for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 

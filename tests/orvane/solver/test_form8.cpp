@@ -319,6 +319,21 @@ class TestForm8 : public QObject {
         QCOMPARE(w.Label29->text(), QString("Unknown"));
     }
 
+    // Tab goes down the hot column, to UA, down the cold column, then through the buttons from the top.
+    void tabOrderFollowsTheColumns() {
+        Form8& w = openProblem("2", "1");
+        const QStringList expected = {"Text1",    "Text3",    "Text4",    "Text7",    "Text2",
+                                      "Text5",    "Text6",    "Command1", "Command5", "Command2",
+                                      "Command3", "Command7", "Command4"};
+        QStringList chain;
+        QWidget* at = w.Text1;
+        do {
+            if (expected.contains(at->objectName())) chain << at->objectName();
+            at = at->nextInFocusChain();
+        } while (at != w.Text1 && chain.size() < expected.size());
+        QCOMPARE(chain, expected);
+    }
+
     void backDiscardsTheWindow() {
         RecordedSeams seams;
         Form8& w = openProblem("2", "5");
