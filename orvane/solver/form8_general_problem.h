@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,6 @@
 // Operating point of a two-fluid heat exchanger for the 21 general problems (effectiveness-NTU
-// method), and the display texts of the result labels. Plain C++; the window reads its boxes,
-// calls SolveGeneralProblem and writes GeneralResultTexts (or GeneralFailureTexts) into its labels.
+// method), and the result tables its labels are written through. Plain C++; the window reads its
+// boxes, calls SolveGeneralProblem and writes GeneralResults (or GeneralFailureTexts) into its labels.
 #pragma once
 
 #include "common/core/number_text.h"
