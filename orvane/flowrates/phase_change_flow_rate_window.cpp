@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <ranges>
+#include <variant>
 #include <vector>
 
 namespace orvane {
@@ -106,7 +107,10 @@ PhaseChangeFlowWindow::PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& t
         append(phaseOrder);
         append(singleOrder);
     }
-    order.insert(order.end(), {excelButton, clearButton, testDataButton, backButton, closeButton});
+    // The buttons beside the frames, from the top down as the table places them.
+    for (const FlowControl& row : table_.controls)
+        if (row.kind == common::ControlKind::Button && !row.frame)
+            order.push_back(this->*std::get<QPushButton * W::*>(row.member));
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 

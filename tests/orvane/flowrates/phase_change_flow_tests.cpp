@@ -556,6 +556,19 @@ void PhaseChangeFlowTests::testDataAndClear() {
     QCOMPARE(focusName(), QString(n.pressure));
 }
 
+// After the two frames, Tab runs through the buttons beside them from the top down.
+void PhaseChangeFlowTests::tabEndsWithTheButtonsFromTheTop() {
+    QDialog& w = open(mode_);
+    QStringList chain;
+    QWidget* at = &w;
+    do {
+        if (auto* button = qobject_cast<QPushButton*>(at); button && button->parentWidget() == &w)
+            chain << button->text();
+        at = at->nextInFocusChain();
+    } while (at != &w);
+    QCOMPARE(chain, (QStringList{"EXCEL", "Clear", "Test data", "Back", "Close"}));
+}
+
 void PhaseChangeFlowTests::closeAndBack() {
     const Mode mode = mode_;
     QFETCH(bool, close);
