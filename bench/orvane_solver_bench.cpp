@@ -21,9 +21,9 @@ void BM_GeneralProblem(benchmark::State& state) {
     const GeneralInputs inputs{d.wh, d.wc, d.thIn, d.thOut, d.tcIn, d.tcOut, d.ua};
     bool solved = false;
     for (auto _ : state) {
-        const auto outcome = orvane::SolveGeneralProblem(arrangement, problem, inputs);
-        solved = outcome.ok();
-        benchmark::DoNotOptimize(outcome);
+        const auto result = orvane::SolveGeneralProblem(arrangement, problem, inputs);
+        solved = result.outcome.solved();
+        benchmark::DoNotOptimize(result);
     }
     if (!solved) state.SetLabel("no solution");
 }

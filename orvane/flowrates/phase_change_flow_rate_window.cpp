@@ -1,5 +1,6 @@
 #include "phase_change_flow_rate_window.h"
 
+#include "common/core/shared_texts.h"
 #include "common/ui/leave_guard.h"
 #include "common/ui/list_click.h"
 #include "common/ui/locale_numbers.h"
@@ -17,6 +18,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <ranges>
+#include <variant>
 #include <vector>
 
 namespace orvane {
@@ -105,7 +107,10 @@ PhaseChangeFlowWindow::PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& t
         append(phaseOrder);
         append(singleOrder);
     }
-    order.insert(order.end(), {excelButton, clearButton, testDataButton, backButton, closeButton});
+    // The buttons beside the frames, from the top down as the table places them.
+    for (const FlowControl& row : table_.controls)
+        if (row.kind == common::ControlKind::Button && !row.frame)
+            order.push_back(this->*std::get<QPushButton * W::*>(row.member));
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -284,7 +289,7 @@ void PhaseChangeFlowWindow::failPhaseChange(const QString& message) {
 
 void PhaseChangeFlowWindow::calculateSinglePhase() {
     if (!singlePhaseInputsComplete()) return;
-    const QString noSolution = text(kNoSolutionMessage);
+    const QString noSolution(common::kNoSolutionMessage);
     const auto fluid = static_cast<FluidIndex>(spList->currentIndex());
     const bool yourData = fluid == FluidIndex::YourData;
 
@@ -296,7 +301,7 @@ void PhaseChangeFlowWindow::calculateSinglePhase() {
     const FluidPropertyValues typed{common::toNumberOr0(rhoBox->text()), common::toNumberOr0(cpBox->text())};
 
     const auto flow = SinglePhaseFlowRates(*W_kW_K, T_degC.value_or(0.0), p_bar, fluid, typed);
-    if (!flow.ok()) return failSinglePhase(QString::fromStdString(flow.message));
+    if (!flow.outcome.solved()) return failSinglePhase(QString::fromStdString(flow.outcome.message));
     const SinglePhaseFlowTexts texts =
         FormatSinglePhaseFlow(*flow.flow, kPhaseChangeWindowPropertyPattern, common::localeSeparators());
 
@@ -315,7 +320,7 @@ void PhaseChangeFlowWindow::calculateSinglePhase() {
 
 void PhaseChangeFlowWindow::calculatePhaseChange() {
     if (!phaseChangeInputsComplete()) return;
-    const QString noSolution = text(kNoSolutionMessage);
+    const QString noSolution(common::kNoSolutionMessage);
     // A blank result there: that window's calculation did not run or stopped.
     const auto T_degC = result(table_.phaseChangeTemperature);
     const auto Q_kW = result(table_.duty);
@@ -325,7 +330,7 @@ void PhaseChangeFlowWindow::calculatePhaseChange() {
     const Enthalpies typed{common::toNumberOr0(hvBox->text()), common::toNumberOr0(hlBox->text())};
 
     const auto flow = PhaseChangeFlowRate(*T_degC, *Q_kW, fluid, typed);
-    if (!flow.ok()) return failPhaseChange(QString::fromStdString(flow.message));
+    if (!flow.outcome.solved()) return failPhaseChange(QString::fromStdString(flow.outcome.message));
     const PhaseChangeFlowTexts texts =
         FormatPhaseChangeFlow(*flow.flow, table_.display, common::localeSeparators());
 

@@ -61,45 +61,32 @@ using common::ControlKind;
 
 // The heading; its width follows the table (set once the table stands).
 inline const std::array<Row, 1> kHeading{{
-    {&Form10::Label3,
-     ControlKind::Label,
-     "Label3",
-     "Problems to Determine the Heat Exchanger Operating Point",
-     {kMarginPx * common::kTwipsPerPixel, kMarginPx* common::kTwipsPerPixel, 0, 24 * common::kTwipsPerPixel},
-     nullptr,
-     {},
-     0,
-     false,
-     nullptr,
-     Qt::AlignCenter},
+    {.member = &Form10::Label3,
+     .kind = ControlKind::Label,
+     .name = "Label3",
+     .caption = "Problems to Determine the Heat Exchanger Operating Point",
+     .place = {kMarginPx * common::kTwipsPerPixel, kMarginPx* common::kTwipsPerPixel, 0,
+               24 * common::kTwipsPerPixel},
+     .alignment = Qt::AlignCenter},
 }};
 
 // The problem table (placed beside the tiles once they stand) and the hidden copy of FlowArrangement.
 inline const std::array<Row, 2> kTableAndFlag{{
-    {&Form10::OLE1,
-     ControlKind::Made,
-     "OLE1",
-     "",
-     {},
-     nullptr,
-     {},
-     0,
-     false,
-     &orvane::makeProblemTableView<Form10>},
-    {&Form10::Text1, ControlKind::Box, "Text1", "", {}, nullptr, {}, 0, true},
+    {.member = &Form10::OLE1,
+     .kind = ControlKind::Made,
+     .name = "OLE1",
+     .place = {},
+     .make = &orvane::makeProblemTableView<Form10>},
+    common::hidden(Row{&Form10::Text1, ControlKind::Box, "Text1", "", {}}),
 }};
 
 constexpr Row tileRow(orvane::ProblemTile* Form10::*member, std::string_view name, int problem, int top) {
-    return {member,
-            ControlKind::Made,
-            name,
-            "",
-            {kTileXTwips, top, kTileWidthTwips, kTileHeightTwips},
-            nullptr,
-            {},
-            problem,
-            false,
-            &orvane::makeProblemTile<Form10, kTilePointSize>};
+    return {.member = member,
+            .kind = ControlKind::Made,
+            .name = name,
+            .place = {kTileXTwips, top, kTileWidthTwips, kTileHeightTwips},
+            .check = problem,
+            .make = &orvane::makeProblemTile<Form10, kTilePointSize>};
 }
 
 // Tiles in ProblemNumber order, one column, "1" at the top; the 21 places are evenly spread

@@ -68,45 +68,32 @@ using common::ControlKind;
 
 // The heading; its width follows the table (set once the table stands).
 inline const std::array<Row, 1> kHeading{{
-    {&Form11::Label8,
-     ControlKind::Label,
-     "Label8",
-     "Problems to Determine the Operating Point",
-     {kMarginPx * common::kTwipsPerPixel, kMarginPx* common::kTwipsPerPixel, 0, 24 * common::kTwipsPerPixel},
-     nullptr,
-     {},
-     0,
-     false,
-     nullptr,
-     Qt::AlignLeft | Qt::AlignVCenter},
+    {.member = &Form11::Label8,
+     .kind = ControlKind::Label,
+     .name = "Label8",
+     .caption = "Problems to Determine the Operating Point",
+     .place = {kMarginPx * common::kTwipsPerPixel, kMarginPx* common::kTwipsPerPixel, 0,
+               24 * common::kTwipsPerPixel},
+     .alignment = Qt::AlignLeft | Qt::AlignVCenter},
 }};
 
 // The problem table (placed beside the tiles once they stand).
 inline const std::array<Row, 1> kTable{{
-    {&Form11::OLE1,
-     ControlKind::Made,
-     "OLE1",
-     "",
-     {},
-     nullptr,
-     {},
-     0,
-     false,
-     &orvane::makeProblemTableView<Form11>},
+    {.member = &Form11::OLE1,
+     .kind = ControlKind::Made,
+     .name = "OLE1",
+     .place = {},
+     .make = &orvane::makeProblemTableView<Form11>},
 }};
 
 constexpr Row tileRow(orvane::ProblemTile* Form11::*member, std::string_view name, int problem) {
-    return {
-        member,
-        ControlKind::Made,
-        name,
-        "",
-        {kTileXTwips, kFirstTileYTwips + (problem - 1) * kTilePitchTwips, kTileWidthTwips, kTileHeightTwips},
-        nullptr,
-        {},
-        problem,
-        false,
-        &orvane::makeProblemTile<Form11, kTilePointSize>};
+    return {.member = member,
+            .kind = ControlKind::Made,
+            .name = name,
+            .place = {kTileXTwips, kFirstTileYTwips + (problem - 1) * kTilePitchTwips, kTileWidthTwips,
+                      kTileHeightTwips},
+            .check = problem,
+            .make = &orvane::makeProblemTile<Form11, kTilePointSize>};
 }
 
 // Tiles in problem order, one column, "1" at the top.
@@ -120,7 +107,7 @@ inline const std::array<Row, Form11::kProblemCount> kTiles{{
 
 // PhaseChangeMode: "1" condenser, "2" evaporator (hidden).
 inline const std::array<Row, 1> kMode{{
-    {&Form11::Text1, ControlKind::Box, "Text1", "", {}, nullptr, {}, 0, true},
+    common::hidden(Row{&Form11::Text1, ControlKind::Box, "Text1", "", {}}),
 }};
 } // namespace
 

@@ -35,32 +35,24 @@ QWidget* makePicture(Form5& window, const int& arrangement, QWidget* parent) {
 }
 
 inline const std::array<Row, 1> kHeading{{
-    {&Form5::Label6,
-     ControlKind::Label,
-     "Label6",
-     "Flow Arrangement Selection",
-     {120, 150, 7000, 420},
-     nullptr,
-     {},
-     0,
-     false,
-     nullptr,
-     Qt::AlignLeft | Qt::AlignVCenter},
+    {.member = &Form5::Label6,
+     .kind = ControlKind::Label,
+     .name = "Label6",
+     .caption = "Flow Arrangement Selection",
+     .place = {120, 150, 7000, 420},
+     .alignment = Qt::AlignLeft | Qt::AlignVCenter},
 }};
 
 constexpr Row pictureRow(orvane::ArrangementPicture* Form5::*member, std::string_view name, int arrangement) {
     const bool firstRow = arrangement <= 4;
-    return {member,
-            ControlKind::Made,
-            name,
-            "",
-            {kColumnXTwips[static_cast<size_t>((arrangement - 1) % 4)], firstRow ? kRow1YTwips : kRow2YTwips,
-             kPictureWidthTwips, firstRow ? kRow1HeightTwips : kRow2HeightTwips},
-            nullptr,
-            {},
-            arrangement,
-            false,
-            &makePicture};
+    return {.member = member,
+            .kind = ControlKind::Made,
+            .name = name,
+            .place = {kColumnXTwips[static_cast<size_t>((arrangement - 1) % 4)],
+                      firstRow ? kRow1YTwips : kRow2YTwips, kPictureWidthTwips,
+                      firstRow ? kRow1HeightTwips : kRow2HeightTwips},
+            .check = arrangement,
+            .make = &makePicture};
 }
 
 // FlowArrangement 1..8 in reading order; then the hidden FlowArrangement box.
@@ -73,7 +65,7 @@ inline const std::array<Row, orvane::kFlowArrangementCount + 1> kPictures{{
     pictureRow(&Form5::Image6, "Image6", 6),
     pictureRow(&Form5::Image7, "Image7", 7),
     pictureRow(&Form5::Image8, "Image8", 8),
-    {&Form5::Text1, ControlKind::Box, "Text1", "", {}, nullptr, {}, 0, true},
+    common::hidden(Row{&Form5::Text1, ControlKind::Box, "Text1", "", {}}),
 }};
 } // namespace
 

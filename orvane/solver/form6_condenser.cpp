@@ -32,22 +32,12 @@ CalculationOutcome calculate(int problem, const BoxReader& read) {
     in.UA_kW_K = read("Text7");
     const CondenserResult result = SolveCondenser(static_cast<CondenserProblem>(problem), in);
     CalculationOutcome outcome;
-    if (!result.ok()) {
-        outcome.failure = QString::fromStdString(result.message);
+    if (!result.outcome.solved()) {
+        outcome.failure = QString::fromStdString(result.outcome.message);
         return outcome;
     }
-    for (const ResultLabelText& label : CondenserResultTexts(*result.point, common::localeSeparators()))
-        outcome.labels.emplace_back(
-            QString::fromUtf8(label.control.data(), static_cast<qsizetype>(label.control.size())),
-            QString::fromStdString(label.text));
+    outcome.texts = common::formatResults(kCondenserResults, *result.point, common::localeSeparators());
     return outcome;
-}
-
-// A result label with its caption; the caption and pattern live with the calculation.
-ResultRow result(LabelMember label, const char* name, Place place) {
-    for (const auto& row : kCondenserResultLabels)
-        if (row.control == name) return {label, name, row.caption, place};
-    return {label, name, {}, place};
 }
 
 const PhaseChangeWindowTable& table() {
@@ -102,20 +92,19 @@ const PhaseChangeWindowTable& table() {
                     {&PhaseChangeWindow::Text6, tcOutOrder}}},
         .completeness = {&PhaseChangeWindow::Text6, &PhaseChangeWindow::Text5, &PhaseChangeWindow::Text2,
                          &PhaseChangeWindow::Text7, &PhaseChangeWindow::Text3},
-        .results =
-            {
-                result(&PhaseChangeWindow::Label13, "Label13", {0, 0}), // Tcon
-                result(&PhaseChangeWindow::Label14, "Label14", {0, 1}), // UA
-                result(&PhaseChangeWindow::Label15, "Label15", {0, 2}), // Q
-                result(&PhaseChangeWindow::Label16, "Label16", {0, 3}), // NTU
-                result(&PhaseChangeWindow::Label17, "Label17", {0, 4}), // Omega
-                result(&PhaseChangeWindow::Label18, "Label18", {0, 5}), // effectiveness
-                result(&PhaseChangeWindow::Label19, "Label19", {0, 6}), // dTfluids
-                result(&PhaseChangeWindow::Label20, "Label20", {1, 0}), // Wc
-                result(&PhaseChangeWindow::Label21, "Label21", {1, 1}), // Tc,in
-                result(&PhaseChangeWindow::Label22, "Label22", {1, 2}), // Tc,out
-                result(&PhaseChangeWindow::Label23, "Label23", {1, 3}), // Tc,ave
-            },
+        .results = {{
+            {&PhaseChangeWindow::Label13, "Label13", "Tcon  [oC] =", {0, 0}},
+            {&PhaseChangeWindow::Label14, "Label14", "UA  [kW/K] =", {0, 1}},
+            {&PhaseChangeWindow::Label15, "Label15", "Q  [kW] =", {0, 2}},
+            {&PhaseChangeWindow::Label16, "Label16", "NTU =", {0, 3}},
+            {&PhaseChangeWindow::Label17, "Label17", "Omega  =", {0, 4}},
+            {&PhaseChangeWindow::Label18, "Label18", "Effectiveness =", {0, 5}},
+            {&PhaseChangeWindow::Label19, "Label19", "LMTD = dTfluids [oC] =", {0, 6}},
+            {&PhaseChangeWindow::Label20, "Label20", "Wc [kW/K] =", {1, 0}},
+            {&PhaseChangeWindow::Label21, "Label21", "Tc,in  [oC] =", {1, 1}},
+            {&PhaseChangeWindow::Label22, "Label22", "Tc,out  [oC] =", {1, 2}},
+            {&PhaseChangeWindow::Label23, "Label23", "Tc,ave  [oC] =", {1, 3}},
+        }},
         .testData = {{{&PhaseChangeWindow::Text2, 7.93},
                       {&PhaseChangeWindow::Text3, 45.0},
                       {&PhaseChangeWindow::Text5, 35.0},

@@ -11,7 +11,7 @@ namespace orvane {
 
 // Label7 (PhaseChangeProblem "1".."5", a change prepares the window), the boxes Text2 (Wc),
 // Text3 (Tcon), Text5 (Tc,in), Text6 (Tc,out), Text7 (UA), their overlays Label10, Label8,
-// Label11, Label12, Label9, and the CondenserResults Label13 .. Label23 are PhaseChangeWindow's.
+// Label11, Label12, Label9, and the result labels Label13 .. Label23 are PhaseChangeWindow's.
 class Form6 : public orvane::PhaseChangeWindow {
     Q_OBJECT
   public:

@@ -35,22 +35,12 @@ CalculationOutcome calculate(int problem, const BoxReader& read) {
     in.UA_kW_K = read("Text7");
     const EvaporatorResult result = SolveEvaporator(static_cast<EvaporatorProblem>(problem), in);
     CalculationOutcome outcome;
-    if (!result.ok()) {
-        outcome.failure = QString::fromStdString(result.message);
+    if (!result.outcome.solved()) {
+        outcome.failure = QString::fromStdString(result.outcome.message);
         return outcome;
     }
-    for (const ResultLabelText& label : EvaporatorResultTexts(*result.point, common::localeSeparators()))
-        outcome.labels.emplace_back(
-            QString::fromUtf8(label.control.data(), static_cast<qsizetype>(label.control.size())),
-            QString::fromStdString(label.text));
+    outcome.texts = common::formatResults(kEvaporatorResults, *result.point, common::localeSeparators());
     return outcome;
-}
-
-// A result label with its caption; the caption and pattern live with the calculation.
-ResultRow result(LabelMember label, const char* name, Place place) {
-    for (const auto& row : kEvaporatorResultLabels)
-        if (row.control == name) return {label, name, row.caption, place};
-    return {label, name, {}, place};
 }
 
 const PhaseChangeWindowTable& table() {
@@ -99,20 +89,19 @@ const PhaseChangeWindowTable& table() {
                     {&PhaseChangeWindow::Text6, thOutOrder}}},
         .completeness = {&PhaseChangeWindow::Text3, &PhaseChangeWindow::Text7, &PhaseChangeWindow::Text6,
                          &PhaseChangeWindow::Text5, &PhaseChangeWindow::Text2},
-        .results =
-            {
-                result(&PhaseChangeWindow::Label13, "Label13", {0, 0}), // Wh
-                result(&PhaseChangeWindow::Label14, "Label14", {0, 1}), // Th,in
-                result(&PhaseChangeWindow::Label15, "Label15", {0, 2}), // Th,out
-                result(&PhaseChangeWindow::Label16, "Label16", {0, 3}), // Th,ave
-                result(&PhaseChangeWindow::Label23, "Label23", {1, 0}), // Teva
-                result(&PhaseChangeWindow::Label17, "Label17", {1, 1}), // UA
-                result(&PhaseChangeWindow::Label18, "Label18", {1, 2}), // Q
-                result(&PhaseChangeWindow::Label19, "Label19", {1, 3}), // NTU
-                result(&PhaseChangeWindow::Label20, "Label20", {1, 4}), // Omega
-                result(&PhaseChangeWindow::Label21, "Label21", {1, 5}), // effectiveness
-                result(&PhaseChangeWindow::Label22, "Label22", {1, 6}), // dTfluids
-            },
+        .results = {{
+            {&PhaseChangeWindow::Label13, "Label13", "Wh [kW/K] =", {0, 0}},
+            {&PhaseChangeWindow::Label14, "Label14", "Th,in  [oC] =", {0, 1}},
+            {&PhaseChangeWindow::Label15, "Label15", "Th,out  [oC] =", {0, 2}},
+            {&PhaseChangeWindow::Label16, "Label16", "Th,ave  [oC] =", {0, 3}},
+            {&PhaseChangeWindow::Label23, "Label23", "Teva  [oC] =", {1, 0}},
+            {&PhaseChangeWindow::Label17, "Label17", "UA  [kW/K] =", {1, 1}},
+            {&PhaseChangeWindow::Label18, "Label18", "Q  [kW] =", {1, 2}},
+            {&PhaseChangeWindow::Label19, "Label19", "NTU =", {1, 3}},
+            {&PhaseChangeWindow::Label20, "Label20", "Omega  =", {1, 4}},
+            {&PhaseChangeWindow::Label21, "Label21", "Effectiveness =", {1, 5}},
+            {&PhaseChangeWindow::Label22, "Label22", "LMTD = dTfluids [K] =", {1, 6}},
+        }},
         .testData = {{{&PhaseChangeWindow::Text2, 3.5},
                       {&PhaseChangeWindow::Text3, 3.0},
                       {&PhaseChangeWindow::Text5, 17.5},

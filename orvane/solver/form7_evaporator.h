@@ -11,7 +11,7 @@ namespace orvane {
 
 // Label7 (PhaseChangeProblem "1".."5", a change prepares the window), the boxes Text2 (Wh),
 // Text3 (Teva), Text5 (Th,in), Text6 (Th,out), Text7 (UA), their overlays Label8, Label12,
-// Label9, Label10, Label11, and the EvaporatorResults Label13 .. Label23 are PhaseChangeWindow's.
+// Label9, Label10, Label11, and the result labels Label13 .. Label23 are PhaseChangeWindow's.
 class Form7 : public orvane::PhaseChangeWindow {
     Q_OBJECT
   public:

@@ -4,6 +4,7 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
+#include "common/ui/shown_results.h"
 #include "common/ui/window_kit.h"
 #include "orvane/navigation.h"
 #include "orvane/orvane_app.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <span>
 #include <utility>
+#include <variant>
 
 namespace orvane {
 
@@ -83,10 +85,15 @@ Form8::Form8(QWidget* parent) : common::Dialog(parent) {
 
     connect(Label1, &common::CaptionLabel::captionChanged, this, &Form8::prepare);
 
-    // Tab order follows the columns: hot, UA, cold, then the buttons.
-    QWidget* order[] = {Text1,    Text3,    Text4,    Text7,    Text2,    Text5,   Text6,
-                        Command1, Command5, Command2, Command3, Command7, Command4};
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    // Tab order follows the tables: the entry boxes by columns (hot, UA, cold), then the buttons.
+    QList<QWidget*> order;
+    for (const form8_fields::Row& row : form8_fields::kInputs)
+        if (row.kind == common::ControlKind::Entry)
+            order << this->*std::get<common::NumericField * Form8::*>(row.member);
+    for (const form8_fields::PlainRow& row : form8_fields::kBesideFrames)
+        if (row.kind == common::ControlKind::Button)
+            order << this->*std::get<QPushButton * Form8::*>(row.member);
+    for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 
@@ -289,16 +296,9 @@ void Form8::buildOutputs() {
                             place(x - kCaptionGapPx - captionWidth(r), y, captionWidth(r), kFieldHeightPx),
                             &Form8::Frame2});
         if (r.second)
-            secondOutputs_.push_back(
-                {r.second,
-                 ControlKind::Result,
-                 r.secondName,
-                 "",
-                 place(x + resultWidthPx + kSecondGapPx, y, resultWidthPx, kFieldHeightPx),
-                 &Form8::Frame2,
-                 {},
-                 {},
-                 /*hidden=*/true});
+            secondOutputs_.push_back(common::hidden(OutputRow{
+                r.second, ControlKind::Result, r.secondName, "",
+                place(x + resultWidthPx + kSecondGapPx, y, resultWidthPx, kFieldHeightPx), &Form8::Frame2}));
     }
     // A second-solution label ends before the control to its right and inside the frame, also where
     // a large font leaves the groups too little room.
@@ -322,6 +322,8 @@ void Form8::buildOutputs() {
     common::buildControls<Form8, common::NoCheck>(*this, outputs_, look);
     look.result.background = secondBackground;
     common::buildControls<Form8, common::NoCheck>(*this, secondOutputs_, look);
+    resultControls_ = outputs_;
+    resultControls_.insert(resultControls_.end(), secondOutputs_.begin(), secondOutputs_.end());
 }
 
 void Form8::buildButtons() {
@@ -444,10 +446,7 @@ float Form8::arrangementNumber() const {
 }
 
 QWidget* Form8::outputControl(std::string_view name) const {
-    for (const std::vector<OutputRow>* rows : {&outputs_, &secondOutputs_})
-        if (QWidget* control = common::controlOf(*this, std::span<const OutputRow>(*rows), name))
-            return control;
-    return nullptr;
+    return common::controlOf(*this, std::span<const OutputRow>(resultControls_), name);
 }
 
 QString Form8::shown(std::string_view name) const {
@@ -457,12 +456,15 @@ QString Form8::shown(std::string_view name) const {
     return common::shownText(control);
 }
 
-void Form8::showResults(const std::map<std::string, orvane::ResultLabel>& texts) {
-    for (const auto& [name, result] : texts) {
-        auto* label = qobject_cast<QLabel*>(outputControl(name));
-        if (!label) continue;
-        label->setText(QString::fromStdString(result.text));
-        label->setVisible(result.visible);
+void Form8::showResults(const orvane::GeneralResultTexts& texts) {
+    common::showResultTexts(*this, resultControls_, texts.shown);
+    for (const common::ResultText& shown : texts.shown)
+        if (QWidget* label = outputControl(shown.control)) label->show();
+    for (std::string_view name : texts.hidden) {
+        if (auto* label = qobject_cast<QLabel*>(outputControl(name))) {
+            label->clear();
+            label->hide();
+        }
     }
 }
 
@@ -488,22 +490,21 @@ bool Form8::calculate() {
     inputs.tcOut = given(Text6);
     inputs.ua = given(Text7);
 
-    orvane::GeneralOutcome outcome;
+    orvane::GeneralResult result; // failed without an arrangement
     if (arrangement) {
         common::WaitCursor wait;
-        outcome = orvane::SolveGeneralProblem(*arrangement, *problem, inputs);
+        result = orvane::SolveGeneralProblem(*arrangement, *problem, inputs);
     }
-    if (outcome.ok()) {
-        showResults(orvane::GeneralResultTexts(*outcome.solution, common::localeSeparators()));
+    if (result.outcome.solved()) {
+        showResults(orvane::GeneralResults(*result.solution, common::localeSeparators()));
         return true;
     }
 
-    const QString message = outcome.message.empty() ? QString(orvane::kNoSolutionMessage)
-                                                    : QString::fromStdString(outcome.message);
-    common::showMessage(message, QStringLiteral("Error"), common::MsgIcon::Critical);
-    if (!outcome.fieldToClear.empty()) {
+    common::showMessage(QString::fromStdString(result.outcome.message), QString(common::kErrorTitle),
+                        common::MsgIcon::Critical);
+    if (const std::string& name = result.outcome.detail.name; !name.empty()) {
         const auto inputRows = std::span<const form8_fields::Row>(form8_fields::kInputs);
-        if (auto* box = qobject_cast<QLineEdit*>(common::controlOf(*this, inputRows, outcome.fieldToClear))) {
+        if (auto* box = qobject_cast<QLineEdit*>(common::controlOf(*this, inputRows, name))) {
             box->setText(QString());
             common::LeaveGuard::Suspend unchecked;
             box->setFocus(Qt::OtherFocusReason);

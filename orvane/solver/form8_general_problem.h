@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,15 +127,16 @@ class Form8 : public common::Dialog {
     bool calculate();
     // FlowArrangement as the calculation reads it (single precision).
     float arrangementNumber() const;
-    void showResults(const std::map<std::string, orvane::ResultLabel>& texts);
+    void showResults(const orvane::GeneralResultTexts& texts);
     // The control a row of the output frame keeps (first solution, captions, second solution).
     QWidget* outputControl(std::string_view name) const;
 
     std::vector<TitleRow> titles_;
-    QLabel* hotHeading_ = nullptr;         // "HOT FLUID"
-    QLabel* coldHeading_ = nullptr;        // "COLD FLUID"
-    std::vector<OutputRow> outputs_;       // the frame, first-solution labels and their captions
-    std::vector<OutputRow> secondOutputs_; // second-solution labels (their own background)
+    QLabel* hotHeading_ = nullptr;          // "HOT FLUID"
+    QLabel* coldHeading_ = nullptr;         // "COLD FLUID"
+    std::vector<OutputRow> outputs_;        // the frame, first-solution labels and their captions
+    std::vector<OutputRow> secondOutputs_;  // second-solution labels (their own background)
+    std::vector<OutputRow> resultControls_; // both, the window's table of its result controls
 };
 
 } // namespace orvane

@@ -3,6 +3,7 @@
 #include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
+#include "common/ui/shown_results.h"
 #include "orvane/navigation.h"
 
 #include <QFont>
@@ -47,7 +48,6 @@ constexpr int kTitlePointSize = 14;
 const QColor kResultBackground(0xC0, 0xFF, 0xFF); // light cyan
 
 const QString kUnknown = QStringLiteral("Unknown");
-const QString kErrorTitle = QStringLiteral("Error");
 
 using common::ControlKind;
 
@@ -165,7 +165,7 @@ void PhaseChangeWindow::buildInputs() {
 }
 
 void PhaseChangeWindow::buildOutputs() {
-    std::vector<common::Control<PhaseChangeWindow>> rows;
+    std::vector<common::Control<PhaseChangeWindow>>& rows = outputRows_;
     rows.push_back({&PhaseChangeWindow::Frame1, ControlKind::Frame, "Frame1", "OUTPUT DATA",
                     twips({kMargin, kOutputFrameY, kFrameWidth, kOutputFrameHeight})});
     for (int column = 0; column < 2; ++column)
@@ -226,10 +226,11 @@ void PhaseChangeWindow::watchBoxes() {
             const std::optional<double> own = common::toNumber(field->text());
             if (!own)
                 return common::LeaveOutcome::refuse(
-                    {common::kNumbersOnlyMessage, kErrorTitle, common::MsgIcon::Critical}, empty);
+                    {common::kNumbersOnlyMessage, QString(common::kErrorTitle), common::MsgIcon::Critical},
+                    empty);
             if (const auto message = order(*this, *own))
-                return common::LeaveOutcome::refuse({text(*message), kErrorTitle, common::MsgIcon::Critical},
-                                                    empty);
+                return common::LeaveOutcome::refuse(
+                    {text(*message), QString(common::kErrorTitle), common::MsgIcon::Critical}, empty);
             return common::LeaveOutcome::accept();
         });
     }
@@ -292,11 +293,10 @@ void PhaseChangeWindow::Command1_Click() {
     const CalculationOutcome outcome = table_.calculate(static_cast<int>(*number), read);
     if (!outcome.failure.isEmpty()) {
         emptyResults(); // no stale operating point for the flow-rate window
-        common::showMessage(outcome.failure, kErrorTitle, common::MsgIcon::Critical);
+        common::showMessage(outcome.failure, QString(common::kErrorTitle), common::MsgIcon::Critical);
         return;
     }
-    for (const auto& [name, value] : outcome.labels)
-        if (QLabel* result = resultLabel(name.toStdString())) result->setText(value);
+    common::showResultTexts(*this, outputRows_, outcome.texts);
 }
 
 void PhaseChangeWindow::Command5_Click() {

@@ -2,6 +2,7 @@
 // overlays, eleven result labels and five buttons, all driven by each window's own table.
 #pragma once
 
+#include "common/core/result_table.h"
 #include "common/ui/caption_label.h"
 #include "common/ui/entry_field.h"
 
@@ -64,7 +65,7 @@ struct TestDatum {
 
 // One Calculation: the eleven label texts, or the failure message.
 struct CalculationOutcome {
-    std::vector<std::pair<QString, QString>> labels; // control name, text
+    std::vector<common::ResultText> texts;
     QString failure;
 };
 // Value of a given box by name (a hidden box reads as 0: it is never a given).
@@ -166,6 +167,8 @@ class PhaseChangeWindow : public common::Dialog {
     const PhaseChangeWindowTable& table_;
     QList<common::NumericField*> boxes_;
     QList<QLabel*> results_;
+    std::vector<common::Control<PhaseChangeWindow>>
+        outputRows_; // the output frame: the table results are written through
 };
 
 } // namespace orvane

@@ -8,7 +8,7 @@ namespace {
 constexpr double kJPerKJ = 1000.0;
 
 SinglePhaseFlowResult failure() {
-    return SinglePhaseFlowResult{std::nullopt, std::string(kNoSolutionMessage)};
+    return SinglePhaseFlowResult{std::nullopt, common::Outcome<>::failure()};
 }
 
 } // namespace
@@ -21,7 +21,7 @@ SinglePhaseFlowResult SinglePhaseFlowRates(double W_kW_K, const FluidPropertyVal
     const double M_kg_s = W_kW_K / (cp / kJPerKJ);
     const double V_m3_s = M_kg_s / rho;
     if (!std::isfinite(M_kg_s) || !std::isfinite(V_m3_s)) return failure();
-    return SinglePhaseFlowResult{SinglePhaseFlow{properties, M_kg_s, V_m3_s}, {}};
+    return SinglePhaseFlowResult{SinglePhaseFlow{properties, M_kg_s, V_m3_s}, common::Outcome<>::success()};
 }
 
 SinglePhaseFlowResult SinglePhaseFlowRates(double W_kW_K, double T_degC, double p_bar, FluidIndex fluid,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/core/number_text.h"
+#include "common/core/outcome.h"
 #include "orvane/flowrates/engine/fluid_properties.h"
 
 #include <optional>
@@ -17,9 +18,8 @@ struct SinglePhaseFlow {
 };
 
 struct SinglePhaseFlowResult {
-    std::optional<SinglePhaseFlow> flow; // set on success
-    std::string message;                 // the failure message otherwise
-    bool ok() const { return flow.has_value(); }
+    std::optional<SinglePhaseFlow> flow; // set when solved
+    common::Outcome<> outcome;
 };
 
 // M and V of a fluid with capacity rate W [kW/K], from properties already found.

@@ -8,9 +8,6 @@
 
 namespace orvane::flowrates {
 
-// Message of a flow-rate calculation that cannot give finite, meaningful values.
-inline constexpr std::string_view kNoSolutionMessage = "There is no solution";
-
 // Position in every single-phase fluid list; the list ends with "Your Data".
 enum class FluidIndex : int {
     Water = 0,

@@ -1,5 +1,7 @@
 #include "general_flow_columns.h"
 
+#include "common/core/shared_texts.h"
+
 namespace orvane::flowrates {
 
 namespace {
@@ -17,7 +19,7 @@ std::string format(double value, std::string_view pattern, const common::NumberS
 } // namespace
 
 GeneralSideTexts GeneralSideFlowTexts(const GeneralSideInputs& in, const common::NumberSeparators& seps) {
-    const std::string noSolution(kNoSolutionMessage);
+    const std::string noSolution(common::kNoSolutionMessage);
     const bool has1 = in.T1_degC && in.W1_kW_K;
     const std::optional<double> T2 = in.sharesProperties ? in.T1_degC : in.T2_degC;
     const bool has2 = in.twoColumns && T2 && in.W2_kW_K;
@@ -46,13 +48,13 @@ GeneralSideTexts GeneralSideFlowTexts(const GeneralSideInputs& in, const common:
     }
     if (has1) {
         const auto flow = SinglePhaseFlowRates(*in.W1_kW_K, *properties1);
-        if (!flow.ok()) return failure(flow.message);
+        if (!flow.outcome.solved()) return failure(flow.outcome.message);
         t.first.M = format(flow.flow->M_kg_s, kFlowRatePattern, seps);
         t.first.V = format(flow.flow->V_m3_s, kFlowRatePattern, seps);
     }
     if (has2) {
         const auto flow = SinglePhaseFlowRates(*in.W2_kW_K, *properties2);
-        if (!flow.ok()) return failure(flow.message);
+        if (!flow.outcome.solved()) return failure(flow.outcome.message);
         if (!in.sharesProperties) {
             t.second.rho = format(properties2->rho_kg_m3, kGeneralPropertyPattern, seps);
             t.second.cp = format(properties2->cp_J_kgK, kGeneralPropertyPattern, seps);

@@ -73,7 +73,7 @@ double polynomial(const Poly& k, double x) {
 }
 
 PhaseChangeFlowResult failure() {
-    return PhaseChangeFlowResult{std::nullopt, std::string(kNoSolutionMessage)};
+    return PhaseChangeFlowResult{std::nullopt, common::Outcome<>::failure()};
 }
 
 } // namespace
@@ -111,7 +111,7 @@ PhaseChangeFlowResult PhaseChangeFlowRate(double T_degC, double Q_kW, PhaseChang
     if (!(latent_kJ_kg > 0.0)) return failure();
     const double M_kg_s = Q_kW / latent_kJ_kg;
     if (!std::isfinite(M_kg_s)) return failure();
-    return PhaseChangeFlowResult{PhaseChangeFlow{T_degC, *saturation, M_kg_s}, {}};
+    return PhaseChangeFlowResult{PhaseChangeFlow{T_degC, *saturation, M_kg_s}, common::Outcome<>::success()};
 }
 
 PhaseChangeFlowTexts FormatPhaseChangeFlow(const PhaseChangeFlow& flow, PhaseChangeWindow window,

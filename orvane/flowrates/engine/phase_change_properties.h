@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/core/number_text.h"
+#include "common/core/outcome.h"
 #include "orvane/flowrates/engine/fluid_properties.h"
 
 #include <optional>
@@ -46,9 +47,8 @@ struct PhaseChangeFlow {
 };
 
 struct PhaseChangeFlowResult {
-    std::optional<PhaseChangeFlow> flow; // set on success
-    std::string message;                 // the failure message otherwise
-    bool ok() const { return flow.has_value(); }
+    std::optional<PhaseChangeFlow> flow; // set when solved
+    common::Outcome<> outcome;
 };
 
 // The "Calculation" of the condensing or evaporating fluid: T [degC] and Q [kW] from the

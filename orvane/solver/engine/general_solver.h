@@ -1,14 +1,18 @@
 // Operating point of a two-fluid heat exchanger for the 21 general problems (effectiveness-NTU
-// method), and the display texts of the result labels. Plain C++; the window reads its boxes,
-// calls SolveGeneralProblem and writes GeneralResultTexts (or GeneralFailureTexts) into its labels.
+// method), and the result tables its labels are written through. Plain C++; the window reads its
+// boxes, calls SolveGeneralProblem and writes GeneralResults (or GeneralFailureTexts) into its labels.
 #pragma once
 
 #include "common/core/number_text.h"
+#include "common/core/outcome.h"
+#include "common/core/result_table.h"
 #include "orvane/solver/engine/exchanger_relations.h"
 
-#include <map>
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace orvane {
 
@@ -62,40 +66,148 @@ struct GeneralSolution {
     SearchDiagnostics diagnostics;
 };
 
-struct GeneralOutcome {
-    std::optional<GeneralSolution> solution;
-    // Without a solution: the message to show (title "Error", critical icon) ...
-    std::string message;
-    // ... and the entry box to empty and focus afterwards ("Text1" in problem 18, "Text2" in
-    // problem 20 when there is no solution; else empty).
-    std::string fieldToClear;
-
-    bool ok() const { return solution.has_value(); }
+// The entry box a calculation without a solution empties and focuses: "Text1" in problem 18,
+// "Text2" in problem 20 when the scan found no solution at all; else none.
+struct BoxToEmpty {
+    std::string name;
+    bool operator==(const BoxToEmpty&) const = default;
 };
 
-inline constexpr const char* kNoSolutionMessage = "There is no solution";
+struct GeneralResult {
+    std::optional<GeneralSolution> solution; // set when solved
+    common::Outcome<BoxToEmpty> outcome;
+};
+
 inline constexpr const char* kIncompleteInputsMessage = "Please input all values!";
 
 // Solves general problem 1..21 for an arrangement from its five givens. Without a solution (also for
 // inputs that divide by zero or leave a search without a bracket, and for an answer with a
-// temperature below absolute zero) the message is "There is no solution"; an absent given gives
-// "Please input all values!".
-GeneralOutcome SolveGeneralProblem(FlowArrangement arrangement, int problem, const GeneralInputs& inputs);
+// temperature below absolute zero) it fails with "There is no solution"; an absent given is refused
+// with "Please input all values!".
+GeneralResult SolveGeneralProblem(FlowArrangement arrangement, int problem, const GeneralInputs& inputs);
 
-// Caption and visibility of one result label.
-struct ResultLabel {
-    std::string text;
-    bool visible = true;
+// Display patterns of the result labels.
+inline constexpr std::string_view kRateGiven = "##0.00";    // Wh, Wc
+inline constexpr std::string_view kRateSought = "###0.00";  // the sought rate of problems 18 and 20
+inline constexpr std::string_view kConductance = "###0.00"; // UA
+inline constexpr std::string_view kTemperature = "###0.0";  // temperatures, dTfluids, LMTD
+inline constexpr std::string_view kDutyOne = "###0.0";      // Q
+inline constexpr std::string_view kDutyTwo = "###0.00";     // Q of the first column of problems 18 and 20
+inline constexpr std::string_view kNtu = "#0.00";
+inline constexpr std::string_view kRatio = "0.0000";   // Omega, effectiveness
+inline constexpr std::string_view kOmegaTwo = "#0.00"; // Omega of problems 18 and 20
+
+using GeneralResultRow = common::ResultRow<OperatingPoint>;
+
+// The first column of a problem with one solution.
+inline constexpr std::array<GeneralResultRow, 15> kSingleSolutionResults{{
+    {"Label10", kRateGiven, &OperatingPoint::wh},
+    {"Label11", kTemperature, &OperatingPoint::thIn},
+    {"Label13", kTemperature, &OperatingPoint::thAve},
+    {"Label21", kRateGiven, &OperatingPoint::wc},
+    {"Label22", kTemperature, &OperatingPoint::tcIn},
+    {"Label24", kTemperature, &OperatingPoint::tcAve},
+    {"Label15", kDutyOne, &OperatingPoint::q},
+    {"Label16", kNtu, &OperatingPoint::ntu},
+    {"Label17", kRatio, &OperatingPoint::omega},
+    {"Label18", kRatio, &OperatingPoint::effectiveness},
+    {"Label19", kTemperature, &OperatingPoint::dTfluids},
+    {"Label20", kTemperature, &OperatingPoint::lmtd},
+    {"Label12", kTemperature, &OperatingPoint::thOut},
+    {"Label14", kConductance, &OperatingPoint::ua},
+    {"Label23", kTemperature, &OperatingPoint::tcOut},
+}};
+
+// Problems 18 and 20 show their givens (with the mean temperatures of the fluid whose temperatures
+// are both given) in the first column, and each of their two solutions in a column of its own.
+struct TwoColumnResults {
+    std::array<GeneralResultRow, 6> givens;
+    std::array<GeneralResultRow, 9> first;  // the solution at k1
+    std::array<GeneralResultRow, 9> second; // the solution at k2
 };
 
-// The result labels of a solution by control name ("Label10" ... "Label24"; in problems 18 and 20
-// also "Label32" ... "Label43"), formatted with the locale's separators. Labels not listed stay as
-// they are.
-std::map<std::string, ResultLabel> GeneralResultTexts(const GeneralSolution& solution,
-                                                      const common::NumberSeparators& seps);
+// Problem 18: Wc and Th,in sought, Wh given.
+inline constexpr TwoColumnResults kProblem18Results{
+    {{
+        {"Label10", kRateGiven, &OperatingPoint::wh},
+        {"Label22", kTemperature, &OperatingPoint::tcIn},
+        {"Label24", kTemperature, &OperatingPoint::tcAve},
+        {"Label12", kTemperature, &OperatingPoint::thOut},
+        {"Label14", kConductance, &OperatingPoint::ua},
+        {"Label23", kTemperature, &OperatingPoint::tcOut},
+    }},
+    {{
+        {"Label11", kTemperature, &OperatingPoint::thIn},
+        {"Label13", kTemperature, &OperatingPoint::thAve},
+        {"Label15", kDutyTwo, &OperatingPoint::q},
+        {"Label16", kNtu, &OperatingPoint::ntu},
+        {"Label17", kOmegaTwo, &OperatingPoint::omega},
+        {"Label18", kRatio, &OperatingPoint::effectiveness},
+        {"Label19", kTemperature, &OperatingPoint::dTfluids},
+        {"Label20", kTemperature, &OperatingPoint::lmtd},
+        {"Label21", kRateSought, &OperatingPoint::wc},
+    }},
+    {{
+        {"Label33", kTemperature, &OperatingPoint::thIn},
+        {"Label34", kTemperature, &OperatingPoint::thAve},
+        {"Label35", kDutyOne, &OperatingPoint::q},
+        {"Label36", kNtu, &OperatingPoint::ntu},
+        {"Label37", kOmegaTwo, &OperatingPoint::omega},
+        {"Label38", kRatio, &OperatingPoint::effectiveness},
+        {"Label39", kTemperature, &OperatingPoint::dTfluids},
+        {"Label40", kTemperature, &OperatingPoint::lmtd},
+        {"Label41", kRateSought, &OperatingPoint::wc},
+    }},
+};
+
+// Problem 20: Wh and Tc,in sought, Wc given.
+inline constexpr TwoColumnResults kProblem20Results{
+    {{
+        {"Label11", kTemperature, &OperatingPoint::thIn},
+        {"Label13", kTemperature, &OperatingPoint::thAve},
+        {"Label21", kRateGiven, &OperatingPoint::wc},
+        {"Label12", kTemperature, &OperatingPoint::thOut},
+        {"Label14", kConductance, &OperatingPoint::ua},
+        {"Label23", kTemperature, &OperatingPoint::tcOut},
+    }},
+    {{
+        {"Label10", kRateSought, &OperatingPoint::wh},
+        {"Label15", kDutyTwo, &OperatingPoint::q},
+        {"Label16", kNtu, &OperatingPoint::ntu},
+        {"Label17", kOmegaTwo, &OperatingPoint::omega},
+        {"Label18", kRatio, &OperatingPoint::effectiveness},
+        {"Label19", kTemperature, &OperatingPoint::dTfluids},
+        {"Label20", kTemperature, &OperatingPoint::lmtd},
+        {"Label22", kTemperature, &OperatingPoint::tcIn},
+        {"Label24", kTemperature, &OperatingPoint::tcAve},
+    }},
+    {{
+        {"Label32", kRateSought, &OperatingPoint::wh},
+        {"Label35", kDutyOne, &OperatingPoint::q},
+        {"Label36", kNtu, &OperatingPoint::ntu},
+        {"Label37", kOmegaTwo, &OperatingPoint::omega},
+        {"Label38", kRatio, &OperatingPoint::effectiveness},
+        {"Label39", kTemperature, &OperatingPoint::dTfluids},
+        {"Label40", kTemperature, &OperatingPoint::lmtd},
+        {"Label42", kTemperature, &OperatingPoint::tcIn},
+        {"Label43", kTemperature, &OperatingPoint::tcAve},
+    }},
+};
+
+// The result labels a calculation writes: those it shows with their texts, and those it empties
+// and hides. Labels in neither stay as they are.
+struct GeneralResultTexts {
+    std::vector<common::ResultText> shown;
+    std::vector<std::string_view> hidden;
+};
+
+// The result labels of a solution ("Label10" ... "Label24"; in problems 18 and 20 also "Label32" ...
+// "Label43"), formatted through the tables above. In problems 18 and 20 a missing solution leaves
+// its labels empty and hidden, as are the second-column labels the problem does not use.
+GeneralResultTexts GeneralResults(const GeneralSolution& solution, const common::NumberSeparators& seps);
 
 // The result labels after a failed calculation of a problem: the first column emptied, and in
 // problems 18 and 20 the second column hidden.
-std::map<std::string, ResultLabel> GeneralFailureTexts(int problem);
+GeneralResultTexts GeneralFailureTexts(int problem);
 
 } // namespace orvane

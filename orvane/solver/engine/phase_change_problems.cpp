@@ -16,7 +16,7 @@ bool allFinite(std::initializer_list<double> values) {
 }
 
 CondenserResult condenserFailure() {
-    return {std::nullopt, std::string(kPhaseChangeNoSolutionMessage)};
+    return {std::nullopt, common::Outcome<>::failure()};
 }
 
 // The condenser's relations with their checks, but not yet the check against absolute zero, which the
@@ -104,7 +104,7 @@ CondenserResult solveHeatedStream(CondenserProblem problem, const CondenserInput
     if (!allFinite({p.Tcon_degC, p.UA_kW_K, p.Q_kW, p.NTU, p.effectiveness, p.dTfluids_K, p.Wc_kW_K,
                     p.TcIn_degC, p.TcOut_degC, p.TcAve_degC}))
         return condenserFailure();
-    return {p, {}};
+    return {p, common::Outcome<>::success()};
 }
 
 } // namespace
@@ -112,7 +112,8 @@ CondenserResult solveHeatedStream(CondenserProblem problem, const CondenserInput
 CondenserResult SolveCondenser(CondenserProblem problem, const CondenserInputs& in) {
     CondenserResult r = solveHeatedStream(problem, in);
     // Problem 4 at a large NTU: Tc,in = Tcon - (Tcon - Tc,out) e^NTU.
-    if (r.ok() && AnyBelowAbsoluteZero({r.point->Tcon_degC, r.point->TcIn_degC, r.point->TcOut_degC}))
+    if (r.outcome.solved() &&
+        AnyBelowAbsoluteZero({r.point->Tcon_degC, r.point->TcIn_degC, r.point->TcOut_degC}))
         return condenserFailure();
     return r;
 }
@@ -129,7 +130,7 @@ EvaporatorResult SolveEvaporator(EvaporatorProblem problem, const EvaporatorInpu
     const CondenserResult mirrored = solveHeatedStream(
         static_cast<CondenserProblem>(problem),
         CondenserInputs{-in.Teva_degC, in.Wh_kW_K, -in.ThIn_degC, -in.ThOut_degC, in.UA_kW_K});
-    if (!mirrored.ok()) return {std::nullopt, mirrored.message};
+    if (!mirrored.outcome.solved()) return {std::nullopt, mirrored.outcome};
     const CondenserOperatingPoint& m = *mirrored.point;
     EvaporatorOperatingPoint p;
     p.Wh_kW_K = m.Wc_kW_K;
@@ -145,38 +146,8 @@ EvaporatorResult SolveEvaporator(EvaporatorProblem problem, const EvaporatorInpu
     p.Teva_degC = -m.Tcon_degC;
     // Problem 3 at a small NTU: Teva = Th,in - (Th,in - Th,out)/(1 - e^-NTU).
     if (AnyBelowAbsoluteZero({p.Teva_degC, p.ThIn_degC, p.ThOut_degC}))
-        return {std::nullopt, std::string(kPhaseChangeNoSolutionMessage)};
-    return {p, {}};
-}
-
-namespace {
-
-template <class Point, std::size_t N>
-std::array<ResultLabelText, N> labelTexts(const std::array<ResultLabelRow<Point>, N>& rows,
-                                          const Point& point, const common::NumberSeparators& seps) {
-    std::array<ResultLabelText, N> texts;
-    for (std::size_t i = 0; i < N; ++i)
-        texts[i] = ResultLabelText{rows[i].control,
-                                   common::formatPattern(point.*(rows[i].value), rows[i].pattern, seps)};
-    return texts;
-}
-
-} // namespace
-
-CondenserResults CondenserResultTexts(const CondenserOperatingPoint& point,
-                                      const common::NumberSeparators& seps) {
-    return labelTexts(kCondenserResultLabels, point, seps);
-}
-
-EvaporatorResults EvaporatorResultTexts(const EvaporatorOperatingPoint& point,
-                                        const common::NumberSeparators& seps) {
-    return labelTexts(kEvaporatorResultLabels, point, seps);
-}
-
-std::optional<std::string> ResultText(const CondenserResults& results, std::string_view control) {
-    for (const ResultLabelText& label : results)
-        if (label.control == control) return label.text;
-    return std::nullopt;
+        return {std::nullopt, common::Outcome<>::failure()};
+    return {p, common::Outcome<>::success()};
 }
 
 std::optional<std::string_view> CondenserTcOutOrderMessage(double TcOut_degC, std::optional<double> TcIn_degC,

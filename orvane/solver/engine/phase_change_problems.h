@@ -2,6 +2,8 @@
 #pragma once
 
 #include "common/core/number_text.h"
+#include "common/core/outcome.h"
+#include "common/core/result_table.h"
 
 #include <array>
 #include <optional>
@@ -9,8 +11,6 @@
 #include <string_view>
 
 namespace orvane::solver {
-
-inline constexpr std::string_view kPhaseChangeNoSolutionMessage = "There is no solution";
 
 // Leave-check messages of the two windows.
 inline constexpr std::string_view kTcInOrderMessage = "Tc,IN must be less than Tc,OUT";
@@ -47,9 +47,8 @@ struct CondenserOperatingPoint {
 };
 
 struct CondenserResult {
-    std::optional<CondenserOperatingPoint> point; // set on success
-    std::string message;                          // the failure message otherwise
-    bool ok() const { return point.has_value(); }
+    std::optional<CondenserOperatingPoint> point; // set when solved
+    common::Outcome<> outcome;
 };
 
 // The Calculation of the condenser window. The cold stream must lie below Tcon at both ends and be
@@ -86,9 +85,8 @@ struct EvaporatorOperatingPoint {
 };
 
 struct EvaporatorResult {
-    std::optional<EvaporatorOperatingPoint> point;
-    std::string message;
-    bool ok() const { return point.has_value(); }
+    std::optional<EvaporatorOperatingPoint> point; // set when solved
+    common::Outcome<> outcome;
 };
 
 // The Calculation of the evaporator window, the mirror of the condenser: the hot stream must lie
@@ -98,59 +96,35 @@ struct EvaporatorResult {
 // small NTU), "There is no solution".
 EvaporatorResult SolveEvaporator(EvaporatorProblem problem, const EvaporatorInputs& in);
 
-// ---- Result labels (CondenserResults, EvaporatorResults), each with its caption and pattern.
+// ---- Result tables: the label that shows each quantity of an operating point, and its pattern.
 
-struct ResultLabelText {
-    std::string_view control; // "Label13" ...
-    std::string text;
-};
-
-template <class Point> struct ResultLabelRow {
-    std::string_view control;
-    std::string_view caption;
-    std::string_view pattern;
-    double Point::*value;
-};
-
-inline constexpr std::array<ResultLabelRow<CondenserOperatingPoint>, 11> kCondenserResultLabels = {{
-    {"Label13", "Tcon  [oC] =", "###0.0", &CondenserOperatingPoint::Tcon_degC},
-    {"Label14", "UA  [kW/K] =", "#0.00", &CondenserOperatingPoint::UA_kW_K},
-    {"Label15", "Q  [kW] =", "###0.00", &CondenserOperatingPoint::Q_kW},
-    {"Label16", "NTU =", "#0.000", &CondenserOperatingPoint::NTU},
-    {"Label17", "Omega  =", "0.0", &CondenserOperatingPoint::Omega},
-    {"Label18", "Effectiveness =", "0.0000", &CondenserOperatingPoint::effectiveness},
-    {"Label19", "LMTD = dTfluids [oC] =", "###0.0", &CondenserOperatingPoint::dTfluids_K},
-    {"Label20", "Wc [kW/K] =", "##0.00", &CondenserOperatingPoint::Wc_kW_K},
-    {"Label21", "Tc,in  [oC] =", "###0.0", &CondenserOperatingPoint::TcIn_degC},
-    {"Label22", "Tc,out  [oC] =", "###0.0", &CondenserOperatingPoint::TcOut_degC},
-    {"Label23", "Tc,ave  [oC] =", "###0.0", &CondenserOperatingPoint::TcAve_degC},
+inline constexpr std::array<common::ResultRow<CondenserOperatingPoint>, 11> kCondenserResults{{
+    {"Label13", "###0.0", &CondenserOperatingPoint::Tcon_degC},
+    {"Label14", "#0.00", &CondenserOperatingPoint::UA_kW_K},
+    {"Label15", "###0.00", &CondenserOperatingPoint::Q_kW},
+    {"Label16", "#0.000", &CondenserOperatingPoint::NTU},
+    {"Label17", "0.0", &CondenserOperatingPoint::Omega},
+    {"Label18", "0.0000", &CondenserOperatingPoint::effectiveness},
+    {"Label19", "###0.0", &CondenserOperatingPoint::dTfluids_K},
+    {"Label20", "##0.00", &CondenserOperatingPoint::Wc_kW_K},
+    {"Label21", "###0.0", &CondenserOperatingPoint::TcIn_degC},
+    {"Label22", "###0.0", &CondenserOperatingPoint::TcOut_degC},
+    {"Label23", "###0.0", &CondenserOperatingPoint::TcAve_degC},
 }};
 
-inline constexpr std::array<ResultLabelRow<EvaporatorOperatingPoint>, 11> kEvaporatorResultLabels = {{
-    {"Label13", "Wh [kW/K] =", "##0.00", &EvaporatorOperatingPoint::Wh_kW_K},
-    {"Label14", "Th,in  [oC] =", "###0.0", &EvaporatorOperatingPoint::ThIn_degC},
-    {"Label15", "Th,out  [oC] =", "###0.0", &EvaporatorOperatingPoint::ThOut_degC},
-    {"Label16", "Th,ave  [oC] =", "###0.0", &EvaporatorOperatingPoint::ThAve_degC},
-    {"Label17", "UA  [kW/K] =", "#0.00", &EvaporatorOperatingPoint::UA_kW_K},
-    {"Label18", "Q  [kW] =", "###0.00", &EvaporatorOperatingPoint::Q_kW},
-    {"Label19", "NTU =", "#0.000", &EvaporatorOperatingPoint::NTU},
-    {"Label20", "Omega  =", "0.0", &EvaporatorOperatingPoint::Omega},
-    {"Label21", "Effectiveness =", "0.0000", &EvaporatorOperatingPoint::effectiveness},
-    {"Label22", "LMTD = dTfluids [K] =", "###0.0", &EvaporatorOperatingPoint::dTfluids_K},
-    {"Label23", "Teva  [oC] =", "###0.0", &EvaporatorOperatingPoint::Teva_degC},
+inline constexpr std::array<common::ResultRow<EvaporatorOperatingPoint>, 11> kEvaporatorResults{{
+    {"Label13", "##0.00", &EvaporatorOperatingPoint::Wh_kW_K},
+    {"Label14", "###0.0", &EvaporatorOperatingPoint::ThIn_degC},
+    {"Label15", "###0.0", &EvaporatorOperatingPoint::ThOut_degC},
+    {"Label16", "###0.0", &EvaporatorOperatingPoint::ThAve_degC},
+    {"Label17", "#0.00", &EvaporatorOperatingPoint::UA_kW_K},
+    {"Label18", "###0.00", &EvaporatorOperatingPoint::Q_kW},
+    {"Label19", "#0.000", &EvaporatorOperatingPoint::NTU},
+    {"Label20", "0.0", &EvaporatorOperatingPoint::Omega},
+    {"Label21", "0.0000", &EvaporatorOperatingPoint::effectiveness},
+    {"Label22", "###0.0", &EvaporatorOperatingPoint::dTfluids_K},
+    {"Label23", "###0.0", &EvaporatorOperatingPoint::Teva_degC},
 }};
-
-using CondenserResults = std::array<ResultLabelText, 11>;
-using EvaporatorResults = std::array<ResultLabelText, 11>;
-
-// The eleven label texts in the order Label13 .. Label23.
-CondenserResults CondenserResultTexts(const CondenserOperatingPoint& point,
-                                      const common::NumberSeparators& seps);
-EvaporatorResults EvaporatorResultTexts(const EvaporatorOperatingPoint& point,
-                                        const common::NumberSeparators& seps);
-
-// The text of one label by its control name; nothing for a name that is no result label.
-std::optional<std::string> ResultText(const CondenserResults& results, std::string_view control);
 
 // ---- Leave checks of the order hints: the message, or nothing when the value passes.
 

@@ -13,8 +13,8 @@
 #include "orvane/solver/form7_evaporator.h"
 #include "orvane/solver/form8_general_problem.h"
 #include "tests/common/layout_checks.h"
+#include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
-#include "tests/orvane/window_lookup.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -125,7 +125,7 @@ void setResults(Mode mode, const QStringList& entries) {
     for (const QString& entry : entries) {
         const QString name = entry.section('=', 0, 0);
         // Not the namesake in the flow-rate window that the results window owns while it is shown.
-        auto* label = orvane::OwnChild<QLabel>(&results, name);
+        auto* label = qobject_cast<QLabel*>(ownControl(results, name));
         QVERIFY2(label, qPrintable(name));
         label->setText(entry.section('=', 1));
     }
@@ -554,6 +554,19 @@ void PhaseChangeFlowTests::testDataAndClear() {
     click(w, n.spCalculation);
     QCOMPARE(seams.messageTexts(), QStringList{kInputAll});
     QCOMPARE(focusName(), QString(n.pressure));
+}
+
+// After the two frames, Tab runs through the buttons beside them from the top down.
+void PhaseChangeFlowTests::tabEndsWithTheButtonsFromTheTop() {
+    QDialog& w = open(mode_);
+    QStringList chain;
+    QWidget* at = &w;
+    do {
+        if (auto* button = qobject_cast<QPushButton*>(at); button && button->parentWidget() == &w)
+            chain << button->text();
+        at = at->nextInFocusChain();
+    } while (at != &w);
+    QCOMPARE(chain, (QStringList{"EXCEL", "Clear", "Test data", "Back", "Close"}));
 }
 
 void PhaseChangeFlowTests::closeAndBack() {

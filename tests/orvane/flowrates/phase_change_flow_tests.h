@@ -99,6 +99,7 @@ class PhaseChangeFlowTests : public QObject {
     void reportCells();
     void testDataAndClear();
     void closeAndBack();
+    void tabEndsWithTheButtonsFromTheTop();
     void closeFromNextClosesTheOpener();
     void noFiniteResult();
     void reChoosingTheSameFluid_data();

@@ -1,8 +1,8 @@
 // The evaporator flow-rate window through its real widgets: the rows of the checks it shares with its
 // twin (phase_change_flow_tests.h), and the lookup of its namesake labels.
+#include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 #include "tests/orvane/flowrates/phase_change_flow_tests.h"
-#include "tests/orvane/window_lookup.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -249,10 +249,10 @@ class TestForm9 : public PhaseChangeFlowTests {
         auto* frame = new QWidget(&opener);
         (new QLabel("own", frame))->setObjectName("Label23");
         QCOMPARE(opener.findChild<QLabel*>("Label23")->text(), QString("owned")); // the fault
-        auto* own = orvane::OwnChild<QLabel>(&opener, "Label23");
+        auto* own = qobject_cast<QLabel*>(ownControl(opener, "Label23"));
         QVERIFY(own);
         QCOMPARE(own->text(), QString("own"));
-        QVERIFY(!orvane::OwnChild<QLabel>(&opener, "Label99"));
+        QVERIFY(!ownControl(opener, "Label99"));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form6_condenser.h"
 #include "orvane/solver/form7_evaporator.h"
+#include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 
 #include "common/ui/leave_guard.h"
@@ -264,55 +265,49 @@ class TestForm6Form7 : public QObject {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("problem");
         QTest::addColumn<bool>("decimalComma");
-        QTest::addColumn<Texts>("expected"); // result label, text
+        QTest::addColumn<QStringList>("expected");
         QTest::newRow("condenser 1") << kCondenser << "1" << false
-                                     << Texts{
-                                            {"Label14", "5.50"}, {"Label15", "39.65"},  {"Label16", "0.693"},
-                                            {"Label17", "0.0"},  {"Label18", "0.5000"}, {"Label19", "7.2"},
-                                            {"Label23", "37.5"}, {"Label13", "45.0"},   {"Label20", "7.93"},
-                                            {"Label21", "35.0"}, {"Label22", "40.0"}};
+                                     << QStringList{"Label14=5.50", "Label15=39.65",  "Label16=0.693",
+                                                    "Label17=0.0",  "Label18=0.5000", "Label19=7.2",
+                                                    "Label23=37.5", "Label13=45.0",   "Label20=7.93",
+                                                    "Label21=35.0", "Label22=40.0"};
         QTest::newRow("condenser 2") << kCondenser << "2" << false
-                                     << Texts{{"Label20", "7.93"}, {"Label15", "39.67"}};
+                                     << QStringList{"Label20=7.93", "Label15=39.67"};
         QTest::newRow("condenser 3") << kCondenser << "3" << false
-                                     << Texts{
-                                            {"Label13", "45.0"}, {"Label16", "0.694"}, {"Label15", "39.65"}};
+                                     << QStringList{"Label13=45.0", "Label16=0.694", "Label15=39.65"};
         QTest::newRow("condenser 4") << kCondenser << "4" << false
-                                     << Texts{{"Label21", "35.0"}, {"Label15", "39.68"}};
+                                     << QStringList{"Label21=35.0", "Label15=39.68"};
         QTest::newRow("condenser 5") << kCondenser << "5" << false
-                                     << Texts{{"Label22", "40.0"}, {"Label15", "39.67"}};
+                                     << QStringList{"Label22=40.0", "Label15=39.67"};
         QTest::newRow("condenser 1, decimal comma")
             << kCondenser << "1" << true
-            << Texts{{"Label14", "5,50"}, {"Label15", "39,65"}, {"Label18", "0,5000"}, {"Label20", "7,93"}};
+            << QStringList{"Label14=5,50", "Label15=39,65", "Label18=0,5000", "Label20=7,93"};
         QTest::newRow("evaporator 1")
             << kEvaporator << "1" << false
-            << Texts{{"Label17", "4.51"}, {"Label18", "36.75"}, {"Label19", "1.288"},
-                     {"Label20", "0.0"},  {"Label22", "8.2"},   {"Label13", "3.50"},
-                     {"Label23", "3.0"},  {"Label14", "17.5"},  {"Label15", "7.0"}};
+            << QStringList{"Label17=4.51", "Label18=36.75", "Label19=1.288", "Label20=0.0", "Label22=8.2",
+                           "Label13=3.50", "Label23=3.0",   "Label14=17.5",  "Label15=7.0"};
         QTest::newRow("evaporator 2")
-            << kEvaporator << "2" << false << Texts{{"Label13", "3.49"}, {"Label18", "36.69"}};
+            << kEvaporator << "2" << false << QStringList{"Label13=3.49", "Label18=36.69"};
         QTest::newRow("evaporator 3")
-            << kEvaporator << "3" << false
-            << Texts{{"Label23", "3.0"}, {"Label19", "1.286"}, {"Label18", "36.75"}};
-        QTest::newRow("evaporator 4") << kEvaporator << "4" << false
-                                      << Texts{{"Label14", "17.5"}, {"Label18", "36.64"}, {"Label22", "8.1"}};
-        QTest::newRow("evaporator 5") << kEvaporator << "5" << false
-                                      << Texts{{"Label15", "7.0"}, {"Label18", "36.72"}, {"Label16", "12.3"}};
+            << kEvaporator << "3" << false << QStringList{"Label23=3.0", "Label19=1.286", "Label18=36.75"};
+        QTest::newRow("evaporator 4")
+            << kEvaporator << "4" << false << QStringList{"Label14=17.5", "Label18=36.64", "Label22=8.1"};
+        QTest::newRow("evaporator 5")
+            << kEvaporator << "5" << false << QStringList{"Label15=7.0", "Label18=36.72", "Label16=12.3"};
         QTest::newRow("evaporator 1, decimal comma")
-            << kEvaporator << "1" << true
-            << Texts{{"Label17", "4,51"}, {"Label18", "36,75"}, {"Label14", "17,5"}};
+            << kEvaporator << "1" << true << QStringList{"Label17=4,51", "Label18=36,75", "Label14=17,5"};
     }
     void workedExamples() {
         QFETCH(QString, which);
         QFETCH(QString, problem);
         QFETCH(bool, decimalComma);
-        QFETCH(Texts, expected);
+        QFETCH(QStringList, expected);
         if (decimalComma) QLocale::setDefault(QLocale(QLocale::German));
         PhaseChangeWindow* w = open(which, problem);
         fillResultsWithTestData(w);
         if (QTest::currentTestFailed()) return;
         QVERIFY(seams->messages.isEmpty());
-        for (const auto& [label, text] : expected)
-            QCOMPARE(w->findChild<QLabel*>(label)->text(), text);
+        COMPARE_SHOWN(*w, expected);
         for (const QString& text : resultTexts(w))
             QVERIFY2(!text.isEmpty(), "every result label is written");
 

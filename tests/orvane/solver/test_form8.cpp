@@ -7,6 +7,7 @@
 #include "orvane/solver/form5_flow_arrangement.h"
 #include "orvane/solver/form8_general_problem.h"
 #include "tests/common/layout_checks.h"
+#include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 
 #include <QApplication>
@@ -63,9 +64,6 @@ void enterGivens(Form8& w, const QStringList& givens) {
         box->setText(nameValue[1]);
     }
 }
-
-// Label name -> expected text; a text "hidden" means the label must be hidden.
-using Expected = QHash<QString, QString>;
 
 void showActive(QWidget& w) {
     w.show();
@@ -321,6 +319,21 @@ class TestForm8 : public QObject {
         QCOMPARE(w.Label29->text(), QString("Unknown"));
     }
 
+    // Tab goes down the hot column, to UA, down the cold column, then through the buttons from the top.
+    void tabOrderFollowsTheColumns() {
+        Form8& w = openProblem("2", "1");
+        const QStringList expected = {"Text1",    "Text3",    "Text4",    "Text7",    "Text2",
+                                      "Text5",    "Text6",    "Command1", "Command5", "Command2",
+                                      "Command3", "Command7", "Command4"};
+        QStringList chain;
+        QWidget* at = w.Text1;
+        do {
+            if (expected.contains(at->objectName())) chain << at->objectName();
+            at = at->nextInFocusChain();
+        } while (at != w.Text1 && chain.size() < expected.size());
+        QCOMPARE(chain, expected);
+    }
+
     void backDiscardsTheWindow() {
         RecordedSeams seams;
         Form8& w = openProblem("2", "5");
@@ -401,12 +414,14 @@ class TestForm8 : public QObject {
         RecordedSeams seams;
         Form8& w = openProblem("2", "5");
         w.show();
-        seams.onModal = [](QDialog&) {
-            // The flow-rate window's "Close": raises this window's flag and discards itself.
-            form8().Text8->setText("1");
-            discardForm2();
+        seams.onModal = [](QDialog& d) {
+            // The flow-rate window's own "Close" raises this window's flag and discards itself.
+            auto* flowRates = qobject_cast<Form2*>(&d);
+            QVERIFY(flowRates);
+            QTest::mouseClick(flowRates->Command4, Qt::LeftButton);
         };
         QTest::mouseClick(w.Command5, Qt::LeftButton);
+        QVERIFY(!existingForm2());
         QVERIFY(w.isHidden());
         QCOMPARE(w.Text8->text(), QString("1"));
     }
@@ -418,70 +433,61 @@ class TestForm8 : public QObject {
         QTest::addColumn<QString>("problem");
         QTest::addColumn<QStringList>("givens");
         QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<Expected>("expected");
+        QTest::addColumn<QStringList>("expected");
         const QLocale c = QLocale::c();
         QTest::newRow("counter flow, problem 1")
             << "2"
             << "1" << QStringList{} << c
-            << Expected{{"Label10", "3.00"},   {"Label11", "88.0"},   {"Label12", "42.0"},
-                        {"Label14", "4.57"},   {"Label15", "137.9"},  {"Label16", "1.52"},
-                        {"Label17", "0.8571"}, {"Label18", "0.6300"}, {"Label21", "3.50"},
-                        {"Label22", "15.0"},   {"Label23", "54.4"}};
+            << QStringList{"Label10=3.00",  "Label11=88.0", "Label12=42.0",   "Label14=4.57",
+                           "Label15=137.9", "Label16=1.52", "Label17=0.8571", "Label18=0.6300",
+                           "Label21=3.50",  "Label22=15.0", "Label23=54.4"};
         QTest::newRow("counter flow, problem 1, comma locale")
             << "2"
             << "1" << QStringList{} << QLocale(QLocale::German)
-            << Expected{{"Label10", "3,00"},  {"Label11", "88,0"},   {"Label14", "4,57"},
-                        {"Label15", "137,9"}, {"Label17", "0,8571"}, {"Label18", "0,6300"}};
+            << QStringList{"Label10=3,00",  "Label11=88,0",   "Label14=4,57",
+                           "Label15=137,9", "Label17=0,8571", "Label18=0,6300"};
         QTest::newRow("counter flow, problem 18, two solutions")
             << "2"
             << "18" << QStringList{} << c
-            << Expected{
-                   {"Label10", "3.00"},   {"Label21", "1.08"},  {"Label11", "56.2"},  {"Label15", "42.63"},
-                   {"Label16", "4.23"},   {"Label17", "0.36"},  {"Label19", "9.3"},   {"Label20", "9.3"},
-                   {"Label24", "34.7"},   {"Label12", "42.0"},  {"Label14", "4.57"},  {"Label23", "54.4"},
-                   {"Label41", "3.49"},   {"Label33", "87.9"},  {"Label35", "137.7"}, {"Label36", "1.52"},
-                   {"Label37", "0.86"},   {"Label39", "30.1"},  {"Label40", "30.1"},  {"Label32", "hidden"},
-                   {"Label42", "hidden"}, {"Label43", "hidden"}};
+            << QStringList{"Label10=3.00", "Label21=1.08", "Label11=56.2", "Label15=42.63", "Label16=4.23",
+                           "Label17=0.36", "Label19=9.3",  "Label20=9.3",  "Label24=34.7",  "Label12=42.0",
+                           "Label14=4.57", "Label23=54.4", "Label41=3.49", "Label33=87.9",  "Label35=137.7",
+                           "Label36=1.52", "Label37=0.86", "Label39=30.1", "Label40=30.1",  "-Label32",
+                           "-Label42",     "-Label43"};
         QTest::newRow("counter flow, problem 20, two solutions")
             << "2"
             << "20" << QStringList{} << c
-            << Expected{{"Label10", "1.08"},   {"Label32", "3.00"},   {"Label22", "40.2"},
-                        {"Label42", "15.0"},   {"Label15", "49.70"},  {"Label35", "137.9"},
-                        {"Label24", "47.3"},   {"Label43", "34.7"},   {"Label13", "65.0"},
-                        {"Label33", "hidden"}, {"Label34", "hidden"}, {"Label41", "hidden"}};
-        QTest::newRow("parallel flow, problem 18, second solution only") << "1"
-                                                                         << "18" << QStringList{} << c
-                                                                         << Expected{{"Label10", "3.00"},
-                                                                                     {"Label41", "3.49"},
-                                                                                     {"Label33", "105.9"},
-                                                                                     {"Label21", "hidden"},
-                                                                                     {"Label11", "hidden"}};
+            << QStringList{"Label10=1.08",  "Label32=3.00",  "Label22=40.2", "Label42=15.0",
+                           "Label15=49.70", "Label35=137.9", "Label24=47.3", "Label43=34.7",
+                           "Label13=65.0",  "-Label33",      "-Label34",     "-Label41"};
+        QTest::newRow("parallel flow, problem 18, second solution only")
+            << "1"
+            << "18" << QStringList{} << c
+            << QStringList{"Label10=3.00", "Label41=3.49", "Label33=105.9", "-Label21", "-Label11"};
         QTest::newRow("counter flow, problem 7, Omega near 1")
             << "2"
             << "7" << QStringList{"Text3=64.4", "Text4=25", "Text5=10", "Text6=49.4", "Text7=4"} << c
-            << Expected{{"Label10", "1.52"}, {"Label21", "1.52"}, {"Label16", "2.63"}};
+            << QStringList{"Label10=1.52", "Label21=1.52", "Label16=2.63"};
         QTest::newRow("balanced counter flow, problem 12, LMTD")
             << "2"
             << "12" << QStringList{"Text1=2.26", "Text2=2.26", "Text3=98.1", "Text5=20.2", "Text7=11.57"} << c
-            << Expected{{"Label20", "12.7"}, {"Label17", "1.0000"}};
+            << QStringList{"Label20=12.7", "Label17=1.0000"};
         QTest::newRow("cross flow both unmixed, NTU 70")
             << "5"
             << "12" << QStringList{"Text1=1", "Text2=1.001", "Text3=100", "Text5=20", "Text7=70"} << c
-            << Expected{{"Label18", "0.9331"}, {"Label16", "70.00"}};
+            << QStringList{"Label18=0.9331", "Label16=70.00"};
         // The target effectiveness lies above the relation at NTU 3 and 4 and below its maximum between.
         QTest::newRow("cross flow both mixed, problem 1, target between whole NTUs")
             << "6"
             << "1" << QStringList{"Text1=35.5", "Text4=69.75", "Text2=27.93", "Text5=33.71", "Text6=78.7"}
-            << c
-            << Expected{
-                   {"Label11", "105.1"}, {"Label14", "83.79"}, {"Label16", "3.00"}, {"Label18", "0.6298"}};
+            << c << QStringList{"Label11=105.1", "Label14=83.79", "Label16=3.00", "Label18=0.6298"};
     }
     void calculationShowsTheOperatingPoint() {
         QFETCH(QString, arrangement);
         QFETCH(QString, problem);
         QFETCH(QStringList, givens);
         QFETCH(QLocale, locale);
-        QFETCH(Expected, expected);
+        QFETCH(QStringList, expected);
         QLocale::setDefault(locale);
         RecordedSeams seams;
         Form8& w = openProblem(arrangement, problem);
@@ -489,15 +495,7 @@ class TestForm8 : public QObject {
         if (QTest::currentTestFailed()) return;
         QTest::mouseClick(w.Command1, Qt::LeftButton);
         QCOMPARE(seams.messageTexts(), QStringList{});
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-            QLabel* l = label(w, it.key());
-            if (it.value() == "hidden") {
-                QVERIFY2(!shown(l), qPrintable(it.key()));
-                continue;
-            }
-            QVERIFY2(shown(l), qPrintable(it.key()));
-            QCOMPARE(l->text(), it.value());
-        }
+        COMPARE_SHOWN(w, expected);
         // A second press recomputes the same texts.
         QStringList first;
         for (QLabel* l : w.firstResultColumn() + w.secondResultColumn())

@@ -186,7 +186,7 @@ class FlowTexts : public ::testing::TestWithParam<FlowCase> {};
 TEST_P(FlowTexts, MatchWindowExamples) {
     const FlowCase& c = GetParam();
     const auto r = orvane::flowrates::SinglePhaseFlowRates(c.W_kW_K, c.T_degC, c.p_bar, c.fluid, c.yourData);
-    ASSERT_TRUE(r.ok()) << r.message;
+    ASSERT_TRUE(r.outcome.solved()) << r.outcome.message;
     const auto t = orvane::flowrates::FormatSinglePhaseFlow(*r.flow, c.propertyPattern, kPoint);
     EXPECT_EQ(t.rho, c.rho);
     EXPECT_EQ(t.cp, c.cp);
@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, FlowTexts,
 TEST(FlowTextsLocale, DecimalCommaReachesEveryText) {
     const common::NumberSeparators comma{",", "."};
     const auto r = orvane::flowrates::SinglePhaseFlowRates(3.00, 106.0, 1.0, FluidIndex::Water, kNoUserData);
-    ASSERT_TRUE(r.ok());
+    ASSERT_TRUE(r.outcome.solved());
     const auto t = orvane::flowrates::FormatSinglePhaseFlow(*r.flow, kGeneralPropertyPattern, comma);
     EXPECT_EQ(t.rho, "954,0");
     EXPECT_EQ(t.cp, "4223,3");
@@ -307,8 +307,8 @@ class FlowFailures : public ::testing::TestWithParam<ImpossibleFlow> {};
 TEST_P(FlowFailures, EndInTheMessage) {
     const ImpossibleFlow& c = GetParam();
     const auto r = orvane::flowrates::SinglePhaseFlowRates(c.W_kW_K, c.T_degC, c.p_bar, c.fluid, c.yourData);
-    EXPECT_FALSE(r.ok());
-    EXPECT_EQ(r.message, "There is no solution");
+    EXPECT_FALSE(r.outcome.solved());
+    EXPECT_EQ(r.outcome.message, "There is no solution");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -47,7 +47,7 @@ class PhaseChangeTexts : public ::testing::TestWithParam<FlowTextCase> {};
 TEST_P(PhaseChangeTexts, MatchWindowExamples) {
     const FlowTextCase& c = GetParam();
     const auto r = PhaseChangeFlowRate(c.T_degC, c.Q_kW, c.fluid, c.yourData);
-    ASSERT_TRUE(r.ok()) << r.message;
+    ASSERT_TRUE(r.outcome.solved()) << r.outcome.message;
     const auto t = orvane::flowrates::FormatPhaseChangeFlow(*r.flow, c.window, kPoint);
     EXPECT_EQ(t.pressure, c.p);
     EXPECT_EQ(t.temperature, c.T);
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Fluids, PhaseChangeTexts,
 
 TEST(PhaseChangeTextsLocale, DecimalCommaReachesEveryText) {
     const auto r = PhaseChangeFlowRate(100.0, 1000.0, PhaseChangeFluid::Steam, kNoUserData);
-    ASSERT_TRUE(r.ok());
+    ASSERT_TRUE(r.outcome.solved());
     const auto t =
         orvane::flowrates::FormatPhaseChangeFlow(*r.flow, kEvaporator, common::NumberSeparators{",", "."});
     EXPECT_EQ(t.pressure, "1,01");
@@ -239,8 +239,8 @@ class PhaseChangeFailures : public ::testing::TestWithParam<ImpossibleFlow> {};
 TEST_P(PhaseChangeFailures, EndInTheMessage) {
     const ImpossibleFlow& c = GetParam();
     const auto r = PhaseChangeFlowRate(c.T_degC, c.Q_kW, c.fluid, c.yourData);
-    EXPECT_FALSE(r.ok());
-    EXPECT_EQ(r.message, "There is no solution");
+    EXPECT_FALSE(r.outcome.solved());
+    EXPECT_EQ(r.outcome.message, "There is no solution");
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,11 @@ constexpr auto kParallel = FlowArrangement::ParallelFlow;
 constexpr auto kCounter = FlowArrangement::CounterFlow;
 
 constexpr int kNotQuoted = -1;
+
+// True when the labels written empty and hidden include `name`.
+bool hides(const GeneralResultTexts& labels, std::string_view name) {
+    return std::find(labels.hidden.begin(), labels.hidden.end(), name) != labels.hidden.end();
+}
 
 using Texts = std::vector<std::pair<std::string, std::string>>;
 
@@ -53,20 +59,18 @@ class SolvedProblems : public ::testing::TestWithParam<SolvedCase> {};
 
 TEST_P(SolvedProblems, ShowTheExpectedTexts) {
     const SolvedCase& c = GetParam();
-    const GeneralOutcome outcome = SolveGeneralProblem(c.arrangement, c.problem, c.inputs);
-    ASSERT_TRUE(outcome.ok()) << outcome.message;
-    const auto labels = GeneralResultTexts(*outcome.solution, kPoint);
+    const GeneralResult result = SolveGeneralProblem(c.arrangement, c.problem, c.inputs);
+    ASSERT_TRUE(result.outcome.solved()) << result.outcome.message;
+    const GeneralResultTexts labels = GeneralResults(*result.solution, kPoint);
     for (const auto& [name, text] : c.texts) {
-        ASSERT_TRUE(labels.count(name)) << name;
-        EXPECT_EQ(labels.at(name).text, text) << name;
-        EXPECT_TRUE(labels.at(name).visible) << name;
+        EXPECT_EQ(common::textFor(labels.shown, name), text) << name;
+        EXPECT_FALSE(hides(labels, name)) << name;
     }
     for (const auto& name : c.hidden) {
-        ASSERT_TRUE(labels.count(name)) << name;
-        EXPECT_FALSE(labels.at(name).visible) << name;
-        EXPECT_EQ(labels.at(name).text, "") << name;
+        EXPECT_TRUE(hides(labels, name)) << name;
+        EXPECT_FALSE(common::textFor(labels.shown, name)) << name;
     }
-    const SearchDiagnostics& d = outcome.solution->diagnostics;
+    const SearchDiagnostics& d = result.solution->diagnostics;
     if (c.diagnostics.scanStop != kNotQuoted) {
         EXPECT_EQ(d.scanStop, c.diagnostics.scanStop);
     }
@@ -374,24 +378,25 @@ INSTANTIATE_TEST_SUITE_P(
     solvedName);
 
 TEST(GeneralResultTexts, CommaLocaleUsesItsDecimalSeparator) {
-    const auto outcome =
+    const auto result =
         SolveGeneralProblem(kCounter, 1, {3.0, 3.5, std::nullopt, 42.0, 15.0, 54.4, std::nullopt});
-    ASSERT_TRUE(outcome.ok());
-    const auto labels = GeneralResultTexts(*outcome.solution, kComma);
-    EXPECT_EQ(labels.at("Label11").text, "88,0");
-    EXPECT_EQ(labels.at("Label14").text, "4,57");
-    EXPECT_EQ(labels.at("Label15").text, "137,9");
-    EXPECT_EQ(labels.at("Label17").text, "0,8571");
-    EXPECT_EQ(labels.at("Label10").text, "3,00");
+    ASSERT_TRUE(result.outcome.solved());
+    const auto labels = GeneralResults(*result.solution, kComma).shown;
+    EXPECT_EQ(common::textFor(labels, "Label11"), "88,0");
+    EXPECT_EQ(common::textFor(labels, "Label14"), "4,57");
+    EXPECT_EQ(common::textFor(labels, "Label15"), "137,9");
+    EXPECT_EQ(common::textFor(labels, "Label17"), "0,8571");
+    EXPECT_EQ(common::textFor(labels, "Label10"), "3,00");
 }
 
 TEST(GeneralResultTexts, SingleSolutionWritesTheFirstColumnOnly) {
-    const auto outcome = SolveGeneralProblem(kCounter, 12, counterFlowPoint(12));
-    ASSERT_TRUE(outcome.ok());
-    const auto labels = GeneralResultTexts(*outcome.solution, kPoint);
-    EXPECT_EQ(labels.size(), 15u);
+    const auto result = SolveGeneralProblem(kCounter, 12, counterFlowPoint(12));
+    ASSERT_TRUE(result.outcome.solved());
+    const GeneralResultTexts labels = GeneralResults(*result.solution, kPoint);
+    EXPECT_EQ(labels.shown.size(), 15u);
+    EXPECT_TRUE(labels.hidden.empty());
     for (int n = 10; n <= 24; ++n)
-        EXPECT_TRUE(labels.count("Label" + std::to_string(n))) << n;
+        EXPECT_TRUE(common::textFor(labels.shown, "Label" + std::to_string(n))) << n;
 }
 
 // The boxes of the sought quantities are not read, even when they hold numbers (as after "Test data").
@@ -399,11 +404,10 @@ TEST(SolveGeneralProblem, SoughtBoxesAreNotRead) {
     const auto plain =
         SolveGeneralProblem(kCounter, 1, {3.0, 3.5, std::nullopt, 42.0, 15.0, 54.4, std::nullopt});
     const auto filled = SolveGeneralProblem(kCounter, 1, {3.0, 3.5, 999.0, 42.0, 15.0, 54.4, 0.0});
-    ASSERT_TRUE(plain.ok() && filled.ok());
-    const auto a = GeneralResultTexts(*plain.solution, kPoint);
-    const auto b = GeneralResultTexts(*filled.solution, kPoint);
-    for (const auto& [name, label] : a)
-        EXPECT_EQ(label.text, b.at(name).text) << name;
+    ASSERT_TRUE(plain.outcome.solved() && filled.outcome.solved());
+    const auto a = GeneralResults(*plain.solution, kPoint).shown;
+    const auto b = GeneralResults(*filled.solution, kPoint).shown;
+    EXPECT_EQ(a, b);
 }
 
 struct FailureCase {
@@ -427,14 +431,16 @@ class Unsolvable : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(Unsolvable, EndsWithTheMessage) {
     const FailureCase& c = GetParam();
-    const GeneralOutcome outcome = SolveGeneralProblem(c.arrangement, c.problem, c.inputs);
-    EXPECT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.message, c.message);
-    EXPECT_EQ(outcome.fieldToClear, c.fieldToClear);
+    const GeneralResult result = SolveGeneralProblem(c.arrangement, c.problem, c.inputs);
+    EXPECT_FALSE(result.outcome.solved());
+    EXPECT_EQ(result.outcome.message, c.message);
+    EXPECT_EQ(result.outcome.detail.name, c.fieldToClear);
+    // Absent givens are refused before anything is computed; the rest fail.
+    EXPECT_EQ(result.outcome.refused(), c.message == kIncompleteInputsMessage);
 }
 
 constexpr auto kNone = std::nullopt;
-const std::string kNoSolution = kNoSolutionMessage;
+const std::string kNoSolution = common::kNoSolutionMessage;
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, Unsolvable,
@@ -575,40 +581,40 @@ TEST(SolveGeneralProblem, TwoSolutionsShowOnlyTheOneAboveAbsoluteZero) {
     for (const auto& [problem, inputs] :
          {std::pair{18, GeneralInputs{0.25, kNone, kNone, 52.4, 150.0, 36.9, 0.5}},
           std::pair{20, GeneralInputs{kNone, 0.25, 150.0, 36.9, kNone, 52.4, 0.5}}}) {
-        const auto outcome = SolveGeneralProblem(kCounter, problem, inputs);
-        ASSERT_TRUE(outcome.ok()) << problem;
-        EXPECT_GT(outcome.solution->diagnostics.k2, 0) << problem;
-        ASSERT_TRUE(outcome.solution->first.has_value()) << problem;
-        EXPECT_FALSE(outcome.solution->second.has_value()) << problem;
-        const auto texts = GeneralResultTexts(*outcome.solution, kPoint);
-        EXPECT_EQ(texts.at(problem == 18 ? "Label11" : "Label22").text, "36.9") << problem;
-        EXPECT_FALSE(texts.at(problem == 18 ? "Label33" : "Label42").visible) << problem;
+        const auto result = SolveGeneralProblem(kCounter, problem, inputs);
+        ASSERT_TRUE(result.outcome.solved()) << problem;
+        EXPECT_GT(result.solution->diagnostics.k2, 0) << problem;
+        ASSERT_TRUE(result.solution->first.has_value()) << problem;
+        EXPECT_FALSE(result.solution->second.has_value()) << problem;
+        const auto texts = GeneralResults(*result.solution, kPoint);
+        EXPECT_EQ(common::textFor(texts.shown, problem == 18 ? "Label11" : "Label22"), "36.9") << problem;
+        EXPECT_TRUE(hides(texts, problem == 18 ? "Label33" : "Label42")) << problem;
     }
 }
 
 // Th,in below Tc,in gives a negative target effectiveness, on which the NTU search never ended.
 TEST(SolveGeneralProblem, NegativeTargetEndsWithTheMessageOnEveryArrangement) {
     for (int a = 1; a <= 8; ++a) {
-        const auto outcome = SolveGeneralProblem(static_cast<FlowArrangement>(a), 2,
-                                                 {3.0, 3.5, 10.0, kNone, 15.0, 54.4, kNone});
-        EXPECT_FALSE(outcome.ok()) << a;
-        EXPECT_EQ(outcome.message, kNoSolution) << a;
+        const auto result = SolveGeneralProblem(static_cast<FlowArrangement>(a), 2,
+                                                {3.0, 3.5, 10.0, kNone, 15.0, 54.4, kNone});
+        EXPECT_FALSE(result.outcome.solved()) << a;
+        EXPECT_EQ(result.outcome.message, kNoSolution) << a;
     }
 }
 
 TEST(GeneralFailureTexts, EmptyTheFirstColumnAndHideTheSecond) {
     const auto single = GeneralFailureTexts(5);
-    EXPECT_EQ(single.size(), 15u);
-    for (const auto& [name, label] : single) {
-        EXPECT_EQ(label.text, "") << name;
-        EXPECT_TRUE(label.visible) << name;
-    }
+    EXPECT_EQ(single.shown.size(), 15u);
+    EXPECT_TRUE(single.hidden.empty());
+    for (const common::ResultText& label : single.shown)
+        EXPECT_EQ(label.text, "") << label.control;
     const auto two = GeneralFailureTexts(20);
-    EXPECT_EQ(two.size(), 27u);
+    EXPECT_EQ(two.shown.size(), 15u);
+    EXPECT_EQ(two.hidden.size(), 12u);
     for (int n = 10; n <= 24; ++n)
-        EXPECT_TRUE(two.at("Label" + std::to_string(n)).visible) << n;
+        EXPECT_EQ(common::textFor(two.shown, "Label" + std::to_string(n)), "") << n;
     for (int n = 32; n <= 43; ++n)
-        EXPECT_FALSE(two.at("Label" + std::to_string(n)).visible) << n;
+        EXPECT_TRUE(hides(two, "Label" + std::to_string(n))) << n;
 }
 
 TEST(GeneralProblemFromNumber, OnlyWholeNumbersOneToTwentyOne) {
@@ -627,7 +633,7 @@ TEST_P(RoundTrip, EveryProblemRecoversTheOperatingPoint) {
     constexpr double kUa[] = {4.5, 4.57, 4.89, 5.02, 4.72, 4.72, 3.26, 3.24}; // kW/K
     const auto forward =
         SolveGeneralProblem(arrangement, 12, {3.0, 3.5, 100.0, kNone, 15.0, kNone, kUa[GetParam() - 1]});
-    ASSERT_TRUE(forward.ok());
+    ASSERT_TRUE(forward.outcome.solved());
     const OperatingPoint& op = *forward.solution->first;
     const double expected[] = {op.wh, op.wc, op.thIn, op.thOut, op.tcIn, op.tcOut, op.ua};
     // All seven boxes filled; each problem reads only its givens.
@@ -639,10 +645,10 @@ TEST_P(RoundTrip, EveryProblemRecoversTheOperatingPoint) {
         const double tolerance = problem == 18 || problem == 20   ? 5e-3
                                  : problem == 16 || problem == 19 ? 2e-3
                                                                   : 1e-5;
-        const auto outcome = SolveGeneralProblem(arrangement, problem, all);
-        ASSERT_TRUE(outcome.ok()) << "problem " << problem;
+        const auto result = SolveGeneralProblem(arrangement, problem, all);
+        ASSERT_TRUE(result.outcome.solved()) << "problem " << problem;
         double best = HUGE_VAL;
-        for (const auto& column : {outcome.solution->first, outcome.solution->second}) {
+        for (const auto& column : {result.solution->first, result.solution->second}) {
             if (!column) continue;
             const double got[] = {column->wh,   column->wc,    column->thIn, column->thOut,
                                   column->tcIn, column->tcOut, column->ua};
@@ -686,16 +692,15 @@ TEST(SolveGeneralProblem, HostileInputsEndInNumbersOrTheMessage) {
     for (int a = 1; a <= 8; ++a)
         for (int problem = 1; problem <= 21; ++problem)
             for (const auto& in : inputs) {
-                const auto outcome = SolveGeneralProblem(static_cast<FlowArrangement>(a), problem, in);
-                if (!outcome.ok()) {
-                    EXPECT_EQ(outcome.message, kNoSolution);
+                const auto result = SolveGeneralProblem(static_cast<FlowArrangement>(a), problem, in);
+                if (!result.outcome.solved()) {
+                    EXPECT_EQ(result.outcome.message, kNoSolution);
                     continue;
                 }
-                for (const auto& [name, label] : GeneralResultTexts(*outcome.solution, kPoint)) {
-                    if (!label.visible) continue;
+                for (const common::ResultText& label : GeneralResults(*result.solution, kPoint).shown) {
                     const auto number = common::parseNumber(label.text, kPoint);
                     ASSERT_TRUE(number.has_value()) << "arrangement " << a << " problem " << problem << " "
-                                                    << name << " '" << label.text << "'";
+                                                    << label.control << " '" << label.text << "'";
                 }
             }
 }

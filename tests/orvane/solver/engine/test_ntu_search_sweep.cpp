@@ -197,12 +197,12 @@ TEST_P(NtuSearchSweep, AnswersEveryRootWithTheSmallestNtuAndKeepsTheSpecifiedDig
                          << "state " << state << " problem " << problem << ": Wh " << *in.wh << " Wc "
                          << *in.wc << " Th,in " << *in.thIn << " Th,out " << *in.thOut << " Tc,in "
                          << *in.tcIn << " Tc,out " << *in.tcOut << " UA " << *in.ua);
-            const GeneralOutcome outcome = SolveGeneralProblem(a, problem, in);
+            const GeneralResult result = SolveGeneralProblem(a, problem, in);
             const LiteralPoint literal = literalProblem(a, problem, in);
             if (literal.ntu) {
                 ++specified;
-                ASSERT_TRUE(outcome.ok());
-                const OperatingPoint& p = *outcome.solution->first;
+                ASSERT_TRUE(result.outcome.solved());
+                const OperatingPoint& p = *result.solution->first;
                 EXPECT_EQ(p.ntu, *literal.ntu);
                 EXPECT_EQ(p.ua, literal.ua);
                 EXPECT_EQ(p.wh, literal.wh);
@@ -214,10 +214,10 @@ TEST_P(NtuSearchSweep, AnswersEveryRootWithTheSmallestNtuAndKeepsTheSpecifiedDig
                 EXPECT_EQ(p.q, literal.q);
                 EXPECT_EQ(p.effectiveness, literal.target);
             }
-            if (outcome.ok()) {
+            if (result.outcome.solved()) {
                 ASSERT_TRUE(literal.searched);
-                const OperatingPoint& p = *outcome.solution->first;
-                if (outcome.solution->diagnostics.scanStop > kScanLast) ++belowPeak;
+                const OperatingPoint& p = *result.solution->first;
+                if (result.solution->diagnostics.scanStop > kScanLast) ++belowPeak;
                 // It reaches the target by less than the stop tolerance, and no smaller NTU reaches
                 // it by more: the answer lies on the rising side.
                 const double r = effectiveness(p.ntu, literal.omega, a, literal.side) - literal.target;
@@ -226,7 +226,7 @@ TEST_P(NtuSearchSweep, AnswersEveryRootWithTheSmallestNtuAndKeepsTheSpecifiedDig
                 EXPECT_LT(highestResidualBelow(literal, a, p.ntu), kResidualStop);
                 continue;
             }
-            EXPECT_EQ(outcome.message, kNoSolutionMessage);
+            EXPECT_EQ(result.outcome.message, common::kNoSolutionMessage);
             // Refused: no NTU up to 20 reaches the target.
             if (literal.searched) {
                 EXPECT_LT(highestResidual(literal, a), 0.0);

@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace orvane::solver;
 
@@ -34,7 +35,8 @@ constexpr EvaporatorInputs kEvaporatorTestData{3.0, 3.5, 17.5, 7.0, 4.5};
 
 using LabelTexts = std::array<const char*, 11>; // Label13 .. Label23
 
-template <class Results> void expectTexts(const Results& results, const LabelTexts& expected) {
+void expectTexts(const std::vector<common::ResultText>& results, const LabelTexts& expected) {
+    ASSERT_EQ(results.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(results[i].control, "Label" + std::to_string(13 + i));
         EXPECT_EQ(results[i].text, expected[i]) << results[i].control;
@@ -58,8 +60,8 @@ class CondenserTestData : public ::testing::TestWithParam<CondenserCase> {};
 TEST_P(CondenserTestData, ShowsTheOperatingPoint) {
     const CondenserCase& c = GetParam();
     const CondenserResult r = SolveCondenser(c.problem, kCondenserTestData);
-    ASSERT_TRUE(r.ok()) << r.message;
-    expectTexts(CondenserResultTexts(*r.point, kPoint), c.texts);
+    ASSERT_TRUE(r.outcome.solved()) << r.outcome.message;
+    expectTexts(common::formatResults(kCondenserResults, *r.point, kPoint), c.texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Problems, CondenserTestData,
@@ -110,8 +112,8 @@ class EvaporatorTestData : public ::testing::TestWithParam<EvaporatorCase> {};
 TEST_P(EvaporatorTestData, ShowsTheOperatingPoint) {
     const EvaporatorCase& c = GetParam();
     const EvaporatorResult r = SolveEvaporator(c.problem, kEvaporatorTestData);
-    ASSERT_TRUE(r.ok()) << r.message;
-    expectTexts(EvaporatorResultTexts(*r.point, kPoint), c.texts);
+    ASSERT_TRUE(r.outcome.solved()) << r.outcome.message;
+    expectTexts(common::formatResults(kEvaporatorResults, *r.point, kPoint), c.texts);
 }
 
 // As for the condenser: values quoted with the test data, the rest (effectiveness, Th,ave) by hand
@@ -147,11 +149,11 @@ TEST(EvaporatorTestDataValues, SoughtValuesBeforeFormatting) {
 }
 
 TEST(ResultLabels, DecimalCommaAndLookupByName) {
-    const auto texts =
-        CondenserResultTexts(*SolveCondenser(CondenserProblem::UA, kCondenserTestData).point, {",", "."});
-    EXPECT_EQ(ResultText(texts, "Label15"), "39,65");
-    EXPECT_EQ(ResultText(texts, "Label17"), "0,0");
-    EXPECT_EQ(ResultText(texts, "Label12"), std::nullopt);
+    const auto texts = common::formatResults(
+        kCondenserResults, *SolveCondenser(CondenserProblem::UA, kCondenserTestData).point, {",", "."});
+    EXPECT_EQ(common::textFor(texts, "Label15"), "39,65");
+    EXPECT_EQ(common::textFor(texts, "Label17"), "0,0");
+    EXPECT_EQ(common::textFor(texts, "Label12"), std::nullopt);
 }
 
 // ---- Impossible inputs end in the message, never in a non-finite result.
@@ -171,8 +173,8 @@ class CondenserFailures : public ::testing::TestWithParam<ImpossibleCondenser> {
 TEST_P(CondenserFailures, EndInTheMessage) {
     const ImpossibleCondenser& c = GetParam();
     const CondenserResult r = SolveCondenser(static_cast<CondenserProblem>(c.problem), c.in);
-    EXPECT_FALSE(r.ok());
-    EXPECT_EQ(r.message, "There is no solution");
+    EXPECT_FALSE(r.outcome.solved());
+    EXPECT_EQ(r.outcome.message, "There is no solution");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,8 +230,8 @@ class EvaporatorFailures : public ::testing::TestWithParam<ImpossibleEvaporator>
 TEST_P(EvaporatorFailures, EndInTheMessage) {
     const ImpossibleEvaporator& c = GetParam();
     const EvaporatorResult r = SolveEvaporator(static_cast<EvaporatorProblem>(c.problem), c.in);
-    EXPECT_FALSE(r.ok());
-    EXPECT_EQ(r.message, "There is no solution");
+    EXPECT_FALSE(r.outcome.solved());
+    EXPECT_EQ(r.outcome.message, "There is no solution");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,11 +266,11 @@ INSTANTIATE_TEST_SUITE_P(
 // A large but finite NTU still gives an operating point at the phase-change temperature.
 TEST(PhaseChangeLargeNtu, OutletReachesPhaseChangeTemperature) {
     const auto c = SolveCondenser(CondenserProblem::TcOut, CondenserInputs{45.0, 1.0, 35.0, 0.0, 400.0});
-    ASSERT_TRUE(c.ok());
+    ASSERT_TRUE(c.outcome.solved());
     EXPECT_EQ(c.point->effectiveness, 1.0);
     EXPECT_DOUBLE_EQ(c.point->TcOut_degC, 45.0);
     const auto e = SolveEvaporator(EvaporatorProblem::ThOut, EvaporatorInputs{3.0, 1.0, 17.5, 0.0, 400.0});
-    ASSERT_TRUE(e.ok());
+    ASSERT_TRUE(e.outcome.solved());
     EXPECT_DOUBLE_EQ(e.point->ThOut_degC, 3.0);
 }
 
@@ -276,14 +278,17 @@ TEST(PhaseChangeLargeNtu, OutletReachesPhaseChangeTemperature) {
 // image lies below absolute zero (by hand from the relations).
 TEST(PhaseChangeNearAbsoluteZero, AnswersEveryTemperatureFromAbsoluteZeroUp) {
     const auto c = SolveCondenser(CondenserProblem::TcIn, CondenserInputs{45.0, 1.0, 0.0, 40.0, 4.14});
-    ASSERT_TRUE(c.ok()) << c.message;
-    EXPECT_EQ(ResultText(CondenserResultTexts(*c.point, kPoint), "Label21"), "-269.0");
+    ASSERT_TRUE(c.outcome.solved()) << c.outcome.message;
+    EXPECT_EQ(common::textFor(common::formatResults(kCondenserResults, *c.point, kPoint), "Label21"),
+              "-269.0");
     const auto e = SolveEvaporator(EvaporatorProblem::Teva, EvaporatorInputs{0.0, 1.0, 17.5, 7.0, 0.04});
-    ASSERT_TRUE(e.ok()) << e.message;
-    EXPECT_EQ(ResultText(EvaporatorResultTexts(*e.point, kPoint), "Label23"), "-250.3");
+    ASSERT_TRUE(e.outcome.solved()) << e.outcome.message;
+    EXPECT_EQ(common::textFor(common::formatResults(kEvaporatorResults, *e.point, kPoint), "Label23"),
+              "-250.3");
     const auto hot = SolveEvaporator(EvaporatorProblem::UA, EvaporatorInputs{300.0, 1.0, 400.0, 350.0, 0.0});
-    ASSERT_TRUE(hot.ok()) << hot.message;
-    EXPECT_EQ(ResultText(EvaporatorResultTexts(*hot.point, kPoint), "Label17"), "0.69");
+    ASSERT_TRUE(hot.outcome.solved()) << hot.outcome.message;
+    EXPECT_EQ(common::textFor(common::formatResults(kEvaporatorResults, *hot.point, kPoint), "Label17"),
+              "0.69");
 }
 
 // ---- Random states beside the relations as written: a state whose cold stream is heated below
@@ -381,17 +386,17 @@ TEST(PhaseChangeSweep, AnswersEveryHeatedStreamBelowTconWithTheWrittenDigitsAndR
                 SolveEvaporator(static_cast<EvaporatorProblem>(problem),
                                 EvaporatorInputs{-used.Tcon_degC, used.Wc_kW_K, -used.TcIn_degC,
                                                  -used.TcOut_degC, used.UA_kW_K});
-            EXPECT_EQ(r.ok(), ordered && aboveAbsoluteZero(1.0));
-            ASSERT_EQ(e.ok(), ordered && aboveAbsoluteZero(-1.0));
-            if (ordered && !r.ok()) ++belowAbsoluteZero;
-            if (ordered && !e.ok()) ++mirrorBelowAbsoluteZero;
-            if (e.ok()) {
+            EXPECT_EQ(r.outcome.solved(), ordered && aboveAbsoluteZero(1.0));
+            ASSERT_EQ(e.outcome.solved(), ordered && aboveAbsoluteZero(-1.0));
+            if (ordered && !r.outcome.solved()) ++belowAbsoluteZero;
+            if (ordered && !e.outcome.solved()) ++mirrorBelowAbsoluteZero;
+            if (e.outcome.solved()) {
                 EXPECT_EQ(e.point->Q_kW, literal.Q_kW);
                 EXPECT_EQ(e.point->ThOut_degC, -literal.TcOut_degC);
             }
-            if (!r.ok()) {
+            if (!r.outcome.solved()) {
                 ++refused;
-                EXPECT_EQ(r.message, "There is no solution");
+                EXPECT_EQ(r.outcome.message, "There is no solution");
                 continue;
             }
             ++answered;
@@ -399,7 +404,7 @@ TEST(PhaseChangeSweep, AnswersEveryHeatedStreamBelowTconWithTheWrittenDigitsAndR
             EXPECT_GT(p.Q_kW, 0.0);
             EXPECT_LT(p.TcIn_degC, p.TcOut_degC);
             EXPECT_LE(p.TcOut_degC, p.Tcon_degC);
-            for (const auto& row : kCondenserResultLabels)
+            for (const auto& row : kCondenserResults)
                 EXPECT_EQ(p.*(row.value), literal.*(row.value)) << row.control;
         }
     }
