@@ -42,12 +42,12 @@ using common::heading;
 
 // An entry box with its test value.
 Row withTestValue(Row row, const char* testData) {
-    row.check.testData = testData;
+    row.data.testData = testData;
     return row;
 }
 // A dimension's entry box, which also refuses zero, with its test value.
 Row dimension(Row row, const char* testData) {
-    row.check = {true, testData};
+    row.data = {true, testData};
     return row;
 }
 
@@ -342,7 +342,7 @@ void Form2::buildControls(QWidget* client) {
         common::NumericField* box = this->*std::get<common::NumericField * Form2::*>(row.member);
         boxes_ << box;
         // Dimensions refuse zero however it is written; every box takes numbers only.
-        if (!row.check.dimension) {
+        if (!row.data.dimension) {
             common::watchMarked(box);
             continue;
         }
@@ -459,7 +459,7 @@ void Form2::Command3_Click() {
     for (const Row& row : kControls)
         if (row.kind == ControlKind::Entry)
             (this->*std::get<common::NumericField * Form2::*>(row.member))
-                ->setText(common::withLocaleDecimal(row.check.testData));
+                ->setText(common::withLocaleDecimal(row.data.testData));
 }
 
 void Form2::Command4_Click() {

@@ -38,7 +38,7 @@ using common::hidden;
 
 // An entry box with its test value.
 Row withTestValue(Row row, double value) {
-    row.check.testValue = value;
+    row.data.testValue = value;
     return row;
 }
 
@@ -332,9 +332,9 @@ void Form3::Command4_Click() {
     Combo1->setCurrentIndex(kTestDataEntry);
     Combo1_Click();
     for (const Row& row : kControls)
-        if (row.check.testValue)
+        if (row.data.testValue)
             (this->*std::get<common::NumericField * Form3::*>(row.member))
-                ->setText(common::plainText(*row.check.testValue));
+                ->setText(common::plainText(*row.data.testValue));
 }
 
 void Form3::clearResults() {

@@ -31,7 +31,7 @@ using common::ControlKind;
 
 // An input box with its test value.
 Row withTestValue(Row row, const char* testData) {
-    row.check.testData = testData;
+    row.data.testData = testData;
     return row;
 }
 
@@ -175,7 +175,7 @@ void Form4::buildControls(QWidget* client) {
         cells[0].caption = size.nominalCaption;
         cells[1].caption = size.odCaption;
         PipeRow& row = rows_[static_cast<std::size_t>(r)];
-        common::buildControls<PipeRow, common::NoCheck>(row, cells, rowLook, Frame1);
+        common::buildControls<PipeRow, common::NoData>(row, cells, rowLook, Frame1);
         boxes_ << row.Text3 << row.Text4 << row.Text5;
     }
     for (common::NumericField* box : boxes_)
@@ -273,9 +273,9 @@ void Form4::Command3_Click() {
 void Form4::Command4_Click() {
     Command3_Click();
     for (const Row& input : kControls)
-        if (input.check.testData)
+        if (input.data.testData)
             (this->*std::get<common::NumericField * Form4::*>(input.member))
-                ->setText(common::withLocaleDecimal(input.check.testData));
+                ->setText(common::withLocaleDecimal(input.data.testData));
     for (const TestRow& t : kTestRows) {
         const PipeRow& r = row(t.index);
         r.Text3->setText(common::withLocaleDecimal(t.length));

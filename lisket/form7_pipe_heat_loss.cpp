@@ -124,7 +124,7 @@ Form7::Form7(QWidget* parent) : common::FrameChild("Form7", "PIPE HEAT LOSS", pa
         for (Cell& cell : cells)
             cell.place.top += static_cast<int>(r) * kRowStepTwips;
         InputCells built;
-        common::buildControls<InputCells, common::NoCheck>(built, cells, look, client);
+        common::buildControls<InputCells, common::NoData>(built, cells, look, client);
         built.caption->setContentsMargins(0, 0, kCaptionGapPx, 0);
         QPalette p = built.box->palette();
         p.setColor(QPalette::Base, Qt::white);

@@ -208,7 +208,7 @@ const std::array<Row, 50> kControls{{
 
 // Wait notice of the report: a filled box with a heavy border over the middle of the window,
 // holding its one bold line.
-QWidget* makeWaitBox(frmMain&, const common::NoCheck&, QWidget* parent) {
+QWidget* makeWaitBox(frmMain&, const common::NoData&, QWidget* parent) {
     auto* box = new QFrame(parent);
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     box->setLineWidth(2);
@@ -219,7 +219,7 @@ QWidget* makeWaitBox(frmMain&, const common::NoCheck&, QWidget* parent) {
     return box;
 }
 
-using BoxRow = common::Control<frmMain, common::NoCheck, QFrame*>;
+using BoxRow = common::Control<frmMain, common::NoData, QFrame*>;
 const std::array<BoxRow, 1> kWaitBox{{
     {.member = &frmMain::Frame4,
      .kind = ControlKind::Made,
@@ -279,7 +279,7 @@ void frmMain::buildControls() {
     look.resultMargins = QMargins(4, 0, 4, 0);
     look.captionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     look.entryAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    common::buildControls<frmMain, common::NoCheck>(*this, kControls, look, client);
+    common::buildControls<frmMain, common::NoData>(*this, kControls, look, client);
 
     for (const OptionCaptions& o : kOptions)
         Combo1->addItem(o.entry);
@@ -294,10 +294,9 @@ void frmMain::buildControls() {
         button->setEnabled(false);
 
     // Wait notice of the report: its box, then its line inside it.
-    common::buildControlsIn<frmMain, common::NoCheck, QFrame*>(*this, *client,
-                                                               std::span<const BoxRow>(kWaitBox), look);
-    common::buildControlsIn<frmMain, common::NoCheck>(*this, *Frame4, std::span<const Row>(kWaitNotice),
-                                                      look);
+    common::buildControlsIn<frmMain, common::NoData, QFrame*>(*this, *client,
+                                                              std::span<const BoxRow>(kWaitBox), look);
+    common::buildControlsIn<frmMain, common::NoData>(*this, *Frame4, std::span<const Row>(kWaitNotice), look);
 
     // Menus and status bar
     dok = common::addNamedMenu(*this, "dok", "Source");

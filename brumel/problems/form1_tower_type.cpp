@@ -22,10 +22,10 @@ constexpr int problemTop(int index) {
     return 2040 + index * kProblemPitchTwips;
 }
 
-using Row = common::Control<Form1, common::NoCheck, QRadioButton*>;
+using Row = common::Control<Form1, common::NoData, QRadioButton*>;
 using common::ControlKind;
 
-template <const char* text> QWidget* makeOption(Form1&, const common::NoCheck&, QWidget* parent) {
+template <const char* text> QWidget* makeOption(Form1&, const common::NoData&, QWidget* parent) {
     return new QRadioButton(text, parent);
 }
 constexpr char kCounterFlow[] = "  Counter Flow";

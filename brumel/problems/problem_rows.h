@@ -45,7 +45,7 @@ template <class W> void buildProblemControls(W& window, std::vector<ProblemRow<W
     std::vector<QWidget*> buttons;
     for (const ProblemRow<W>& row : rows) {
         if (row.kind == common::ControlKind::Button) buttons.push_back(keptBy(window, row));
-        if (row.check) fields.push_back(keptBy(window, row)); // the row of an input field
+        if (row.data) fields.push_back(keptBy(window, row)); // the row of an input field
     }
     window.keepKeyboardOrder(fields, buttons);
     window.keepTable([&window, rows = std::move(rows)](std::string_view name) {
@@ -107,7 +107,7 @@ std::vector<ProblemRow<W>> inputRows(const char* window, QGroupBox* W::*frame, c
                           "",
                           place.box,
                           frame};
-        box.check = field.row;
+        box.data = field.row;
         rows.push_back(common::made(box, &makeInputField<W>));
     }
     return rows;

@@ -76,11 +76,11 @@ class NoKeyboardWindowSwitch : public QObject {
     QMdiArea& area_;
 };
 
-QWidget* makeStatusStrip(frmMain& main, const common::NoCheck&, QWidget* parent) {
+QWidget* makeStatusStrip(frmMain& main, const common::NoData&, QWidget* parent) {
     return new StatusStrip(main, parent);
 }
 
-using Row = common::Control<frmMain, common::NoCheck, QWidget*>;
+using Row = common::Control<frmMain, common::NoData, QWidget*>;
 using common::ControlKind;
 
 // The strip under the area, as wide as the client; the layout places it.

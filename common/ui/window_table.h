@@ -1,7 +1,7 @@
 // Part of the window kit: a window's design is its table of controls. Each row names a control
-// (its objectName), its kind, caption, place and size in twips, the frame it stands in, and its
-// display format or leave check; buildControls() makes the widgets in table order and keeps each
-// in the window's member named by the row, so nothing is looked up by name afterwards. Twin
+// (its objectName), its kind, caption, place and size in twips, the frame it stands in, and the
+// data the window reads of it (a leave check, a test value); buildControls() makes the widgets in table order
+// and keeps each in the window's member named by the row, so nothing is looked up by name afterwards. Twin
 // windows differ in their tables.
 #pragma once
 
@@ -51,20 +51,22 @@ template <class W, class... Extra>
 using ControlMember = std::variant<std::monostate, QLabel * W::*, NumericField * W::*, QLineEdit * W::*,
                                    QPushButton * W::*, QComboBox * W::*, QGroupBox * W::*, Extra W::*...>;
 
-struct NoCheck {};
+// The row data of a table whose windows read none.
+struct NoData {};
 
-template <class W, class Check = NoCheck, class... Extra> struct Control {
+template <class W, class RowData = NoData, class... Extra> struct Control {
     ControlMember<W, Extra...> member;
     ControlKind kind = ControlKind::Caption;
     std::string_view name = {}; // objectName: the control name
     std::string_view caption = {};
     TwipsPlace place;
     QGroupBox* W::*frame = nullptr; // the frame it stands in; nullptr: the window itself
-    std::string_view format = {};   // display pattern of a result ("###0.0")
-    Check check{};                  // leave check of an entry box, read by the window
+    // What the window reads of its row besides the kit: an entry box's leave check, a test
+    // value, a list entry's number.
+    RowData data{};
     bool hidden = false;
     // Kind Made: makes the widget in `parent`; its name, place and font then come from the row.
-    QWidget* (*make)(W& window, const Check& check, QWidget* parent) = nullptr;
+    QWidget* (*make)(W& window, const RowData& data, QWidget* parent) = nullptr;
     // Text alignment of a caption, label or box when it is not the look's for its kind.
     Qt::Alignment alignment = {};
     bool bold = false; // the look's font in bold (a heading)
@@ -73,28 +75,28 @@ template <class W, class Check = NoCheck, class... Extra> struct Control {
 // What a row sets past its frame, named instead of counted out in its braces:
 //   hidden(Row{&W::Label8, ControlKind::Caption, "Label8", "Please wait ...", place})
 //   heading(Row{...}, Qt::AlignLeft | Qt::AlignVCenter)
-template <class W, class Check, class... Extra>
-Control<W, Check, Extra...> hidden(Control<W, Check, Extra...> row) {
+template <class W, class RowData, class... Extra>
+Control<W, RowData, Extra...> hidden(Control<W, RowData, Extra...> row) {
     row.hidden = true;
     return row;
 }
 // A bold caption with its own alignment.
-template <class W, class Check, class... Extra>
-Control<W, Check, Extra...> heading(Control<W, Check, Extra...> row, Qt::Alignment alignment) {
+template <class W, class RowData, class... Extra>
+Control<W, RowData, Extra...> heading(Control<W, RowData, Extra...> row, Qt::Alignment alignment) {
     row.bold = true;
     row.alignment = alignment;
     return row;
 }
 // A caption, label or box whose text has its own alignment.
-template <class W, class Check, class... Extra>
-Control<W, Check, Extra...> aligned(Control<W, Check, Extra...> row, Qt::Alignment alignment) {
+template <class W, class RowData, class... Extra>
+Control<W, RowData, Extra...> aligned(Control<W, RowData, Extra...> row, Qt::Alignment alignment) {
     row.alignment = alignment;
     return row;
 }
 // A row of kind Made: `make` makes its widget.
-template <class W, class Check, class... Extra>
-Control<W, Check, Extra...> made(Control<W, Check, Extra...> row,
-                                 QWidget* (*make)(W& window, const Check& check, QWidget* parent)) {
+template <class W, class RowData, class... Extra>
+Control<W, RowData, Extra...> made(Control<W, RowData, Extra...> row,
+                                   QWidget* (*make)(W& window, const RowData& data, QWidget* parent)) {
     row.kind = ControlKind::Made;
     row.make = make;
     return row;
@@ -128,13 +130,13 @@ QWidget* placeMade(QWidget* made, const QString& name, const QRect& place, const
 // Makes the controls of `table` in `area` of `window` (row order: a frame before the rows in it)
 // and keeps each in its member; rows outside a frame stand in `area`. `W` may also be a plain
 // struct keeping one repeated row of a window's controls.
-template <class W, class Check, class... Extra>
-void buildControlsIn(W& window, QWidget& area, std::span<const Control<W, Check, Extra...>> table,
+template <class W, class RowData, class... Extra>
+void buildControlsIn(W& window, QWidget& area, std::span<const Control<W, RowData, Extra...>> table,
                      const ControlLook& look) {
-    for (const Control<W, Check, Extra...>& row : table) {
+    for (const Control<W, RowData, Extra...>& row : table) {
         QWidget* parent = row.frame ? static_cast<QWidget*>(window.*row.frame) : &area;
         QWidget* built = row.kind == ControlKind::Made
-                             ? detail::placeMade(row.make(window, row.check, parent), detail::text(row.name),
+                             ? detail::placeMade(row.make(window, row.data, parent), detail::text(row.name),
                                                  row.place.px(), look)
                              : detail::makeControl(row.kind, detail::text(row.name),
                                                    detail::text(row.caption), row.place.px(), parent, look);
@@ -165,22 +167,22 @@ void buildControlsIn(W& window, QWidget& area, std::span<const Control<W, Check,
 // Makes the controls of `table` in `window` and keeps each in its member. Rows outside a frame
 // stand in `client` where given (a main window's central widget, a frame child's client area),
 // else in the window itself; a plain struct `W` needs `client`.
-template <class W, class Check>
-void buildControls(W& window, std::span<const Control<W, Check>> table, const ControlLook& look,
+template <class W, class RowData>
+void buildControls(W& window, std::span<const Control<W, RowData>> table, const ControlLook& look,
                    QWidget* client = nullptr) {
     if constexpr (std::is_base_of_v<QWidget, W>)
-        buildControlsIn<W, Check>(window, client ? *client : static_cast<QWidget&>(window), table, look);
+        buildControlsIn<W, RowData>(window, client ? *client : static_cast<QWidget&>(window), table, look);
     else
-        buildControlsIn<W, Check>(window, *client, table, look);
+        buildControlsIn<W, RowData>(window, *client, table, look);
 }
 
 // The control a row of `table` keeps in `window`, by the row's name: reports and hand-overs name
 // the controls they read as the design does, and read them through the window's table instead of
 // searching its widgets. nullptr when no row of that name keeps its control.
-template <class W, class Check, class... Extra>
-QWidget* controlOf(const W& window, std::span<const Control<W, Check, Extra...>> table,
+template <class W, class RowData, class... Extra>
+QWidget* controlOf(const W& window, std::span<const Control<W, RowData, Extra...>> table,
                    std::string_view name) {
-    for (const Control<W, Check, Extra...>& row : table) {
+    for (const Control<W, RowData, Extra...>& row : table) {
         if (row.name != name) continue;
         QWidget* found = nullptr;
         std::visit(

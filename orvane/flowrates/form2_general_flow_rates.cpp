@@ -371,7 +371,7 @@ void Form2::buildSide(Side& side, const SideLayout& layout) {
     look.frameFont = font();
     look.buttonFont = bold;
     look.result = {QFrame::Panel | QFrame::Sunken, kResultBackground};
-    common::buildControlsIn<Side, common::NoCheck>(side, *this, layout.rows, look);
+    common::buildControlsIn<Side, common::NoData>(side, *this, layout.rows, look);
 
     side.frame->setStyleSheet(
         QStringLiteral(
@@ -391,7 +391,7 @@ void Form2::buildButtons() {
     look.font = font();
     look.frameFont = font();
     look.buttonFont = common::fontWith(font(), kButtonFontPt, true);
-    common::buildControls<Form2, common::NoCheck>(*this, kWindowRows, look);
+    common::buildControls<Form2, common::NoData>(*this, kWindowRows, look);
     connect(Command1, &QPushButton::clicked, this, &Form2::excel);
     connect(Command6, &QPushButton::clicked, this, &Form2::clear);
     connect(Command5, &QPushButton::clicked, this, &Form2::testData);

@@ -74,7 +74,7 @@ PhaseChangeFlowWindow::PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& t
     setFixedSize(common::twipsToPx(table.width), common::twipsToPx(table.height));
     setFont(common::verdana(kWindowFontPt, false));
 
-    common::buildControls<PhaseChangeFlowWindow, common::NoCheck>(*this, table.controls, look());
+    common::buildControls<PhaseChangeFlowWindow, common::NoData>(*this, table.controls, look());
     styleControls();
     for (std::string_view fluid : table.fluids)
         spList->addItem(text(fluid));
@@ -123,7 +123,7 @@ PhaseChangeFlowWindow::PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& t
     common::connectListClick(spList, this, [this] { singlePhaseListClicked(); });
 }
 
-QWidget* PhaseChangeFlowWindow::makeWaitNotice(PhaseChangeFlowWindow&, const common::NoCheck&,
+QWidget* PhaseChangeFlowWindow::makeWaitNotice(PhaseChangeFlowWindow&, const common::NoData&,
                                                QWidget* parent) {
     return new QGroupBox(parent);
 }

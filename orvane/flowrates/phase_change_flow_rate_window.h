@@ -129,7 +129,7 @@ class PhaseChangeFlowWindow : public common::Dialog {
     QLabel* waitText = nullptr;
 
     // The wait notice's frame, made by the row that places it (its font is the window's).
-    static QWidget* makeWaitNotice(PhaseChangeFlowWindow& window, const common::NoCheck& check,
+    static QWidget* makeWaitNotice(PhaseChangeFlowWindow& window, const common::NoData& check,
                                    QWidget* parent);
 
     // The text the control of that name in the window's table shows; empty for another name.

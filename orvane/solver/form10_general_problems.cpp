@@ -85,7 +85,7 @@ constexpr Row tileRow(orvane::ProblemTile* Form10::*member, std::string_view nam
             .kind = ControlKind::Made,
             .name = name,
             .place = {kTileXTwips, top, kTileWidthTwips, kTileHeightTwips},
-            .check = problem,
+            .data = problem,
             .make = &orvane::makeProblemTile<Form10, kTilePointSize>};
 }
 

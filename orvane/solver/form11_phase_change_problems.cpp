@@ -92,7 +92,7 @@ constexpr Row tileRow(orvane::ProblemTile* Form11::*member, std::string_view nam
             .name = name,
             .place = {kTileXTwips, kFirstTileYTwips + (problem - 1) * kTilePitchTwips, kTileWidthTwips,
                       kTileHeightTwips},
-            .check = problem,
+            .data = problem,
             .make = &orvane::makeProblemTile<Form11, kTilePointSize>};
 }
 

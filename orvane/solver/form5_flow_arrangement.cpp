@@ -51,7 +51,7 @@ constexpr Row pictureRow(orvane::ArrangementPicture* Form5::*member, std::string
             .place = {kColumnXTwips[static_cast<size_t>((arrangement - 1) % 4)],
                       firstRow ? kRow1YTwips : kRow2YTwips, kPictureWidthTwips,
                       firstRow ? kRow1HeightTwips : kRow2HeightTwips},
-            .check = arrangement,
+            .data = arrangement,
             .make = &makePicture};
 }
 

@@ -107,7 +107,7 @@ void Form8::buildInputs() {
     for (const form8_fields::Row& row : form8_fields::kInputs) {
         if (row.kind != common::ControlKind::Entry) continue;
         common::NumericField* field = this->*std::get<common::NumericField * Form8::*>(row.member);
-        switch (row.check.kind) {
+        switch (row.data.kind) {
         case form8_fields::LeaveCheckKind::NumbersOnly:
             common::watchNumbersOnly(field);
             break;
@@ -116,13 +116,13 @@ void Form8::buildInputs() {
             break;
         case form8_fields::LeaveCheckKind::BelowPartner:
             common::watchOrder(
-                field, this->*row.check.partner, [](double own, double other) { return own < other; },
-                row.check.orderMessage);
+                field, this->*row.data.partner, [](double own, double other) { return own < other; },
+                row.data.orderMessage);
             break;
         case form8_fields::LeaveCheckKind::AbovePartner:
             common::watchOrder(
-                field, this->*row.check.partner, [](double own, double other) { return own > other; },
-                row.check.orderMessage);
+                field, this->*row.data.partner, [](double own, double other) { return own > other; },
+                row.data.orderMessage);
             break;
         }
     }
@@ -208,7 +208,7 @@ void Form8::buildInputTitles() {
                        .name = "Label1",
                        .place = place(next(kValueWidthPx)),
                        .frame = &Form8::Frame1,
-                       .make = [](Form8&, const common::NoCheck&, QWidget* parent) -> QWidget* {
+                       .make = [](Form8&, const common::NoData&, QWidget* parent) -> QWidget* {
                            return new common::CaptionLabel(parent);
                        },
                        .alignment = Qt::AlignLeft | Qt::AlignVCenter});
@@ -236,7 +236,7 @@ void Form8::buildInputTitles() {
 }
 
 void Form8::buildTitleRows(const common::ControlLook& look, std::size_t from, std::size_t to) {
-    common::buildControlsIn<Form8, common::NoCheck, common::CaptionLabel*>(
+    common::buildControlsIn<Form8, common::NoData, common::CaptionLabel*>(
         *this, *this, std::span<const TitleRow>(titles_).subspan(from, to - from), look);
 }
 
@@ -319,9 +319,9 @@ void Form8::buildOutputs() {
     look.font = plain;
     look.frameFont = bold(font());
     look.result = {QFrame::Panel | QFrame::Sunken, Qt::white};
-    common::buildControls<Form8, common::NoCheck>(*this, outputs_, look);
+    common::buildControls<Form8, common::NoData>(*this, outputs_, look);
     look.result.background = secondBackground;
-    common::buildControls<Form8, common::NoCheck>(*this, secondOutputs_, look);
+    common::buildControls<Form8, common::NoData>(*this, secondOutputs_, look);
     resultControls_ = outputs_;
     resultControls_.insert(resultControls_.end(), secondOutputs_.begin(), secondOutputs_.end());
 }
@@ -330,7 +330,7 @@ void Form8::buildButtons() {
     common::ControlLook look;
     look.font = font();
     look.buttonFont = font();
-    common::buildControls<Form8, common::NoCheck>(*this, form8_fields::kBesideFrames, look);
+    common::buildControls<Form8, common::NoData>(*this, form8_fields::kBesideFrames, look);
     const std::pair<QPushButton * Form8::*, void (Form8::*)()> clicks[] = {
         {&Form8::Command1, &Form8::Command1_Click}, {&Form8::Command5, &Form8::Command5_Click},
         {&Form8::Command2, &Form8::Command2_Click}, {&Form8::Command3, &Form8::Command3_Click},

@@ -114,7 +114,7 @@ class Form8 : public common::Dialog {
     // Rows of the output frame, built at run time: the result labels' widths come from the font.
     using OutputRow = common::Control<Form8>;
     // Rows of the input frame's headings, hints and title, placed from the built entry fields.
-    using TitleRow = common::Control<Form8, common::NoCheck, common::CaptionLabel*>;
+    using TitleRow = common::Control<Form8, common::NoData, common::CaptionLabel*>;
 
     void buildInputs();
     void buildInputTitles();

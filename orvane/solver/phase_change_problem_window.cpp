@@ -98,7 +98,7 @@ PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidge
     setFixedSize(kWindowWidth, kWindowHeight);
 
     // Title, "Selected problem:" and the problem number above the frames.
-    using TopRow = common::Control<PhaseChangeWindow, common::NoCheck, common::CaptionLabel*>;
+    using TopRow = common::Control<PhaseChangeWindow, common::NoData, common::CaptionLabel*>;
     const TopRow top[] = {
         {.member = &PhaseChangeWindow::titleLabel_,
          .kind = ControlKind::Caption,
@@ -115,12 +115,12 @@ PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidge
          .kind = ControlKind::Made,
          .name = "Label7",
          .place = twips({kWindowWidth / 2, kProblemY, 40, kRowHeight}),
-         .make = [](PhaseChangeWindow&, const common::NoCheck&, QWidget* area) -> QWidget* {
+         .make = [](PhaseChangeWindow&, const common::NoData&, QWidget* area) -> QWidget* {
              return new common::CaptionLabel(area);
          },
          .alignment = Qt::AlignLeft | Qt::AlignVCenter},
     };
-    common::buildControlsIn<PhaseChangeWindow, common::NoCheck, common::CaptionLabel*>(
+    common::buildControlsIn<PhaseChangeWindow, common::NoData, common::CaptionLabel*>(
         *this, *this, std::span<const TopRow>(top), look());
     titleLabel_->setFont(withSize(font(), kTitlePointSize, true));
     Label7->setFont(withSize(font(), kBodyPointSize + 2, true));
@@ -159,7 +159,7 @@ void PhaseChangeWindow::buildInputs() {
         rows.push_back({row.overlay, ControlKind::Overlay, row.overlayName, "",
                         twips(valueRect(row.place, y)), &PhaseChangeWindow::Frame5});
     }
-    common::buildControls<PhaseChangeWindow, common::NoCheck>(*this, rows, look());
+    common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look());
     for (const EntryBoxRow& row : table_.boxes)
         boxes_.append(this->*row.box);
 }
@@ -181,7 +181,7 @@ void PhaseChangeWindow::buildOutputs() {
         rows.push_back({row.label, ControlKind::Result, row.labelName, "", twips(valueRect(row.place, y)),
                         &PhaseChangeWindow::Frame1});
     }
-    common::buildControls<PhaseChangeWindow, common::NoCheck>(*this, rows, look());
+    common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look());
     results_ = {Label13, Label14, Label15, Label16, Label17, Label18,
                 Label19, Label20, Label21, Label22, Label23};
 }
@@ -202,7 +202,7 @@ void PhaseChangeWindow::buildButtons() {
                         twips({x, kButtonY, kButtonWidth, kButtonHeight})});
         x += kButtonWidth + kButtonGap;
     }
-    common::buildControls<PhaseChangeWindow, common::NoCheck>(*this, rows, look());
+    common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look());
     connect(Command1, &QPushButton::clicked, this, &PhaseChangeWindow::Command1_Click);
     connect(Command5, &QPushButton::clicked, this, &PhaseChangeWindow::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &PhaseChangeWindow::Command6_Click);

@@ -51,7 +51,7 @@ using KitRow = common::Control<KitWindow, int>;
 
 const std::array<KitRow, 8> kKitTable{{
     {&KitWindow::Frame1, ControlKind::Frame, "Frame1", "INPUT DATA", {120, 90, 6000, 2400}},
-    {&KitWindow::Text1, ControlKind::Entry, "Text1", "", {1800, 840, 960, 300}, &KitWindow::Frame1, {}, 7},
+    {&KitWindow::Text1, ControlKind::Entry, "Text1", "", {1800, 840, 960, 300}, &KitWindow::Frame1, 7},
     {&KitWindow::Label2,
      ControlKind::Overlay,
      "Label2",
@@ -59,14 +59,8 @@ const std::array<KitRow, 8> kKitTable{{
      {1800, 840, 960, 300},
      &KitWindow::Frame1},
     {{}, ControlKind::Caption, "Text1Caption", "Wh [kW/K] =", {30, 840, 1680, 300}, &KitWindow::Frame1},
-    {&KitWindow::Label3,
-     ControlKind::Result,
-     "Label3",
-     "",
-     {1800, 1320, 960, 300},
-     &KitWindow::Frame1,
-     "###0.0"},
-    {&KitWindow::Text8, ControlKind::Box, "Text8", "", {}, nullptr, {}, 0, true},
+    {&KitWindow::Label3, ControlKind::Result, "Label3", "", {1800, 1320, 960, 300}, &KitWindow::Frame1},
+    {&KitWindow::Text8, ControlKind::Box, "Text8", "", {}, nullptr, 0, true},
     {&KitWindow::Combo1, ControlKind::List, "Combo1", "", {6300, 240, 2400, 360}},
     {&KitWindow::Command1, ControlKind::Button, "Command1", "Calculation", {6300, 840, 1500, 500}},
 }};
@@ -498,7 +492,7 @@ class TestWindowKit : public QObject {
         QVERIFY(caption->wordWrap());
 
         KitCells cells;
-        common::buildControls<KitCells, common::NoCheck>(cells, kKitCells, {}, client);
+        common::buildControls<KitCells, common::NoData>(cells, kKitCells, {}, client);
         QVERIFY(cells.caption && cells.box);
         QCOMPARE(cells.caption->parentWidget(), client);
         QCOMPARE(cells.box->objectName(), QString("Text10"));
