@@ -9,7 +9,8 @@
 //   const auto texts = common::formatResults(kStateResults, result.state, seps); // {"l7", "1.000"} ...
 //
 // A result with parts (a state and its mixture properties, an inlet and an outlet air state) has
-// one table per part, each over its own struct.
+// one table per part, each over its own struct. A row without a pattern shows the number's plain
+// text (up to 15 significant digits); a result that was not solved shows empty texts.
 #pragma once
 
 #include "common/core/number_text.h"
@@ -25,7 +26,7 @@ namespace common {
 
 template <class Result> struct ResultRow {
     std::string_view control; // the control that shows the quantity ("l9", "Label13")
-    std::string_view pattern; // its display pattern ("###0.00")
+    std::string_view pattern; // its display pattern ("###0.00"); empty: the plain text
     double Result::*value;    // the quantity
 };
 
@@ -36,14 +37,25 @@ struct ResultText {
     bool operator==(const ResultText&) const = default;
 };
 
-// The texts of `result` in table order, each formatted with its row's pattern.
+// Whether a result was solved: shown texts, or empty ones.
+enum class Shown { Solved, Unsolved };
+
+// The texts of `result` in table order, each formatted with its row's pattern (the plain text where
+// the row has none); an unsolved result gives an empty text for each row.
 template <class Result>
 std::vector<ResultText> formatResults(std::type_identity_t<std::span<const ResultRow<Result>>> rows,
-                                      const Result& result, const NumberSeparators& seps) {
+                                      const Result& result, const NumberSeparators& seps,
+                                      Shown shown = Shown::Solved) {
     std::vector<ResultText> texts;
     texts.reserve(rows.size());
-    for (const ResultRow<Result>& row : rows)
-        texts.push_back({row.control, formatPattern(result.*row.value, row.pattern, seps)});
+    for (const ResultRow<Result>& row : rows) {
+        if (shown == Shown::Unsolved)
+            texts.push_back({row.control, {}});
+        else if (row.pattern.empty())
+            texts.push_back({row.control, formatPlain(result.*row.value, seps)});
+        else
+            texts.push_back({row.control, formatPattern(result.*row.value, row.pattern, seps)});
+    }
     return texts;
 }
 

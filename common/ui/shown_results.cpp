@@ -17,4 +17,11 @@ bool setShownText(QWidget* control, const QString& text) {
     return false;
 }
 
+namespace detail {
+void noControlForResult(std::string_view control) {
+    qFatal("A result table names the control %.*s, which its window does not keep", int(control.size()),
+           control.data());
+}
+} // namespace detail
+
 } // namespace common

@@ -11,35 +11,58 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/window_table.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 #include <iterator>
 #include <span>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace common {
 
 // Sets the text a label or a box shows; false for any other control and for nullptr.
 bool setShownText(QWidget* control, const QString& text);
 
-// Writes each text into the control of its name in `controls`, the window's table of controls.
-// False when a text names no label or box of the table (a fault of the two tables, which the
-// window's tests find); the other texts are written all the same.
+namespace detail {
+[[noreturn]] void noControlForResult(std::string_view control);
+}
+
+// Writes each text into the control of its name in `controls`, the window's table of controls. A
+// text that names no label or box of the table is a fault of the two tables: it stops the program
+// (each window's tests check its result tables with missingResultControls, so no user meets it).
 template <class W, class Table>
-bool showResultTexts(const W& window, const Table& controls, std::span<const ResultText> texts) {
+void showResultTexts(const W& window, const Table& controls, std::span<const ResultText> texts) {
     const std::span rows(std::data(controls), std::size(controls));
-    bool all = true;
     for (const ResultText& t : texts) {
-        all = setShownText(controlOf(window, rows, t.control), QString::fromStdString(t.text)) && all;
+        if (!setShownText(controlOf(window, rows, t.control), QString::fromStdString(t.text)))
+            detail::noControlForResult(t.control);
     }
-    return all;
 }
 
 // Formats `result` through its result table in the locale's separators and writes the texts.
 template <class W, class Table, class Result>
-bool showResults(const W& window, const Table& controls,
-                 std::type_identity_t<std::span<const ResultRow<Result>>> rows, const Result& result) {
-    return showResultTexts(window, controls, formatResults(rows, result, localeSeparators()));
+void showResults(const W& window, const Table& controls,
+                 std::type_identity_t<std::span<const ResultRow<Result>>> rows, const Result& result,
+                 Shown shown = Shown::Solved) {
+    showResultTexts(window, controls, formatResults(rows, result, localeSeparators(), shown));
+}
+
+// The controls a result table names that `window` keeps no label or box for through `controls`:
+// empty when every result has its place. For the window's tests.
+template <class W, class Table, class Rows>
+std::vector<std::string_view> missingResultControls(const W& window, const Table& controls,
+                                                    const Rows& rows) {
+    const std::span table(std::data(controls), std::size(controls));
+    std::vector<std::string_view> missing;
+    for (const auto& row : rows) {
+        QWidget* control = controlOf(window, table, row.control);
+        if (!qobject_cast<QLabel*>(control) && !qobject_cast<QLineEdit*>(control))
+            missing.push_back(row.control);
+    }
+    return missing;
 }
 
 } // namespace common

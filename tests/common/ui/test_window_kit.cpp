@@ -527,7 +527,8 @@ class TestWindowKit : public QObject {
 
     // Results go into the controls their table names, through the window's table: a window owned by
     // this one with controls of the same names keeps its texts. A name the window's table lacks
-    // (or a caption no member keeps) is reported and the other texts are written all the same.
+    // (or a caption no member keeps) is found by the tables' check; a result left unsolved empties
+    // its labels; a row without a pattern shows the plain text.
     void resultsAreWrittenThroughTheTable() {
         KitWindow w;
         common::buildControls<KitWindow, int>(w, kKitTable, {});
@@ -537,19 +538,25 @@ class TestWindowKit : public QObject {
         owned.Label3->setText("owned");
 
         QLocale::setDefault(QLocale(QLocale::German));
-        const bool written = common::showResults(w, kKitTable, kKitResults, KitResult{12.34, 5});
+        common::showResults(w, kKitTable, kKitResults, KitResult{12.34, 5});
         QLocale::setDefault(QLocale::c());
-        QVERIFY(written);
         QCOMPARE(w.Label3->text(), QString("12,3"));
         QCOMPARE(w.Text8->text(), QString("5,00"));
         QCOMPARE(owned.Label3->text(), QString("owned"));
         QVERIFY(owned.Text8->text().isEmpty());
+        QVERIFY(common::missingResultControls(w, kKitTable, kKitResults).empty());
 
-        const std::vector<common::ResultText> texts{
-            {"Label99", "1.0"}, {"Text1Caption", "2.0"}, {"Label3", "3.0"}};
-        QVERIFY(!common::showResultTexts(w, kKitTable, texts));
-        QCOMPARE(w.Label3->text(), QString("3.0"));
-        QCOMPARE(w.findChild<QLabel*>("Text1Caption")->text(), QString("Wh [kW/K] ="));
+        const std::array<common::ResultRow<KitResult>, 3> misnamed{{{"Label99", "0.0", &KitResult::Q_kW},
+                                                                    {"Text1Caption", "0.0", &KitResult::Q_kW},
+                                                                    {"Label3", "", &KitResult::Q_kW}}};
+        const std::vector<std::string_view> missing = common::missingResultControls(w, kKitTable, misnamed);
+        QCOMPARE(missing, (std::vector<std::string_view>{"Label99", "Text1Caption"}));
+
+        common::showResults(w, kKitTable, std::span(misnamed).last(1), KitResult{1131.3000000000002, 5});
+        QCOMPARE(w.Label3->text(), QString("1131.3"));
+        common::showResults(w, kKitTable, kKitResults, KitResult{12.34, 5}, common::Shown::Unsolved);
+        QVERIFY(w.Label3->text().isEmpty());
+        QVERIFY(w.Text8->text().isEmpty());
     }
 
     // A list's Click runs once for each pick by the user, changed or not, and for each change by the
