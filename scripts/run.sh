@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Starts one program: orvane (default), lisket, pesmor, brumel. Checks the name and the display
-# first, then installs what is missing and builds that program alone.
+# first, then installs what is missing and builds that program alone. The name may be written in
+# any case ("Orvane"); JOBS=N limits the build to N parallel compiles.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-orvane}
+program=${program,,}
 case "$program" in
     orvane) target=orvane exe="$root/build/orvane/Orvane" ;;
     lisket) target=lisket exe="$root/build/lisket/Lisket" ;;
     pesmor) target=pesmor exe="$root/build/pesmor/Pesmor" ;;
     brumel) target=brumel exe="$root/build/brumel/Brumel" ;;
-    *) echo "Unknown program: $program (this build has: orvane, lisket, pesmor, brumel)" >&2; exit 2 ;;
+    *) echo "Unknown program: ${1} (this build has: orvane, lisket, pesmor, brumel)" >&2; exit 2 ;;
 esac
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "No display found. Start it on a desktop, or in a virtual display:" >&2

@@ -2,12 +2,12 @@
 # Installs what is missing, then: checks that every tracked C++ source is formatted as
 # .clang-format says (first, so a format slip fails in seconds), builds and runs every test with
 # warnings as errors (preset ci), and builds and runs every test under AddressSanitizer and
-# UndefinedBehaviorSanitizer (preset asan).
+# UndefinedBehaviorSanitizer (preset asan). JOBS=N limits compiles and tests to N at a time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 "$root/scripts/install-deps.sh" --tests
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 echo "== format: clang-format check"
 unformatted=()

@@ -15,4 +15,10 @@ void setProgramFolder(const QString& folder);
 QString reportWorkingFolder();
 void setReportWorkingFolder(const QString& folder);
 
+// Before the application object: where XDG_RUNTIME_DIR is not set (a start as root, under
+// xvfb-run), sets it to the private folder the platform would fall back to, `runtime-<user>` in the
+// temporary folder, made with mode 0700. A folder there that is not a real directory of this user
+// is left alone, and the platform says so as it would.
+void prepareRuntimeFolder();
+
 } // namespace common
