@@ -4,6 +4,7 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/program_banner.h"
 #include "common/ui/program_folder.h"
+#include "common/ui/shown_results.h"
 #include "pesmor/frmmain_main_window.h"
 #include "pesmor/pesmor_app.h"
 #include "tests/common/window_shows.h"
@@ -159,6 +160,18 @@ class TestFrmMain : public QObject {
         QCOMPARE(w->ie->text(), QString("Properties"));
         QCOMPARE(w->exit->text(), QString("Exit"));
         grab("frmmain_start");
+    }
+
+    // Every label the two result tables write has its place in the window's table of controls.
+    void resultTablesNameLabelsOfTheWindow() {
+        const auto missing = [this](const auto& rows) {
+            QStringList names;
+            for (std::string_view name : common::missingResultControls(*w, frmMain::controlTable(), rows))
+                names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            return names;
+        };
+        QCOMPARE(missing(pesmor::kStateResults), QStringList{});
+        QCOMPARE(missing(pesmor::kMixtureResults), QStringList{});
     }
 
     // The banner's text lines, the version line with its descenders included, stand clear of the
