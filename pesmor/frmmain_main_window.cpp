@@ -459,6 +459,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+std::span<const common::Control<frmMain>> frmMain::controlTable() {
+    return kControls;
+}
+
 std::optional<SelectionOption> frmMain::option() const {
     return selectionOptionFromIndex(selectionOption());
 }

@@ -5,6 +5,7 @@
 #include "common/ui/entry_field.h"
 #include "common/ui/leave_guard.h"
 #include "common/ui/report_fill.h"
+#include "common/ui/window_table.h"
 #include "pesmor/engine/moist_air_state.h"
 
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QComboBox;
@@ -88,6 +90,10 @@ class frmMain : public QMainWindow {
     QAction* exit = nullptr; // "Exit"
 
     int selectionOption() const;
+
+    // The window's table of controls below the banner, which holds every result label: for the
+    // tests that check the result tables against it.
+    static std::span<const common::Control<frmMain>> controlTable();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

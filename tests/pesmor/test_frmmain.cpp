@@ -4,6 +4,7 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/program_banner.h"
 #include "common/ui/program_folder.h"
+#include "common/ui/shown_results.h"
 #include "pesmor/frmmain_main_window.h"
 #include "pesmor/pesmor_app.h"
 #include "tests/common/window_shows.h"
@@ -34,6 +35,33 @@ void settle() {
 
 QColor boxColour(const QLineEdit* box) {
     return box->palette().color(QPalette::Base);
+}
+
+// What a case of the sweeps shows after "Calculate", in one letter: "=" answered without a message;
+// otherwise its messages in the order they come.
+QStringList outcomeMessages(QChar letter) {
+    const QString allFields = "All fields require data";
+    switch (letter.unicode()) {
+    case '=':
+        return {};
+    case 'b': // the dry bulb refused on leaving, then "Calculate" finds its box empty
+        return {"Dry bulb temperature is higher then water boiling temperaure", allFields};
+    case 't': // the second input refused on leaving, then found empty
+        return {"Invalid entries, Wet Bulb Temperature > twbmin and < tdb", allFields};
+    case 'h':
+        return {"Invalid entries, Enthalpy in sturated region must be between hmin and hmax", allFields};
+    case 'e':
+        return {"Invalid entries, Enthalpy must be in written range", allFields};
+    case 'a':
+        return {"Invalid entries, Absolute humidity must be less than xmax", allFields};
+    case 'D': // refused by "Calculate"
+        return {"Wet bulb temperature must be less then Dry bulb temperature"};
+    case 'W':
+        return {"Wrong tdb or twb input"};
+    case 'A':
+        return {"Absolute humidity has to be less than xmax"};
+    }
+    return {QString("<no outcome %1>").arg(letter)};
 }
 
 } // namespace
@@ -94,12 +122,52 @@ class TestFrmMain : public QObject {
     // mismatch (a failed leave check still grabs its picture).
     void verifyAll(const QStringList& expectations) { COMPARE_SHOWN(*w, expectations); }
 
+    QList<QLabel*> resultLabels() const {
+        return {w->l7,  w->l8,  w->l9,  w->l10, w->l11, w->l12, w->l13,
+                w->l14, w->l15, w->l16, w->l17, w->l18, w->l19};
+    }
     QStringList results() const {
         QStringList r;
-        for (QLabel* l : {w->l7, w->l8, w->l9, w->l10, w->l11, w->l12, w->l13, w->l14, w->l15, w->l16, w->l17,
-                          w->l18, w->l19})
+        for (QLabel* l : resultLabels())
             r << l->text();
         return r;
+    }
+
+    // The window after "Calculate" as `outcome` says (outcomeMessages). Answered: the results shown,
+    // each a number, with p and the pair's two inputs (`inputs`: p, first, second as typed) shown
+    // back in their labels to the last digit shown. Otherwise the messages, the results hidden and
+    // "Excel" disabled.
+    void verifyOutcome(int option, const QStringList& inputs, QChar outcome) {
+        QCOMPARE(seams->messageTexts(), outcomeMessages(outcome));
+        if (outcome != '=') {
+            QVERIFY(!shown(w->Frame2));
+            QVERIFY(!w->Command3->isEnabled());
+            return;
+        }
+        QVERIFY(shown(w->Frame2));
+        QVERIFY(w->Command2->isEnabled() && w->Command3->isEnabled());
+        for (const QLabel* l : resultLabels())
+            QVERIFY2(common::isNumeric(l->text()),
+                     qPrintable(l->objectName() + " shows \"" + l->text() + "\""));
+        struct Echo {
+            QLabel* label;
+            double halfDigit; // half a unit of the last digit the label shows
+        };
+        const Echo tdb{w->l8, 0.005};
+        const Echo x{w->l11, 0.000005};
+        const Echo h{w->l13, 0.005};
+        const std::array<std::array<Echo, 2>, 5> pairs{
+            {{tdb, {w->l15, 0.05}}, {tdb, {w->l9, 0.005}}, {tdb, h}, {x, h}, {tdb, x}}};
+        const std::array<Echo, 3> echoes{{{w->l7, 0.0005},
+                                          pairs[static_cast<std::size_t>(option)][0],
+                                          pairs[static_cast<std::size_t>(option)][1]}};
+        for (std::size_t i = 0; i < echoes.size(); ++i) {
+            const double typed = common::toNumberOr0(inputs[static_cast<qsizetype>(i)]);
+            const double back = common::toNumberOr0(echoes[i].label->text());
+            QVERIFY2(std::fabs(back - typed) <= echoes[i].halfDigit * (1 + 1e-9),
+                     qPrintable(echoes[i].label->objectName() + " shows " + echoes[i].label->text() +
+                                " for " + inputs[static_cast<qsizetype>(i)]));
+        }
     }
 
     void grab(const QString& name) {
@@ -159,6 +227,18 @@ class TestFrmMain : public QObject {
         QCOMPARE(w->ie->text(), QString("Properties"));
         QCOMPARE(w->exit->text(), QString("Exit"));
         grab("frmmain_start");
+    }
+
+    // Every label the two result tables write has its place in the window's table of controls.
+    void resultTablesNameLabelsOfTheWindow() {
+        const auto missing = [this](const auto& rows) {
+            QStringList names;
+            for (std::string_view name : common::missingResultControls(*w, frmMain::controlTable(), rows))
+                names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            return names;
+        };
+        QCOMPARE(missing(pesmor::kStateResults), QStringList{});
+        QCOMPARE(missing(pesmor::kMixtureResults), QStringList{});
     }
 
     // The banner's text lines, the version line with its descenders included, stand clear of the
@@ -564,74 +644,144 @@ class TestFrmMain : public QObject {
         if (QTest::currentDataTag() == QByteArray("option 0: 1, 20, 50")) grab("frmmain_calculated");
     }
 
-    // Hostile inputs through the boxes end in results or a message, never in "nan" or "inf".
+    // Hostile inputs through the boxes, each case in a fresh window: every case ends as its letter
+    // says (outcomeMessages), decided from the leave checks' and the calculation's rules with the boundary
+    // values evaluated independently of the program (no case was taken from a run).
     void robustness_data() {
         QTest::addColumn<int>("option");
-        QTest::addColumn<QStringList>("firsts");
-        QTest::addColumn<QStringList>("seconds");
+        QTest::addColumn<QStringList>("inputs"); // p, first, second
+        QTest::addColumn<QChar>("outcome");
+        const QStringList pressures{"0.1", "1", "10"};
+        // One string per pressure and first input, one letter per second input. The dry bulb 179.8
+        // lies above every shown maximum but that of 10 bar in options 1 to 4 (179.9); 45.8 lies
+        // below 0.1 bar's 45.9 (41.3 in option 0).
         const QStringList dryBulbs{"0", "0.05", "45.8", "179.8"};
-        QTest::newRow("0 tdb and RH") << 0 << dryBulbs << QStringList{"0", "0.0001", "99.999", "100"};
-        QTest::newRow("1 tdb and twb") << 1 << dryBulbs << QStringList{"0", "5", "45.7", "179"};
-        QTest::newRow("2 tdb and h") << 2 << dryBulbs << QStringList{"0", "50", "500", "50000"};
-        QTest::newRow("3 x and h") << 3 << QStringList{"0", "0.000001", "0.5", "1000"}
-                                   << QStringList{"0", "30", "300", "100000"};
-        QTest::newRow("4 tdb and x") << 4 << dryBulbs << QStringList{"0", "0.00001", "0.5", "10"};
+        struct Grid {
+            const char* name;
+            QStringList firsts;
+            QStringList seconds;
+            std::array<std::array<const char*, 4>, 3> letters; // [pressure][first]
+        };
+        const std::array<Grid, 5> grids{{
+            // RH up to 100 is always accepted: only the dry bulb at or above 0.9 tsat is refused.
+            {"0 tdb and RH",
+             dryBulbs,
+             {"0", "0.0001", "99.999", "100"},
+             {{{"====", "====", "bbbb", "bbbb"},
+               {"====", "====", "====", "bbbb"},
+               {"====", "====", "====", "bbbb"}}}},
+            // A wet bulb above the dry bulb is refused by "Calculate", one below the shown minimum on
+            // leaving (minimum at 0.1 bar and 45.8 degC: -7.2; at 1 bar: 16.2; at 10 bar and 179.8: 84.0).
+            {"1 tdb and twb",
+             dryBulbs,
+             {"0", "5", "45.7", "179"},
+             {{{"=DDD", "=DDD", "===D", "bbbb"},
+               {"=DDD", "=DDD", "tt=D", "bbbb"},
+               {"=DDD", "=DDD", "tt=D", "ttt="}}}},
+            // h between dry air's enthalpy at tdb and saturated air's (0 at 0 degC is dry air, lifted to
+            // 1.001 x 0; 101.2 saturated at 0 degC and 0.1 bar, 224.4 at 45.8 degC and 1 bar); near
+            // boiling the saturated enthalpy exceeds 50000.
+            {"2 tdb and h",
+             dryBulbs,
+             {"0", "50", "500", "50000"},
+             {{{"==hh", "h=hh", "h===", "bbbb"},
+               {"=hhh", "hhhh", "h=hh", "bbbb"},
+               {"=hhh", "hhhh", "h=hh", "hh=="}}}},
+            // Only x up to 1e-6 with h 0 or 30 lies in the written range (from the enthalpy at the dew
+            // point, -269.8 for dry air, up to that at the shown maximum dry bulb, 46.1 at 0.1 bar for
+            // x 0); x 0.5 needs between 1310 and 1603 kJ/kg at these pressures.
+            {"3 x and h",
+             {"0", "0.000001", "0.5", "1000"},
+             {"0", "30", "300", "100000"},
+             {{{"==ee", "==ee", "eeee", "eeee"},
+               {"==ee", "==ee", "eeee", "eeee"},
+               {"==ee", "==ee", "eeee", "eeee"}}}},
+            // x up to the shown xmax (0.00382 at 0 degC and 1 bar, 0.04046 at 0.1 bar; 360.4 at 45.8 degC
+            // and 0.1 bar, 335.7 at 179.8 degC and 10 bar).
+            {"4 tdb and x",
+             dryBulbs,
+             {"0", "0.00001", "0.5", "10"},
+             {{{"==aa", "==aa", "====", "bbbb"},
+               {"==aa", "==aa", "==aa", "bbbb"},
+               {"==aa", "==aa", "==aa", "===="}}}},
+        }};
+        for (int option = 0; option < 5; ++option) {
+            const Grid& g = grids[static_cast<std::size_t>(option)];
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 4; ++j)
+                    for (int k = 0; k < 4; ++k) {
+                        const QString& p = pressures[i];
+                        const QString& first = g.firsts[j];
+                        const QString& second = g.seconds[k];
+                        QTest::addRow("%s, p %s: %s, %s", g.name, qPrintable(p), qPrintable(first),
+                                      qPrintable(second))
+                            << option << QStringList{p, first, second}
+                            << QChar(g.letters[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)][k]);
+                    }
+        }
     }
     void robustness() {
         QFETCH(int, option);
-        QFETCH(QStringList, firsts);
-        QFETCH(QStringList, seconds);
-        for (const QString p : {"0.1", "1", "10"}) {
-            for (const QString& first : firsts) {
-                for (const QString& second : seconds) {
-                    choose(option);
-                    enterAll({"Text2=" + QString(p), "Text3=" + first, "Text4=" + second});
-                    QTest::mouseClick(w->Command1, Qt::LeftButton);
-                    settle();
-                    const QString inputs = QString("p %1, %2, %3").arg(p, first, second);
-                    seams->messages.clear();
-                    for (const QString& text : results() + QStringList{w->Label12->text(), w->Label19->text(),
-                                                                       w->Label21->text()}) {
-                        QVERIFY2(!text.contains("nan", Qt::CaseInsensitive), qPrintable(inputs));
-                        QVERIFY2(!text.contains("inf", Qt::CaseInsensitive), qPrintable(inputs));
-                    }
-                    if (QTest::currentTestFailed()) return;
-                }
-            }
-        }
+        QFETCH(QStringList, inputs);
+        QFETCH(QChar, outcome);
+        choose(option);
+        enterAll({"Text2=" + inputs[0], "Text3=" + inputs[1], "Text4=" + inputs[2]});
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        settle();
+        verifyOutcome(option, inputs, outcome);
     }
 
-    // Inputs at the shown boundary values, up to the boiling temperature: results, never "nan" or "inf".
+    // Inputs at the shown boundary values, the dry bulb 0.1, 1 and 20 K below the shown maximum, each
+    // case in a fresh window. The letters (outcomeMessages) come from the checks' rules with the boundary
+    // values evaluated independently of the program: where a second input is a shown boundary, its
+    // rounding decides (rounded below the true minimum enthalpy or above the true xmax: refused).
     void boundaryInputs_data() {
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("second"); // a label whose shown text is typed, or a value
-        QTest::newRow("0 RH 99.99") << 0 << "99.99";
-        QTest::newRow("1 twb at its minimum") << 1 << "Label19";
-        QTest::newRow("2 h at the shown maximum") << 2 << "Label21";
-        QTest::newRow("2 h at the minimum") << 2 << "Label19";
-        QTest::newRow("4 x at its maximum") << 4 << "Label19";
+        QTest::addColumn<QString>("p");
+        QTest::addColumn<double>("below");
+        QTest::addColumn<QChar>("outcome");
+        const QStringList pressures{"0.1", "0.5", "1", "3", "10"};
+        struct Row {
+            const char* name;
+            int option;
+            const char* second;
+            std::array<const char*, 5> letters; // per pressure, one letter per distance below
+        };
+        const std::array<Row, 5> rows{{
+            {"0 RH 99.99", 0, "99.99", {"===", "===", "===", "===", "==="}},
+            // The minimum search stops where saturated air holds no more enthalpy than dry air at tdb;
+            // its shown value lies on the 0.1 K grid of the search: x < 0. At 0.1 bar the minimum lies
+            // below 0 degC (-7.2 at 45.8 degC), and the box drops the typed minus sign: 7.2 is answered.
+            {"1 twb at its minimum", 1, "Label19", {"===", "WWW", "WWW", "WWW", "WWW"}},
+            {"2 h at the shown maximum", 2, "Label21", {"===", "===", "===", "===", "==="}},
+            {"2 h at the minimum", 2, "Label19", {"hhh", "===", "hh=", "hhh", "=hh"}},
+            {"4 x at its maximum", 4, "Label19", {"AAA", "===", "==A", "A==", "==="}},
+        }};
+        for (const Row& r : rows)
+            for (int i = 0; i < 5; ++i) {
+                int j = 0;
+                for (const double below : {0.1, 1.0, 20.0})
+                    QTest::addRow("%s, p %s, %g below", r.name, qPrintable(pressures[i]), below)
+                        << r.option << QString(r.second) << pressures[i] << below
+                        << QChar(r.letters[static_cast<std::size_t>(i)][j++]);
+            }
     }
     void boundaryInputs() {
         QFETCH(int, option);
         QFETCH(QString, second);
-        for (const QString p : {"0.1", "0.5", "1", "3", "10"}) {
-            for (const double below : {0.1, 1.0, 20.0}) {
-                choose(option);
-                enter(w->Text2, p);
-                const double tmax = common::toNumberOr0(w->Label12->text());
-                enter(w->Text3, common::plainText(std::max(0.0, tmax - below)));
-                enter(w->Text4, second.startsWith("Label") ? textOf(second) : second);
-                QTest::mouseClick(w->Command1, Qt::LeftButton);
-                settle();
-                const QString inputs = QString("p %1, %2, %3").arg(p, w->Text3->text(), w->Text4->text());
-                for (const QString& text : results()) {
-                    QVERIFY2(!text.contains("nan", Qt::CaseInsensitive), qPrintable(inputs));
-                    QVERIFY2(!text.contains("inf", Qt::CaseInsensitive), qPrintable(inputs));
-                }
-                seams->messages.clear();
-                if (QTest::currentTestFailed()) return;
-            }
-        }
+        QFETCH(QString, p);
+        QFETCH(double, below);
+        QFETCH(QChar, outcome);
+        choose(option);
+        enter(w->Text2, p);
+        const double tmax = common::toNumberOr0(w->Label12->text());
+        enter(w->Text3, common::plainText(std::max(0.0, tmax - below)));
+        enter(w->Text4, second.startsWith("Label") ? textOf(second) : second);
+        const QStringList inputs{p, w->Text3->text(), w->Text4->text()};
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        settle();
+        verifyOutcome(option, inputs, outcome);
     }
 
     void calculateInACommaLocale() {

@@ -3,6 +3,7 @@
 #include "lisket/engine/diagram_export.h"
 #include "lisket/engine/diagram_table.h"
 #include "lisket_test_support.h"
+#include "tests/common/office_csv.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -246,26 +247,6 @@ TEST_F(DiagramExport, AFolderInTheCopysPlaceIsAFailure) {
 
 // ---- LibreOffice, headless: the copy as a spreadsheet application reads it -------------------
 
-std::optional<fs::path> findOffice() {
-    const char* path = std::getenv("PATH");
-    if (path == nullptr) return std::nullopt;
-    std::stringstream dirs(path);
-    std::string dir;
-    while (std::getline(dirs, dir, ':'))
-        for (const char* name : {"soffice", "libreoffice"}) {
-            const fs::path candidate = fs::path(dir) / name;
-            if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-        }
-    return std::nullopt;
-}
-
-std::string quoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
 std::vector<std::string> lines(const fs::path& path) {
     std::ifstream in(path);
     std::vector<std::string> out;
@@ -277,7 +258,7 @@ std::vector<std::string> lines(const fs::path& path) {
 }
 
 TEST_F(DiagramExport, SpreadsheetApplicationReadsTheValues) {
-    const auto office = findOffice();
+    const auto office = testsupport::findOffice();
     if (!office) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
     exportTestData();
     // CSV, one file per sheet, cells as shown.
@@ -285,14 +266,7 @@ TEST_F(DiagramExport, SpreadsheetApplicationReadsTheValues) {
         "csv:Text - txt - csv (StarCalc):44,34,UTF8,1,,0,false,true,false,false,false,-1";
     const fs::path out = folder_ / "csv";
     fs::create_directories(out);
-    const std::string command = "timeout 300 " + quoted(office->string()) + " -env:UserInstallation=file://" +
-                                (folder_ / "profile").string() + " --headless --norestore --convert-to " +
-                                quoted(filter) + " --outdir " + quoted(out.string()) + " " +
-                                quoted(target_.string()) + " >" + quoted((folder_ / "office.log").string()) +
-                                " 2>&1";
-    // The output file tells; a first start on a fresh profile can end before converting: once more.
-    for (int attempt = 0; attempt < 2 && !fs::exists(out / "Template-Sheet1.csv"); ++attempt)
-        static_cast<void>(std::system(command.c_str()));
+    testsupport::convertWithOffice(*office, target_, out, "Template-Sheet1.csv", filter);
     const auto sheet = lines(out / "Template-Sheet1.csv");
     ASSERT_GE(sheet.size(), 22u) << "no CSV of Sheet1 from LibreOffice";
     EXPECT_EQ(sheet[0].rfind(",143,,20,50,75,100,150", 0), 0u) << sheet[0];

@@ -1,6 +1,7 @@
 // Orvane's generated report templates: a caption for every cell the reports fill, filling and
 // reading back, and (when LibreOffice is installed) what a spreadsheet application shows.
 #include "common/workbook/workbook.h"
+#include "tests/common/office_csv.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -154,44 +155,14 @@ TEST_F(FilledReportTest, ReadsBackAsTheWindowsShowed) {
 
 // ---- LibreOffice, headless: the file as a spreadsheet application reads it
 
-std::optional<fs::path> findOffice() {
-    const char* path = std::getenv("PATH");
-    if (path == nullptr) return std::nullopt;
-    std::stringstream dirs(path);
-    std::string dir;
-    while (std::getline(dirs, dir, ':'))
-        for (const char* name : {"soffice", "libreoffice"}) {
-            const fs::path candidate = fs::path(dir) / name;
-            if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-        }
-    return std::nullopt;
-}
-
-std::string quoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-// CSV filter: comma, double quote, UTF-8 (76), first line 1, ... and token 9 "save cell
-// contents as shown" (without it numbers are written unformatted).
-constexpr const char* kCsvAsShown = "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true";
-
 // The first worksheet as CSV rows (cells as shown), converted in a profile of its own.
 std::optional<std::vector<std::vector<std::string>>>
 convertToCsv(const fs::path& office, const fs::path& workbook, const fs::path& scratch) {
-    const fs::path profile = scratch / "profile";
     const fs::path out = scratch / "csv";
     fs::create_directories(out);
-    const std::string command =
-        "timeout 300 " + quoted(office.string()) + " -env:UserInstallation=file://" + profile.string() +
-        " --headless --norestore --convert-to " + quoted(kCsvAsShown) + " --outdir " + quoted(out.string()) +
-        " " + quoted(workbook.string()) + " >" + quoted((scratch / "office.log").string()) + " 2>&1";
-    const int status = std::system(command.c_str());
-    static_cast<void>(status); // exits 0 even when it fails: the output file tells
-    const fs::path csv = out / (workbook.stem().string() + ".csv");
-    std::ifstream in(csv);
+    const std::string csvName = workbook.stem().string() + ".csv";
+    if (!testsupport::convertWithOffice(office, workbook, out, csvName)) return std::nullopt;
+    std::ifstream in(out / csvName);
     if (!in) return std::nullopt;
     std::vector<std::vector<std::string>> table;
     std::string line;
@@ -268,13 +239,13 @@ void writeFormulaWorkbook(const fs::path& path) {
 }
 
 TEST_F(FilledReportTest, SpreadsheetApplicationShowsTheFilledValues) {
-    const auto office = findOffice();
+    const auto office = testsupport::findOffice();
     if (!office) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
 
     const fs::path report = fill("Report.xlsx", kCounterFlowReport);
     ASSERT_FALSE(report.empty());
     const auto table = convertToCsv(*office, report, dir_);
-    ASSERT_TRUE(table) << "no CSV from LibreOffice; see its log in the test folder";
+    ASSERT_TRUE(table) << "no CSV from LibreOffice";
     for (const ReportCell& c : kCounterFlowReport)
         EXPECT_EQ(csvCell(*table, c.address), c.text) << c.address;
     EXPECT_EQ(csvCell(*table, "A10"), "Th,in [oC]");

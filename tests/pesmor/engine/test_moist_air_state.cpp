@@ -4,13 +4,13 @@
 #include "common/core/number_text.h"
 #include "common/core/result_table.h"
 #include "properties/moist_air.h"
+#include "tests/common/seeded_sample.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <ostream>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -412,14 +412,13 @@ TEST(BoundaryValues, MinimumWetBulbEndsUpToBoiling) {
 // reference. Over a dense sample of what the window accepts (p 0.1 to 10 bar, tdb from 0 up to the
 // shown maximum, RH 0 to 100 %, ends and near-saturated air included) every shown text is the same.
 TEST(ComputeState, Option0ShowsWhatTheSpecifiedSequenceShows) {
-    std::mt19937 random(20240611); // fixed seed: the same sample in every run
-    const auto uniform = [&random] { return (random() + 0.5) / 4294967296.0; };
+    testsupport::SeededSample sample(20240611); // the same sample in every run
     std::vector<double> pressures{0.1, 10};
     for (int i = 0; i < 38; ++i)
-        pressures.push_back(0.1 * std::pow(100.0, (i + uniform()) / 38));
+        pressures.push_back(0.1 * std::pow(100.0, (i + sample.midUnit()) / 38));
     std::vector<double> humidities{0, 1e-9, 1e-4, 0.01, 99, 99.9, 99.99, 99.999, 99.9999, 100};
     for (int i = 0; i < 40; ++i)
-        humidities.push_back(100 * (i + uniform()) / 40);
+        humidities.push_back(100 * (i + sample.midUnit()) / 40);
     int states = 0;
     for (double p : pressures) {
         // The dry bulb is accepted below the shown maximum (Label12, "##0.0").
@@ -429,7 +428,7 @@ TEST(ComputeState, Option0ShowsWhatTheSpecifiedSequenceShows) {
             kPoint);
         std::vector<double> dryBulbs{0, 0.01, tmax - 0.01};
         for (int i = 0; i < 40; ++i)
-            dryBulbs.push_back(tmax * (i + uniform()) / 40);
+            dryBulbs.push_back(tmax * (i + sample.midUnit()) / 40);
         for (double tdb : dryBulbs) {
             for (double RH : humidities) {
                 const StateResult fast = Compute(0, p, tdb, RH);
@@ -447,22 +446,21 @@ TEST(ComputeState, Option0ShowsWhatTheSpecifiedSequenceShows) {
             }
         }
     }
-    EXPECT_EQ(states, 40 * 43 * 50);
+    EXPECT_EQ(states, 40 * 43 * 50); // every state of the sample compared, none skipped
 }
 
 // Where the two searches could part: states whose wet bulb lies on a rounding edge of "###0.00"
 // (air saturated at b = k.kk5 has the enthalpy h; RH is that of h at the dry bulb).
 TEST(ComputeState, Option0ShowsWhatTheSpecifiedSequenceShowsOnRoundingEdges) {
-    std::mt19937 random(777); // fixed seed
-    const auto uniform = [&random] { return (random() + 0.5) / 4294967296.0; };
+    testsupport::SeededSample sample(777); // the same sample in every run
     int states = 0;
     for (int i = 0; i < 4000; ++i) {
-        const double p = 0.1 * std::pow(100.0, uniform());
+        const double p = 0.1 * std::pow(100.0, sample.midUnit());
         const double tmax = pesmor::MaximumDryBulb(SelectionOption::DryBulbAndRelativeHumidity, p);
-        const double tdb = 0.5 + (tmax - 1) * uniform();
+        const double tdb = 0.5 + (tmax - 1) * sample.midUnit();
         const std::optional<double> twbmin = pesmor::MinimumWetBulb(p, tdb);
         ASSERT_TRUE(twbmin.has_value());
-        const double b = (std::floor((*twbmin + (tdb - *twbmin) * uniform()) * 100) + 0.5) / 100;
+        const double b = (std::floor((*twbmin + (tdb - *twbmin) * sample.midUnit()) * 100) + 0.5) / 100;
         if (!(b > *twbmin && b < tdb) || std::fabs(b) < 0.01) continue;
         const double h = properties::Enthalpy(b, properties::AbsoluteHumidity(b, 100, p));
         const double x = (h - (1.0029 + 5.4e-05 * tdb) * tdb) / (2500.84 + (1.856 + 0.0002 * tdb) * tdb);
@@ -479,6 +477,8 @@ TEST(ComputeState, Option0ShowsWhatTheSpecifiedSequenceShowsOnRoundingEdges) {
             << p << " " << tdb << " " << RH << " " << b;
         ++states;
     }
+    // Guards the sample against draws that are skipped (a point outside the open range, or one
+    // whose RH leaves 0..100): the seeded run compares 3991 of the 4000 states.
     EXPECT_GT(states, 3000);
 }
 
@@ -503,7 +503,7 @@ TEST(ComputeState, HostileInputsEndFiniteOrRefused) {
             }
         }
     }
-    EXPECT_GT(computed, 0);
+    EXPECT_GT(computed, 0); // the grid reaches solved states at all
 }
 
 } // namespace
