@@ -60,9 +60,9 @@ std::optional<StepResult> SolveCapacityScanProblem(FlowArrangement arrangement, 
 // are complete (mean temperatures, dTfluids and LMTD included). A solution is the mean of its two
 // table entries; where that mean is no physical state, the root between the two entries is sought
 // instead. A column without a finite physical solution there, or with one whose temperature lies
-// below absolute zero, is absent. Without a result, *noSignChange tells
-// whether the scan ran and found no sign change at all (the givens were usable but there is no solution)
-// rather than refusing the givens.
+// below absolute zero, is absent. Without a result, *noSignChange tells whether the scan ran and
+// found no sign change at all (the givens were usable but there is no solution) rather than refusing
+// the givens.
 struct TwoSolutionResult {
     std::optional<OperatingPoint> first;
     std::optional<OperatingPoint> second;
