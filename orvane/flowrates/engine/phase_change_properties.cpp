@@ -102,8 +102,9 @@ std::optional<SaturationProperties> PhaseChangeProperties(double T_degC, PhaseCh
 
 PhaseChangeFlowResult PhaseChangeFlowRate(double T_degC, double Q_kW, PhaseChangeFluid fluid,
                                           const Enthalpies& yourData) {
-    // The phase-changing fluid takes up or gives off a positive duty: Q <= 0 has no mass flow.
-    if (!std::isfinite(Q_kW) || !(Q_kW > 0.0)) return failure();
+    // The phase-changing fluid takes up or gives off the duty: Q < 0 has no mass flow, a duty that
+    // rounds to 0 in the window's label gives none.
+    if (!std::isfinite(Q_kW) || Q_kW < 0.0) return failure();
     const auto saturation = PhaseChangeProperties(T_degC, fluid, yourData);
     if (!saturation) return failure();
     // Latent heat in kJ/kg: zero divides, negative is no saturation state.

@@ -52,8 +52,8 @@ struct PhaseChangeFlowResult {
 };
 
 // The "Calculation" of the condensing or evaporating fluid: T [degC] and Q [kW] from the
-// condenser or evaporator results. Fails with "There is no solution" when Q <= 0, when hv <= hl
-// (the latent heat divides) or when the properties fail.
+// condenser or evaporator results; Q = 0 gives M = 0. Fails with "There is no solution" when Q < 0, when hv
+// <= hl (the latent heat divides) or when the properties fail.
 PhaseChangeFlowResult PhaseChangeFlowRate(double T_degC, double Q_kW, PhaseChangeFluid fluid,
                                           const Enthalpies& yourData);
 

@@ -40,6 +40,13 @@ inline bool StreamBelowAbsoluteZero(const OperatingPoint& p) {
     return AnyBelowAbsoluteZero({p.thIn, p.thOut, p.tcIn, p.tcOut});
 }
 
+// A state the exchanger can run at: a positive duty, the hot stream cooled and the cold one heated.
+// The relations are also satisfied by the mirror image (the "hot" fluid heated by a negative duty),
+// which is no operating point.
+inline bool PhysicalState(const OperatingPoint& p) {
+    return p.q > 0.0 && p.thIn > p.thOut && p.tcOut > p.tcIn;
+}
+
 // Problems 1 to 7: UA and one temperature or capacity rate, or both capacity rates, by the NTU search.
 std::optional<StepResult> SolveNtuSearchProblem(FlowArrangement arrangement, int problem, const Givens& g);
 
@@ -50,10 +57,12 @@ std::optional<StepResult> SolveClosedFormProblem(FlowArrangement arrangement, in
 std::optional<StepResult> SolveCapacityScanProblem(FlowArrangement arrangement, int problem, const Givens& g);
 
 // Problems 18 and 20: up to two operating points from a table of trial capacity rates. The points
-// are complete (mean temperatures, dTfluids and LMTD included); a column without a finite solution,
-// or with one whose temperature lies below absolute zero, is absent. Without a result, *noSignChange tells
-// whether the scan ran and found no sign change at all (the givens were usable but there is no solution)
-// rather than refusing the givens.
+// are complete (mean temperatures, dTfluids and LMTD included). A solution is the mean of its two
+// table entries; where that mean is no physical state, the root between the two entries is sought
+// instead. A column without a finite physical solution there, or with one whose temperature lies
+// below absolute zero, is absent. Without a result, *noSignChange tells whether the scan ran and
+// found no sign change at all (the givens were usable but there is no solution) rather than refusing
+// the givens.
 struct TwoSolutionResult {
     std::optional<OperatingPoint> first;
     std::optional<OperatingPoint> second;

@@ -18,6 +18,7 @@ constexpr int kMaxCapacityChordSteps = 1000000;     // pass limit; a converging 
 
 constexpr int kTableHalf = 1000; // entries 1..1000: sought rate as Wmin; 1001..1999: as Wmax
 constexpr int kTableEntries = 1999;
+constexpr int kMaxHalvingPasses = 200; // halvings between two entries; ~60 reach adjacent numbers
 
 // One evaluation of problems 14 to 17, 19 and 21 at a trial capacity rate W [kW/K].
 struct Trial {
@@ -197,20 +198,20 @@ std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrange
     const WminSide soughtSide = p18 ? WminSide::Cold : WminSide::Hot;
     const WminSide givenSide = p18 ? WminSide::Hot : WminSide::Cold;
 
-    constexpr double kNotComputed = std::numeric_limits<double>::quiet_NaN();
-    std::vector<Entry> table(kTableEntries + 1); // entry 0 unused
-    for (int i = 1; i <= kTableEntries; ++i) {
-        Entry& e = table[static_cast<std::size_t>(i)];
+    // The quantities of entry x; a fractional x lies between two entries on the same formulas.
+    const auto entryAt = [&](double x) {
+        constexpr double kNotComputed = std::numeric_limits<double>::quiet_NaN();
+        Entry e;
         double ratio = 0.0;
-        if (i <= kTableHalf) {
-            e.w = (static_cast<double>(i) / kTableHalf) * wg;
+        if (x <= kTableHalf) {
+            e.w = (x / kTableHalf) * wg;
             e.omega = e.w / wg;
             e.ntu = g.ua / e.w;
             e.eps = EffectivenessFromNtu(e.ntu, e.omega, arrangement, soughtSide).value_or(kNotComputed);
             ratio = e.eps / (1.0 - e.eps * e.omega);
             e.t = p18 ? g.tcIn + (g.tcOut - g.tcIn) / e.eps : g.thIn - (g.thIn - g.thOut) / e.eps;
         } else {
-            e.w = wg / (1.0 - static_cast<double>(i - kTableHalf) / kTableHalf);
+            e.w = wg / (1.0 - (x - kTableHalf) / kTableHalf);
             e.omega = wg / e.w;
             e.ntu = g.ua / wg;
             e.eps = EffectivenessFromNtu(e.ntu, e.omega, arrangement, givenSide).value_or(kNotComputed);
@@ -220,7 +221,12 @@ std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrange
         }
         // A NaN residual counts as neither sign, like a zero.
         e.residual = target - ratio;
-    }
+        return e;
+    };
+
+    std::vector<Entry> table(kTableEntries + 1); // entry 0 unused
+    for (int i = 1; i <= kTableEntries; ++i)
+        table[static_cast<std::size_t>(i)] = entryAt(i);
 
     // Sign changes with strict comparisons: the last from + to -, then the last from - to + after it.
     TwoSolutionResult out;
@@ -237,16 +243,13 @@ std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrange
         return std::nullopt;
     }
 
-    // The solution between entries s and s + 1: the means of the two entries, none recomputed.
-    const auto solutionAt = [&](int s) -> std::optional<OperatingPoint> {
-        const Entry& a = table[static_cast<std::size_t>(s)];
-        const Entry& b = table[static_cast<std::size_t>(s) + 1];
+    // The operating point of a sought rate W and temperature T with the other quantities given.
+    const auto pointOf = [&](double w, double t, double eps, double omega,
+                             double ntu) -> std::optional<OperatingPoint> {
         OperatingPoint p = GivenPoint(g);
-        const double w = (a.w + b.w) / 2.0;
-        const double t = (a.t + b.t) / 2.0;
-        p.effectiveness = (a.eps + b.eps) / 2.0;
-        p.omega = (a.omega + b.omega) / 2.0;
-        p.ntu = (a.ntu + b.ntu) / 2.0;
+        p.effectiveness = eps;
+        p.omega = omega;
+        p.ntu = ntu;
         if (p18) {
             p.wc = w;
             p.thIn = t;
@@ -265,7 +268,42 @@ std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrange
         if (!AllFinite({p.wh, p.wc, p.thIn, p.tcIn, p.q, p.ntu, p.omega, p.effectiveness, p.dTfluids, p.thAve,
                         p.tcAve}))
             return std::nullopt;
-        if (StreamBelowAbsoluteZero(p)) return std::nullopt;
+        return p;
+    };
+
+    // Where the sought rate changes fast between two entries (small NTU), the mean of the two can
+    // fall on the wrong side of a given outlet: the root between them is then found by halving the
+    // entry interval, ended by a residual below the capacity searches' 1e-9 at a physical state.
+    const auto rootBetween = [&](int s) -> std::optional<OperatingPoint> {
+        double lo = s;
+        double hi = s + 1.0;
+        const bool fallingAtLo = table[static_cast<std::size_t>(s)].residual > 0.0;
+        std::optional<OperatingPoint> last;
+        for (int pass = 0; pass < kMaxHalvingPasses; ++pass) {
+            const double x = lo + (hi - lo) / 2.0;
+            if (!(x > lo && x < hi)) break;
+            const Entry e = entryAt(x);
+            if (!std::isfinite(e.residual)) return std::nullopt;
+            last = pointOf(e.w, e.t, e.eps, e.omega, e.ntu);
+            if (std::abs(e.residual) < kCapacityResidualTolerance && last && PhysicalState(*last))
+                return last;
+            if ((e.residual > 0.0) == fallingAtLo)
+                lo = x;
+            else
+                hi = x;
+        }
+        if (last && PhysicalState(*last)) return last;
+        return std::nullopt;
+    };
+
+    // The solution between entries s and s + 1: the means of the two entries, none recomputed.
+    const auto solutionAt = [&](int s) -> std::optional<OperatingPoint> {
+        const Entry& a = table[static_cast<std::size_t>(s)];
+        const Entry& b = table[static_cast<std::size_t>(s) + 1];
+        auto p = pointOf((a.w + b.w) / 2.0, (a.t + b.t) / 2.0, (a.eps + b.eps) / 2.0,
+                         (a.omega + b.omega) / 2.0, (a.ntu + b.ntu) / 2.0);
+        if (!p || !PhysicalState(*p)) p = rootBetween(s);
+        if (!p || StreamBelowAbsoluteZero(*p)) return std::nullopt;
         return p;
     };
     if (out.k1 > 0) out.first = solutionAt(out.k1);

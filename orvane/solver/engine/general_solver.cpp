@@ -167,7 +167,8 @@ GeneralResult SolveGeneralProblem(FlowArrangement arrangement, int problem, cons
             step = detail::SolveClosedFormProblem(arrangement, problem, g);
         else
             step = detail::SolveCapacityScanProblem(arrangement, problem, g);
-        if (!step || !completeTail(step->point) || detail::StreamBelowAbsoluteZero(step->point))
+        if (!step || !completeTail(step->point) || detail::StreamBelowAbsoluteZero(step->point) ||
+            !detail::PhysicalState(step->point))
             return failure();
         s.first = step->point;
         s.diagnostics = step->diagnostics;

@@ -82,8 +82,9 @@ inline constexpr const char* kIncompleteInputsMessage = "Please input all values
 
 // Solves general problem 1..21 for an arrangement from its five givens. Without a solution (also for
 // inputs that divide by zero or leave a search without a bracket, and for an answer with a
-// temperature below absolute zero) it fails with "There is no solution"; an absent given is refused
-// with "Please input all values!".
+// temperature below absolute zero or without a positive duty that cools the hot stream and heats the
+// cold one, whatever order the boxes were typed in) it fails with "There is no solution"; an absent
+// given is refused with "Please input all values!".
 GeneralResult SolveGeneralProblem(FlowArrangement arrangement, int problem, const GeneralInputs& inputs);
 
 // Display patterns of the result labels.

@@ -359,6 +359,66 @@ class TestForm2 : public QObject {
         QVERIFY(seams->messages.isEmpty());
     }
 
+    // From the problem window's "Next" after a calculation whose column is no operating point: the
+    // problem window says so, and this window computes nothing from that column. Givens typed over
+    // the arrangement's test data.
+    void nextComputesNothingFromAColumnWithoutAnOperatingPoint_data() {
+        QTest::addColumn<QString>("arrangement");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QStringList>("givens");
+        QTest::addColumn<QStringList>("problemMessages");
+        QTest::addColumn<bool>("firstColumn"); // the first column holds flow rates
+        QTest::addColumn<bool>("secondColumn");
+        // Th,out typed before Th,in: the mirror state (Q -138.0) is no solution.
+        QTest::newRow("counter flow, problem 13, Th,out typed before Th,in")
+            << "2"
+            << "13" << QStringList{"Text3=42", "Text4=88"} << QStringList{"There is no solution"} << false
+            << false;
+        // The table mean of the one solution lay on the wrong side of Th,out; the root between the
+        // two entries stands in the second column, the first has none.
+        QTest::newRow("parallel flow, problem 18, table mean on the wrong side")
+            << "1"
+            << "18" << QStringList{"Text1=1.9", "Text4=141", "Text5=131", "Text6=132", "Text7=0.00897"}
+            << QStringList{} << false << true;
+    }
+    void nextComputesNothingFromAColumnWithoutAnOperatingPoint() {
+        QFETCH(QString, arrangement);
+        QFETCH(QString, problem);
+        QFETCH(QStringList, givens);
+        QFETCH(QStringList, problemMessages);
+        QFETCH(bool, firstColumn);
+        QFETCH(bool, secondColumn);
+        Form8& f8 = form8();
+        f8.Label9->setText(arrangement);
+        f8.Label1->setCaption(problem);
+        QTest::mouseClick(f8.findChild<QPushButton*>("Command3"), Qt::LeftButton); // "Test data"
+        for (const QString& given : givens)
+            f8.findChild<QLineEdit*>(given.section('=', 0, 0))->setText(given.section('=', 1));
+        QStringList problemSaid;
+        QList<QStringList> flowRates; // M1, M2 of the hot and the cold side
+        seams->onModal = [&](QDialog& d) {
+            auto& w = dynamic_cast<Form2&>(d);
+            d.show();
+            problemSaid = seams->messageTexts();
+            for (const SideControls& s : {hotSide(w), coldSide(w)}) {
+                enterSide(s, kWater, "1", {});
+                QTest::mouseClick(s.calculation, Qt::LeftButton);
+                flowRates << QStringList{s.results[2]->text(), s.results[6]->text()};
+            }
+            QTest::mouseClick(w.Command7, Qt::LeftButton); // "Back"
+        };
+        QTest::mouseClick(f8.findChild<QPushButton*>("Command5"), Qt::LeftButton); // "Next"
+        QCOMPARE(problemSaid, problemMessages);
+        // With no column at all, each side's calculation says so once more.
+        const int sideMessages = firstColumn || secondColumn ? 0 : 2;
+        QCOMPARE(seams->messages.size(), problemMessages.size() + sideMessages);
+        QCOMPARE(flowRates.size(), 2);
+        for (const QStringList& side : flowRates) {
+            QCOMPARE(!side[0].isEmpty(), firstColumn);
+            QCOMPARE(!side[1].isEmpty(), secondColumn);
+        }
+    }
+
     void numbersReadAndShownWithTheLocaleSeparator() {
         QLocale::setDefault(QLocale(QLocale::German));
         showOperatingPoint("7", {"Label10=3,00", "Label11=106,0"});

@@ -147,6 +147,15 @@ class TestForm3 : public PhaseChangeFlowTests {
                                              << "2500.00"
                                              << "400.00"
                                              << "5.0000E-01";
+        // A duty shown as "0.00": no mass flow, neither negative nor infinite.
+        QTest::newRow("condenser steam 100, Q 0.00") << 0 << "100.0"
+                                                     << "0.00"
+                                                     << ""
+                                                     << "" << false << "1.0"
+                                                     << "100.0"
+                                                     << "2675.62"
+                                                     << "419.10"
+                                                     << "0.0000E+00";
     }
     // Reference texts: worked examples (water); dry air from its worked density and cp at 20 degC; "Your
     // Data" by hand.
@@ -239,9 +248,8 @@ class TestForm3 : public PhaseChangeFlowTests {
             << true << 0 << QStringList{"Label13=450.0"} << QStringList{};
         QTest::newRow("blank Tcon") << true << 0 << QStringList{"Label13="} << QStringList{};
         QTest::newRow("blank Q, condenser") << true << 5 << QStringList{"Label15="} << QStringList{};
-        // A duty at or below 0 gave a mass flow of 0 or below.
+        // A negative duty gave a negative mass flow.
         QTest::newRow("negative Q, condenser") << true << 0 << QStringList{"Label15=-86.47"} << QStringList{};
-        QTest::newRow("Q 0, condenser") << true << 0 << QStringList{"Label15=0.00"} << QStringList{};
         QTest::newRow("cold density 0")
             << false << 10 << QStringList{} << QStringList{"Text25=1", "Text32=0", "Text33=4000"};
         QTest::newRow("cold cp 0") << false << 10 << QStringList{}
@@ -250,6 +258,29 @@ class TestForm3 : public PhaseChangeFlowTests {
             << false << 8 << QStringList{"Label23=150.0"} << QStringList{"Text25=1"};
         QTest::newRow("blank Wc") << false << 0 << QStringList{"Label20="} << QStringList{"Text25=1"};
         QTest::newRow("blank Tc,ave") << false << 0 << QStringList{"Label23="} << QStringList{"Text25=1"};
+    }
+
+    // Problem 1 with Wc 0.001 and a cold stream heated by 1 K: Q 0.001 kW shows as "0.00", and
+    // "Next", then "Calculation" of the condensing fluid, gives a mass flow of 0.
+    void zeroDutyShownGivesZeroMassFlow() {
+        RecordedSeams seams;
+        Form6& condenser = form6();
+        condenser.Label7->setCaption("1");
+        condenser.Text3->setText("45");
+        condenser.Text2->setText("0.001");
+        condenser.Text5->setText("35");
+        condenser.Text6->setText("36");
+        click(condenser, "Command1");
+        QCOMPARE(condenser.Label15->text(), QString("0.00"));
+        QString mass;
+        seams.onModal = [&](QDialog& d) {
+            if (d.objectName() != "Form3") return;
+            click(d, "Command2");
+            mass = textOf(d, "Label6");
+        };
+        click(condenser, "Command3"); // "Next"
+        QCOMPARE(seams.messageTexts(), QStringList{});
+        QCOMPARE(mass, QString("0.0000E+00"));
     }
 
     // Every window carries its name; with no cancel button, Escape closes none of them.

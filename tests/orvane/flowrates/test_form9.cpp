@@ -134,6 +134,15 @@ class TestForm9 : public PhaseChangeFlowTests {
                                               << "2500.00"
                                               << "400.00"
                                               << "5.0000E-01";
+        // A duty shown as "0.00": no mass flow, neither negative nor infinite.
+        QTest::newRow("evaporator your data, Q 0.00") << 6 << "40.0"
+                                                      << "0.00"
+                                                      << "2500"
+                                                      << "400" << false << ""
+                                                      << "40.00"
+                                                      << "2500.00"
+                                                      << "400.00"
+                                                      << "0.0000E+00";
     }
     // Reference texts: worked examples (water); dry air by hand (row comment); "Your Data" by hand.
     void singlePhaseCalculation_data() {
@@ -225,11 +234,9 @@ class TestForm9 : public PhaseChangeFlowTests {
         QTest::newRow("evaporator steam beyond its fits")
             << true << 0 << QStringList{"Label23=450.0"} << QStringList{};
         QTest::newRow("blank Teva") << true << 0 << QStringList{"Label23="} << QStringList{};
-        // A duty at or below 0 gave a mass flow of 0 or below.
+        // A negative duty gave a negative mass flow.
         QTest::newRow("negative Q, evaporator")
             << true << 0 << QStringList{"Label18=-36.75"} << QStringList{};
-        QTest::newRow("Q 0, evaporator")
-            << true << 6 << QStringList{"Label18=0.00"} << QStringList{"Text4=2500", "Text3=400"};
         QTest::newRow("blank Q, evaporator")
             << true << 6 << QStringList{"Label18="} << QStringList{"Text4=2500", "Text3=400"};
         // M = 10 / 1e-303 kg/s, then V = M / 1e-10 overflows.

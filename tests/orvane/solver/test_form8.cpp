@@ -481,6 +481,13 @@ class TestForm8 : public QObject {
             << "6"
             << "1" << QStringList{"Text1=35.5", "Text4=69.75", "Text2=27.93", "Text5=33.71", "Text6=78.7"}
             << c << QStringList{"Label11=105.1", "Label14=83.79", "Label16=3.00", "Label18=0.6298"};
+        // The mean of table entries 44 and 45 put Th,in below Th,out (Q -0.1); the root between them
+        // shows instead (as the solver's tests show it).
+        QTest::newRow("parallel flow, problem 18, table mean on the wrong side")
+            << "1"
+            << "18" << QStringList{"Text1=1.9", "Text4=141", "Text5=131", "Text6=132", "Text7=0.00897"} << c
+            << QStringList{"Label41=0.09", "Label33=141.0", "Label35=0.1",
+                           "Label39=9.5",  "-Label21",      "-Label11"};
     }
     void calculationShowsTheOperatingPoint() {
         QFETCH(QString, arrangement);
@@ -528,6 +535,14 @@ class TestForm8 : public QObject {
         QTest::newRow("counter flow, problem 3, Tc,in below absolute zero")
             << "2"
             << "3" << QStringList{"Text2=0.25"} << "";
+        // Mirror states, the "hot" fluid heated by a negative duty: inlets swapped (Q -56.7), and
+        // Th,out typed before Th,in so that no leave check compared them (Q -138.0).
+        QTest::newRow("counter flow, problem 12, inlets swapped")
+            << "2"
+            << "12" << QStringList{"Text3=20", "Text5=50"} << "";
+        QTest::newRow("counter flow, problem 13, Th,out typed before Th,in")
+            << "2"
+            << "13" << QStringList{"Text3=42", "Text4=88"} << "";
         QTest::newRow("problem 6, zero Wh") << "2"
                                             << "6" << QStringList{"Text1=0"} << "";
         QTest::newRow("problem 18, UA = 0 refused, Wh kept") << "2"

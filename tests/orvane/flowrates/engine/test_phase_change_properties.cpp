@@ -174,7 +174,20 @@ INSTANTIATE_TEST_SUITE_P(Fluids, PhaseChangeTexts,
                                                         "3.00",
                                                         "2500.00",
                                                         "400.00",
-                                                        "5.0000E-01"}),
+                                                        "5.0000E-01"},
+                                           // A duty shown as "0.00" has no mass flow, which is neither
+                                           // negative nor infinite (R134a at 0 degC as above).
+                                           FlowTextCase{"ZeroDutyCondenser",
+                                                        PhaseChangeFluid::R134a,
+                                                        0.0,
+                                                        0.0,
+                                                        {},
+                                                        kCondenser,
+                                                        "2.9",
+                                                        "0.0",
+                                                        "398.65",
+                                                        "199.98",
+                                                        "0.0000E+00"}),
                          CaseName());
 
 TEST(PhaseChangeTextsLocale, DecimalCommaReachesEveryText) {
@@ -255,9 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
         ImpossibleFlow{"R22NegativePressure", PhaseChangeFluid::R22, -100.0, 1000.0, {}},
         ImpossibleFlow{"TemperatureNotANumber", PhaseChangeFluid::R12, kNaN, 1000.0, {}},
         ImpossibleFlow{"DutyNotANumber", PhaseChangeFluid::Steam, 100.0, kNaN, {}},
-        // A duty at or below 0 gave a mass flow of 0 or below.
+        // A negative duty gave a negative mass flow.
         ImpossibleFlow{"NegativeDuty", PhaseChangeFluid::Steam, 30.0, -86.47, {}},
-        ImpossibleFlow{"ZeroDuty", PhaseChangeFluid::R134a, 0.0, 0.0, {}},
         ImpossibleFlow{"NegativeDutyYourData", PhaseChangeFluid::YourData, 45.0, -1.0, {2500.0, 400.0}},
         ImpossibleFlow{"IndexAboveList", static_cast<PhaseChangeFluid>(7), 100.0, 1000.0, {}},
         ImpossibleFlow{"IndexBelowList", static_cast<PhaseChangeFluid>(-1), 100.0, 1000.0, {}}),

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -377,6 +378,41 @@ INSTANTIATE_TEST_SUITE_P(
                    {.k1 = 0}}),
     solvedName);
 
+// Operating points that exist although a specified step lands beside them. Reference values by hand.
+INSTANTIATE_TEST_SUITE_P(
+    PhysicalStates, SolvedProblems,
+    ::testing::Values(
+        // At small NTU the sought rate changes fast between entries 44 and 45: their mean gave Th,in
+        // below Th,out (Q -0.1). The root between them, in 40-digit arithmetic: Wc 0.0853306,
+        // Th,in 141.04491, Q 0.0853306, NTU 0.105120, Omega 0.0449109, effectiveness 0.0995529.
+        SolvedCase{"P18_ParallelMeanOnTheWrongSide",
+                   kParallel,
+                   18,
+                   {1.9, std::nullopt, std::nullopt, 141.0, 131.0, 132.0, 0.00897},
+                   {{"Label41", "0.09"},
+                    {"Label33", "141.0"},
+                    {"Label35", "0.1"},
+                    {"Label36", "0.11"},
+                    {"Label37", "0.04"},
+                    {"Label38", "0.0996"},
+                    {"Label39", "9.5"},
+                    {"Label40", "9.5"},
+                    {"Label10", "1.90"},
+                    {"Label12", "141.0"}},
+                   {"Label11", "Label15", "Label21", "Label32", "Label42", "Label43"},
+                   {.k1 = 0, .k2 = 44}},
+        // Counter flow at NTU 5 with Wh = Wc = 1 (effectiveness 5/6 above 1/(1 + Omega)): the
+        // denominator of problem 9 is -0.8, a hot outlet below the cold outlet gives Q = -60/-0.8 = 75,
+        // Th,in 95 and Tc,in 5.
+        SolvedCase{"P9_CounterFlowNegativeDenominator",
+                   kCounter,
+                   9,
+                   {1.0, 1.0, std::nullopt, 20.0, std::nullopt, 80.0, 5.0},
+                   {{"Label11", "95.0"}, {"Label22", "5.0"}, {"Label15", "75.0"}, {"Label18", "0.8333"}},
+                   {},
+                   {}}),
+    solvedName);
+
 TEST(GeneralResultTexts, CommaLocaleUsesItsDecimalSeparator) {
     const auto result =
         SolveGeneralProblem(kCounter, 1, {3.0, 3.5, std::nullopt, 42.0, 15.0, 54.4, std::nullopt});
@@ -563,6 +599,29 @@ INSTANTIATE_TEST_SUITE_P(
                     {kNone, 1.0, 100.0, 60.0, kNone, 50.0, 3.0},
                     kNoSolution,
                     ""},
+        // Mirror states: every relation holds with the "hot" fluid heated and the "cold" one cooled
+        // by a negative duty (Q -56.7 with the inlets swapped, Q -138.0 with Th,in and Th,out typed
+        // the wrong way round; by hand from the closed forms).
+        FailureCase{"P12_CounterFlowInletsSwapped",
+                    kCounter,
+                    12,
+                    {3.0, 3.5, 20.0, kNone, 50.0, kNone, 4.57},
+                    kNoSolution,
+                    ""},
+        FailureCase{"P13_CounterFlowHotPairTypedOutletFirst",
+                    kCounter,
+                    13,
+                    {3.0, 3.5, 42.0, 88.0, kNone, kNone, 4.57},
+                    kNoSolution,
+                    ""},
+        // Tc,out below Tc,in: both sign changes are mirror states (Th,in 36.9 below Th,out 52.4 at
+        // effectiveness 1, pinned from an earlier run); the scan found them, so Wh stays.
+        FailureCase{"P18_ColdStreamCooledInBothSolutions",
+                    kCounter,
+                    18,
+                    {0.25, kNone, kNone, 52.4, 150.0, 36.9, 0.5},
+                    kNoSolution,
+                    ""},
         FailureCase{
             "P0_NoSuchProblem", kCounter, 0, {3.0, 3.5, 88.0, 42.0, 15.0, 54.4, 4.57}, kNoSolution, ""},
         FailureCase{
@@ -575,20 +634,38 @@ INSTANTIATE_TEST_SUITE_P(
                     ""}),
     failureName);
 
-// Two sign changes, the second at Th,in (problem 18) or Tc,in (problem 20) of about -401 degC: only the
-// first solution is shown, a degenerate one at effectiveness 1 (pinned from an earlier run).
+// Two sign changes, the second at Tc,in of about -401 degC: only the first solution is shown, a
+// degenerate one at effectiveness 1 (pinned from an earlier run).
 TEST(SolveGeneralProblem, TwoSolutionsShowOnlyTheOneAboveAbsoluteZero) {
-    for (const auto& [problem, inputs] :
-         {std::pair{18, GeneralInputs{0.25, kNone, kNone, 52.4, 150.0, 36.9, 0.5}},
-          std::pair{20, GeneralInputs{kNone, 0.25, 150.0, 36.9, kNone, 52.4, 0.5}}}) {
-        const auto result = SolveGeneralProblem(kCounter, problem, inputs);
-        ASSERT_TRUE(result.outcome.solved()) << problem;
-        EXPECT_GT(result.solution->diagnostics.k2, 0) << problem;
-        ASSERT_TRUE(result.solution->first.has_value()) << problem;
-        EXPECT_FALSE(result.solution->second.has_value()) << problem;
-        const auto texts = GeneralResults(*result.solution, kPoint);
-        EXPECT_EQ(common::textFor(texts.shown, problem == 18 ? "Label11" : "Label22"), "36.9") << problem;
-        EXPECT_TRUE(hides(texts, problem == 18 ? "Label33" : "Label42")) << problem;
+    const auto result = SolveGeneralProblem(kCounter, 20, {kNone, 0.25, 150.0, 36.9, kNone, 52.4, 0.5});
+    ASSERT_TRUE(result.outcome.solved());
+    EXPECT_GT(result.solution->diagnostics.k2, 0);
+    ASSERT_TRUE(result.solution->first.has_value());
+    EXPECT_FALSE(result.solution->second.has_value());
+    const auto texts = GeneralResults(*result.solution, kPoint);
+    EXPECT_EQ(common::textFor(texts.shown, "Label22"), "36.9");
+    EXPECT_TRUE(hides(texts, "Label42"));
+}
+
+// A given pair typed outlet first (Th,out above Th,in, or Tc,out below Tc,in) passes the leave
+// checks, and no operating point has it: every problem that reads both boxes of the pair refuses,
+// on every arrangement.
+TEST(SolveGeneralProblem, PairsTypedOutletFirstHaveNoSolution) {
+    const GeneralInputs hotSwapped{3.0, 3.5, 42.0, 88.0, 15.0, 54.4, 4.57};
+    const GeneralInputs coldSwapped{3.0, 3.5, 88.0, 42.0, 54.4, 15.0, 4.57};
+    // Problems whose givens hold both hot, or both cold, temperatures.
+    constexpr int kHotPairGiven[] = {3, 4, 5, 6, 7, 13, 16, 17, 20};
+    constexpr int kColdPairGiven[] = {1, 2, 5, 6, 7, 8, 14, 15, 18};
+    for (int a = 1; a <= 8; ++a) {
+        const auto arrangement = static_cast<FlowArrangement>(a);
+        for (const auto& [problems, inputs] : {std::pair{std::span<const int>(kHotPairGiven), hotSwapped},
+                                               std::pair{std::span<const int>(kColdPairGiven), coldSwapped}})
+            for (const int problem : problems) {
+                const auto result = SolveGeneralProblem(arrangement, problem, inputs);
+                EXPECT_FALSE(result.outcome.solved()) << "arrangement " << a << " problem " << problem;
+                EXPECT_EQ(result.outcome.message, kNoSolution)
+                    << "arrangement " << a << " problem " << problem;
+            }
     }
 }
 

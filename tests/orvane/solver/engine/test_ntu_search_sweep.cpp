@@ -1,8 +1,13 @@
-// Problems 1 to 7 on every arrangement over random real operating points, beside a literal
-// transcription of the NTU search and the problem steps: every state with a root is answered with
-// the smallest NTU that reaches its effectiveness, a state without one is refused, and wherever the
-// literal search converges the solver gives the same numbers.
+// Problems 1 to 7 on every arrangement over random real operating points, as measured, with the
+// streams swapped and with a pair typed outlet first, beside a literal transcription of the NTU
+// search and the problem steps: every state with a root is answered with the smallest NTU that
+// reaches its effectiveness, a state without one is refused, a mirror state (a negative duty, the
+// hot stream heated) is refused, and wherever the literal search converges to a physical state the
+// solver gives the same numbers.
 #include "orvane/solver/engine/general_solver.h"
+
+#include "orvane/solver/engine/absolute_zero.h"
+#include "tests/common/seeded_sample.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +16,8 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <string>
+#include <utility>
 
 namespace orvane {
 namespace {
@@ -21,18 +26,6 @@ constexpr int kLiteralPassCap = 1000000; // the literal chord has no limit; far 
 constexpr double kResidualStop = 1e-7;
 constexpr int kScanLast = 20;
 constexpr double kRounding = 1e-12; // an answer may miss its target by rounding only
-
-// Seeded uniform numbers in [lo, hi), the same on every platform.
-class Sample {
-  public:
-    explicit Sample(std::uint32_t seed) : rng_(seed) {}
-    double operator()(double lo, double hi) { return lo + (hi - lo) * (rng_() / 4294967296.0); }
-    // Log-uniform in [lo, hi).
-    double log(double lo, double hi) { return std::exp((*this)(std::log(lo), std::log(hi))); }
-
-  private:
-    std::mt19937 rng_;
-};
 
 // Rounded to two decimals, as typed.
 double typed(double value) {
@@ -141,12 +134,12 @@ LiteralPoint literalProblem(FlowArrangement a, int problem, const GeneralInputs&
 }
 
 // A random operating point of an arrangement, every quantity as typed (two decimals).
-GeneralInputs operatingPoint(Sample& u, FlowArrangement a) {
-    const double wh = typed(u.log(0.5, 50));
-    const double wc = typed(u.log(0.5, 50));
-    const double thIn = typed(u(40, 200));
-    const double tcIn = typed(u(0, thIn - 5));
-    const double ntu = u.log(0.2, 8);
+GeneralInputs operatingPoint(testsupport::SeededSample& u, FlowArrangement a) {
+    const double wh = typed(u.logUniform(0.5, 50));
+    const double wc = typed(u.logUniform(0.5, 50));
+    const double thIn = typed(u.uniform(40, 200));
+    const double tcIn = typed(u.uniform(0, thIn - 5));
+    const double ntu = u.logUniform(0.2, 8);
     const bool coldIsWmin = !(wh < wc);
     const double wmin = coldIsWmin ? wc : wh;
     const double omega = coldIsWmin ? wc / wh : wh / wc;
@@ -183,58 +176,97 @@ double highestResidual(const LiteralPoint& p, FlowArrangement a) {
     return highest;
 }
 
+// A point the window may show: a positive duty that cools the hot stream and heats the cold one,
+// every temperature above absolute zero. For problems 1 to 7 this follows from the givens and the
+// steps before the search (problem 7's duty has the sign of the hot change).
+bool physical(const LiteralPoint& p, int problem) {
+    const bool positiveDuty = problem == 7 ? p.thIn > p.thOut : p.q > 0;
+    return positiveDuty && p.thIn > p.thOut && p.tcOut > p.tcIn &&
+           !AnyBelowAbsoluteZero({p.thIn, p.thOut, p.tcIn, p.tcOut});
+}
+
+// How the givens of a real operating point reach the boxes: as measured, the two streams swapped,
+// or one pair typed outlet first (no leave check compares them then).
+enum class Typing { AsMeasured, StreamsSwapped, HotPairOutletFirst, ColdPairOutletFirst };
+
+GeneralInputs typedAs(GeneralInputs in, Typing typing) {
+    if (typing == Typing::StreamsSwapped) {
+        std::swap(in.thIn, in.tcIn);
+        std::swap(in.thOut, in.tcOut);
+    }
+    if (typing == Typing::HotPairOutletFirst) std::swap(in.thIn, in.thOut);
+    if (typing == Typing::ColdPairOutletFirst) std::swap(in.tcIn, in.tcOut);
+    return in;
+}
+
 class NtuSearchSweep : public ::testing::TestWithParam<int> {};
 
 TEST_P(NtuSearchSweep, AnswersEveryRootWithTheSmallestNtuAndKeepsTheSpecifiedDigits) {
     const auto a = static_cast<FlowArrangement>(GetParam());
-    Sample u(20240917u + static_cast<std::uint32_t>(GetParam()));
+    testsupport::SeededSample u(20240917u + static_cast<std::uint32_t>(GetParam()));
     int specified = 0;
     int belowPeak = 0;
+    int mirrors = 0;
     for (int state = 0; state < 150; ++state) {
-        const GeneralInputs in = operatingPoint(u, a);
-        for (int problem = 1; problem <= 7; ++problem) {
-            SCOPED_TRACE(testing::Message()
-                         << "state " << state << " problem " << problem << ": Wh " << *in.wh << " Wc "
-                         << *in.wc << " Th,in " << *in.thIn << " Th,out " << *in.thOut << " Tc,in "
-                         << *in.tcIn << " Tc,out " << *in.tcOut << " UA " << *in.ua);
-            const GeneralResult result = SolveGeneralProblem(a, problem, in);
-            const LiteralPoint literal = literalProblem(a, problem, in);
-            if (literal.ntu) {
-                ++specified;
-                ASSERT_TRUE(result.outcome.solved());
-                const OperatingPoint& p = *result.solution->first;
-                EXPECT_EQ(p.ntu, *literal.ntu);
-                EXPECT_EQ(p.ua, literal.ua);
-                EXPECT_EQ(p.wh, literal.wh);
-                EXPECT_EQ(p.wc, literal.wc);
-                EXPECT_EQ(p.thIn, literal.thIn);
-                EXPECT_EQ(p.thOut, literal.thOut);
-                EXPECT_EQ(p.tcIn, literal.tcIn);
-                EXPECT_EQ(p.tcOut, literal.tcOut);
-                EXPECT_EQ(p.q, literal.q);
-                EXPECT_EQ(p.effectiveness, literal.target);
-            }
-            if (result.outcome.solved()) {
-                ASSERT_TRUE(literal.searched);
-                const OperatingPoint& p = *result.solution->first;
-                if (result.solution->diagnostics.scanStop > kScanLast) ++belowPeak;
-                // It reaches the target by less than the stop tolerance, and no smaller NTU reaches
-                // it by more: the answer lies on the rising side.
-                const double r = effectiveness(p.ntu, literal.omega, a, literal.side) - literal.target;
-                EXPECT_GE(r, -kRounding);
-                EXPECT_LT(r, kResidualStop);
-                EXPECT_LT(highestResidualBelow(literal, a, p.ntu), kResidualStop);
-                continue;
-            }
-            EXPECT_EQ(result.outcome.message, common::kNoSolutionMessage);
-            // Refused: no NTU up to 20 reaches the target.
-            if (literal.searched) {
-                EXPECT_LT(highestResidual(literal, a), 0.0);
+        const GeneralInputs measured = operatingPoint(u, a);
+        for (const Typing typing : {Typing::AsMeasured, Typing::StreamsSwapped, Typing::HotPairOutletFirst,
+                                    Typing::ColdPairOutletFirst}) {
+            const GeneralInputs in = typedAs(measured, typing);
+            for (int problem = 1; problem <= 7; ++problem) {
+                SCOPED_TRACE(testing::Message()
+                             << "state " << state << " typing " << static_cast<int>(typing) << " problem "
+                             << problem << ": Wh " << *in.wh << " Wc " << *in.wc << " Th,in " << *in.thIn
+                             << " Th,out " << *in.thOut << " Tc,in " << *in.tcIn << " Tc,out " << *in.tcOut
+                             << " UA " << *in.ua);
+                const GeneralResult result = SolveGeneralProblem(a, problem, in);
+                const LiteralPoint literal = literalProblem(a, problem, in);
+                const bool shown = physical(literal, problem);
+                if (literal.ntu && !shown) {
+                    // The literal steps reach a mirror state: no solution.
+                    ++mirrors;
+                    EXPECT_FALSE(result.outcome.solved());
+                }
+                if (literal.ntu && shown) {
+                    ++specified;
+                    ASSERT_TRUE(result.outcome.solved());
+                    const OperatingPoint& p = *result.solution->first;
+                    EXPECT_EQ(p.ntu, *literal.ntu);
+                    EXPECT_EQ(p.ua, literal.ua);
+                    EXPECT_EQ(p.wh, literal.wh);
+                    EXPECT_EQ(p.wc, literal.wc);
+                    EXPECT_EQ(p.thIn, literal.thIn);
+                    EXPECT_EQ(p.thOut, literal.thOut);
+                    EXPECT_EQ(p.tcIn, literal.tcIn);
+                    EXPECT_EQ(p.tcOut, literal.tcOut);
+                    EXPECT_EQ(p.q, literal.q);
+                    EXPECT_EQ(p.effectiveness, literal.target);
+                }
+                if (result.outcome.solved()) {
+                    ASSERT_TRUE(literal.searched && shown);
+                    const OperatingPoint& p = *result.solution->first;
+                    EXPECT_TRUE(p.q > 0 && p.thIn > p.thOut && p.tcOut > p.tcIn);
+                    if (result.solution->diagnostics.scanStop > kScanLast) ++belowPeak;
+                    // It reaches the target by less than the stop tolerance, and no smaller NTU
+                    // reaches it by more: the answer lies on the rising side.
+                    const double r = effectiveness(p.ntu, literal.omega, a, literal.side) - literal.target;
+                    EXPECT_GE(r, -kRounding);
+                    EXPECT_LT(r, kResidualStop);
+                    EXPECT_LT(highestResidualBelow(literal, a, p.ntu), kResidualStop);
+                    continue;
+                }
+                EXPECT_EQ(result.outcome.message, common::kNoSolutionMessage);
+                // Refused with a physical state: no NTU up to 20 reaches the target.
+                if (literal.searched && shown) {
+                    EXPECT_LT(highestResidual(literal, a), 0.0);
+                }
             }
         }
     }
-    EXPECT_GT(specified, 700);
-    // Cross flow with both fluids mixed has a maximum between whole NTUs, and the sample meets it.
+    // Guards on the sample, taken from the seeded run: at least 1430 cases answered with the literal
+    // search's numbers and 846 mirror states refused on every arrangement, and 35 targets between
+    // whole NTUs on cross flow with both fluids mixed, the one arrangement with a maximum there.
+    EXPECT_GT(specified, 1300);
+    EXPECT_GT(mirrors, 750);
     if (a == FlowArrangement::CrossFlowBothMixed) {
         EXPECT_GT(belowPeak, 20);
     } else {

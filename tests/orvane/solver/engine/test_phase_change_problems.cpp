@@ -2,6 +2,7 @@
 #include "orvane/solver/engine/phase_change_problems.h"
 
 #include "orvane/solver/engine/absolute_zero.h"
+#include "tests/common/seeded_sample.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -345,8 +345,8 @@ CondenserOperatingPoint literalCondenser(CondenserProblem problem, const Condens
 }
 
 TEST(PhaseChangeSweep, AnswersEveryHeatedStreamBelowTconWithTheWrittenDigitsAndRefusesTheRest) {
-    std::mt19937 rng(20240918u);
-    const auto uniform = [&rng](double lo, double hi) { return lo + (hi - lo) * (rng() / 4294967296.0); };
+    testsupport::SeededSample sample(20240918u);
+    const auto uniform = [&sample](double lo, double hi) { return sample.uniform(lo, hi); };
     const auto typed = [](double v) { return std::round(v * 10.0) / 10.0; };
     int answered = 0;
     int refused = 0;
@@ -355,9 +355,8 @@ TEST(PhaseChangeSweep, AnswersEveryHeatedStreamBelowTconWithTheWrittenDigitsAndR
     for (int state = 0; state < 2000; ++state) {
         // Temperatures in any order, every tenth state with equal inlet and outlet; NTU 0.01 to 30,
         // where the effectiveness stays below 1 in double precision.
-        const double Wc = std::round(std::exp(uniform(std::log(0.1), std::log(50.0))) * 100) / 100;
-        const double UA =
-            std::max(0.01, std::round(Wc * std::exp(uniform(std::log(0.01), std::log(30.0))) * 100) / 100);
+        const double Wc = std::round(sample.logUniform(0.1, 50.0) * 100) / 100;
+        const double UA = std::max(0.01, std::round(Wc * sample.logUniform(0.01, 30.0) * 100) / 100);
         const double TcIn = typed(uniform(-20, 120));
         const CondenserInputs used{typed(uniform(-20, 120)), Wc, TcIn,
                                    state % 10 == 0 ? TcIn : typed(uniform(-20, 120)), UA};
@@ -408,9 +407,13 @@ TEST(PhaseChangeSweep, AnswersEveryHeatedStreamBelowTconWithTheWrittenDigitsAndR
                 EXPECT_EQ(p.*(row.value), literal.*(row.value)) << row.control;
         }
     }
+    // Guards on the sample, taken from the seeded run (3260 answered, 6740 refused): it keeps
+    // meeting both outcomes of every problem.
     EXPECT_GT(answered, 2000);
     EXPECT_GT(refused, 2000);
-    // Condenser problem 4 at large NTUs, the evaporator's problem 3 at small ones.
+    // Guards taken from the seeded run (331 and 327): the sample keeps meeting states whose only
+    // fault is a temperature below absolute zero, condenser problem 4 at large NTUs and the
+    // evaporator's problem 3 at small ones.
     EXPECT_GT(belowAbsoluteZero, 100);
     EXPECT_GT(mirrorBelowAbsoluteZero, 100);
 }
