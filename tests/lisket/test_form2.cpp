@@ -356,7 +356,8 @@ class TestForm2 : public QObject {
 
     // One row of typed vessels: a thickness of 0 shows the bare vessel; a balance with a true root
     // beside jumps of a flat top's correlation shows the root; a secant whose guess passes where
-    // the air density polynomial is negative keeps its own digits. The other rows are answered.
+    // the air density polynomial is negative keeps its own digits; tiny flows show surfaces between
+    // air and fluid. The other rows are answered.
     void typedVesselRow_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<int>("shape");
@@ -380,6 +381,15 @@ class TestForm2 : public QObject {
             << QLocale::c() << 0 << Texts{{"Text1", "0.5"}, {"Text2", "0.5"}, {"Text3", "0.5"},
                                           {"Text4", "300"}, {"Text7", "0.9"}, {"Text12", "219"}}
             << QStringList{"Label24=212.7", "Label29=25.2"};
+        // Fault mended: milliwatt flows meet the stop at the first guess, whose secant step showed
+        // 19.8, 20.5 and 20.2 degC; by hand, the first midpoint between air and fluid, 20.05 degC,
+        // meets the stop.
+        QTest::newRow("0.1 m cube at 20.1 in air at 20: surfaces between air and fluid")
+            << QLocale::c() << 0
+            << Texts{{"Text1", "0.1"}, {"Text2", "0.1"},  {"Text3", "0.1"}, {"Text4", "20.1"},
+                     {"Text5", "20"},  {"Text6", "0.02"}, {"Text10", "20"}, {"Text11", "30"},
+                     {"Text12", "50"}, {"Text13", "100"}}
+            << QStringList{"Label27=20.1", "Label28=20.1", "Label29=20.1"};
     }
     void typedVesselRow() {
         QFETCH(QLocale, locale);
