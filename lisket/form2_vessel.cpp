@@ -300,11 +300,12 @@ Form2::Form2(QWidget* parent)
     client->setFont(bodyFont());
     client->setFixedSize(kWindowWidth, kWindowHeight);
     buildControls(client);
-    // Tab order: the twelve boxes in their completeness order, then the buttons and the list.
-    QList<QWidget*> chain;
+    // Tab order: the shape list, first on screen (the window opens with the focus in it), the
+    // twelve boxes in their completeness order, then the buttons.
+    QList<QWidget*> chain{Combo1};
     for (common::NumericField* box : boxes_)
         chain << box;
-    chain << Command1 << Command2 << Command3 << Command4 << Command5 << Combo1;
+    chain << Command1 << Command2 << Command3 << Command4 << Command5;
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     placeIn(mdiForm1(), client);

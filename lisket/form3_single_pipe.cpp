@@ -223,12 +223,13 @@ Form3::Form3(QWidget* parent) : common::FrameChild("Form3", "SINGLE PIPES", pare
     buildControls(client);
     watchBoxes();
 
-    // tab order: D1, D2, T1, Tout, k, e, WC, tins1..tins5, "Diagram", "Calculation"
+    // Tab order: the size list, first on screen (the window opens with the focus in it), then D1,
+    // D2, T1, Tout, k, e, WC, tins1..tins5, "Diagram", "Calculation" and the other buttons.
     QWidget* previous = nullptr;
-    QList<QWidget*> chain;
+    QList<QWidget*> chain{Combo1};
     for (QLineEdit* box : inputBoxes())
         chain << box;
-    chain << Command2 << Command1 << Command3 << Command4 << Command5 << Command6 << Combo1;
+    chain << Command2 << Command1 << Command3 << Command4 << Command5 << Command6;
     for (QWidget* w : chain) {
         if (previous) QWidget::setTabOrder(previous, w);
         previous = w;

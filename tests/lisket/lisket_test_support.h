@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QList>
+#include <QStringList>
 #include <QtTest>
 #include <utility>
 
@@ -37,6 +38,24 @@ inline void setTexts(QWidget& w, const Texts& texts) {
     (frame.*command)->trigger();
     QApplication::setActiveWindow(&frame);
     return QTest::qWaitForWindowActive(&frame);
+}
+
+// The names of the controls that Tab gives the focus to in turn, `count` real key presses from
+// `start` (focused first, without a leave check).
+inline QStringList tabWalk(QWidget* start, int count) {
+    {
+        const common::LeaveGuard::Suspend unchecked;
+        start->setFocus(Qt::TabFocusReason);
+    }
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused) break;
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        names << (next ? next->objectName() : QStringLiteral("<none>"));
+    }
+    return names;
 }
 
 // Closes a child window by its discard function, running no leave check, and deletes it.

@@ -137,6 +137,33 @@ class TestForm2 : public QObject {
         QTRY_VERIFY(w->Text10->hasFocus());
     }
 
+    // The shape list stands first on screen and comes first: the window opens with the focus in it,
+    // Tab from it walks the boxes the shape shows, then the buttons, and comes back to the list;
+    // Shift+Tab from the first box goes back to it.
+    void tabStartsAtTheShapeList_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QStringList>("walk");
+        const QStringList rest = {"Text4",    "Text5",    "Text6",    "Text7",    "Text8",
+                                  "Text10",   "Text11",   "Text12",   "Text13",   "Command1",
+                                  "Command2", "Command3", "Command4", "Command5", "Combo1"};
+        QTest::newRow("rectangular") << 0 << QStringList{"Text1", "Text2", "Text3"} + rest;
+        QTest::newRow("horizontal cylinder") << 1 << QStringList{"Text1", "Text3"} + rest;
+        QTest::newRow("vertical cylinder") << 2 << QStringList{"Text2", "Text3"} + rest;
+    }
+    void tabStartsAtTheShapeList() {
+        QFETCH(int, shape);
+        QFETCH(QStringList, walk);
+        QTRY_COMPARE(QApplication::focusWidget(), w->Combo1);
+        QTest::keyClick(w->Combo1, shape == 0 ? Qt::Key_Home : Qt::Key_End); // the first or the last shape
+        if (shape == 1) QTest::keyClick(w->Combo1, Qt::Key_Up);
+        QCOMPARE(w->Combo1->currentIndex(), shape);
+        QCOMPARE(tabWalk(w->Combo1, walk.size()), walk);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), w->Combo1);
+        QVERIFY(seams->messages.isEmpty());
+    }
+
     // Each shape shows its picture and exactly its boxes; the list reacts to code as to the user.
     void shapeLayout_data() {
         QTest::addColumn<int>("shape");
