@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <array>
+#include <cstddef>
 #include <optional>
 
 namespace lisket {
@@ -429,7 +430,16 @@ void Form2::Command1_Click() {
         return;
     }
     Frame3->show();
-    common::showResultTexts(*this, kControls, VesselTexts(result, common::localeSeparators()));
+    for (std::size_t i = 0; i < result.rows.size(); ++i)
+        common::showResults(*this, kControls, kVesselResults[i], result.rows[i]);
+}
+
+std::vector<std::string_view> Form2::missingResultControls() const {
+    std::vector<std::string_view> missing;
+    for (const VesselRowResults& rows : kVesselResults)
+        for (std::string_view name : common::missingResultControls(*this, kControls, rows))
+            missing.push_back(name);
+    return missing;
 }
 
 std::optional<VesselInput> Form2::readInputs() const {

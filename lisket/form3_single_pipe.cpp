@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <tuple>
 
@@ -305,6 +306,14 @@ QList<QLabel*> Form3::resultLabels() const {
     return labels;
 }
 
+std::vector<std::string_view> Form3::missingResultControls() const {
+    std::vector<std::string_view> missing;
+    for (const PipeRowResults& rows : kSinglePipeResults)
+        for (std::string_view name : common::missingResultControls(*this, kControls, rows))
+            missing.push_back(name);
+    return missing;
+}
+
 bool Form3::InputsComplete() {
     return common::valueInEveryShownField(inputBoxes());
 }
@@ -370,7 +379,8 @@ void Form3::Command1_Click() {
                             common::MsgIcon::Critical);
         return;
     }
-    common::showResultTexts(*this, kControls, SinglePipeTexts(result, common::localeSeparators()));
+    for (std::size_t i = 0; i < result.rows.size(); ++i)
+        common::showResults(*this, kControls, kSinglePipeResults[i], result.rows[i]);
     Frame3->show();
 }
 

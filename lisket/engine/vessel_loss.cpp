@@ -6,7 +6,6 @@
 #include "properties/dry_air.h"
 
 #include <cmath>
-#include <cstddef>
 #include <utility>
 
 namespace lisket {
@@ -444,15 +443,6 @@ VesselResult VesselLosses(const VesselInput& in) {
     }
     result.outcome = VesselOutcome::success();
     return result;
-}
-
-std::vector<common::ResultText> VesselTexts(const VesselResult& result,
-                                            const common::NumberSeparators& seps) {
-    std::vector<common::ResultText> texts;
-    for (std::size_t i = 0; i < result.rows.size(); ++i)
-        for (common::ResultText& t : common::formatResults(kVesselResults[i], result.rows[i], seps))
-            texts.push_back(std::move(t));
-    return texts;
 }
 
 } // namespace lisket

@@ -3,14 +3,12 @@
 // and the vessel calculation over four thicknesses.
 #pragma once
 
-#include "common/core/number_text.h"
 #include "common/core/outcome.h"
 #include "common/core/result_table.h"
 
 #include <array>
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace lisket {
 
@@ -184,8 +182,5 @@ inline constexpr std::array<VesselRowResults, kVesselThicknesses + 1> kVesselRes
     {{{"Label24", "#######0.0", &VesselSurface::Q}, {"Label29", "###0.0", &VesselSurface::Ts}}},
     {{{"Label25", "#######0.0", &VesselSurface::Q}, {"Label30", "###0.0", &VesselSurface::Ts}}},
 }};
-
-// The ten texts of a solved calculation, each row through its result table.
-std::vector<common::ResultText> VesselTexts(const VesselResult& result, const common::NumberSeparators& seps);
 
 } // namespace lisket

@@ -11,7 +11,9 @@
 #include <QList>
 #include <QStringList>
 #include <QtTest>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace lisket::test {
 
@@ -56,6 +58,14 @@ inline QStringList tabWalk(QWidget* start, int count) {
         names << (next ? next->objectName() : QStringLiteral("<none>"));
     }
     return names;
+}
+
+// Control names as a list that a failed comparison prints.
+inline QStringList controlNames(const std::vector<std::string_view>& names) {
+    QStringList list;
+    for (std::string_view name : names)
+        list << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return list;
 }
 
 // Closes a child window by its discard function, running no leave check, and deletes it.

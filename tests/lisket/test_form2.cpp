@@ -62,6 +62,9 @@ class TestForm2 : public QObject {
         QLocale::setDefault(QLocale::c());
     }
 
+    // Every label its result tables write exists in the window.
+    void everyResultHasItsLabel() { QCOMPARE(controlNames(w->missingResultControls()), QStringList{}); }
+
     void controlsCarryTheirNamesAndCaptions() {
         QCOMPARE(w->windowTitle(), QString("VESSEL INSULATION"));
         // The diameter's caption waits hidden at the width's place (the rectangular layout).

@@ -90,6 +90,11 @@ class TestForm3 : public QObject {
         QLocale::setDefault(QLocale::c());
     }
 
+    // Every label its result tables write exists in the window.
+    void everyResultHasItsLabel() {
+        QCOMPARE(test::controlNames(open().missingResultControls()), QStringList{});
+    }
+
     void windowCarriesItsControls() {
         Form3& w = open();
         QCOMPARE(w.windowTitle(), QString("SINGLE PIPES"));

@@ -23,6 +23,7 @@ using lisket::VesselShape;
 using lisket_test::CaseName;
 using lisket_test::halfUnit;
 using lisket_test::kPoint;
+using lisket_test::rowTexts;
 using lisket_test::shownAs;
 using lisket_test::text;
 
@@ -355,7 +356,7 @@ TEST_P(Vessel, ShowsTheTexts) {
     const VesselCase& c = GetParam();
     const auto r = lisket::VesselLosses(c.input);
     ASSERT_TRUE(r.outcome.solved());
-    const std::vector<common::ResultText> texts = lisket::VesselTexts(r, kPoint);
+    const std::vector<common::ResultText> texts = rowTexts(lisket::kVesselResults, r.rows);
     EXPECT_EQ(texts.size(), 10u);
     for (const std::string& expected : c.texts)
         EXPECT_EQ(shownAs(texts, expected), expected);
