@@ -77,9 +77,10 @@ constexpr common::TwipsPlace temperature(int top) {
     return {4230, top, 990, 315};
 }
 
-// The shape list and the buttons; "Input Data" top to bottom (the completeness and data-file
-// order), Text3's diameter caption Label13 at Label3's place; "Thickness of Insulation"; "Results"
-// with the heat losses Label21..Label25 and the surface temperatures Label26..Label30.
+// The shape list and the buttons; "Input Data" top to bottom, Text3's diameter caption Label13 at
+// Label3's place; "Thickness of Insulation"; "Results" with the heat losses Label21..Label25 and the
+// surface temperatures Label26..Label30. The entry boxes' row order is the completeness order and
+// the line order of the .inv file (the data-file tests hold it to the file format's own list).
 const std::array<Row, 51> kControls{{
     heading(Row{&Form2::Label17, ControlKind::Caption, "Label17", "Vessel selection:", {150, 210, 2850, 270}},
             Qt::AlignLeft | Qt::AlignVCenter),
