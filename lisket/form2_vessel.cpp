@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <array>
+#include <cstddef>
 #include <optional>
 
 namespace lisket {
@@ -76,9 +77,10 @@ constexpr common::TwipsPlace temperature(int top) {
     return {4230, top, 990, 315};
 }
 
-// The shape list and the buttons; "Input Data" top to bottom (the completeness and data-file
-// order), Text3's diameter caption Label13 at Label3's place; "Thickness of Insulation"; "Results"
-// with the heat losses Label21..Label25 and the surface temperatures Label26..Label30.
+// The shape list and the buttons; "Input Data" top to bottom, Text3's diameter caption Label13 at
+// Label3's place; "Thickness of Insulation"; "Results" with the heat losses Label21..Label25 and the
+// surface temperatures Label26..Label30. The entry boxes' row order is the completeness order and
+// the line order of the .inv file (the data-file tests hold it to the file format's own list).
 const std::array<Row, 51> kControls{{
     heading(Row{&Form2::Label17, ControlKind::Caption, "Label17", "Vessel selection:", {150, 210, 2850, 270}},
             Qt::AlignLeft | Qt::AlignVCenter),
@@ -300,11 +302,12 @@ Form2::Form2(QWidget* parent)
     client->setFont(bodyFont());
     client->setFixedSize(kWindowWidth, kWindowHeight);
     buildControls(client);
-    // Tab order: the twelve boxes in their completeness order, then the buttons and the list.
-    QList<QWidget*> chain;
+    // Tab order: the shape list, first on screen (the window opens with the focus in it), the
+    // twelve boxes in their completeness order, then the buttons.
+    QList<QWidget*> chain{Combo1};
     for (common::NumericField* box : boxes_)
         chain << box;
-    chain << Command1 << Command2 << Command3 << Command4 << Command5 << Combo1;
+    chain << Command1 << Command2 << Command3 << Command4 << Command5;
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     placeIn(mdiForm1(), client);
@@ -428,7 +431,16 @@ void Form2::Command1_Click() {
         return;
     }
     Frame3->show();
-    common::showResultTexts(*this, kControls, VesselTexts(result, common::localeSeparators()));
+    for (std::size_t i = 0; i < result.rows.size(); ++i)
+        common::showResults(*this, kControls, kVesselResults[i], result.rows[i]);
+}
+
+std::vector<std::string_view> Form2::missingResultControls() const {
+    std::vector<std::string_view> missing;
+    for (const VesselRowResults& rows : kVesselResults)
+        for (std::string_view name : common::missingResultControls(*this, kControls, rows))
+            missing.push_back(name);
+    return missing;
 }
 
 std::optional<VesselInput> Form2::readInputs() const {

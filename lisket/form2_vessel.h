@@ -12,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace lisket {
 
@@ -77,6 +79,9 @@ class Form2 : public common::FrameChild {
 
     // Every box that the chosen shape shows holds text; else one message and the focus there.
     bool InputsComplete();
+
+    // The controls its result tables name that its table of controls lacks: empty in a sound window.
+    std::vector<std::string_view> missingResultControls() const;
 
     // Selects a shape and runs the list's reaction even when the shape is already chosen.
     void selectShape(int index);

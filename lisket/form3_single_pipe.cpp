@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <tuple>
 
@@ -223,12 +224,13 @@ Form3::Form3(QWidget* parent) : common::FrameChild("Form3", "SINGLE PIPES", pare
     buildControls(client);
     watchBoxes();
 
-    // tab order: D1, D2, T1, Tout, k, e, WC, tins1..tins5, "Diagram", "Calculation"
+    // Tab order: the size list, first on screen (the window opens with the focus in it), then D1,
+    // D2, T1, Tout, k, e, WC, tins1..tins5, "Diagram", "Calculation" and the other buttons.
     QWidget* previous = nullptr;
-    QList<QWidget*> chain;
+    QList<QWidget*> chain{Combo1};
     for (QLineEdit* box : inputBoxes())
         chain << box;
-    chain << Command2 << Command1 << Command3 << Command4 << Command5 << Command6 << Combo1;
+    chain << Command2 << Command1 << Command3 << Command4 << Command5 << Command6;
     for (QWidget* w : chain) {
         if (previous) QWidget::setTabOrder(previous, w);
         previous = w;
@@ -304,6 +306,14 @@ QList<QLabel*> Form3::resultLabels() const {
     return labels;
 }
 
+std::vector<std::string_view> Form3::missingResultControls() const {
+    std::vector<std::string_view> missing;
+    for (const PipeRowResults& rows : kSinglePipeResults)
+        for (std::string_view name : common::missingResultControls(*this, kControls, rows))
+            missing.push_back(name);
+    return missing;
+}
+
 bool Form3::InputsComplete() {
     return common::valueInEveryShownField(inputBoxes());
 }
@@ -369,7 +379,8 @@ void Form3::Command1_Click() {
                             common::MsgIcon::Critical);
         return;
     }
-    common::showResultTexts(*this, kControls, SinglePipeTexts(result, common::localeSeparators()));
+    for (std::size_t i = 0; i < result.rows.size(); ++i)
+        common::showResults(*this, kControls, kSinglePipeResults[i], result.rows[i]);
     Frame3->show();
 }
 

@@ -11,6 +11,8 @@
 #include <QList>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <string_view>
+#include <vector>
 
 namespace lisket {
 
@@ -39,6 +41,8 @@ class Form3 : public common::FrameChild {
     // The result labels in table order: each row's heat loss (Label18..Label23), then its surface
     // temperature (Label24..Label29).
     QList<QLabel*> resultLabels() const;
+    // The controls its result tables name that its table of controls lacks: empty in a sound window.
+    std::vector<std::string_view> missingResultControls() const;
 
     QWidget* Picture1 = nullptr;
     QLabel* comboCaption = nullptr; // "Nominal pipe diameter, mm(inch):"

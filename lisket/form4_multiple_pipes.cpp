@@ -259,6 +259,15 @@ void Form4::Command1_Click() {
     common::showResults(*this, kControls, kPipeTotalResults, result);
 }
 
+std::vector<std::string_view> Form4::missingResultControls() const {
+    std::vector<std::string_view> missing =
+        common::missingResultControls(*this, kControls, kPipeTotalResults);
+    for (const PipeRow& row : rows_)
+        for (std::string_view name : common::missingResultControls(row, kPipeRow, kPipeRunResults))
+            missing.push_back(name);
+    return missing;
+}
+
 void Form4::Command3_Click() {
     for (common::NumericField* box : boxes_)
         box->setText(QString());

@@ -12,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <array>
+#include <string_view>
+#include <vector>
 
 namespace lisket {
 
@@ -60,6 +62,10 @@ class Form4 : public common::FrameChild {
 
     // The six inputs, then every row with any text; one message per gap (see the .cpp).
     bool InputsComplete();
+
+    // The controls its result tables name that its tables of controls lack (the totals' table,
+    // each pipe row's): empty in a sound window.
+    std::vector<std::string_view> missingResultControls() const;
 
   public slots:
     void Command1_Click(); // calculation

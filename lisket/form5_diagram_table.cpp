@@ -99,6 +99,7 @@ bool Form5::Command2_Click() {
     }
     Form7& chart = form7();
     chart.showDiagram(*curves);
+    chart.setOpener(source->Command2);
     mdiForm1().openChild(chart);
     return true;
 }

@@ -10,9 +10,11 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCloseEvent>
 #include <QLogValueAxis>
 #include <QMdiArea>
 #include <QSplineSeries>
+#include <QTimer>
 
 namespace lisket {
 namespace {
@@ -85,6 +87,13 @@ const std::array<InputRow, 10> kInputRows{{
     {{caption("Label1(9)", "Wind Coefficinet [-]"), box("Text10")}, 9, &Form7::Text10, &Form3::Text7},
 }};
 
+// The frame's child window that holds `control`; nothing when none does.
+QMdiSubWindow* childWindowOf(QWidget* control) {
+    for (QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* window = qobject_cast<QMdiSubWindow*>(w)) return window;
+    return nullptr;
+}
+
 QLogValueAxis* logAxis(const QString& title, double min, double max) {
     auto* axis = new QLogValueAxis;
     axis->setBase(10);
@@ -139,6 +148,19 @@ Form7::Form7(QWidget* parent) : common::FrameChild("Form7", "PIPE HEAT LOSS", pa
     move(0, 0);
     connect(frame.mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
         if (active == this) Form_Activate();
+    });
+}
+
+// The area activates another child once the chart is gone, by its own order; the opener's window
+// is activated after that, and its control takes the focus.
+void Form7::closeEvent(QCloseEvent* event) {
+    QMdiSubWindow::closeEvent(event);
+    if (!event->isAccepted() || !opener_) return;
+    QTimer::singleShot(0, opener_, [opener = opener_] {
+        QMdiSubWindow* window = childWindowOf(opener);
+        if (!window || !window->isVisible() || !opener->isVisible()) return;
+        if (QMdiArea* area = window->mdiArea()) area->setActiveSubWindow(window);
+        opener->setFocus(Qt::OtherFocusReason);
     });
 }
 

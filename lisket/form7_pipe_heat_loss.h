@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <optional>
@@ -51,6 +52,16 @@ class Form7 : public common::FrameChild {
 
     // Text1..Text10, the input column top to bottom.
     QList<QLineEdit*> boxes() const;
+
+    // The control that opened the chart: closing the chart activates its window and gives it the
+    // focus back (while it still exists).
+    void setOpener(QWidget* opener) { opener_ = opener; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QPointer<QWidget> opener_;
 };
 
 // Reads the six curves back from a saved diagram workbook (B4:H22 of its first worksheet).

@@ -5,8 +5,6 @@
 #include "properties/dry_air.h"
 
 #include <cmath>
-#include <cstddef>
-#include <utility>
 
 namespace lisket {
 
@@ -119,15 +117,6 @@ SinglePipeResult SinglePipeLosses(const SinglePipeInput& in) {
     }
     result.outcome = PipeOutcome::success();
     return result;
-}
-
-std::vector<common::ResultText> SinglePipeTexts(const SinglePipeResult& result,
-                                                const common::NumberSeparators& seps) {
-    std::vector<common::ResultText> texts;
-    for (std::size_t i = 0; i < result.rows.size(); ++i)
-        for (common::ResultText& t : common::formatResults(kSinglePipeResults[i], result.rows[i], seps))
-            texts.push_back(std::move(t));
-    return texts;
 }
 
 } // namespace lisket

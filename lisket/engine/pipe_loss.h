@@ -2,13 +2,11 @@
 // surface-temperature iteration PipeLossIteration and the single-pipe calculation.
 #pragma once
 
-#include "common/core/number_text.h"
 #include "common/core/outcome.h"
 #include "common/core/result_table.h"
 
 #include <array>
 #include <optional>
-#include <vector>
 
 namespace lisket {
 
@@ -110,9 +108,5 @@ inline constexpr std::array<PipeRowResults, kPipeThicknesses + 1> kSinglePipeRes
     {{{"Label22", "####0.#0", &PipeLoss::q}, {"Label28", "####.0", &PipeLoss::Ts}}},
     {{{"Label23", "####0.#0", &PipeLoss::q}, {"Label29", "####.0", &PipeLoss::Ts}}},
 }};
-
-// The twelve texts of a solved calculation, each row through its result table.
-std::vector<common::ResultText> SinglePipeTexts(const SinglePipeResult& result,
-                                                const common::NumberSeparators& seps);
 
 } // namespace lisket

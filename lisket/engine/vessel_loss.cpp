@@ -6,7 +6,6 @@
 #include "properties/dry_air.h"
 
 #include <cmath>
-#include <cstddef>
 #include <utility>
 
 namespace lisket {
@@ -230,7 +229,8 @@ bool meetsStop(const VesselBalance& b) {
 
 // The secant as the vessel window specifies it, also where a guess lies at or above T1 or where
 // an air property is not positive; nothing where it fails (a non-finite value, equal residuals,
-// 999 passes) or where its answer is not physical.
+// 999 passes) or where its answer is not physical (an air property not positive, a surface
+// outside Tout..T1).
 std::optional<VesselSurface> secant(double T1, double Tout, double Q0, const VesselResidual& residual) {
     double TsPrev = T1; // Ts(0)
     double fPrev = Q0;  // f(0)
@@ -241,7 +241,9 @@ std::optional<VesselSurface> secant(double T1, double Tout, double Q0, const Ves
         const double next = Ts - (b->f * (Ts - TsPrev)) / (b->f - fPrev);
         if (!std::isfinite(next)) return std::nullopt;
         if (meetsStop(*b)) {
-            if (!b->physical) return std::nullopt;
+            // A tiny flow meets the stop at once, and the step from there may leave the span
+            // between ambient and fluid: no surface lies there.
+            if (!b->physical || !(Tout <= next && next <= T1)) return std::nullopt;
             return VesselSurface{b->Qout, next, pass, false, Ts, false};
         }
         TsPrev = Ts;
@@ -441,15 +443,6 @@ VesselResult VesselLosses(const VesselInput& in) {
     }
     result.outcome = VesselOutcome::success();
     return result;
-}
-
-std::vector<common::ResultText> VesselTexts(const VesselResult& result,
-                                            const common::NumberSeparators& seps) {
-    std::vector<common::ResultText> texts;
-    for (std::size_t i = 0; i < result.rows.size(); ++i)
-        for (common::ResultText& t : common::formatResults(kVesselResults[i], result.rows[i], seps))
-            texts.push_back(std::move(t));
-    return texts;
 }
 
 } // namespace lisket

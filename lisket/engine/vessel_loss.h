@@ -3,14 +3,12 @@
 // and the vessel calculation over four thicknesses.
 #pragma once
 
-#include "common/core/number_text.h"
 #include "common/core/outcome.h"
 #include "common/core/result_table.h"
 
 #include <array>
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace lisket {
 
@@ -124,10 +122,11 @@ struct VesselSurface {
 // (T1 + Tout)/2, a guess below Tout lifted to Tout + 1 for the next pass, Ts shown is the new
 // guess and Q the last pass's Qout, stop when |f| < 0.1 W. A guess goes on like any other while
 // its values are finite, also at or above T1 or where an air property is not positive; the
-// answer itself must be physical. Where the secant fails (a non-finite value, equal residuals,
-// 999 passes, an answer that is not physical) the balance is solved by bisection between Tout
-// and T1 with the same stop, every point physical. A bisection that closes on a jump of f over
-// zero (a face correlation changing range at a bound) has found no balance: the lowest balance
+// answer itself must be physical (every air property positive, the shown surface between Tout
+// and T1: a tiny flow meets the stop at once and its next guess may lie outside). Where the secant fails (a
+// non-finite value, equal residuals, 999 passes, an answer that is not physical) the balance is solved by
+// bisection between Tout and T1 with the same stop, every point physical. A bisection that closes on a jump
+// of f over zero (a face correlation changing range at a bound) has found no balance: the lowest balance
 // between Tout and T1 answers if there is one, else the jump's end nearer to balance. Nothing
 // when f has no sign change there or cannot be evaluated on the way.
 std::optional<VesselSurface> VesselSurfaceSecant(double T1, double Tout, double Q0,
@@ -183,8 +182,5 @@ inline constexpr std::array<VesselRowResults, kVesselThicknesses + 1> kVesselRes
     {{{"Label24", "#######0.0", &VesselSurface::Q}, {"Label29", "###0.0", &VesselSurface::Ts}}},
     {{{"Label25", "#######0.0", &VesselSurface::Q}, {"Label30", "###0.0", &VesselSurface::Ts}}},
 }};
-
-// The ten texts of a solved calculation, each row through its result table.
-std::vector<common::ResultText> VesselTexts(const VesselResult& result, const common::NumberSeparators& seps);
 
 } // namespace lisket

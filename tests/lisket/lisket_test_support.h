@@ -9,8 +9,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QList>
+#include <QStringList>
 #include <QtTest>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace lisket::test {
 
@@ -37,6 +40,32 @@ inline void setTexts(QWidget& w, const Texts& texts) {
     (frame.*command)->trigger();
     QApplication::setActiveWindow(&frame);
     return QTest::qWaitForWindowActive(&frame);
+}
+
+// The names of the controls that Tab gives the focus to in turn, `count` real key presses from
+// `start` (focused first, without a leave check).
+inline QStringList tabWalk(QWidget* start, int count) {
+    {
+        const common::LeaveGuard::Suspend unchecked;
+        start->setFocus(Qt::TabFocusReason);
+    }
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused) break;
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        names << (next ? next->objectName() : QStringLiteral("<none>"));
+    }
+    return names;
+}
+
+// Control names as a list that a failed comparison prints.
+inline QStringList controlNames(const std::vector<std::string_view>& names) {
+    QStringList list;
+    for (std::string_view name : names)
+        list << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return list;
 }
 
 // Closes a child window by its discard function, running no leave check, and deletes it.

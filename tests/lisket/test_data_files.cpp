@@ -3,6 +3,7 @@
 // save, Cancel, and a file of another window.
 #include "common/ui/file_dialogs.h"
 #include "common/ui/leave_guard.h"
+#include "lisket/engine/data_files.h"
 #include "lisket/form2_vessel.h"
 #include "lisket/form3_single_pipe.h"
 #include "lisket/form4_multiple_pipes.h"
@@ -79,6 +80,13 @@ QStringList texts(const QList<QLineEdit*>& boxes) {
     return t;
 }
 
+template <class Box> QStringList names(const QList<Box*>& boxes) {
+    QStringList n;
+    for (const QLineEdit* b : boxes)
+        n << b->objectName();
+    return n;
+}
+
 QStringList texts(const QList<common::NumericField*>& boxes) {
     QStringList t;
     for (const QLineEdit* b : boxes)
@@ -150,7 +158,8 @@ class TestDataFiles : public QObject {
         QPushButton* save;
         QPushButton* load;
         QStringList boxTexts;
-        QComboBox* list; // nothing for the multiple-pipes window
+        QComboBox* list;      // nothing for the multiple-pipes window
+        QStringList boxNames; // of the boxes of the file, in the order the window hands them over
     };
     Window window(const QString& which) {
         if (which == kVessel) {
@@ -158,15 +167,16 @@ class TestDataFiles : public QObject {
             QStringList t;
             for (QLineEdit* b : w.boxes())
                 t << b->text();
-            return {w.Command3, w.Command2, w.Command4, w.Command5, t, w.Combo1};
+            return {w.Command3, w.Command2, w.Command4, w.Command5, t, w.Combo1, names(w.boxes())};
         }
         if (which == kSinglePipe) {
             Form3& w = singlePipe();
             const QList<QLineEdit*> all = w.inputBoxes();
-            return {w.Command4, w.Command3, w.Command5, w.Command6, texts(all.mid(2)), w.Combo1};
+            return {w.Command4,        w.Command3, w.Command5,       w.Command6,
+                    texts(all.mid(2)), w.Combo1,   names(all.mid(2))};
         }
         Form4& w = morePipes();
-        return {w.Command4, w.Command3, w.Command5, w.Command6, texts(w.boxes()), nullptr};
+        return {w.Command4, w.Command3, w.Command5, w.Command6, texts(w.boxes()), nullptr, names(w.boxes())};
     }
 
     QString path(const QString& name) const { return folder->filePath(name); }
@@ -191,6 +201,24 @@ class TestDataFiles : public QObject {
         seams.reset();
         folder.reset();
         QLocale::setDefault(QLocale::c());
+    }
+
+    // A window hands its boxes to the file in the order of its table's rows: that order must be the
+    // file's line order, which the format keeps in its own list.
+    void boxesStandInTheFileLineOrder_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<DataFileKind>("kind");
+        QTest::newRow("vessel") << kVessel << DataFileKind::Vessel;
+        QTest::newRow("single pipe") << kSinglePipe << DataFileKind::SinglePipe;
+        QTest::newRow("more pipes") << kMorePipes << DataFileKind::MorePipes;
+    }
+    void boxesStandInTheFileLineOrder() {
+        QFETCH(QString, which);
+        QFETCH(DataFileKind, kind);
+        QStringList lines;
+        for (const std::string& name : dataFileFormat(kind).boxes)
+            lines << QString::fromStdString(name);
+        QCOMPARE(window(which).boxNames, lines);
     }
 
     // "Input test data", then "Save to file": the file byte for byte and the dialog's settings;

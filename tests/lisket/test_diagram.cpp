@@ -138,6 +138,7 @@ class TestDiagram : public QObject {
         discardForm7();
         discardForm3();
         discardForm5();
+        discardForm2();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         seams.reset();
         QLocale::setDefault(QLocale::c());
@@ -450,6 +451,32 @@ class TestDiagram : public QObject {
     }
 
     // A second diagram after new inputs rewrites the copy and redraws the same chart window.
+    // From the keyboard: Space on "Diagram" opens the chart window; closing it with Ctrl+F4 gives
+    // the focus back to "Diagram", also with another child window opened before.
+    void closingTheChartGivesTheFocusBack_data() {
+        QTest::addColumn<bool>("vesselFirst");
+        QTest::newRow("the single-pipe window alone") << false;
+        QTest::newRow("the vessel window opened before") << true;
+    }
+    void closingTheChartGivesTheFocusBack() {
+        QFETCH(bool, vesselFirst);
+        if (vesselFirst) mdiForm1().Single_vessel->trigger();
+        Form3& w = open();
+        w.Command4_Click();
+        w.Command2->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), w.Command2);
+        QTest::keyClick(w.Command2, Qt::Key_Space);
+        QVERIFY2(seams->messages.isEmpty(), qPrintable(seams->messageTexts().join('|')));
+        QMdiArea* area = mdiForm1().mdiArea();
+        QVERIFY(existingForm7());
+        QTRY_COMPARE(area->activeSubWindow(), existingForm7());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(!existingForm7());
+        QTRY_COMPARE(area->activeSubWindow(), &w);
+        QTRY_COMPARE(QApplication::focusWidget(), w.Command2);
+    }
+
     void secondDiagramRedrawsTheOpenChart() {
         Form3& pipe = diagramOfTestData();
         Form7* chart = existingForm7();

@@ -62,6 +62,9 @@ class TestForm2 : public QObject {
         QLocale::setDefault(QLocale::c());
     }
 
+    // Every label its result tables write exists in the window.
+    void everyResultHasItsLabel() { QCOMPARE(controlNames(w->missingResultControls()), QStringList{}); }
+
     void controlsCarryTheirNamesAndCaptions() {
         QCOMPARE(w->windowTitle(), QString("VESSEL INSULATION"));
         // The diameter's caption waits hidden at the width's place (the rectangular layout).
@@ -135,6 +138,33 @@ class TestForm2 : public QObject {
         QTRY_VERIFY(w->Text8->hasFocus());
         QTest::keyClick(w->Text8, Qt::Key_Tab);
         QTRY_VERIFY(w->Text10->hasFocus());
+    }
+
+    // The shape list stands first on screen and comes first: the window opens with the focus in it,
+    // Tab from it walks the boxes the shape shows, then the buttons, and comes back to the list;
+    // Shift+Tab from the first box goes back to it.
+    void tabStartsAtTheShapeList_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QStringList>("walk");
+        const QStringList rest = {"Text4",    "Text5",    "Text6",    "Text7",    "Text8",
+                                  "Text10",   "Text11",   "Text12",   "Text13",   "Command1",
+                                  "Command2", "Command3", "Command4", "Command5", "Combo1"};
+        QTest::newRow("rectangular") << 0 << QStringList{"Text1", "Text2", "Text3"} + rest;
+        QTest::newRow("horizontal cylinder") << 1 << QStringList{"Text1", "Text3"} + rest;
+        QTest::newRow("vertical cylinder") << 2 << QStringList{"Text2", "Text3"} + rest;
+    }
+    void tabStartsAtTheShapeList() {
+        QFETCH(int, shape);
+        QFETCH(QStringList, walk);
+        QTRY_COMPARE(QApplication::focusWidget(), w->Combo1);
+        QTest::keyClick(w->Combo1, shape == 0 ? Qt::Key_Home : Qt::Key_End); // the first or the last shape
+        if (shape == 1) QTest::keyClick(w->Combo1, Qt::Key_Up);
+        QCOMPARE(w->Combo1->currentIndex(), shape);
+        QCOMPARE(tabWalk(w->Combo1, walk.size()), walk);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), w->Combo1);
+        QVERIFY(seams->messages.isEmpty());
     }
 
     // Each shape shows its picture and exactly its boxes; the list reacts to code as to the user.
@@ -356,7 +386,8 @@ class TestForm2 : public QObject {
 
     // One row of typed vessels: a thickness of 0 shows the bare vessel; a balance with a true root
     // beside jumps of a flat top's correlation shows the root; a secant whose guess passes where
-    // the air density polynomial is negative keeps its own digits. The other rows are answered.
+    // the air density polynomial is negative keeps its own digits; tiny flows show surfaces between
+    // air and fluid. The other rows are answered.
     void typedVesselRow_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<int>("shape");
@@ -380,6 +411,15 @@ class TestForm2 : public QObject {
             << QLocale::c() << 0 << Texts{{"Text1", "0.5"}, {"Text2", "0.5"}, {"Text3", "0.5"},
                                           {"Text4", "300"}, {"Text7", "0.9"}, {"Text12", "219"}}
             << QStringList{"Label24=212.7", "Label29=25.2"};
+        // Fault mended: milliwatt flows meet the stop at the first guess, whose secant step showed
+        // 19.8, 20.5 and 20.2 degC; by hand, the first midpoint between air and fluid, 20.05 degC,
+        // meets the stop.
+        QTest::newRow("0.1 m cube at 20.1 in air at 20: surfaces between air and fluid")
+            << QLocale::c() << 0
+            << Texts{{"Text1", "0.1"}, {"Text2", "0.1"},  {"Text3", "0.1"}, {"Text4", "20.1"},
+                     {"Text5", "20"},  {"Text6", "0.02"}, {"Text10", "20"}, {"Text11", "30"},
+                     {"Text12", "50"}, {"Text13", "100"}}
+            << QStringList{"Label27=20.1", "Label28=20.1", "Label29=20.1"};
     }
     void typedVesselRow() {
         QFETCH(QLocale, locale);

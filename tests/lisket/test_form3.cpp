@@ -6,6 +6,7 @@
 #include "tests/common/layout_checks.h"
 #include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
+#include "tests/lisket/lisket_test_support.h"
 
 #include "common/ui/leave_guard.h"
 
@@ -87,6 +88,11 @@ class TestForm3 : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         seams.reset();
         QLocale::setDefault(QLocale::c());
+    }
+
+    // Every label its result tables write exists in the window.
+    void everyResultHasItsLabel() {
+        QCOMPARE(test::controlNames(open().missingResultControls()), QStringList{});
     }
 
     void windowCarriesItsControls() {
@@ -485,6 +491,23 @@ class TestForm3 : public QObject {
             QCOMPARE(after, before);
             QVERIFY(!w.Frame3->isHidden());
         }
+    }
+
+    // The size list stands first on screen and comes first: the window opens with the focus in it,
+    // Tab from it walks the boxes, "Diagram" and "Calculation", the other buttons, and comes back
+    // to the list; Shift+Tab from the first box goes back to it.
+    void tabStartsAtTheSizeList() {
+        Form3& w = open();
+        QTRY_COMPARE(QApplication::focusWidget(), w.Combo1);
+        const QStringList walk = {"Text1",    "Text2",    "Text3",    "Text4",    "Text5",
+                                  "Text6",    "Text7",    "Text10",   "Text11",   "Text12",
+                                  "Text13",   "Text14",   "Command2", "Command1", "Command3",
+                                  "Command4", "Command5", "Command6", "Combo1"};
+        QCOMPARE(test::tabWalk(w.Combo1, walk.size()), walk);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), w.Combo1);
+        QVERIFY(seams->messages.isEmpty());
     }
 
     // From the keyboard: Enter in a box presses no button, Return on the focused "Calculation"

@@ -52,11 +52,15 @@ class TestForm4 : public QObject {
         w = lisket::existingForm4();
         QVERIFY(w);
     }
+
     void cleanup() {
         closeUnchecked(lisket::discardForm4);
         seams.reset();
         QLocale::setDefault(QLocale::c());
     }
+
+    // Every label its result tables write exists in the window: the totals and each pipe row's.
+    void everyResultHasItsLabel() { QCOMPARE(controlNames(w->missingResultControls()), QStringList{}); }
 
     void rowsCarryTheirSizes() {
         QCOMPARE(w->windowTitle(), QString("PART OF INSULATION"));

@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace lisket_test {
 
@@ -30,6 +34,16 @@ inline double halfUnit(double quoted, int digits) {
 
 inline std::string text(double value, std::string_view pattern) {
     return common::formatPattern(value, pattern, kPoint);
+}
+
+// The texts of a result whose rows each show through their own result table, row by row.
+template <class Table, std::size_t N, class Row>
+std::vector<common::ResultText> rowTexts(const std::array<Table, N>& tables, const std::array<Row, N>& rows) {
+    std::vector<common::ResultText> texts;
+    for (std::size_t i = 0; i < N; ++i)
+        for (common::ResultText& t : common::formatResults(tables[i], rows[i], kPoint))
+            texts.push_back(std::move(t));
+    return texts;
 }
 
 // What `texts` give the control that an expectation such as "Label18=225.22" names, in the same

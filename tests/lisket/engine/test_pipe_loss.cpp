@@ -21,6 +21,7 @@ using lisket::SinglePipeInput;
 using lisket_test::CaseName;
 using lisket_test::halfUnit;
 using lisket_test::kPoint;
+using lisket_test::rowTexts;
 using lisket_test::shownAs;
 
 namespace {
@@ -83,7 +84,7 @@ TEST_P(SinglePipe, ShowsTheTexts) {
     const SinglePipeCase& c = GetParam();
     const auto r = lisket::SinglePipeLosses(c.input);
     ASSERT_TRUE(r.outcome.solved());
-    const std::vector<common::ResultText> texts = lisket::SinglePipeTexts(r, kPoint);
+    const std::vector<common::ResultText> texts = rowTexts(lisket::kSinglePipeResults, r.rows);
     EXPECT_EQ(texts.size(), 12u);
     for (const std::string& expected : c.texts)
         EXPECT_EQ(shownAs(texts, expected), expected);

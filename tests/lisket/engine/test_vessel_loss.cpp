@@ -3,16 +3,15 @@
 #include "lisket/engine/vessel_loss.h"
 #include "lisket_test_support.h"
 #include "properties/dry_air.h"
+#include "tests/common/seeded_sample.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@ using lisket::VesselShape;
 using lisket_test::CaseName;
 using lisket_test::halfUnit;
 using lisket_test::kPoint;
+using lisket_test::rowTexts;
 using lisket_test::shownAs;
 using lisket_test::text;
 
@@ -230,6 +230,20 @@ TEST(VesselSurfaceSecant, AResidualJustBelowPointOneStopsAndShowsTheNewGuess) {
     EXPECT_DOUBLE_EQ(r->Ts, 85 - 0.0999 * (85 - 150) / (0.0999 - 100));
 }
 
+// f = 0.001 (Ts - 60) W with a bare loss of 0.04 W: the first guess, 85 degC, meets the stop at
+// once, and the step from there lands at -23.3 degC, below the ambient air. The balance is solved
+// between Tout and T1 instead, whose first midpoint meets the stop.
+TEST(VesselSurfaceSecant, AStopMetWithTheNextGuessOutsideTheSpanIsSolvedWithinIt) {
+    const lisket::VesselResidual residual = [](double Ts) -> std::optional<lisket::VesselBalance> {
+        return lisket::VesselBalance{0.03, 0.001 * (Ts - 60)};
+    };
+    const auto r = lisket::VesselSurfaceSecant(150, 20, 0.04, residual);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->bisected);
+    EXPECT_EQ(r->Ts, 85.0);
+    EXPECT_EQ(r->TsQ, 85.0);
+}
+
 TEST(VesselSurfaceSecant, EqualResidualsFallBackToBisection) {
     // f = Ts - 60 everywhere except the first guess, which repeats f(0).
     const lisket::VesselResidual residual = [](double Ts) -> std::optional<lisket::VesselBalance> {
@@ -342,7 +356,7 @@ TEST_P(Vessel, ShowsTheTexts) {
     const VesselCase& c = GetParam();
     const auto r = lisket::VesselLosses(c.input);
     ASSERT_TRUE(r.outcome.solved());
-    const std::vector<common::ResultText> texts = lisket::VesselTexts(r, kPoint);
+    const std::vector<common::ResultText> texts = rowTexts(lisket::kVesselResults, r.rows);
     EXPECT_EQ(texts.size(), 10u);
     for (const std::string& expected : c.texts)
         EXPECT_EQ(shownAs(texts, expected), expected);
@@ -519,9 +533,9 @@ INSTANTIATE_TEST_SUITE_P(
                         Ending::Failed, VesselInputFault::None}),
     CaseName{});
 
-// Hostile inputs end in finite results or in a refusal, never in NaN. (A balance below 0.1 W
-// at the first guess stops there and shows the secant step from the bare vessel's point, which
-// may lie below Tout or above T1.)
+// Hostile inputs end in finite results or in a refusal, never in NaN; every shown surface lies
+// between Tout and T1, also where a balance below 0.1 W at the first guess would show a secant
+// step beyond them.
 TEST(VesselRobustness, BoundedScanEndsInResultsOrARefusal) {
     const VesselShape shapes[] = {VesselShape::Rectangular, VesselShape::HorizontalCylinder,
                                   VesselShape::VerticalCylinder};
@@ -545,9 +559,8 @@ TEST(VesselRobustness, BoundedScanEndsInResultsOrARefusal) {
                         for (const auto& row : r.rows) {
                             EXPECT_TRUE(std::isfinite(row.Q) && std::isfinite(row.Ts)) << where;
                             EXPECT_GE(row.Q, 0) << where;
-                            if (row.passes > 1) {
-                                EXPECT_LE(row.Ts, T1) << where;
-                            }
+                            EXPECT_GE(row.Ts, Tout) << where;
+                            EXPECT_LE(row.Ts, T1) << where;
                         }
                     }
 }
@@ -696,24 +709,7 @@ bool hasTrueRoot(const LiteralBalance& balance) {
     return false;
 }
 
-// Values as a user types them, drawn from the standard's fixed Mersenne twister sequence.
-class TypedValues {
-  public:
-    explicit TypedValues(std::uint32_t seed) : generator_(seed) {}
-    double uniform(double lo, double hi) { return lo + (hi - lo) * (generator_() / 4294967296.0); }
-    // Rounded to a step, as typed.
-    double typed(double lo, double hi, double step) { return std::round(uniform(lo, hi) / step) * step; }
-    double logTyped(double lo, double hi, double step) {
-        const double v = std::exp(uniform(std::log(lo), std::log(hi)));
-        return std::max(step, std::round(v / step) * step);
-    }
-    int index(int count) { return static_cast<int>(generator_() % static_cast<std::uint32_t>(count)); }
-
-  private:
-    std::mt19937 generator_;
-};
-
-VesselInput typedVessel(TypedValues& v) {
+VesselInput typedVessel(testsupport::SeededSample& v) {
     VesselInput in;
     in.shape = static_cast<VesselShape>(v.index(3));
     in.size = {v.logTyped(0.2, 20, 0.1), v.logTyped(0.2, 20, 0.1), v.logTyped(0.2, 20, 0.1)};
@@ -767,11 +763,15 @@ struct SweepTally {
     int farGuesses = 0;         // rows whose specified secant, converging, guessed 300 K above T1
     int throughNonPhysical = 0; // rows whose specified secant converges through a guess where
                                 // an air property is not positive
+    int stepsOutside = 0;       // rows whose specified secant, converging, shows a surface outside
+                                // Tout..T1
+    int refused = 0;            // vessels without a balance between Tout and T1 at some thickness
 };
 
 // Every vessel with a root gets an answer meeting the stop rule, or sitting at a jump of the
-// balance where it has no true root; the specified secant's shown digits wherever that secant
-// converges to a physical answer; a vessel without a root is refused.
+// balance where it has no true root, its surface between Tout and T1; the specified secant's
+// shown digits wherever that secant converges to a physical answer (air properties positive, the
+// shown surface between Tout and T1); a vessel without a root is refused.
 void checkAgainstTheSpecifiedSecant(const VesselInput& in, SweepTally& tally) {
     const std::string where = describe(in);
     bool everyRoot = true;
@@ -779,6 +779,7 @@ void checkAgainstTheSpecifiedSecant(const VesselInput& in, SweepTally& tally) {
         everyRoot = everyRoot && hasRoot(LiteralBalance{in, i});
     const auto r = lisket::VesselLosses(in);
     if (!everyRoot) {
+        ++tally.refused;
         EXPECT_FALSE(r.outcome.solved()) << where;
         return;
     }
@@ -791,6 +792,8 @@ void checkAgainstTheSpecifiedSecant(const VesselInput& in, SweepTally& tally) {
         const lisket::VesselSurface& row = r.rows[i + 1];
         const std::string thickness = where + " thickness " + std::to_string(i + 1);
         ASSERT_TRUE(std::isfinite(row.Q) && std::isfinite(row.Ts)) << thickness;
+        EXPECT_GE(row.Ts, in.Tout) << thickness;
+        EXPECT_LE(row.Ts, in.T1) << thickness;
         double Qout = 0;
         const double f = balance.at(row.TsQ, &Qout);
         EXPECT_NEAR(row.Q, Qout, 1e-9 * std::fabs(Qout) + 1e-12) << thickness;
@@ -808,7 +811,9 @@ void checkAgainstTheSpecifiedSecant(const VesselInput& in, SweepTally& tally) {
             if (row.bisected && !bisectionMeetsTheStop(balance, in.Tout, in.T1)) ++tally.trueRootsOverJumps;
         }
         const LiteralSecant specified = literalSecant(balance, Q0);
-        if (specified.converged && specified.answerPhysical) {
+        const bool shownBetween = in.Tout <= specified.Ts && specified.Ts <= in.T1;
+        if (specified.converged && !shownBetween) ++tally.stepsOutside;
+        if (specified.converged && specified.answerPhysical && shownBetween) {
             EXPECT_EQ(lossText(row.Q), lossText(specified.Q)) << thickness;
             EXPECT_EQ(surfaceText(row.Ts), surfaceText(specified.Ts)) << thickness;
             if (specified.highestGuess > in.T1 + 300) ++tally.farGuesses;
@@ -819,17 +824,19 @@ void checkAgainstTheSpecifiedSecant(const VesselInput& in, SweepTally& tally) {
 
 TEST(VesselSearch, RandomVesselsAgreeWithTheSpecifiedSecant) {
     constexpr int kVessels = 6000;
-    TypedValues values(20240611);
+    testsupport::SeededSample values(20240611);
     SweepTally tally;
     for (int n = 0; n < kVessels; ++n)
         checkAgainstTheSpecifiedSecant(typedVessel(values), tally);
+    // Guard: the sample still reaches a correlation's range bound (6 rows answered at a jump in
+    // this seeded run).
     EXPECT_GT(tally.jumps, 0) << "the sample no longer reaches a correlation's range bound";
 }
 
 // Wide, low vessels: the flat top and bottom (characteristic length 2 to 3.5 m) cross the
 // upper range bound of their correlations twice between Tout and a hot T1, so the balance can
 // have a true root and jumps over zero beside it; little radiation leaves the jumps large.
-VesselInput largeFlatVessel(TypedValues& v) {
+VesselInput largeFlatVessel(testsupport::SeededSample& v) {
     VesselInput in;
     if (v.index(4) == 0) {
         in.shape = VesselShape::VerticalCylinder;
@@ -850,7 +857,7 @@ VesselInput largeFlatVessel(TypedValues& v) {
 
 // Small vessels under thick insulation: the first secant step from the bare vessel's point goes
 // far above T1, often where an air polynomial is no longer positive.
-VesselInput thickInsulatedSmallVessel(TypedValues& v) {
+VesselInput thickInsulatedSmallVessel(testsupport::SeededSample& v) {
     VesselInput in;
     in.shape = static_cast<VesselShape>(v.index(3));
     in.size = {v.typed(0.1, 1, 0.05), v.typed(0.1, 1, 0.05), v.typed(0.1, 1, 0.05)};
@@ -866,14 +873,95 @@ VesselInput thickInsulatedSmallVessel(TypedValues& v) {
 
 TEST(VesselSearch, FlatVesselsAndFarGuessesAgreeWithTheSpecifiedSecant) {
     constexpr int kVessels = 4000;
-    TypedValues values(20250212);
+    testsupport::SeededSample values(20250212);
     SweepTally tally;
     for (int n = 0; n < kVessels; ++n)
         checkAgainstTheSpecifiedSecant(
             n % 4 != 0 ? largeFlatVessel(values) : thickInsulatedSmallVessel(values), tally);
+    // Guards: the sample still reaches what these vessels are for. Counts of this seeded run: 9 true
+    // roots beside a jump, 478 specified secants guessing 300 K above T1, 113 through air with a
+    // property not positive.
     EXPECT_GT(tally.trueRootsOverJumps, 0) << "no true root beside a jump in the sample";
     EXPECT_GT(tally.farGuesses, 0) << "no specified secant guessing far above T1 in the sample";
     EXPECT_GT(tally.throughNonPhysical, 0) << "no specified secant through non-physical air in the sample";
+}
+
+// Vessels barely warmer than their air: heat flows of milliwatts meet the 0.1 W stop at the
+// first guess, and the specified secant's next guess, the one it shows, may lie below the ambient
+// air or above the fluid. Now and then a fluid not above the air, refused.
+VesselInput nearAmbientVessel(testsupport::SeededSample& v) {
+    VesselInput in;
+    in.shape = static_cast<VesselShape>(v.index(3));
+    in.size = {v.logTyped(0.1, 5, 0.05), v.logTyped(0.1, 5, 0.05), v.logTyped(0.1, 5, 0.05)};
+    in.Tout = v.typed(0, 40, 1);
+    in.T1 = v.index(20) == 0 ? in.Tout - v.typed(0, 1, 0.1) : in.Tout + v.shownLog(0.01, 5, 2);
+    in.k = v.logTyped(0.01, 1, 0.01);
+    in.e = v.index(10) == 0 ? 0 : v.typed(0.05, 1, 0.05);
+    in.WC = v.typed(0.5, 3, 0.1);
+    for (double& t : in.tins)
+        t = v.typed(5, 300, 5);
+    return in;
+}
+
+TEST(VesselSearch, VesselsBarelyWarmerThanTheirAirShowSurfacesBetweenAirAndFluid) {
+    constexpr int kVessels = 3000;
+    testsupport::SeededSample values(20261215);
+    SweepTally tally;
+    for (int n = 0; n < kVessels; ++n)
+        checkAgainstTheSpecifiedSecant(nearAmbientVessel(values), tally);
+    // Guards, about half the counts of this seeded run (605 and 139 of 3000 vessels): the sample
+    // still reaches the secant's steps beyond Tout..T1 and the impossible fluids.
+    EXPECT_GT(tally.stepsOutside, 300) << "few specified secants show a surface outside Tout..T1";
+    EXPECT_GT(tally.refused, 70) << "few fluids not above the air in the sample";
+}
+
+// A 0.1 m vessel at 20.1 degC in air at 20 degC: the specified secant shows 19.8 degC at 20 mm and
+// 20.5 degC at 30 mm (by its literal form below); every shown surface lies between the air and the
+// fluid, meeting the stop there.
+struct NearAmbientCase {
+    std::string name;
+    VesselInput input;
+};
+
+void PrintTo(const NearAmbientCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class VesselNearAmbient : public testing::TestWithParam<NearAmbientCase> {};
+
+TEST_P(VesselNearAmbient, ShowsSurfacesBetweenAirAndFluid) {
+    const VesselInput& in = GetParam().input;
+    const auto r = lisket::VesselLosses(in);
+    ASSERT_TRUE(r.outcome.solved());
+    for (int i = 0; i < 4; ++i) {
+        const lisket::VesselSurface& row = r.rows[i + 1];
+        const std::string thickness = "thickness " + std::to_string(i + 1);
+        EXPECT_GE(row.Ts, in.Tout) << thickness;
+        EXPECT_LE(row.Ts, in.T1) << thickness;
+        double Qout = 0;
+        EXPECT_LT(std::fabs(LiteralBalance{in, i}.at(row.TsQ, &Qout)), 0.1) << thickness;
+        EXPECT_NEAR(row.Q, Qout, 1e-12) << thickness;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TinyFlows, VesselNearAmbient,
+    testing::Values(
+        NearAmbientCase{"Rectangular",
+                        {VesselShape::Rectangular, {0.1, 0.1, 0.1}, 20.1, 20, 0.02, 1, 1, {20, 30, 50, 100}}},
+        NearAmbientCase{
+            "HorizontalCylinder",
+            {VesselShape::HorizontalCylinder, {0.1, 0.1, 0.1}, 20.1, 20, 0.02, 1, 1, {20, 30, 50, 100}}},
+        NearAmbientCase{
+            "VerticalCylinder",
+            {VesselShape::VerticalCylinder, {0.1, 0.1, 0.1}, 20.1, 20, 0.02, 1, 1, {20, 30, 50, 100}}}),
+    CaseName{});
+
+TEST(VesselNearAmbient, TheSpecifiedSecantShowsSurfacesBeyondAirAndFluid) {
+    const VesselInput in{VesselShape::Rectangular, {0.1, 0.1, 0.1}, 20.1, 20, 0.02, 1, 1, {20, 30, 50, 100}};
+    const double Q0 = literalFaceLosses(in.shape, 0.1, 0.1, 0.1, in.T1, in.Tout, in.e, in.WC);
+    EXPECT_EQ(surfaceText(literalSecant(LiteralBalance{in, 0}, Q0).Ts), "19.8");
+    EXPECT_EQ(surfaceText(literalSecant(LiteralBalance{in, 1}, Q0).Ts), "20.5");
 }
 
 } // namespace
