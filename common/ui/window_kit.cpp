@@ -5,11 +5,15 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace common {
 namespace {
@@ -95,6 +99,84 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
     button->setGeometry(place);
     button->setAutoDefault(false);
     return button;
+}
+
+namespace {
+
+// Width of the focus frame of a picture or tile, px.
+constexpr int kFocusFramePx = 2;
+
+// The shown choices of `choice`'s kind in its parent, in reading order (top to bottom, then left
+// to right).
+QList<QWidget*> choicesBeside(QWidget* choice) {
+    QList<QWidget*> choices;
+    if (!choice->parentWidget()) return choices;
+    for (QWidget* w : choice->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->metaObject() == choice->metaObject() && !w->isHidden() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus))
+            choices << w;
+    std::stable_sort(choices.begin(), choices.end(), [](const QWidget* a, const QWidget* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    return choices;
+}
+
+// The nearest choice above (`down` false) or below `from`: the next row first, in it the one
+// whose middle lies nearest to `from`'s; nullptr: none.
+QWidget* choiceInColumn(const QList<QWidget*>& choices, const QWidget* from, bool down) {
+    const auto distance = [from](const QWidget* w) {
+        return std::pair{std::abs(w->y() - from->y()),
+                         std::abs(w->geometry().center().x() - from->geometry().center().x())};
+    };
+    QWidget* best = nullptr;
+    for (QWidget* w : choices) {
+        const bool beyond = down ? w->y() > from->y() : w->y() < from->y();
+        if (beyond && (!best || distance(w) < distance(best))) best = w;
+    }
+    return best;
+}
+
+} // namespace
+
+void makeKeyboardChoice(QWidget* choice) {
+    choice->setFocusPolicy(Qt::StrongFocus);
+}
+
+bool choiceKeyPress(QWidget* choice, const QKeyEvent* key, const std::function<void()>& press) {
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier) return false;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!key->isAutoRepeat()) press();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const QList<QWidget*> choices = choicesBeside(choice);
+        const qsizetype at = choices.indexOf(choice) + (key->key() == Qt::Key_Right ? 1 : -1);
+        if (at >= 0 && at < choices.size()) choices[at]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (QWidget* to = choiceInColumn(choicesBeside(choice), choice, key->key() == Qt::Key_Down))
+            to->setFocus(Qt::OtherFocusReason);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void paintFocusFrame(QWidget* choice, QPainter& painter, const QColor& colour) {
+    if (!choice->hasFocus()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colour, kFocusFramePx, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const int inset = kFocusFramePx / 2 + 1;
+    painter.drawRect(choice->rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    painter.restore();
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event) {

@@ -8,8 +8,11 @@
 #include <QFrame>
 #include <QRect>
 #include <QString>
+#include <functional>
 
+class QKeyEvent;
 class QLabel;
+class QPainter;
 class QPushButton;
 class QWidget;
 
@@ -59,6 +62,16 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
 // the first button the kit makes (calling it again does nothing). A field whose leave check
 // refused keeps the key from any button of its window, as it does the mouse.
 void installEnterOnButtons();
+
+// A picture or tile that opens a window, reachable by the keyboard as a button is: Tab reaches it
+// (makeKeyboardChoice), Enter, Return and Space press it, and the arrow keys move the focus among
+// the choices of its kind beside it: Left and Right to the previous and next in reading order, Up
+// and Down to the nearest one above or below in its column (choiceKeyPress, from keyPressEvent:
+// true when the key was the choice's). paintFocusFrame draws the frame that shows which one holds
+// the focus.
+void makeKeyboardChoice(QWidget* choice);
+bool choiceKeyPress(QWidget* choice, const QKeyEvent* key, const std::function<void()>& press);
+void paintFocusFrame(QWidget* choice, QPainter& painter, const QColor& colour);
 
 // A dialog that neither Escape closes (the windows have no cancel button) nor Enter in a field
 // answers with a default button. Closing through the title bar still runs reject().
