@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -93,9 +94,15 @@ void ProblemTile::keyPressEvent(QKeyEvent* event) {
     if (!common::choiceKeyPress(this, event, [this] { emit clicked(); })) QLabel::keyPressEvent(event);
 }
 
-void ProblemTile::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+// Drawn as a plain label draws its caption: a label that takes the focus would lay its caption out
+// through a text document instead, a pixel higher.
+void ProblemTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    drawFrame(&painter);
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int flags =
+        static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextForceLeftToRight;
+    style()->drawItemText(&painter, room, flags, palette(), isEnabled(), text(), foregroundRole());
     common::paintFocusFrame(this, painter, kTileFocusFrame);
 }
 
