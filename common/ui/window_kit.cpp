@@ -3,6 +3,7 @@
 #include "common/ui/leave_guard.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -10,6 +11,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -68,6 +71,63 @@ QFont verdana(qreal pointSize, bool bold) {
     return fontWith(font, pointSize, bold);
 }
 
+QRect FittingLabel::textRoom() const {
+    // As the label lays out its text: the contents less the margin, and the indent on the side
+    // the text is aligned to.
+    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int shift = indent();
+    if (shift < 0 && frameWidth() > 0) shift = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    if (shift > 0) {
+        const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+        if (a & Qt::AlignLeft) room.setLeft(room.left() + shift);
+        if (a & Qt::AlignRight) room.setRight(room.right() - shift);
+    }
+    return room;
+}
+
+FittingLabel::Drawn FittingLabel::drawn() const {
+    const QString whole = text();
+    const int width = textRoom().width();
+    const auto fits = [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(whole) <= width; };
+    if (whole.isEmpty() || wordWrap() || textFormat() == Qt::RichText || fits(font()))
+        return {font(), whole, true};
+    // Smaller in steps of a tenth of a point down to the smallest share, for the largest that fits.
+    const qreal own = font().pointSizeF();
+    if (own > 0) {
+        QFont smaller = font();
+        for (qreal size = own - 0.1; size >= own * kSmallestFitShare - 1e-9; size -= 0.1) {
+            smaller.setPointSizeF(size);
+            if (fits(smaller)) return {smaller, whole, true};
+        }
+        smaller.setPointSizeF(own * kSmallestFitShare);
+        const QFontMetrics fm(smaller);
+        return {smaller, fm.elidedText(whole, Qt::ElideRight, width), false};
+    }
+    return {font(), fontMetrics().elidedText(whole, Qt::ElideRight, width), false};
+}
+
+void FittingLabel::paintEvent(QPaintEvent* event) {
+    const Drawn d = drawn();
+    if (d.whole && d.font == font()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setFont(d.font);
+    const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    style()->drawItemText(&painter, textRoom(), static_cast<int>(a), palette(), isEnabled(), d.text,
+                          foregroundRole());
+}
+
+bool FittingLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && !drawn().whole) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(event);
+}
+
 QLabel* makeCaption(QWidget* parent, const QString& text, const QRect& place, Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(alignment);
@@ -77,7 +137,7 @@ QLabel* makeCaption(QWidget* parent, const QString& text, const QRect& place, Qt
 
 QLabel* makeResultLabel(QWidget* parent, const QString& objectName, const QRect& place,
                         const ResultLabelStyle& style) {
-    auto* label = new QLabel(parent);
+    auto* label = new FittingLabel(parent);
     label->setObjectName(objectName);
     label->setGeometry(place);
     label->setFrameStyle(style.frame);

@@ -6,12 +6,12 @@
 #include <QDialog>
 #include <QFont>
 #include <QFrame>
+#include <QLabel>
 #include <QRect>
 #include <QString>
 #include <functional>
 
 class QKeyEvent;
-class QLabel;
 class QPainter;
 class QPushButton;
 class QWidget;
@@ -43,12 +43,39 @@ QFont verdana(qreal pointSize, bool bold);
 QLabel* makeCaption(QWidget* parent, const QString& text, const QRect& place,
                     Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter);
 
+// A label whose text never shows as other characters: a text wider than the label is drawn whole
+// in a smaller font, down to kSmallestFitShare of the label's own; a text that does not fit even
+// then ends in an overflow mark ("…"), and the tooltip shows it whole. A text that fits is drawn exactly
+// as a plain label draws it, and text() is always the whole text.
+class FittingLabel : public QLabel {
+    Q_OBJECT
+  public:
+    static constexpr qreal kSmallestFitShare = 0.6;
+
+    using QLabel::QLabel;
+
+    // The font and the text as drawn.
+    struct Drawn {
+        QFont font;
+        QString text;
+        bool whole = true; // the whole text, in the label's font or a smaller one
+    };
+    Drawn drawn() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    QRect textRoom() const;
+};
+
 struct ResultLabelStyle {
     int frame = QFrame::Box | QFrame::Plain; // frame shape | shadow
     QColor background = Qt::white;
     bool filled = true; // false: the window's background shows through
 };
-// A result label: framed, filled, text centred; empty until a result is written.
+// A result label: framed, filled, text centred (a FittingLabel); empty until a result is written.
 QLabel* makeResultLabel(QWidget* parent, const QString& objectName, const QRect& place,
                         const ResultLabelStyle& style = {});
 

@@ -755,6 +755,34 @@ class TestForm8 : public QObject {
         QCOMPARE(layout::overlaps(&w), QStringList{});
     }
 
+    // Capacity rates of 3 000 000 000 kW/K (the case, counter flow, problem 1 with the
+    // test data scaled): UA "4571631004.86" is wider than its label. The label keeps the whole
+    // text and draws it whole in a smaller font, never as other digits ("571631004.8").
+    void wideResultsShowWhole() {
+        RecordedSeams seams;
+        Form8& w = openProblem("2", "1");
+        enterGivens(w, {"Text1=3000000000", "Text4=42", "Text2=3500000000", "Text5=15", "Text6=54.4"});
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(seams.messageTexts(), QStringList{});
+        QCOMPARE(w.Label14->text(), QString("4571631004.86")); // the text
+        auto* ua = qobject_cast<common::FittingLabel*>(w.Label14);
+        QVERIFY(ua);
+        QVERIFY(ua->fontMetrics().horizontalAdvance(ua->text()) > ua->contentsRect().width());
+        const common::FittingLabel::Drawn drawn = ua->drawn();
+        QVERIFY(drawn.whole);
+        QCOMPARE(drawn.text, ua->text());
+        QVERIFY(QFontMetrics(drawn.font).horizontalAdvance(drawn.text) <= ua->contentsRect().width());
+        // every result label of the window shows its text whole
+        for (QLabel* l : w.firstResultColumn()) {
+            auto* fitting = qobject_cast<common::FittingLabel*>(l);
+            QVERIFY2(fitting && fitting->drawn().whole, qPrintable(l->objectName() + " " + l->text()));
+        }
+        if (const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR"); !dir.isEmpty()) {
+            w.show();
+            QVERIFY(w.grab().save(dir + "/form8_wide_results.png"));
+        }
+    }
+
     void grabForInspection() {
         const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR");
         if (dir.isEmpty()) QSKIP("ORVANE_GRAB_DIR not set");
