@@ -42,6 +42,8 @@ inline constexpr std::array<GeneralQuantity, 7> kGeneralQuantities{
     &GeneralInputs::wh,   &GeneralInputs::wc,    &GeneralInputs::thIn, &GeneralInputs::thOut,
     &GeneralInputs::tcIn, &GeneralInputs::tcOut, &GeneralInputs::ua,
 };
+static_assert(sizeof(GeneralInputs) == kGeneralQuantities.size() * sizeof(std::optional<double>),
+              "every member of GeneralInputs is one of kGeneralQuantities");
 
 // The two sought quantities of problems 1 to 21 (problem P at P - 1): the window covers their
 // boxes, the solver reads the other five.
