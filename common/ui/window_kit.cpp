@@ -3,13 +3,20 @@
 #include "common/ui/leave_guard.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QToolTip>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace common {
 namespace {
@@ -64,6 +71,63 @@ QFont verdana(qreal pointSize, bool bold) {
     return fontWith(font, pointSize, bold);
 }
 
+QRect FittingLabel::textRoom() const {
+    // As the label lays out its text: the contents less the margin, and the indent on the side
+    // the text is aligned to.
+    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int shift = indent();
+    if (shift < 0 && frameWidth() > 0) shift = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    if (shift > 0) {
+        const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+        if (a & Qt::AlignLeft) room.setLeft(room.left() + shift);
+        if (a & Qt::AlignRight) room.setRight(room.right() - shift);
+    }
+    return room;
+}
+
+FittingLabel::Drawn FittingLabel::drawn() const {
+    const QString whole = text();
+    const int width = textRoom().width();
+    const auto fits = [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(whole) <= width; };
+    if (whole.isEmpty() || wordWrap() || textFormat() == Qt::RichText || fits(font()))
+        return {font(), whole, true};
+    // Smaller in steps of a tenth of a point down to the smallest share, for the largest that fits.
+    const qreal own = font().pointSizeF();
+    if (own > 0) {
+        QFont smaller = font();
+        for (qreal size = own - 0.1; size >= own * kSmallestFitShare - 1e-9; size -= 0.1) {
+            smaller.setPointSizeF(size);
+            if (fits(smaller)) return {smaller, whole, true};
+        }
+        smaller.setPointSizeF(own * kSmallestFitShare);
+        const QFontMetrics fm(smaller);
+        return {smaller, fm.elidedText(whole, Qt::ElideRight, width), false};
+    }
+    return {font(), fontMetrics().elidedText(whole, Qt::ElideRight, width), false};
+}
+
+void FittingLabel::paintEvent(QPaintEvent* event) {
+    const Drawn d = drawn();
+    if (d.whole && d.font == font()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setFont(d.font);
+    const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    style()->drawItemText(&painter, textRoom(), static_cast<int>(a), palette(), isEnabled(), d.text,
+                          foregroundRole());
+}
+
+bool FittingLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && !drawn().whole) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(event);
+}
+
 QLabel* makeCaption(QWidget* parent, const QString& text, const QRect& place, Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(alignment);
@@ -73,7 +137,7 @@ QLabel* makeCaption(QWidget* parent, const QString& text, const QRect& place, Qt
 
 QLabel* makeResultLabel(QWidget* parent, const QString& objectName, const QRect& place,
                         const ResultLabelStyle& style) {
-    auto* label = new QLabel(parent);
+    auto* label = new FittingLabel(parent);
     label->setObjectName(objectName);
     label->setGeometry(place);
     label->setFrameStyle(style.frame);
@@ -95,6 +159,84 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
     button->setGeometry(place);
     button->setAutoDefault(false);
     return button;
+}
+
+namespace {
+
+// Width of the focus frame of a picture or tile, px.
+constexpr int kFocusFramePx = 2;
+
+// The shown choices of `choice`'s kind in its parent, in reading order (top to bottom, then left
+// to right).
+QList<QWidget*> choicesBeside(QWidget* choice) {
+    QList<QWidget*> choices;
+    if (!choice->parentWidget()) return choices;
+    for (QWidget* w : choice->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->metaObject() == choice->metaObject() && !w->isHidden() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus))
+            choices << w;
+    std::stable_sort(choices.begin(), choices.end(), [](const QWidget* a, const QWidget* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    return choices;
+}
+
+// The nearest choice above (`down` false) or below `from`: the next row first, in it the one
+// whose middle lies nearest to `from`'s; nullptr: none.
+QWidget* choiceInColumn(const QList<QWidget*>& choices, const QWidget* from, bool down) {
+    const auto distance = [from](const QWidget* w) {
+        return std::pair{std::abs(w->y() - from->y()),
+                         std::abs(w->geometry().center().x() - from->geometry().center().x())};
+    };
+    QWidget* best = nullptr;
+    for (QWidget* w : choices) {
+        const bool beyond = down ? w->y() > from->y() : w->y() < from->y();
+        if (beyond && (!best || distance(w) < distance(best))) best = w;
+    }
+    return best;
+}
+
+} // namespace
+
+void makeKeyboardChoice(QWidget* choice) {
+    choice->setFocusPolicy(Qt::StrongFocus);
+}
+
+bool choiceKeyPress(QWidget* choice, const QKeyEvent* key, const std::function<void()>& press) {
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier) return false;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!key->isAutoRepeat()) press();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const QList<QWidget*> choices = choicesBeside(choice);
+        const qsizetype at = choices.indexOf(choice) + (key->key() == Qt::Key_Right ? 1 : -1);
+        if (at >= 0 && at < choices.size()) choices[at]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (QWidget* to = choiceInColumn(choicesBeside(choice), choice, key->key() == Qt::Key_Down))
+            to->setFocus(Qt::OtherFocusReason);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void paintFocusFrame(QWidget* choice, QPainter& painter, const QColor& colour) {
+    if (!choice->hasFocus()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colour, kFocusFramePx, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const int inset = kFocusFramePx / 2 + 1;
+    painter.drawRect(choice->rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    painter.restore();
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event) {

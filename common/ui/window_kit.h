@@ -6,10 +6,13 @@
 #include <QDialog>
 #include <QFont>
 #include <QFrame>
+#include <QLabel>
 #include <QRect>
 #include <QString>
+#include <functional>
 
-class QLabel;
+class QKeyEvent;
+class QPainter;
 class QPushButton;
 class QWidget;
 
@@ -40,12 +43,39 @@ QFont verdana(qreal pointSize, bool bold);
 QLabel* makeCaption(QWidget* parent, const QString& text, const QRect& place,
                     Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter);
 
+// A label whose text never shows as other characters: a text wider than the label is drawn whole
+// in a smaller font, down to kSmallestFitShare of the label's own; a text that does not fit even
+// then ends in an overflow mark ("…"), and the tooltip shows it whole. A text that fits is drawn exactly
+// as a plain label draws it, and text() is always the whole text.
+class FittingLabel : public QLabel {
+    Q_OBJECT
+  public:
+    static constexpr qreal kSmallestFitShare = 0.6;
+
+    using QLabel::QLabel;
+
+    // The font and the text as drawn.
+    struct Drawn {
+        QFont font;
+        QString text;
+        bool whole = true; // the whole text, in the label's font or a smaller one
+    };
+    Drawn drawn() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    QRect textRoom() const;
+};
+
 struct ResultLabelStyle {
     int frame = QFrame::Box | QFrame::Plain; // frame shape | shadow
     QColor background = Qt::white;
     bool filled = true; // false: the window's background shows through
 };
-// A result label: framed, filled, text centred; empty until a result is written.
+// A result label: framed, filled, text centred (a FittingLabel); empty until a result is written.
 QLabel* makeResultLabel(QWidget* parent, const QString& objectName, const QRect& place,
                         const ResultLabelStyle& style = {});
 
@@ -59,6 +89,16 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
 // the first button the kit makes (calling it again does nothing). A field whose leave check
 // refused keeps the key from any button of its window, as it does the mouse.
 void installEnterOnButtons();
+
+// A picture or tile that opens a window, reachable by the keyboard as a button is: Tab reaches it
+// (makeKeyboardChoice), Enter, Return and Space press it, and the arrow keys move the focus among
+// the choices of its kind beside it: Left and Right to the previous and next in reading order, Up
+// and Down to the nearest one above or below in its column (choiceKeyPress, from keyPressEvent:
+// true when the key was the choice's). paintFocusFrame draws the frame that shows which one holds
+// the focus.
+void makeKeyboardChoice(QWidget* choice);
+bool choiceKeyPress(QWidget* choice, const QKeyEvent* key, const std::function<void()>& press);
+void paintFocusFrame(QWidget* choice, QPainter& painter, const QColor& colour);
 
 // A dialog that neither Escape closes (the windows have no cancel button) nor Enter in a field
 // answers with a default button. Closing through the title bar still runs reject().

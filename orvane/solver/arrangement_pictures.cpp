@@ -1,6 +1,9 @@
 #include "arrangement_pictures.h"
 
+#include "common/ui/window_kit.h"
+
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,6 +39,7 @@ const QColor kWall(64, 64, 64);
 const QColor kFrameLine(150, 150, 150);
 const QColor kTitleInk(20, 20, 20);
 const QColor kNoteInk(80, 80, 80);
+const QColor kFocusFrame(0, 90, 200);
 
 constexpr double kMarginPx = 5.0;
 constexpr double kArrowHeadPx = 6.0;
@@ -381,12 +385,18 @@ ArrangementPicture::ArrangementPicture(int arrangement, const QString& objectNam
     : QWidget(parent), arrangement_(arrangement) {
     setObjectName(objectName);
     setCursor(Qt::PointingHandCursor);
+    common::makeKeyboardChoice(this);
     setToolTip(QString("%1  %2").arg(arrangementName(arrangement), arrangementDescription(arrangement)));
 }
 
 void ArrangementPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawArrangement(painter, QRectF(rect()), arrangement_);
+    common::paintFocusFrame(this, painter, kFocusFrame);
+}
+
+void ArrangementPicture::keyPressEvent(QKeyEvent* event) {
+    if (!common::choiceKeyPress(this, event, [this] { emit clicked(); })) QWidget::keyPressEvent(event);
 }
 
 void ArrangementPicture::mousePressEvent(QMouseEvent* event) {

@@ -20,8 +20,9 @@ QString arrangementDescription(int arrangement);
 // Draws the titled schematic of `arrangement` scaled into `frame`.
 void drawArrangement(QPainter& painter, const QRectF& frame, int arrangement);
 
-// A picture of one arrangement, stretched to its frame; a click (press and release inside)
-// raises clicked().
+// A picture of one arrangement, stretched to its frame; a click (press and release inside), or
+// Enter, Return or Space while it holds the focus, raises clicked(). Tab and the arrow keys reach
+// it; a frame shows that it holds the focus.
 class ArrangementPicture : public QWidget {
     Q_OBJECT
   public:
@@ -35,6 +36,7 @@ class ArrangementPicture : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     int arrangement_;

@@ -2,6 +2,7 @@
 
 #include "common/ui/locale_numbers.h"
 #include "common/ui/modal.h"
+#include "common/ui/shown_results.h"
 #include "orvane/navigation.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/engine/phase_change_problems.h"
@@ -23,21 +24,16 @@ std::optional<std::string_view> tcOutOrder(const PhaseChangeWindow& w, double Tc
     return CondenserTcOutOrderMessage(TcOut_degC, std::nullopt, Tcon_degC);
 }
 
-CalculationOutcome calculate(int problem, const BoxReader& read) {
+common::Outcome<> calculate(PhaseChangeWindow& w, int problem) {
     CondenserInputs in;
-    in.Tcon_degC = read("Text3");
-    in.Wc_kW_K = read("Text2");
-    in.TcIn_degC = read("Text5");
-    in.TcOut_degC = read("Text6");
-    in.UA_kW_K = read("Text7");
+    in.Tcon_degC = w.given(&PhaseChangeWindow::Text3);
+    in.Wc_kW_K = w.given(&PhaseChangeWindow::Text2);
+    in.TcIn_degC = w.given(&PhaseChangeWindow::Text5);
+    in.TcOut_degC = w.given(&PhaseChangeWindow::Text6);
+    in.UA_kW_K = w.given(&PhaseChangeWindow::Text7);
     const CondenserResult result = SolveCondenser(static_cast<CondenserProblem>(problem), in);
-    CalculationOutcome outcome;
-    if (!result.outcome.solved()) {
-        outcome.failure = QString::fromStdString(result.outcome.message);
-        return outcome;
-    }
-    outcome.texts = common::formatResults(kCondenserResults, *result.point, common::localeSeparators());
-    return outcome;
+    if (result.outcome.solved()) common::showResults(w, w.resultControls(), kCondenserResults, *result.point);
+    return result.outcome;
 }
 
 const PhaseChangeWindowTable& table() {

@@ -2,6 +2,7 @@
 
 #include "common/ui/locale_numbers.h"
 #include "common/ui/modal.h"
+#include "common/ui/shown_results.h"
 #include "orvane/navigation.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/engine/phase_change_problems.h"
@@ -26,21 +27,17 @@ std::optional<std::string_view> thOutOrder(const PhaseChangeWindow& w, double Th
     return EvaporatorThOutOrderMessage(ThOut_degC, common::toNumber(w.Text5->text()));
 }
 
-CalculationOutcome calculate(int problem, const BoxReader& read) {
+common::Outcome<> calculate(PhaseChangeWindow& w, int problem) {
     EvaporatorInputs in;
-    in.Teva_degC = read("Text3");
-    in.Wh_kW_K = read("Text2");
-    in.ThIn_degC = read("Text5");
-    in.ThOut_degC = read("Text6");
-    in.UA_kW_K = read("Text7");
+    in.Teva_degC = w.given(&PhaseChangeWindow::Text3);
+    in.Wh_kW_K = w.given(&PhaseChangeWindow::Text2);
+    in.ThIn_degC = w.given(&PhaseChangeWindow::Text5);
+    in.ThOut_degC = w.given(&PhaseChangeWindow::Text6);
+    in.UA_kW_K = w.given(&PhaseChangeWindow::Text7);
     const EvaporatorResult result = SolveEvaporator(static_cast<EvaporatorProblem>(problem), in);
-    CalculationOutcome outcome;
-    if (!result.outcome.solved()) {
-        outcome.failure = QString::fromStdString(result.outcome.message);
-        return outcome;
-    }
-    outcome.texts = common::formatResults(kEvaporatorResults, *result.point, common::localeSeparators());
-    return outcome;
+    if (result.outcome.solved())
+        common::showResults(w, w.resultControls(), kEvaporatorResults, *result.point);
+    return result.outcome;
 }
 
 const PhaseChangeWindowTable& table() {

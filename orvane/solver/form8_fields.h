@@ -1,8 +1,10 @@
-// The general problem window described as tables: entry fields with their overlays and checks,
-// the sought quantities per problem, test data per flow arrangement, and the result labels.
+// The general problem window described as tables: entry fields with their quantities, overlays,
+// test values and checks, the result labels, and the buttons.
 #pragma once
 
 #include "common/ui/window_table.h"
+#include "orvane/solver/engine/arrangement_test_data.h"
+#include "orvane/solver/engine/general_solver.h"
 #include "orvane/solver/form8_general_problem.h"
 
 #include <array>
@@ -13,13 +15,20 @@ namespace form8_fields {
 
 enum class LeaveCheckKind { NumbersOnly, PositiveOnly, BelowPartner, AbovePartner };
 
-struct LeaveCheck {
-    LeaveCheckKind kind = LeaveCheckKind::NumbersOnly;
+// What the window reads of an entry box's row: the quantity it holds (the solver's member, which
+// also says when it is sought), the overlay that shows "Unknown" in its place, its "Test data"
+// value and its leave check. The entry rows in table order are the boxes' order on screen, which
+// "Test data" fills and whose first blank box the completeness check focuses.
+struct Given {
+    GeneralQuantity quantity = nullptr;
+    QLabel* Form8::*overlay = nullptr;
+    double ArrangementTestPoint::*testValue = nullptr;
+    LeaveCheckKind check = LeaveCheckKind::NumbersOnly;
     common::NumericField* Form8::*partner = nullptr; // order checks only
     const char* orderMessage = nullptr;              // order checks only
 };
 
-using Row = common::Control<Form8, LeaveCheck>;
+using Row = common::Control<Form8, Given>;
 using common::ControlKind;
 
 constexpr int kFieldWidthTwips = 960;
@@ -35,109 +44,76 @@ constexpr common::TwipsPlace captionOf(int left, int top) {
     return {left - kCaptionOffsetTwips, top, kCaptionWidthTwips, kFieldHeightTwips};
 }
 
+// An entry box in the input frame with what the window reads of it.
+constexpr Row entry(common::NumericField* Form8::*box, std::string_view name, common::TwipsPlace place,
+                    Given given) {
+    return {.member = box,
+            .kind = ControlKind::Entry,
+            .name = name,
+            .place = place,
+            .frame = &Form8::Frame1,
+            .data = given};
+}
+
 // "INPUT DATA": per quantity its entry box, the overlay that shows "Unknown" in its place when it
 // is sought, and its caption; hot column, UA, cold column.
-inline const std::array<Row, 22> kInputs{{
+inline constexpr std::array<Row, 22> kInputs{{
     {&Form8::Frame1, ControlKind::Frame, "Frame1", "INPUT DATA", {120, 90, 12000, 2400}},
-    {.member = &Form8::Text1,
-     .kind = ControlKind::Entry,
-     .name = "Text1",
-     .place = field(1800, 840),
-     .frame = &Form8::Frame1,
-     .data = {LeaveCheckKind::PositiveOnly}},
+    entry(&Form8::Text1, "Text1", field(1800, 840),
+          {&GeneralInputs::wh, &Form8::Label25, &ArrangementTestPoint::wh, LeaveCheckKind::PositiveOnly}),
     {&Form8::Label25, ControlKind::Overlay, "Label25", "", field(1800, 840), &Form8::Frame1},
     {{}, ControlKind::Caption, "Text1Caption", "Wh [kW/K] =", captionOf(1800, 840), &Form8::Frame1},
-    {&Form8::Text3, ControlKind::Entry, "Text3", "", field(1800, 1200), &Form8::Frame1},
+    entry(&Form8::Text3, "Text3", field(1800, 1200),
+          {&GeneralInputs::thIn, &Form8::Label26, &ArrangementTestPoint::thIn}),
     {&Form8::Label26, ControlKind::Overlay, "Label26", "", field(1800, 1200), &Form8::Frame1},
     {{}, ControlKind::Caption, "Text3Caption", "Th,in  [oC] =", captionOf(1800, 1200), &Form8::Frame1},
-    {.member = &Form8::Text4,
-     .kind = ControlKind::Entry,
-     .name = "Text4",
-     .place = field(1800, 1560),
-     .frame = &Form8::Frame1,
-     .data = {LeaveCheckKind::BelowPartner, &Form8::Text3, "Th,OUT must be less than Th,IN"}},
+    entry(&Form8::Text4, "Text4", field(1800, 1560),
+          {&GeneralInputs::thOut, &Form8::Label27, &ArrangementTestPoint::thOut, LeaveCheckKind::BelowPartner,
+           &Form8::Text3, "Th,OUT must be less than Th,IN"}),
     {&Form8::Label27, ControlKind::Overlay, "Label27", "", field(1800, 1560), &Form8::Frame1},
     {{}, ControlKind::Caption, "Text4Caption", "Th,out  [oC] =", captionOf(1800, 1560), &Form8::Frame1},
-    {.member = &Form8::Text7,
-     .kind = ControlKind::Entry,
-     .name = "Text7",
-     .place = field(5880, 1320),
-     .frame = &Form8::Frame1,
-     .data = {LeaveCheckKind::PositiveOnly}},
+    entry(&Form8::Text7, "Text7", field(5880, 1320),
+          {&GeneralInputs::ua, &Form8::Label28, &ArrangementTestPoint::ua, LeaveCheckKind::PositiveOnly}),
     {&Form8::Label28, ControlKind::Overlay, "Label28", "", field(5880, 1320), &Form8::Frame1},
     {{}, ControlKind::Caption, "Text7Caption", "UA  [kW/K] =", captionOf(5880, 1320), &Form8::Frame1},
-    {.member = &Form8::Text2,
-     .kind = ControlKind::Entry,
-     .name = "Text2",
-     .place = field(9840, 840),
-     .frame = &Form8::Frame1,
-     .data = {LeaveCheckKind::PositiveOnly}},
+    entry(&Form8::Text2, "Text2", field(9840, 840),
+          {&GeneralInputs::wc, &Form8::Label29, &ArrangementTestPoint::wc, LeaveCheckKind::PositiveOnly}),
     {&Form8::Label29, ControlKind::Overlay, "Label29", "", field(9840, 840), &Form8::Frame1},
     {{}, ControlKind::Caption, "Text2Caption", "Wc [kW/K] =", captionOf(9840, 840), &Form8::Frame1},
-    {&Form8::Text5, ControlKind::Entry, "Text5", "", field(9840, 1200), &Form8::Frame1},
+    entry(&Form8::Text5, "Text5", field(9840, 1200),
+          {&GeneralInputs::tcIn, &Form8::Label30, &ArrangementTestPoint::tcIn}),
     {&Form8::Label30, ControlKind::Overlay, "Label30", "", field(9840, 1200), &Form8::Frame1},
     {{}, ControlKind::Caption, "Text5Caption", "Tc,in  [oC] =", captionOf(9840, 1200), &Form8::Frame1},
-    {.member = &Form8::Text6,
-     .kind = ControlKind::Entry,
-     .name = "Text6",
-     .place = field(9840, 1560),
-     .frame = &Form8::Frame1,
-     .data = {LeaveCheckKind::AbovePartner, &Form8::Text5, "Tc,IN must be less than Tc,OUT"}},
+    entry(&Form8::Text6, "Text6", field(9840, 1560),
+          {&GeneralInputs::tcOut, &Form8::Label31, &ArrangementTestPoint::tcOut, LeaveCheckKind::AbovePartner,
+           &Form8::Text5, "Tc,IN must be less than Tc,OUT"}),
     {&Form8::Label31, ControlKind::Overlay, "Label31", "", field(9840, 1560), &Form8::Frame1},
     {{}, ControlKind::Caption, "Text6Caption", "Tc,out  [oC] =", captionOf(9840, 1560), &Form8::Frame1},
 }};
 
-// Each entry box and the overlay in its place.
-struct Overlay {
-    common::NumericField* Form8::*field;
-    QLabel* Form8::*overlay;
-};
-
-inline const std::array<Overlay, 7> kOverlays{{
-    {&Form8::Text1, &Form8::Label25},
-    {&Form8::Text3, &Form8::Label26},
-    {&Form8::Text4, &Form8::Label27},
-    {&Form8::Text7, &Form8::Label28},
-    {&Form8::Text2, &Form8::Label29},
-    {&Form8::Text5, &Form8::Label30},
-    {&Form8::Text6, &Form8::Label31},
-}};
-
-// The two sought quantities of problems 1 to 21, in the order they are covered.
-struct Sought {
-    common::NumericField* Form8::*first;
-    common::NumericField* Form8::*second;
-};
-
-inline const std::array<Sought, 21> kSought{{
-    {&Form8::Text7, &Form8::Text3}, // 1: UA, Th,in
-    {&Form8::Text7, &Form8::Text4}, // 2: UA, Th,out
-    {&Form8::Text7, &Form8::Text5}, // 3: UA, Tc,in
-    {&Form8::Text7, &Form8::Text6}, // 4: UA, Tc,out
-    {&Form8::Text7, &Form8::Text1}, // 5: UA, Wh
-    {&Form8::Text7, &Form8::Text2}, // 6: UA, Wc
-    {&Form8::Text1, &Form8::Text2}, // 7: Wh, Wc
-    {&Form8::Text3, &Form8::Text4}, // 8: Th,in, Th,out
-    {&Form8::Text3, &Form8::Text5}, // 9: Th,in, Tc,in
-    {&Form8::Text3, &Form8::Text6}, // 10: Th,in, Tc,out
-    {&Form8::Text4, &Form8::Text5}, // 11: Th,out, Tc,in
-    {&Form8::Text4, &Form8::Text6}, // 12: Th,out, Tc,out
-    {&Form8::Text5, &Form8::Text6}, // 13: Tc,in, Tc,out
-    {&Form8::Text1, &Form8::Text3}, // 14: Wh, Th,in
-    {&Form8::Text1, &Form8::Text4}, // 15: Wh, Th,out
-    {&Form8::Text2, &Form8::Text5}, // 16: Wc, Tc,in
-    {&Form8::Text2, &Form8::Text6}, // 17: Wc, Tc,out
-    {&Form8::Text2, &Form8::Text3}, // 18: Wc, Th,in
-    {&Form8::Text2, &Form8::Text4}, // 19: Wc, Th,out
-    {&Form8::Text1, &Form8::Text5}, // 20: Wh, Tc,in
-    {&Form8::Text1, &Form8::Text6}, // 21: Wh, Tc,out
-}};
+// Every quantity of the solver has exactly one entry box, and every entry box an overlay and a
+// test value: a given added to the solver without its row here, or a row without them, does not
+// compile.
+constexpr bool everyQuantityHasOneBox() {
+    for (GeneralQuantity q : kGeneralQuantities) {
+        int boxes = 0;
+        for (const Row& row : kInputs)
+            if (row.kind == ControlKind::Entry && row.data.quantity == q) ++boxes;
+        if (boxes != 1) return false;
+    }
+    for (const Row& row : kInputs)
+        if (row.kind == ControlKind::Entry &&
+            (!row.data.quantity || !row.data.overlay || !row.data.testValue))
+            return false;
+    return true;
+}
+static_assert(everyQuantityHasOneBox());
 
 // "OUTPUT DATA": three groups (hot, exchanger, cold); the second-solution partner stands to the
 // right of its first-solution label.
 enum class ResultGroup { Hot, Exchanger, Cold };
 
-struct ResultRow {
+struct ResultLabelPlace {
     QLabel* Form8::*label;
     const char* labelName;
     const char* captionName;
@@ -148,7 +124,7 @@ struct ResultRow {
     const char* secondName;
 };
 
-inline const std::array<ResultRow, 15> kResults{{
+inline const std::array<ResultLabelPlace, 15> kResults{{
     {&Form8::Label10, "Label10", "Label10Caption", "Wh [kW/K] =", ResultGroup::Hot, 0, &Form8::Label32,
      "Label32"},
     {&Form8::Label11, "Label11", "Label11Caption", "Th,in  [oC] =", ResultGroup::Hot, 1, &Form8::Label33,

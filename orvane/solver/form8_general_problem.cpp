@@ -69,6 +69,18 @@ QFont regular(QFont f) {
     return f;
 }
 
+// The entry rows of the input frame, in table order (the boxes' order on screen).
+std::vector<const form8_fields::Row*> entryRows() {
+    std::vector<const form8_fields::Row*> rows;
+    for (const form8_fields::Row& row : form8_fields::kInputs)
+        if (row.kind == common::ControlKind::Entry) rows.push_back(&row);
+    return rows;
+}
+
+common::NumericField* Form8::*boxOf(const form8_fields::Row& row) {
+    return std::get<common::NumericField * Form8::*>(row.member);
+}
+
 } // namespace
 
 Form8::Form8(QWidget* parent) : common::Dialog(parent) {
@@ -87,9 +99,8 @@ Form8::Form8(QWidget* parent) : common::Dialog(parent) {
 
     // Tab order follows the tables: the entry boxes by columns (hot, UA, cold), then the buttons.
     QList<QWidget*> order;
-    for (const form8_fields::Row& row : form8_fields::kInputs)
-        if (row.kind == common::ControlKind::Entry)
-            order << this->*std::get<common::NumericField * Form8::*>(row.member);
+    for (const form8_fields::Row* row : entryRows())
+        order << this->*boxOf(*row);
     for (const form8_fields::PlainRow& row : form8_fields::kBesideFrames)
         if (row.kind == common::ControlKind::Button)
             order << this->*std::get<QPushButton * Form8::*>(row.member);
@@ -103,11 +114,11 @@ void Form8::buildInputs() {
     look.font = plain;
     look.frameFont = bold(font());
     look.overlay = {QFrame::Box | QFrame::Plain, Qt::white};
-    common::buildControls<Form8, form8_fields::LeaveCheck>(*this, form8_fields::kInputs, look);
-    for (const form8_fields::Row& row : form8_fields::kInputs) {
-        if (row.kind != common::ControlKind::Entry) continue;
-        common::NumericField* field = this->*std::get<common::NumericField * Form8::*>(row.member);
-        switch (row.data.kind) {
+    common::buildControls<Form8, form8_fields::Given>(*this, form8_fields::kInputs, look);
+    for (const form8_fields::Row* row : entryRows()) {
+        common::NumericField* field = this->*boxOf(*row);
+        const form8_fields::Given& given = row->data;
+        switch (given.check) {
         case form8_fields::LeaveCheckKind::NumbersOnly:
             common::watchNumbersOnly(field);
             break;
@@ -116,13 +127,13 @@ void Form8::buildInputs() {
             break;
         case form8_fields::LeaveCheckKind::BelowPartner:
             common::watchOrder(
-                field, this->*row.data.partner, [](double own, double other) { return own < other; },
-                row.data.orderMessage);
+                field, this->*given.partner, [](double own, double other) { return own < other; },
+                given.orderMessage);
             break;
         case form8_fields::LeaveCheckKind::AbovePartner:
             common::watchOrder(
-                field, this->*row.data.partner, [](double own, double other) { return own > other; },
-                row.data.orderMessage);
+                field, this->*given.partner, [](double own, double other) { return own > other; },
+                given.orderMessage);
             break;
         }
     }
@@ -257,7 +268,7 @@ void Form8::buildOutputs() {
         std::max(kFieldWidthPx, metrics.horizontalAdvance(QStringLiteral("8888888888")) + kResultPaddingPx);
     // A caption is as wide as its text, so the grown results of the column to the left keep clear
     // of it.
-    const auto captionWidth = [&metrics](const form8_fields::ResultRow& r) {
+    const auto captionWidth = [&metrics](const form8_fields::ResultLabelPlace& r) {
         return std::min(kCaptionWidthPx,
                         metrics.horizontalAdvance(QString::fromUtf8(r.caption)) + kResultPaddingPx);
     };
@@ -265,14 +276,14 @@ void Form8::buildOutputs() {
     // as the first, need room: the group then moves left until they end a gap before the captions
     // of the group to their right (the frame's edge for the cold group).
     constexpr int kGroups = static_cast<int>(std::size(kResultXPx));
-    const auto groupOf = [](const form8_fields::ResultRow& r) { return static_cast<int>(r.group); };
+    const auto groupOf = [](const form8_fields::ResultLabelPlace& r) { return static_cast<int>(r.group); };
     int groupX[kGroups];
     for (int g = kGroups - 1; g >= 0; --g) {
         groupX[g] = kResultXPx[g];
-        for (const form8_fields::ResultRow& r : form8_fields::kResults) {
+        for (const form8_fields::ResultLabelPlace& r : form8_fields::kResults) {
             if (groupOf(r) != g || !r.second) continue;
             int right = kFrameWidthPx - kSecondGapPx;
-            for (const form8_fields::ResultRow& beside : form8_fields::kResults)
+            for (const form8_fields::ResultLabelPlace& beside : form8_fields::kResults)
                 if (groupOf(beside) > g && beside.row == r.row)
                     right = std::min(right, groupX[groupOf(beside)] - kCaptionGapPx - captionWidth(beside) -
                                                 kSecondGapPx);
@@ -284,7 +295,7 @@ void Form8::buildOutputs() {
     secondOutputs_.clear();
     outputs_.push_back({&Form8::Frame2, ControlKind::Frame, "Frame2", "OUTPUT DATA",
                         place(kFrameLeftPx, kFrame2TopPx, kFrameWidthPx, kFrame2HeightPx)});
-    for (const form8_fields::ResultRow& r : form8_fields::kResults) {
+    for (const form8_fields::ResultLabelPlace& r : form8_fields::kResults) {
         const int x = groupX[groupOf(r)];
         const int y = kResultTopPx + r.row * kResultRowStepPx;
         outputs_.push_back({r.label, ControlKind::Result, r.labelName, "",
@@ -341,7 +352,10 @@ void Form8::buildButtons() {
 }
 
 QList<QLineEdit*> Form8::entryFields() const {
-    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7};
+    QList<QLineEdit*> fields;
+    for (const form8_fields::Row* row : entryRows())
+        fields << this->*boxOf(*row);
+    return fields;
 }
 
 QList<QLabel*> Form8::firstResultColumn() const {
@@ -355,26 +369,29 @@ QList<QLabel*> Form8::secondResultColumn() const {
 }
 
 void Form8::prepare(const QString& problem) {
-    for (std::size_t i = 0; i < form8_fields::kSought.size(); ++i) {
-        if (problem != QString::number(i + 1)) continue;
-        const form8_fields::Sought& s = form8_fields::kSought[i];
-        for (common::NumericField* Form8::*sought : {s.first, s.second}) {
-            for (const form8_fields::Overlay& e : form8_fields::kOverlays) {
-                if (e.field != sought) continue;
-                (this->*e.field)->hide();
-                (this->*e.overlay)->show();
-                (this->*e.overlay)->setText(kUnknown);
+    for (std::size_t i = 0; i < orvane::kSoughtQuantities.size(); ++i) {
+        if (problem != QString::number(i + orvane::kFirstGeneralProblem)) continue;
+        const auto& sought = orvane::kSoughtQuantities[i];
+        for (const form8_fields::Row* row : entryRows()) {
+            common::NumericField* field = this->*boxOf(*row);
+            if (row->data.quantity != sought[0] && row->data.quantity != sought[1]) {
+                field->setText(QString());
+                continue;
             }
+            QLabel* overlay = this->*row->data.overlay;
+            field->hide();
+            overlay->show();
+            overlay->setText(kUnknown);
         }
-        for (const form8_fields::Overlay& e : form8_fields::kOverlays)
-            if (e.field != s.first && e.field != s.second) (this->*e.field)->setText(QString());
         return;
     }
 }
 
+// The first blank box in the boxes' order on screen gets the focus.
 bool Form8::InputsComplete() {
-    return common::inputsComplete({Text6, Text5, Text2, Text7, Text4, Text3, Text1},
-                                  common::BlankFocus::Last);
+    QList<QLineEdit*> lastFirst = entryFields();
+    std::reverse(lastFirst.begin(), lastFirst.end());
+    return common::inputsComplete(lastFirst, common::BlankFocus::Last);
 }
 
 void Form8::Command1_Click() {
@@ -387,7 +404,7 @@ void Form8::Command5_Click() {
 }
 
 void Form8::Command2_Click() {
-    for (QLineEdit* field : {Text1, Text2, Text3, Text4, Text5, Text6, Text7})
+    for (QLineEdit* field : entryFields())
         field->setText(QString());
     for (QLabel* label : firstResultColumn())
         label->setText(QString());
@@ -399,13 +416,8 @@ void Form8::Command3_Click() {
     for (std::size_t i = 0; i < orvane::kArrangementTestData.size(); ++i) {
         if (*arrangement != static_cast<double>(i + 1)) continue;
         const orvane::ArrangementTestPoint& t = orvane::kArrangementTestData[i];
-        Text1->setText(common::plainText(t.wh));
-        Text3->setText(common::plainText(t.thIn));
-        Text4->setText(common::plainText(t.thOut));
-        Text7->setText(common::plainText(t.ua));
-        Text2->setText(common::plainText(t.wc));
-        Text5->setText(common::plainText(t.tcIn));
-        Text6->setText(common::plainText(t.tcOut));
+        for (const form8_fields::Row* row : entryRows())
+            (this->*boxOf(*row))->setText(common::plainText(t.*row->data.testValue));
         return;
     }
 }
@@ -482,13 +494,8 @@ bool Form8::calculate() {
         return common::toNumber(box->text());
     };
     orvane::GeneralInputs inputs;
-    inputs.wh = given(Text1);
-    inputs.wc = given(Text2);
-    inputs.thIn = given(Text3);
-    inputs.thOut = given(Text4);
-    inputs.tcIn = given(Text5);
-    inputs.tcOut = given(Text6);
-    inputs.ua = given(Text7);
+    for (const form8_fields::Row* row : entryRows())
+        inputs.*row->data.quantity = given(this->*boxOf(*row));
 
     orvane::GeneralResult result; // failed without an arrangement
     if (arrangement) {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,13 +88,20 @@ class Form8 : public common::Dialog {
     // Wh, Th,in, Th,out, UA, Wc, Tc,in, Tc,out has the focus and one message was shown.
     bool InputsComplete();
 
-    // The seven entry fields in the order Text1 .. Text7, and the result labels by column.
+    // The seven entry fields in their order on screen (Wh, Th,in, Th,out, UA, Wc, Tc,in, Tc,out),
+    // and the result labels by column.
     QList<QLineEdit*> entryFields() const;
     QList<QLabel*> firstResultColumn() const;  // Label10 .. Label24
     QList<QLabel*> secondResultColumn() const; // Label32 .. Label43
 
     // The text a control of the window's tables shows ("Label23"); empty when there is none.
     QString shown(std::string_view name) const;
+
+    // Rows of the output frame, built at run time: the result labels' widths come from the font.
+    using OutputRow = common::Control<Form8>;
+    // The window's table of the controls results are written into: the output frame's labels of
+    // both solutions and their captions.
+    std::span<const OutputRow> resultControls() const { return resultControls_; }
 
     // Centred on the screen each time it opens.
     void setVisible(bool visible) override;
@@ -111,8 +119,6 @@ class Form8 : public common::Dialog {
     void reject() override;
 
   private:
-    // Rows of the output frame, built at run time: the result labels' widths come from the font.
-    using OutputRow = common::Control<Form8>;
     // Rows of the input frame's headings, hints and title, placed from the built entry fields.
     using TitleRow = common::Control<Form8, common::NoData, common::CaptionLabel*>;
 

@@ -170,7 +170,7 @@ void PhaseChangeWindow::buildOutputs() {
                     twips({kMargin, kOutputFrameY, kFrameWidth, kOutputFrameHeight})});
     for (int column = 0; column < 2; ++column)
         rows.push_back(heading(table_.outputHeadings[column], column, &PhaseChangeWindow::Frame1));
-    for (const ResultRow& row : table_.results) {
+    for (const PhaseChangeResultPlace& row : table_.results) {
         const int y = kOutputFirstRowY + row.place.row * kOutputRowStep;
         rows.push_back({{},
                         ControlKind::Caption,
@@ -236,14 +236,13 @@ void PhaseChangeWindow::watchBoxes() {
     }
 }
 
-common::NumericField* PhaseChangeWindow::box(std::string_view name) const {
-    for (const EntryBoxRow& row : table_.boxes)
-        if (name == row.boxName) return this->*row.box;
-    return nullptr;
+double PhaseChangeWindow::given(common::NumericField* PhaseChangeWindow::*box) const {
+    const common::NumericField* field = this->*box;
+    return common::isShown(field) ? common::toNumberOr0(field->text()) : 0.0;
 }
 
 QLabel* PhaseChangeWindow::resultLabel(std::string_view name) const {
-    for (const ResultRow& row : table_.results)
+    for (const PhaseChangeResultPlace& row : table_.results)
         if (name == row.labelName) return this->*row.label;
     return nullptr;
 }
@@ -286,17 +285,11 @@ void PhaseChangeWindow::Command1_Click() {
     const std::optional<double> number = common::toNumber(Label7->text());
     const bool known = number && *number >= 1.0 && *number <= 5.0 && std::floor(*number) == *number;
     if (!known) return; // no problem prepared: nothing to compute
-    const BoxReader read = [this](std::string_view name) {
-        const common::NumericField* field = box(name);
-        return field && common::isShown(field) ? common::toNumberOr0(field->text()) : 0.0;
-    };
-    const CalculationOutcome outcome = table_.calculate(static_cast<int>(*number), read);
-    if (!outcome.failure.isEmpty()) {
-        emptyResults(); // no stale operating point for the flow-rate window
-        common::showMessage(outcome.failure, QString(common::kErrorTitle), common::MsgIcon::Critical);
-        return;
-    }
-    common::showResultTexts(*this, outputRows_, outcome.texts);
+    const common::Outcome<> outcome = table_.calculate(*this, static_cast<int>(*number));
+    if (outcome.solved()) return;
+    if (outcome.failed()) emptyResults(); // no stale operating point for the flow-rate window
+    common::showMessage(QString::fromStdString(outcome.message), QString(common::kErrorTitle),
+                        common::MsgIcon::Critical);
 }
 
 void PhaseChangeWindow::Command5_Click() {

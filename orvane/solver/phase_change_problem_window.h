@@ -2,6 +2,7 @@
 // overlays, eleven result labels and five buttons, all driven by each window's own table.
 #pragma once
 
+#include "common/core/outcome.h"
 #include "common/core/result_table.h"
 #include "common/ui/caption_label.h"
 #include "common/ui/entry_field.h"
@@ -15,8 +16,8 @@
 #include <QPushButton>
 #include <QString>
 #include <array>
-#include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -51,7 +52,8 @@ struct LeaveCheckRow {
     OrderCheck order = nullptr; // nullptr: numbers only
 };
 
-struct ResultRow {
+// A result label with its caption, and where the two stand.
+struct PhaseChangeResultPlace {
     LabelMember label;
     const char* labelName;    // "Label13"
     std::string_view caption; // "Tcon  [oC] ="
@@ -63,14 +65,10 @@ struct TestDatum {
     double value;
 };
 
-// One Calculation: the eleven label texts, or the failure message.
-struct CalculationOutcome {
-    std::vector<common::ResultText> texts;
-    QString failure;
-};
-// Value of a given box by name (a hidden box reads as 0: it is never a given).
-using BoxReader = std::function<double(std::string_view box)>;
-using Calculation = CalculationOutcome (*)(int problem, const BoxReader& read);
+// One Calculation: reads the given boxes (PhaseChangeWindow::given), solves, and on success writes
+// the results through the window's result controls; returns the engine's outcome. A refusal leaves
+// the window as it was; a failure also empties the results (the window does both).
+using Calculation = common::Outcome<> (*)(PhaseChangeWindow& window, int problem);
 
 struct PhaseChangeWindowTable {
     std::string_view windowCaption;       // "Condenser"
@@ -80,12 +78,12 @@ struct PhaseChangeWindowTable {
     std::array<std::string_view, 2> inputHeadings;
     std::array<std::string_view, 2> hints; // under the input headings, left and right
     std::array<std::string_view, 2> outputHeadings;
-    std::array<EntryBoxRow, 5> boxes;      // in tab order
-    std::array<BoxMember, 5> soughtBox;    // box of the sought quantity, problems 1 to 5
-    std::array<LeaveCheckRow, 5> checks;   // one per box
-    std::array<BoxMember, 5> completeness; // visiting order of InputsComplete
-    std::array<ResultRow, 11> results;     // Label13 .. Label23
-    std::array<TestDatum, 5> testData;     // "Test data", hidden box included
+    std::array<EntryBoxRow, 5> boxes;               // in tab order
+    std::array<BoxMember, 5> soughtBox;             // box of the sought quantity, problems 1 to 5
+    std::array<LeaveCheckRow, 5> checks;            // one per box
+    std::array<BoxMember, 5> completeness;          // visiting order of InputsComplete
+    std::array<PhaseChangeResultPlace, 11> results; // Label13 .. Label23
+    std::array<TestDatum, 5> testData;              // "Test data", hidden box included
     bool testDataEmptiesResults = false;
     bool clearEmptiesResults = false;
     bool centredOnScreen = false; // else centred on its owner
@@ -132,10 +130,16 @@ class PhaseChangeWindow : public common::Dialog {
     // True when every shown entry box holds text other than blanks; otherwise the last blank shown
     // box of the window's order has the focus and one message was shown.
     bool InputsComplete();
-    // The entry box and the result label of a control name in the window's table, nullptr for
-    // another name (the calculation reads and writes by control name).
-    common::NumericField* box(std::string_view name) const;
+    // The number a given box holds for the calculation: 0 for the hidden box of the sought quantity,
+    // which is never read.
+    double given(common::NumericField* PhaseChangeWindow::*box) const;
+    // The result label of a control name in the window's table, nullptr for another name (the
+    // flow-rate windows and reports read them by the names the design gives them).
     QLabel* resultLabel(std::string_view name) const;
+    // The window's table of the controls results are written into: the output frame.
+    std::span<const common::Control<PhaseChangeWindow>> resultControls() const { return outputRows_; }
+    // The window's table (a twin's design).
+    const PhaseChangeWindowTable& windowTable() const { return table_; }
     // Result labels Label13 .. Label23.
     QList<QLabel*> results() const { return results_; }
 

@@ -1,8 +1,13 @@
 #include "problem_tiles.h"
 
+#include "common/ui/window_kit.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,6 +19,7 @@ namespace orvane {
 namespace {
 
 const QColor kTileGreen(0, 128, 0);
+const QColor kTileFocusFrame(255, 214, 0);
 const QColor kHeaderFill(226, 230, 236);
 const QColor kSoughtFill(255, 244, 204);
 const QColor kSoughtInk(150, 20, 20);
@@ -59,6 +65,7 @@ ProblemTile::ProblemTile(const QString& objectName, const QString& caption, doub
     setObjectName(objectName);
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
+    common::makeKeyboardChoice(this);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kTileGreen);
@@ -81,6 +88,22 @@ void ProblemTile::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     event->accept();
     if (click) emit clicked();
+}
+
+void ProblemTile::keyPressEvent(QKeyEvent* event) {
+    if (!common::choiceKeyPress(this, event, [this] { emit clicked(); })) QLabel::keyPressEvent(event);
+}
+
+// Drawn as a plain label draws its caption: a label that takes the focus would lay its caption out
+// through a text document instead, a pixel higher.
+void ProblemTile::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int flags =
+        static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextForceLeftToRight;
+    style()->drawItemText(&painter, room, flags, palette(), isEnabled(), text(), foregroundRole());
+    common::paintFocusFrame(this, painter, kTileFocusFrame);
 }
 
 void placeProblemTable(QTextBrowser* view, const ProblemTable& table, const QList<QWidget*>& tiles) {

@@ -10,8 +10,9 @@
 
 namespace orvane {
 
-// A green label with the problem number in white bold; a click (press and release on it) acts
-// like the label's Click.
+// A green label with the problem number in white bold; a click (press and release on it), or
+// Enter, Return or Space while it holds the focus, acts like the label's Click. Tab and the arrow
+// keys reach it; a frame shows that it holds the focus.
 class ProblemTile : public QLabel {
     Q_OBJECT
   public:
@@ -23,6 +24,8 @@ class ProblemTile : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     bool pressed_ = false;

@@ -14,18 +14,8 @@ namespace {
 
 using detail::Givens;
 
-enum Quantity { Wh, Wc, ThIn, ThOut, TcIn, TcOut, UA };
-
-// The two sought quantities of each problem.
-constexpr std::array<std::array<Quantity, 2>, kLastGeneralProblem + 1> kSought = {{
-    {UA, UA}, // no problem 0
-    {UA, ThIn},    {UA, ThOut},  {UA, TcIn},    {UA, TcOut},   {UA, Wh},       {UA, Wc},      {Wh, Wc},
-    {ThIn, ThOut}, {ThIn, TcIn}, {ThIn, TcOut}, {ThOut, TcIn}, {ThOut, TcOut}, {TcIn, TcOut}, {Wh, ThIn},
-    {Wh, ThOut},   {Wc, TcIn},   {Wc, TcOut},   {Wc, ThIn},    {Wc, ThOut},    {Wh, TcIn},    {Wh, TcOut},
-}};
-
-bool isSought(int problem, Quantity q) {
-    const auto& s = kSought[static_cast<std::size_t>(problem)];
+bool isSought(int problem, GeneralQuantity q) {
+    const auto& s = kSoughtQuantities[static_cast<std::size_t>(problem - kFirstGeneralProblem)];
     return s[0] == q || s[1] == q;
 }
 
@@ -124,25 +114,11 @@ GeneralResult SolveGeneralProblem(FlowArrangement arrangement, int problem, cons
 
     // Only the five givens are read; the sought ones stay absent.
     GeneralInputs givens;
-    struct Field {
-        Quantity quantity;
-        const std::optional<double>& read;
-        std::optional<double>& given;
-    };
-    const std::array<Field, 7> fields = {{
-        {Wh, inputs.wh, givens.wh},
-        {Wc, inputs.wc, givens.wc},
-        {ThIn, inputs.thIn, givens.thIn},
-        {ThOut, inputs.thOut, givens.thOut},
-        {TcIn, inputs.tcIn, givens.tcIn},
-        {TcOut, inputs.tcOut, givens.tcOut},
-        {UA, inputs.ua, givens.ua},
-    }};
-    for (const Field& f : fields) {
-        if (isSought(problem, f.quantity)) continue;
-        if (!f.read) return incomplete();
-        if (!std::isfinite(*f.read)) return failure();
-        f.given = f.read;
+    for (GeneralQuantity q : kGeneralQuantities) {
+        if (isSought(problem, q)) continue;
+        if (!(inputs.*q)) return incomplete();
+        if (!std::isfinite(*(inputs.*q))) return failure();
+        givens.*q = inputs.*q;
     }
     const Givens g = givensOf(givens);
 

@@ -34,6 +34,44 @@ struct GeneralInputs {
     std::optional<double> ua;    // Text7
 };
 
+// A quantity of the general problems: the member of GeneralInputs that holds it.
+using GeneralQuantity = std::optional<double> GeneralInputs::*;
+
+// The seven quantities, each once.
+inline constexpr std::array<GeneralQuantity, 7> kGeneralQuantities{
+    &GeneralInputs::wh,   &GeneralInputs::wc,    &GeneralInputs::thIn, &GeneralInputs::thOut,
+    &GeneralInputs::tcIn, &GeneralInputs::tcOut, &GeneralInputs::ua,
+};
+static_assert(sizeof(GeneralInputs) == kGeneralQuantities.size() * sizeof(std::optional<double>),
+              "every member of GeneralInputs is one of kGeneralQuantities");
+
+// The two sought quantities of problems 1 to 21 (problem P at P - 1): the window covers their
+// boxes, the solver reads the other five.
+inline constexpr std::array<std::array<GeneralQuantity, 2>, 21> kSoughtQuantities{{
+    {&GeneralInputs::ua, &GeneralInputs::thIn},     // 1
+    {&GeneralInputs::ua, &GeneralInputs::thOut},    // 2
+    {&GeneralInputs::ua, &GeneralInputs::tcIn},     // 3
+    {&GeneralInputs::ua, &GeneralInputs::tcOut},    // 4
+    {&GeneralInputs::ua, &GeneralInputs::wh},       // 5
+    {&GeneralInputs::ua, &GeneralInputs::wc},       // 6
+    {&GeneralInputs::wh, &GeneralInputs::wc},       // 7
+    {&GeneralInputs::thIn, &GeneralInputs::thOut},  // 8
+    {&GeneralInputs::thIn, &GeneralInputs::tcIn},   // 9
+    {&GeneralInputs::thIn, &GeneralInputs::tcOut},  // 10
+    {&GeneralInputs::thOut, &GeneralInputs::tcIn},  // 11
+    {&GeneralInputs::thOut, &GeneralInputs::tcOut}, // 12
+    {&GeneralInputs::tcIn, &GeneralInputs::tcOut},  // 13
+    {&GeneralInputs::wh, &GeneralInputs::thIn},     // 14
+    {&GeneralInputs::wh, &GeneralInputs::thOut},    // 15
+    {&GeneralInputs::wc, &GeneralInputs::tcIn},     // 16
+    {&GeneralInputs::wc, &GeneralInputs::tcOut},    // 17
+    {&GeneralInputs::wc, &GeneralInputs::thIn},     // 18
+    {&GeneralInputs::wc, &GeneralInputs::thOut},    // 19
+    {&GeneralInputs::wh, &GeneralInputs::tcIn},     // 20
+    {&GeneralInputs::wh, &GeneralInputs::tcOut},    // 21
+}};
+static_assert(kSoughtQuantities.size() == kLastGeneralProblem - kFirstGeneralProblem + 1);
+
 // One operating point with everything the result labels show. All values finite.
 struct OperatingPoint {
     double wh = 0, wc = 0;                           // kW/K

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <array>
@@ -254,6 +255,112 @@ class TestWindowKit : public QObject {
         QCOMPARE(font.family(), QString("Verdana"));
         QCOMPARE(font.pointSizeF(), 12.0);
         QVERIFY(font.bold());
+    }
+
+    // A result or overlay label made by the kit draws a text that fits exactly as a plain label
+    // does (frames, fills and alignments of the programs' result labels).
+    void fittingTextsDrawAsAPlainLabel_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("margin");
+        const int box = QFrame::Box | QFrame::Plain;
+        const int sunken = QFrame::Panel | QFrame::Sunken;
+        QTest::newRow("centred in a box") << "137.9" << box << int(Qt::AlignCenter) << 0;
+        QTest::newRow("centred, sunken panel") << "4571.63" << sunken << int(Qt::AlignCenter) << 0;
+        QTest::newRow("right, with a margin")
+            << "0.5000" << box << int(Qt::AlignRight | Qt::AlignVCenter) << 3;
+        QTest::newRow("left, no frame")
+            << "Unknown" << int(QFrame::NoFrame) << int(Qt::AlignLeft | Qt::AlignVCenter) << 0;
+        QTest::newRow("just fits") << "888888888" << box << int(Qt::AlignCenter) << 0;
+        QTest::newRow("empty") << "" << box << int(Qt::AlignCenter) << 0;
+    }
+
+    void fittingTextsDrawAsAPlainLabel() {
+        QFETCH(QString, text);
+        QFETCH(int, frame);
+        QFETCH(int, alignment);
+        QFETCH(int, margin);
+        QWidget parent;
+        QLabel* kit = common::makeResultLabel(&parent, "Label9", QRect(0, 0, 64, 20), {frame, Qt::white});
+        auto* plain = new QLabel(&parent);
+        plain->setGeometry(kit->geometry());
+        plain->setFrameStyle(frame);
+        plain->setAutoFillBackground(true);
+        plain->setPalette(kit->palette());
+        for (QLabel* l : {kit, plain}) {
+            l->setAlignment(Qt::Alignment(alignment));
+            l->setMargin(margin);
+            l->setText(text);
+        }
+        if (text == "888888888") { // exactly as wide as its room
+            const int width = kit->fontMetrics().horizontalAdvance(text) + 2 * kit->frameWidth();
+            kit->resize(width, kit->height());
+            plain->resize(width, plain->height());
+        }
+        QVERIFY(qobject_cast<common::FittingLabel*>(kit)->drawn().whole);
+        QCOMPARE(kit->grab().toImage(), plain->grab().toImage());
+    }
+
+    // A text wider than its label (UA of a very large exchanger, Form8's 13 characters in a place
+    // for ten) never shows as other digits: it is drawn whole in a smaller font, or, where even the
+    // smallest is too wide, ends in the overflow mark with the whole text in the tooltip. text()
+    // stays the whole text.
+    void wideTextsShowWholeOrMarked_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("13 characters, smaller font") << "4571631004.86" << true;
+        QTest::newRow("25 characters, marked") << "4571631004571631004.86001" << false;
+    }
+
+    void wideTextsShowWholeOrMarked() {
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+        QWidget parent;
+        QLabel* label = common::makeResultLabel(&parent, "Label14", QRect(0, 0, 0, 20));
+        QFont font = label->font();
+        font.setPointSize(9);
+        label->setFont(font);
+        // room for ten characters, as Form8's result labels have
+        label->resize(label->fontMetrics().horizontalAdvance("8888888888") + 6, 20);
+        label->setText(text);
+        QCOMPARE(label->text(), text);
+        const auto drawn = qobject_cast<common::FittingLabel*>(label)->drawn();
+        QCOMPARE(drawn.whole, whole);
+        QVERIFY(drawn.font.pointSizeF() < font.pointSizeF());
+        QVERIFY(drawn.font.pointSizeF() >=
+                font.pointSizeF() * common::FittingLabel::kSmallestFitShare - 1e-9);
+        QVERIFY(QFontMetrics(drawn.font).horizontalAdvance(drawn.text) <= label->contentsRect().width());
+        if (whole) {
+            QCOMPARE(drawn.text, text);
+        } else {
+            QVERIFY2(drawn.text.endsWith(QChar(0x2026)), qPrintable(drawn.text));
+            QVERIFY(text.startsWith(drawn.text.chopped(1)));
+        }
+        // What is drawn differs from the plain label, which shows the middle of the text cut at both ends.
+        auto* plain = new QLabel(text, &parent);
+        plain->setGeometry(label->geometry());
+        plain->setFont(font);
+        plain->setFrameStyle(label->frameStyle());
+        plain->setAlignment(label->alignment());
+        plain->setAutoFillBackground(true);
+        plain->setPalette(label->palette());
+        QVERIFY(label->grab().toImage() != plain->grab().toImage());
+        if (const QString dir = qEnvironmentVariable("KIT_GRAB_DIR"); !dir.isEmpty())
+            label->grab().save(dir + "/wide_" + QString::number(text.size()) + ".png");
+
+        // The tooltip holds the whole text where the label marks it cut.
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(label, &tip);
+        if (whole) {
+            QVERIFY(!QToolTip::isVisible());
+        } else {
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), text);
+            QToolTip::hideText();
+        }
     }
 
     void helpWindowAtItsContext() {

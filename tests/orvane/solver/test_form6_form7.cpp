@@ -10,6 +10,8 @@
 #include "tests/common/window_test_support.h"
 
 #include "common/ui/leave_guard.h"
+#include "common/ui/shown_results.h"
+#include "orvane/solver/engine/phase_change_problems.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -314,6 +316,62 @@ class TestForm6Form7 : public QObject {
         if (const QByteArray dir = qgetenv("PHASECHANGE_GRAB");
             !dir.isEmpty() && problem == "1" && !decimalComma)
             w->grab().save(QString::fromLocal8Bit(dir) + "/" + which + ".png");
+    }
+
+    // Every label a window's result table names is a label of its result controls, so writing a
+    // result never meets a name the window lacks.
+    void resultTablesNameOnlyTheWindowsLabels_data() {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("condenser") << kCondenser;
+        QTest::newRow("evaporator") << kEvaporator;
+    }
+    void resultTablesNameOnlyTheWindowsLabels() {
+        QFETCH(QString, which);
+        PhaseChangeWindow* w = open(which, "1");
+        const std::vector<std::string_view> missing =
+            which == kCondenser
+                ? common::missingResultControls(*w, w->resultControls(), solver::kCondenserResults)
+                : common::missingResultControls(*w, w->resultControls(), solver::kEvaporatorResults);
+        QStringList names;
+        for (std::string_view name : missing)
+            names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        QCOMPARE(names, QStringList{});
+    }
+
+    // How a calculation ends decides what else changes: a refusal (found from the typed values
+    // before anything is computed) leaves the shown results as they are, a failure after computing
+    // started empties them; both show their message, title "Error".
+    void refusalKeepsResultsFailureEmptiesThem_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("condenser, refused") << kCondenser << true;
+        QTest::newRow("condenser, failed") << kCondenser << false;
+        QTest::newRow("evaporator, refused") << kEvaporator << true;
+        QTest::newRow("evaporator, failed") << kEvaporator << false;
+    }
+    void refusalKeepsResultsFailureEmptiesThem() {
+        QFETCH(QString, which);
+        QFETCH(bool, refused);
+        // The window's own design with a calculation that ends as this row says.
+        PhaseChangeWindowTable design = (which == kCondenser ? static_cast<PhaseChangeWindow*>(&form6())
+                                                             : static_cast<PhaseChangeWindow*>(&form7()))
+                                            ->windowTable();
+        const Calculation refusal = [](PhaseChangeWindow&, int) {
+            return common::Outcome<>::refusal("Refused");
+        };
+        const Calculation failure = [](PhaseChangeWindow&, int) { return common::Outcome<>::failure(); };
+        design.calculate = refused ? refusal : failure;
+        PhaseChangeWindow w(design, nullptr);
+        w.Label7->setCaption("1");
+        QTest::mouseClick(w.Command5, Qt::LeftButton); // Test data
+        const QStringList shown{"45.0", "5.50", "39.65", "0.693", "0.0", "0.5000",
+                                "7.2",  "7.93", "35.0",  "40.0",  "37.5"};
+        for (int i = 0; i < w.results().size(); ++i)
+            w.results()[i]->setText(shown[i]);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(seams->messageTexts(), QStringList{refused ? "Refused" : "There is no solution"});
+        QCOMPARE(seams->messages.front().title, QString("Error"));
+        QCOMPARE(resultTexts(&w), refused ? shown : QStringList(shown.size(), QString()));
     }
 
     // The hidden box receives test data but is never read: the sought value comes from the others.

@@ -1,6 +1,7 @@
 // The general problem window through its real widgets: preparation per problem, test data,
 // leave checks, completeness check, Clear, Back, Close and Next.
 #include "common/ui/locale_numbers.h"
+#include "common/ui/shown_results.h"
 #include "orvane/flowrates/form2_general_flow_rates.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form10_general_problems.h"
@@ -14,6 +15,8 @@
 #include <QLocale>
 #include <QScreen>
 #include <QtTest>
+#include <span>
+#include <utility>
 
 using namespace orvane;
 
@@ -768,6 +771,72 @@ class TestForm8 : public QObject {
         }
         QCOMPARE(layout::outsideTheirFrame(&w), QStringList{});
         QCOMPARE(layout::overlaps(&w), QStringList{});
+    }
+
+    // Capacity rates of 3 000 000 000 kW/K (the case, counter flow, problem 1 with the
+    // test data scaled): UA "4571631004.86" is wider than its label. The label keeps the whole
+    // text and draws it whole in a smaller font, never as other digits ("571631004.8").
+    void wideResultsShowWhole() {
+        RecordedSeams seams;
+        Form8& w = openProblem("2", "1");
+        enterGivens(w, {"Text1=3000000000", "Text4=42", "Text2=3500000000", "Text5=15", "Text6=54.4"});
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(seams.messageTexts(), QStringList{});
+        QCOMPARE(w.Label14->text(), QString("4571631004.86")); // the text
+        auto* ua = qobject_cast<common::FittingLabel*>(w.Label14);
+        QVERIFY(ua);
+        QVERIFY(ua->fontMetrics().horizontalAdvance(ua->text()) > ua->contentsRect().width());
+        const common::FittingLabel::Drawn drawn = ua->drawn();
+        QVERIFY(drawn.whole);
+        QCOMPARE(drawn.text, ua->text());
+        QVERIFY(QFontMetrics(drawn.font).horizontalAdvance(drawn.text) <= ua->contentsRect().width());
+        // every result label of the window shows its text whole
+        for (QLabel* l : w.firstResultColumn()) {
+            auto* fitting = qobject_cast<common::FittingLabel*>(l);
+            QVERIFY2(fitting && fitting->drawn().whole, qPrintable(l->objectName() + " " + l->text()));
+        }
+        if (const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR"); !dir.isEmpty()) {
+            w.show();
+            QVERIFY(w.grab().save(dir + "/form8_wide_results.png"));
+        }
+    }
+
+    // Every label a result table of the solver names is a label of the window's result controls,
+    // so writing a result never meets a name the window lacks.
+    void resultTablesNameOnlyTheWindowsLabels_data() {
+        QTest::addColumn<QString>("table");
+        for (const char* t : {"single solution", "problem 18 givens", "problem 18 first", "problem 18 second",
+                              "problem 20 givens", "problem 20 first", "problem 20 second"})
+            QTest::newRow(t) << QString(t);
+    }
+
+    void resultTablesNameOnlyTheWindowsLabels() {
+        QFETCH(QString, table);
+        Form8& w = openProblem("2", "18");
+        std::span<const GeneralResultRow> rows = kSingleSolutionResults;
+        for (const auto& [name, results] : {std::pair{QString("problem 18"), &kProblem18Results},
+                                            std::pair{QString("problem 20"), &kProblem20Results}}) {
+            if (table == name + " givens") rows = results->givens;
+            if (table == name + " first") rows = results->first;
+            if (table == name + " second") rows = results->second;
+        }
+        QVERIFY(!rows.empty());
+        const std::vector<std::string_view> missing =
+            common::missingResultControls(w, w.resultControls(), rows);
+        QStringList missingNames;
+        for (std::string_view name : missing)
+            missingNames << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        QCOMPARE(missingNames, QStringList{});
+        // what a failed calculation writes and hides, too
+        for (int problem : {1, 18, 20}) {
+            const GeneralResultTexts failure = GeneralFailureTexts(problem);
+            for (std::string_view name : failure.hidden)
+                QVERIFY2(qobject_cast<QLabel*>(common::controlOf(w, w.resultControls(), name)),
+                         std::string(name).c_str());
+            for (const common::ResultText& t : failure.shown)
+                QVERIFY2(qobject_cast<QLabel*>(common::controlOf(w, w.resultControls(), t.control)),
+                         std::string(t.control).c_str());
+        }
     }
 
     void grabForInspection() {

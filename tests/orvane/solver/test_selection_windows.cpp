@@ -504,6 +504,196 @@ class SelectionWindowsTest : public QObject {
         QCOMPARE(list.findChildren<QLabel*>().size(), 1 + names.size());
     }
 
+    // The keyboard alone: the arrangement window opens with the focus on picture 1; Tab and the
+    // arrow keys walk the pictures as they stand (Left and Right in reading order, Up and Down in
+    // the column); Enter, Return or Space opens the list as a click does.
+    void keyboardWalksThePictures_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Tab 1 to 2") << 1 << int(Qt::Key_Tab) << 2;
+        QTest::newRow("Tab 4 to 5") << 4 << int(Qt::Key_Tab) << 5;
+        QTest::newRow("Backtab 5 to 4") << 5 << int(Qt::Key_Backtab) << 4;
+        QTest::newRow("Right 4 to 5") << 4 << int(Qt::Key_Right) << 5;
+        QTest::newRow("Left 5 to 4") << 5 << int(Qt::Key_Left) << 4;
+        QTest::newRow("Left 1 stays") << 1 << int(Qt::Key_Left) << 1;
+        QTest::newRow("Right 8 stays") << 8 << int(Qt::Key_Right) << 8;
+        QTest::newRow("Down 2 to 6") << 2 << int(Qt::Key_Down) << 6;
+        QTest::newRow("Up 7 to 3") << 7 << int(Qt::Key_Up) << 3;
+        QTest::newRow("Down 6 stays") << 6 << int(Qt::Key_Down) << 6;
+    }
+
+    void keyboardWalksThePictures() {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        activeFrame();
+        if (QTest::currentTestFailed()) return;
+        mdiForm1().General->trigger();
+        QCOMPARE(focusedName(), QString("Image1"));
+        for (int n = 1; n < from; ++n)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(focusedName(), QString("Image%1").arg(from));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(focusedName(), QString("Image%1").arg(to));
+    }
+
+    void keysOpenTheFocusedPicture_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void keysOpenTheFocusedPicture() {
+        QFETCH(int, key);
+        activeFrame();
+        if (QTest::currentTestFailed()) return;
+        mdiForm1().General->trigger();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // picture 5
+        QString listArrangement;
+        seams->onModal = [&](QDialog& d) {
+            if (auto* list = qobject_cast<Form10*>(&d)) listArrangement = list->Text1->text();
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(seams->modalWindows, QList<QString>{"orvane::Form10"});
+        QCOMPARE(listArrangement, QString("5"));
+        QCOMPARE(form5().Text1->text(), QString("5"));
+    }
+
+    // The general problem list opens with the focus on tile "1"; Tab and Down go to the next
+    // problem, Up to the previous one, and Enter opens the focused problem as a click does.
+    void keyboardWalksTheGeneralTiles() {
+        activeFrame();
+        if (QTest::currentTestFailed()) return;
+        mdiForm1().General->trigger();
+        QStringList walked;
+        QString problem;
+        seams->onModal = [&](QDialog& d) {
+            if (auto* list = qobject_cast<Form10*>(&d)) {
+                list->show();
+                list->activateWindow();
+                QApplication::setActiveWindow(list);
+                if (!QTest::qWaitForWindowActive(list)) return;
+                walked << focusedName();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                walked << focusedName();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                walked << focusedName();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+                walked << focusedName();
+                for (int n = 2; n < 13; ++n)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                walked << focusedName();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else if (auto* general = qobject_cast<Form8*>(&d)) {
+                problem = general->Label1->text();
+            }
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        // tiles "1", "2", "3", "2" and "13"
+        QCOMPARE(walked, (QStringList{"Label2", "Label4", "Label12", "Label4", "Label15"}));
+        QCOMPARE(seams->modalWindows, (QList<QString>{"orvane::Form10", "orvane::Form8"}));
+        QCOMPARE(problem, QString("13"));
+    }
+
+    // Mode > Condenser or Evaporator leaves the focus on tile "1" of the new list, not in the
+    // window behind it; Down and Space open problem 2 of that mode.
+    void menuLeavesTheFocusInTheNewList_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Condenser") << "Condenser"
+                                   << "orvane::Form6";
+        QTest::newRow("Evaporator") << "Evaporator"
+                                    << "orvane::Form7";
+    }
+
+    void menuLeavesTheFocusInTheNewList() {
+        QFETCH(QString, action);
+        QFETCH(QString, window);
+        activeFrame();
+        if (QTest::currentTestFailed()) return;
+        mdiForm1().General->trigger();
+        QCOMPARE(focusedName(), QString("Image1"));
+        mdiForm1().findChild<QAction*>(action)->trigger();
+        QVERIFY(existingForm11());
+        QCOMPARE(focusedName(), QString("Label4"));
+        QVERIFY(existingForm11()->isAncestorOf(QApplication::focusWidget()));
+        // Again from a list of the other mode.
+        mdiForm1().findChild<QAction*>(action == "Condenser" ? "Evaporator" : "Condenser")->trigger();
+        mdiForm1().findChild<QAction*>(action)->trigger();
+        QCOMPARE(focusedName(), QString("Label4"));
+        QVERIFY(existingForm11()->isAncestorOf(QApplication::focusWidget()));
+
+        QString problem;
+        seams->onModal = [&](QDialog& d) {
+            if (auto* w = qobject_cast<PhaseChangeWindow*>(&d)) problem = w->Label7->text();
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(focusedName(), QString("Label1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(seams->modalWindows, QList<QString>{window});
+        QCOMPARE(problem, QString("2"));
+    }
+
+    // The picture or tile that holds the focus shows a frame: its picture differs from the one
+    // without the focus, and only near its border.
+    void focusFrameShows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("picture") << "Form5";
+        QTest::newRow("general tile") << "Form10";
+        QTest::newRow("condenser tile") << "Form11";
+    }
+
+    void focusFrameShows() {
+        QFETCH(QString, window);
+        activeFrame();
+        if (QTest::currentTestFailed()) return;
+        QWidget* choice = nullptr;
+        QWidget* other = nullptr;
+        if (window == "Form5") {
+            mdiForm1().General->trigger();
+            choice = form5().Image1;
+            other = form5().Image2;
+        } else if (window == "Form10") {
+            Form10& list = form10();
+            list.show();
+            list.activateWindow();
+            QApplication::setActiveWindow(&list);
+            QVERIFY(QTest::qWaitForWindowActive(&list));
+            choice = list.Label2;
+            other = list.Label4;
+        } else {
+            mdiForm1().Condenser->trigger();
+            choice = form11().Label4;
+            other = form11().Label1;
+        }
+        choice->setFocus(Qt::OtherFocusReason);
+        QVERIFY(choice->hasFocus());
+        const QImage focused = choice->grab().toImage();
+        other->setFocus(Qt::OtherFocusReason);
+        QVERIFY(!choice->hasFocus());
+        const QImage plain = choice->grab().toImage();
+        QCOMPARE(focused.size(), plain.size());
+        int differing = 0;
+        constexpr int kBorderPx = 5;
+        const QRect inner =
+            QRect(QPoint(0, 0), plain.size()).adjusted(kBorderPx, kBorderPx, -kBorderPx, -kBorderPx);
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (focused.pixel(x, y) != plain.pixel(x, y)) {
+                    ++differing;
+                    QVERIFY2(!inner.contains(x, y), qPrintable(QString("changed at %1,%2").arg(x).arg(y)));
+                }
+        // a frame all round: at least the perimeter
+        QVERIFY2(differing >= 2 * (plain.width() + plain.height()) - 8,
+                 qPrintable(QString::number(differing)));
+        if (const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR"); !dir.isEmpty()) {
+            choice->setFocus(Qt::OtherFocusReason);
+            choice->window()->grab().save(dir + "/focus_" + window + ".png");
+        }
+    }
+
     void helpOpensAtSoftwareDescription_data() {
         QTest::addColumn<bool>("byKey");
         QTest::newRow("menu") << false;
@@ -559,6 +749,14 @@ class SelectionWindowsTest : public QObject {
     }
 
   private:
+    // The main frame shown and active, so that the focus moves as a user sees it.
+    static void activeFrame() {
+        mdiForm1().show();
+        mdiForm1().activateWindow();
+        QApplication::setActiveWindow(&mdiForm1());
+        QVERIFY(QTest::qWaitForWindowActive(&mdiForm1()));
+    }
+
     std::unique_ptr<RecordedSeams> seams;
 };
 
