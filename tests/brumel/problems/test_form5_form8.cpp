@@ -245,6 +245,10 @@ class Problem1Test : public BrumelWindowTest {
         // The grid cools the water to 22.41 at NTU 82405 and fails at 164325, before reaching 22.
         QTest::newRow("Form8 outlet below what the grid reaches before it fails")
             << "Form8" << QStringList{"Text4=22"} << false << QStringList{"Text4=22.00"};
+        // The lowest outlet any valid run gives is about 22.285; NTU 108005 gave 22.2895, within
+        // 0.01 K of 22.28 from above, and was shown.
+        QTest::newRow("Form8 outlet just below what the grid reaches")
+            << "Form8" << QStringList{"Text4=22.28"} << false << QStringList{"Text4=22.28"};
         QTest::newRow("Form8 outlet at the inlet wet bulb")
             << "Form8" << QStringList{"Text4=21.13"} << false << QStringList{"Text4=21.13"};
         QTest::newRow("Form8 grid failing before the outlet")

@@ -150,6 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
         // between them closes on where it starts to fail without reaching 22.
         NtuSearchCase{"GridFailsBeforeTheOutlet", with(problem1Cross(), 37, 22), SearchStatus::ModelFailed,
                       nullptr, nullptr, 114},
+        // The lowest outlet any valid run gives is about 22.285: the midpoint 108005 gives 22.2895,
+        // within 0.01 K of 22.28 but above it, and the bracket closes on where the grid fails.
+        NtuSearchCase{"OutletJustBelowWhatTheGridReaches", with(problem1Cross(), 37, 22.28),
+                      SearchStatus::ModelFailed, nullptr, nullptr, 114},
+        // 22.2895 at the midpoint 108005 reaches 22.29.
+        NtuSearchCase{"OutletAtTheLowestTheGridReaches", with(problem1Cross(), 37, 22.29),
+                      SearchStatus::Found, "108005.00", nullptr, 114},
         // No cell leaves water below the inlet wet bulb, its lower end.
         NtuSearchCase{"OutletAtTheWetBulb", with(problem1Cross(), 37, 21.13), SearchStatus::NoBracket,
                       nullptr, nullptr, 0},
