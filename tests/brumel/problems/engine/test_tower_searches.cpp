@@ -1144,5 +1144,89 @@ TEST(NtuSearch, SweepOverLargeFlowsAnswersWhereverTheGridReachesTheOutlet) {
     EXPECT_GT(refused, 1) << "refused states: 3 in the seeded run";
 }
 
+// Where the grid starts to fail as the NTU grows, to adjacent numbers: the last valid NTU and the
+// outlet it gives, the lowest any valid run gives (the grid cools more at every larger NTU). Nothing
+// when it is still valid at 1e7.
+struct LowestOutlet {
+    double NTU = 0;
+    double twOut = 0;
+};
+std::optional<LowestOutlet> lowestOutlet(GridInputs grid) {
+    double valid = 0;
+    double failing = 5;
+    for (;; failing *= 2) {
+        if (failing > 1e7) return std::nullopt;
+        grid.NTU = failing;
+        if (!literalGrid(grid, false).ended) break;
+        valid = failing;
+    }
+    for (;;) {
+        const double mid = (valid + failing) / 2;
+        if (mid == valid || mid == failing) break;
+        grid.NTU = mid;
+        (literalGrid(grid, false).ended ? valid : failing) = mid;
+    }
+    grid.NTU = valid;
+    return LowestOutlet{valid, literalGrid(grid, false).twOut};
+}
+
+// Cross-flow Problem 1 with the measured outlet near the lowest the grid reaches before it starts
+// to fail, typed with two decimals: an outlet that some valid run reaches is answered with a valid
+// grid within 0.01 K (the written search's NTU where that converges), one below every valid run is
+// refused. Flows of 1 to 200 kg/s, warm air, small approaches.
+TEST(NtuSearch, SweepNearTheLowestOutletRefusesTheImpossibleAndAnswersTheRest) {
+    SeededSample u(20260415);
+    int answered = 0;
+    int refused = 0;
+    int specified = 0;
+    for (int n = 0; n < 40; ++n) {
+        NtuSearchInputs in;
+        in.L_kg_s = u.shownLog(1, 200, 2);
+        in.G_kg_s = u.shownLog(1, 200, 2);
+        in.p_bar = u.uniform(0.9, 1.15);
+        in.twIn_degC = u.uniform(20, 60);
+        in.twbIn_degC = std::round(u.uniform(5, std::min(30.0, in.twIn_degC - 2)) * 100) / 100;
+        in.taIn_degC = u.uniform(in.twbIn_degC, 45);
+        in.hIn_kJ_kg = calculatorEnthalpy(in.twbIn_degC, in.p_bar);
+        GridInputs grid{in.G_kg_s,    in.L_kg_s,     0,    in.p_bar,    in.hIn_kJ_kg,
+                        in.twIn_degC, in.twbIn_degC, true, in.taIn_degC};
+        const std::optional<LowestOutlet> lowest = lowestOutlet(grid);
+        const double offset = std::round(u.uniform(-4, 4)) / 100;
+        if (!lowest) continue;
+        in.twOut_degC = std::round(lowest->twOut * 100) / 100 + offset;
+        if (!(in.twOut_degC > in.twbIn_degC) || in.twOut_degC > in.twIn_degC) continue;
+        // Ambiguous within the resolution of the lowest outlet.
+        if (std::abs(in.twOut_degC - lowest->twOut) < 1e-9) continue;
+        SCOPED_TRACE(testing::Message()
+                     << "state " << n << ": G " << in.G_kg_s << " L " << in.L_kg_s << " p " << in.p_bar
+                     << " tw,in " << in.twIn_degC << " tw,out " << in.twOut_degC << " twb " << in.twbIn_degC
+                     << " ta " << in.taIn_degC << " lowest " << lowest->twOut << " at NTU " << lowest->NTU);
+        const NtuSearchResult r = NtuSearch(in);
+        if (lowest->twOut > in.twOut_degC) {
+            ++refused;
+            EXPECT_FALSE(r.found()) << "answered NTU " << r.NTU << " with " << r.twOutGrid_degC;
+            continue;
+        }
+        ++answered;
+        ASSERT_TRUE(r.found());
+        grid.NTU = r.NTU;
+        const LiteralGrid atAnswer = literalGrid(grid, false);
+        ASSERT_TRUE(atAnswer.ended);
+        EXPECT_LT(std::abs(atAnswer.twOut - in.twOut_degC), 0.01);
+        EXPECT_EQ(r.twOutGrid_degC, atAnswer.twOut);
+        EXPECT_EQ(r.hOut_kJ_kg, atAnswer.hOut);
+        EXPECT_EQ(r.taOut_degC, atAnswer.taOut);
+        if (r.bracketRuns <= kNtuSteps) {
+            if (const std::optional<LiteralNtu> literal = literalNtuSearch(in, false)) {
+                ++specified;
+                EXPECT_EQ(r.NTU, literal->NTU);
+            }
+        }
+    }
+    EXPECT_GT(answered, 8) << "outlets some valid run reaches: 12 in the seeded run";
+    EXPECT_GT(refused, 15) << "outlets below every valid run: 23 in the seeded run";
+    EXPECT_GT(specified, 5) << "answers the written search gives too: 9 in the seeded run";
+}
+
 } // namespace
 } // namespace brumel
