@@ -31,8 +31,9 @@ using common::ControlKind;
 std::vector<Row> controls() {
     std::vector<Row> rows{
         {&Form5::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
-        {&Form5::Command2, ControlKind::Button, "Command2", "GoTo Problem 2", problemButtonPlace(9800)},
-        {&Form5::Command3, ControlKind::Button, "Command3", "BACK", problemButtonPlace(11800)},
+        // The buttons stand in the order of the other problem windows: "BACK" before the next problem.
+        {&Form5::Command3, ControlKind::Button, "Command3", "BACK", problemButtonPlace(9800)},
+        {&Form5::Command2, ControlKind::Button, "Command2", "GoTo Problem 2", problemButtonPlace(11800)},
         {{}, ControlKind::Caption, "lblNote", kNote, twipsPlace(problem1::kNoteTwips)},
     };
     append(rows, problem1InputRows<Form5>("Form5"));
