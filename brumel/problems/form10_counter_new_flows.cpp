@@ -38,7 +38,8 @@ const NewFlowTexts kTexts = {"Form10",
 } // namespace
 
 Form10::Form10(QWidget* parent) : NewFlowWindow(problemLayout(), parent) {
-    buildProblemControls(*this, newFlowRows<Form10>(kTexts));
+    table_ = newFlowRows<Form10>(kTexts);
+    buildProblemControls(*this, controlTable());
     keepButtons(Command1, Command3);
     connect(Command1, &QPushButton::clicked, this, &Form10::Command1_Click);
 }

@@ -67,7 +67,8 @@ std::vector<Row> controls() {
 } // namespace
 
 Form2::Form2(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
-    buildProblemControls(*this, controls());
+    table_ = controls();
+    buildProblemControls(*this, controlTable());
     Note->setWordWrap(true);
     keepButtons(Command1, Command3);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);

@@ -63,7 +63,8 @@ WaterFlowFields fieldsOf(const Form3& w) {
 } // namespace
 
 Form3::Form3(QWidget* parent) : WaterFlowWindow(problemLayout(), parent) {
-    buildProblemControls(*this, controls());
+    table_ = controls();
+    buildProblemControls(*this, controlTable());
     keepButtons(Command1, nullptr);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
 }

@@ -69,7 +69,8 @@ WaterFlowFields fieldsOf(const Form4& w) {
 } // namespace
 
 Form4::Form4(QWidget* parent) : WaterFlowWindow(problemLayout(), parent) {
-    buildProblemControls(*this, controls());
+    table_ = controls();
+    buildProblemControls(*this, controlTable());
     keepButtons(Command1, nullptr);
     QFont bold = Label1->font();
     bold.setBold(true);

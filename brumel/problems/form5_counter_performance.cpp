@@ -69,7 +69,8 @@ std::vector<Row> controls() {
 } // namespace
 
 Form5::Form5(QWidget* parent) : PerformanceWindow(problemLayout(), parent) {
-    buildProblemControls(*this, controls());
+    table_ = controls();
+    buildProblemControls(*this, controlTable());
     keepButtons(Command1, Command2);
     fgTable->setSources({Text8, Text1, Text3, Text4, Text6, Text7, lbl2, lbl10, lbl18, lbl19, lbl20});
     connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);

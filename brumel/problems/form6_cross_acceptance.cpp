@@ -72,7 +72,8 @@ std::vector<Row> controls() {
 } // namespace
 
 Form6::Form6(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
-    buildProblemControls(*this, controls());
+    table_ = controls();
+    buildProblemControls(*this, controlTable());
     keepButtons(Command1, Command3);
     connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
 }

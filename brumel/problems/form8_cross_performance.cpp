@@ -68,7 +68,8 @@ std::vector<Row> controls() {
 } // namespace
 
 Form8::Form8(QWidget* parent) : PerformanceWindow(problemLayout(), parent) {
-    buildProblemControls(*this, controls());
+    table_ = controls();
+    buildProblemControls(*this, controlTable());
     keepButtons(Command1, Command3);
     fgTable->setSources({Text8, Text1, Text3, Text4, Text6, Text7, lbl2, lbl10, lbl16, lbl17, lbl18});
     QFont waitFont = Label8->font();

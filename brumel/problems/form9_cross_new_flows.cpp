@@ -45,7 +45,8 @@ struct Copy {
 } // namespace
 
 Form9::Form9(QWidget* parent) : NewFlowWindow(problemLayout(), parent) {
-    buildProblemControls(*this, newFlowRows<Form9>(kTexts));
+    table_ = newFlowRows<Form9>(kTexts);
+    buildProblemControls(*this, controlTable());
     keepButtons(Command1, Command2);
     connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
 }

@@ -74,7 +74,12 @@ bool showAcceptanceTest(ProblemWindow& window, const AcceptanceFields& f, const 
         if (QLabel* carrier = f.problem1Carriers[i]) carrier->setText(carried[i]);
     }
 
-    showTexts(window, shownTexts(results, in, r, common::localeSeparators()));
+    const common::Shown shown = shownWhen(r.solved());
+    window.showResults(results.given, in, shown);
+    window.showResults(results.result, r, shown);
+    window.showResults(results.inlet, r.inlet, shown);
+    window.showResults(results.outlet, r.outlet, shown);
+    window.showResults(results.indicators, r.indicators, shown);
     if (!r.solved()) return false;
     // The calculator keeps the outlet air at Problem 1's pressure text.
     form11().hold(problem1.p, common::plainText(r.taOut_degC), common::plainText(r.hOut_kJ_kg), r.outlet);

@@ -6,6 +6,7 @@
 #include "brumel/problems/problem_window.h"
 #include "brumel/problems/regime_table.h"
 #include "brumel/problems/tower_sketch.h"
+#include "common/ui/shown_results.h"
 #include "common/ui/window_table.h"
 
 #include <QRect>
@@ -36,11 +37,11 @@ template <class W> QWidget* keptBy(const W& window, const ProblemRow<W>& row) {
     return kept;
 }
 
-// Builds the rows in the window's client and keeps them as a table of the window. The rows list
-// the input fields top to bottom and the buttons left to right, which is the keyboard order.
-template <class W> void buildProblemControls(W& window, std::vector<ProblemRow<W>> rows) {
-    common::buildControlsIn(window, *window.client(), std::span<const ProblemRow<W>>(rows),
-                            problemLook(*window.client()));
+// Builds the rows in the window's client and keeps them as the window's table, which the window
+// keeps as long as it lives (its controlTable()). The rows list the input fields top to bottom and
+// the buttons left to right, which is the keyboard order.
+template <class W> void buildProblemControls(W& window, std::span<const ProblemRow<W>> rows) {
+    common::buildControlsIn(window, *window.client(), rows, problemLook(*window.client()));
     std::vector<QWidget*> fields;
     std::vector<QWidget*> buttons;
     for (const ProblemRow<W>& row : rows) {
@@ -48,9 +49,10 @@ template <class W> void buildProblemControls(W& window, std::vector<ProblemRow<W
         if (row.data) fields.push_back(keptBy(window, row)); // the row of an input field
     }
     window.keepKeyboardOrder(fields, buttons);
-    window.keepTable([&window, rows = std::move(rows)](std::string_view name) {
-        return common::controlOf(window, std::span<const ProblemRow<W>>(rows), name);
-    });
+    window.keepTable([&window, rows](std::string_view name) { return common::controlOf(window, rows, name); },
+                     [&window, rows](std::span<const common::ResultText> texts) {
+                         common::showResultTexts(window, rows, texts);
+                     });
 }
 
 template <class W> QWidget* makeInputField(W& window, const InputFieldRow* const& field, QWidget* parent) {

@@ -8,6 +8,7 @@
 #include "brumel/problems/form6_cross_acceptance.h"
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/regime_table.h"
+#include "brumel/problems/result_tables.h"
 #include "brumel/problems/tower_sketch.h"
 #include "brumel/shell/frmmain_main_window.h"
 #include "common/ui/leave_guard.h"
@@ -534,6 +535,17 @@ class Problem1Test : public BrumelWindowTest {
         }
         for (const QString& name : resultLabels(window))
             QVERIFY2(w.findChild<QLabel*>(name), qPrintable(name));
+    }
+
+    // Every control the window's result tables name is a label or box of its own table, so that
+    // no calculation meets a name it cannot show.
+    void resultTablesNameOnlyControlsOfTheWindow() {
+        QCOMPARE(missingResultControls(form5(), brumel::kForm5Results.result, brumel::kForm5Results.inlet,
+                                       brumel::kForm5Results.outlet, brumel::kForm5Results.indicators),
+                 QStringList());
+        QCOMPARE(missingResultControls(form8(), brumel::kForm8Results.result, brumel::kForm8Results.inlet,
+                                       brumel::kForm8Results.outlet, brumel::kForm8Results.indicators),
+                 QStringList());
     }
 };
 
