@@ -26,9 +26,8 @@ ProblemWindowLayout problemLayout() {
 }
 
 const NewFlowTexts kTexts = {"Form10",
-                             {{&NewFlowWindow::Command1, "Command1"},
-                              {&NewFlowWindow::Command2, "Command2"},
-                              {&NewFlowWindow::Command3, "Command3"}},
+                             {BRUMEL_KEPT(NewFlowWindow, Command1), BRUMEL_KEPT(NewFlowWindow, Command2),
+                              BRUMEL_KEPT(NewFlowWindow, Command3)},
                              "Measured Values (Problem 1)",
                              "Calculated  Values (Problem 1)",
                              "Ambient Air Parameters",

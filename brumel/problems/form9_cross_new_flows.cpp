@@ -24,9 +24,8 @@ ProblemWindowLayout problemLayout() {
 }
 
 const NewFlowTexts kTexts = {"Form9",
-                             {{&NewFlowWindow::Command1, "Command1"},
-                              {&NewFlowWindow::Command3, "Command3"},
-                              {&NewFlowWindow::Command2, "Command2"}},
+                             {BRUMEL_KEPT(NewFlowWindow, Command1), BRUMEL_KEPT(NewFlowWindow, Command3),
+                              BRUMEL_KEPT(NewFlowWindow, Command2)},
                              "Measured Values from Problem 1",
                              "Calculated Values in Problem 1",
                              "Air Parameters",
