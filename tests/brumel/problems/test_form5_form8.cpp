@@ -168,6 +168,12 @@ class Problem1Test : public BrumelWindowTest {
             << QStringList{"Text1=200", "Text8=200", "Text3=45", "Text4=24", "Text6=25", "Text7=50"}
             << QStringList{"lbl9=17.79", "lbl2=895.00", "lbl10=17598.00", "lbl11=35.42", "lbl18=6.2"}
             << QStringList();
+        // The lowest outlet any valid run gives is about 22.285: NTU 108005 gives 22.2895, within
+        // 0.01 K of 22.29 and below it, next to where the grid starts to fail. Pinned from an
+        // earlier run; Q = 4.19 x 90 x 14.71 by hand.
+        QTest::newRow("Form8 outlet at the lowest the grid reaches")
+            << "Form8" << QStringList{"Text4=22.29"} << QStringList{"lbl2=108005.00", "lbl10=5547.14"}
+            << QStringList();
         // Fault mended (refused before): the initial data with the outlet at 25 is met at NTU 755
         // past the step table; pinned from an earlier run.
         QTest::newRow("Form8 outlet 25 past the step table")
