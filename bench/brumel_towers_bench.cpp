@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -50,12 +51,14 @@ void BM_CrossFlowCellGrid(benchmark::State& state) {
 BENCHMARK(BM_CrossFlowCellGrid)->Unit(benchmark::kMicrosecond);
 
 // Cross-flow Problem 1: measured tw,out 34 (initial data, goal 10 ms), 25.6 (99 bracketing runs),
-// 25 (past the step table: 105 bracketing runs) and 22, the most grid runs found: 114 bracketing
-// runs with steps doubling up to NTU 164325, where the grid fails, then 53 narrowing runs closing
-// on where it starts to fail, without a solution. Goal 100 ms each.
+// 25 (past the step table: 105 bracketing runs), 22.29 (the lowest the grid reaches, answered
+// next to where it starts to fail), 22.28 (just below: the narrowing closes on where the grid
+// fails without a valid run reaching it) and 22, the most grid runs found: 114 bracketing runs
+// with steps doubling up to NTU 164325, where the grid fails, then 53 narrowing runs closing on
+// where it starts to fail, without a solution. Goal 100 ms each.
 void BM_NtuSearch(benchmark::State& state) {
-    const double twOut = static_cast<double>(state.range(0)) / 10;
-    const double goal_us = state.range(0) == 340 ? 10000 : 100000;
+    const double twOut = static_cast<double>(state.range(0)) / 100;
+    const double goal_us = state.range(0) == 3400 ? 10000 : 100000;
     const NtuSearchInputs in{70, 90, 37, twOut, 1, 61.8203, 21.13, 28};
     SearchStatus status = SearchStatus::Found;
     timedAgainstGoal(state, goal_us, [&] {
@@ -66,11 +69,13 @@ void BM_NtuSearch(benchmark::State& state) {
     state.SetLabel(status == SearchStatus::Found ? "found" : "no solution");
 }
 BENCHMARK(BM_NtuSearch)
-    ->Arg(340)
-    ->Arg(256)
-    ->Arg(250)
-    ->Arg(220)
-    ->ArgName("twOut_x10")
+    ->Arg(3400)
+    ->Arg(2560)
+    ->Arg(2500)
+    ->Arg(2229)
+    ->Arg(2228)
+    ->Arg(2200)
+    ->ArgName("twOut_x100")
     ->Unit(benchmark::kMillisecond);
 
 // Cross-flow Problem 1 with water and air 200 kg/s, water 45 degC, air 25 degC RH 50: tw,out 24
@@ -89,6 +94,30 @@ void BM_NtuSearchLargeTower(benchmark::State& state) {
     state.SetLabel(status == SearchStatus::Found ? "found" : "no solution");
 }
 BENCHMARK(BM_NtuSearchLargeTower)->Arg(24)->Arg(21)->ArgName("twOut")->Unit(benchmark::kMillisecond);
+
+// Cross-flow Problem 1 with water 138.94 and air 192.51 kg/s, water 46.43 degC, inlet wet bulb
+// 9.08 at 0.938 bar: the lowest outlet any valid run gives is 11.2896, near NTU 6300 where the grid
+// starts to fail. 11.28 lies just below it: the narrowing closes on where the grid fails, the
+// slowest press found among outlets near the lowest; 11.29 is answered. Goal 100 ms.
+void BM_NtuSearchNearTheLowestOutlet(benchmark::State& state) {
+    const double p = 0.93796126635279509;
+    const double twb = 9.08;
+    const double hIn = std::round(SaturatedAirEnthalpy(twb, p) * 1e4) / 1e4; // as the calculator shows it
+    const NtuSearchInputs in{192.51, 138.94, 46.432164888828993, static_cast<double>(state.range(0)) / 100, p,
+                             hIn,    twb,    39.801757148727773};
+    SearchStatus status = SearchStatus::Found;
+    timedAgainstGoal(state, 100000, [&] {
+        const NtuSearchResult r = NtuSearch(in);
+        status = r.status;
+        benchmark::DoNotOptimize(r);
+    });
+    state.SetLabel(status == SearchStatus::Found ? "found" : "no solution");
+}
+BENCHMARK(BM_NtuSearchNearTheLowestOutlet)
+    ->Arg(1129)
+    ->Arg(1128)
+    ->ArgName("twOut_x100")
+    ->Unit(benchmark::kMillisecond);
 
 // Cross-flow Problem 1 with water cooled from 30 to 2 degC by air at 5 degC, RH 20: 90 bracketing
 // runs, the last with a cell that answers with the jump of hs at 0 degC (goal 100 ms).

@@ -26,9 +26,8 @@ ProblemWindowLayout problemLayout() {
 }
 
 const NewFlowTexts kTexts = {"Form10",
-                             {{&NewFlowWindow::Command1, "Command1"},
-                              {&NewFlowWindow::Command2, "Command2"},
-                              {&NewFlowWindow::Command3, "Command3"}},
+                             {BRUMEL_KEPT(NewFlowWindow, Command1), BRUMEL_KEPT(NewFlowWindow, Command2),
+                              BRUMEL_KEPT(NewFlowWindow, Command3)},
                              "Measured Values (Problem 1)",
                              "Calculated  Values (Problem 1)",
                              "Ambient Air Parameters",
@@ -38,7 +37,8 @@ const NewFlowTexts kTexts = {"Form10",
 } // namespace
 
 Form10::Form10(QWidget* parent) : NewFlowWindow(problemLayout(), parent) {
-    buildProblemControls(*this, newFlowRows<Form10>(kTexts));
+    table_ = newFlowRows<Form10>(kTexts);
+    buildProblemControls(*this, controlTable());
     keepButtons(Command1, Command3);
     connect(Command1, &QPushButton::clicked, this, &Form10::Command1_Click);
 }

@@ -32,34 +32,29 @@ std::vector<Row> controls() {
     using W = Form2;
     return acceptanceRows<W>({
         .window = "Form2",
-        .fields = {{{&W::Text13, "Text13"},
-                    {&W::Text15, "Text15"},
-                    {&W::Text11, "Text11"},
-                    {&W::Text12, "Text12"},
-                    {&W::Text14, "Text14"},
-                    {&W::Text16, "Text16"}}},
-        .Qd = {&W::l5, "l5"},
-        .design = {{{&W::l25, "l25"}, {&W::l26, "l26"}, {&W::l27, "l27"}}},
-        .inlet = {{{&W::l17, "l17"}, {&W::l18, "l18"}, {&W::l19, "l19"}, {&W::l20, "l20"}, {&W::l21, "l21"}}},
-        .outlet = {{{&W::l6, "l6"}, {&W::l7, "l7"}, {&W::l8, "l8"}, {&W::l9, "l9"}, {&W::l10, "l10"}}},
-        .acceptance = {{{&W::l3, "l3"},
-                        {&W::l4, "l4"},
-                        {&W::l1, "l1"},
-                        {&W::l2, "l2"},
-                        {&W::l22, "l22"},
-                        {&W::l23, "l23"},
-                        {&W::l24, "l24"}}},
+        .fields = {{BRUMEL_KEPT(W, Text13), BRUMEL_KEPT(W, Text15), BRUMEL_KEPT(W, Text11),
+                    BRUMEL_KEPT(W, Text12), BRUMEL_KEPT(W, Text14), BRUMEL_KEPT(W, Text16)}},
+        .Qd = BRUMEL_KEPT(W, l5),
+        .design = {{BRUMEL_KEPT(W, l25), BRUMEL_KEPT(W, l26), BRUMEL_KEPT(W, l27)}},
+        .inlet = {{BRUMEL_KEPT(W, l17), BRUMEL_KEPT(W, l18), BRUMEL_KEPT(W, l19), BRUMEL_KEPT(W, l20),
+                   BRUMEL_KEPT(W, l21)}},
+        .outlet = {{BRUMEL_KEPT(W, l6), BRUMEL_KEPT(W, l7), BRUMEL_KEPT(W, l8), BRUMEL_KEPT(W, l9),
+                    BRUMEL_KEPT(W, l10)}},
+        .acceptance = {{BRUMEL_KEPT(W, l3), BRUMEL_KEPT(W, l4), BRUMEL_KEPT(W, l1), BRUMEL_KEPT(W, l2),
+                        BRUMEL_KEPT(W, l22), BRUMEL_KEPT(W, l23), BRUMEL_KEPT(W, l24)}},
         .airTitle = "AMBIENT AIR PARAMETERS",
         .inletTdbCaption = "tdb,in  [oC]",
         .inletRHCaption = "RH,in  [%]",
         .acceptanceTitle = "ACCEPTANCE TEST",
-        .acceptanceTopPx = 278,
+        .acceptanceTop = 4170,
         .QaCaption = " Heat capacity, Qa [kW]",
         .approachCaption = "Approach, [oC]",
         .beforeAcceptance = {common::aligned(
-            Row{&W::Note, common::ControlKind::Caption, "",
+            Row{&W::Note,
+                common::ControlKind::Caption,
+                "",
                 "Cooling Tower Heat Capacity for Design Wet Bulb Temperature and Design Water Temperature In",
-                pxPlace(392, 240, 532, 34)},
+                {5880, 3600, 7980, 510}},
             Qt::AlignCenter)},
     });
 }
@@ -67,7 +62,8 @@ std::vector<Row> controls() {
 } // namespace
 
 Form2::Form2(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
-    buildProblemControls(*this, controls());
+    table_ = controls();
+    buildProblemControls(*this, controlTable());
     Note->setWordWrap(true);
     keepButtons(Command1, Command3);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);

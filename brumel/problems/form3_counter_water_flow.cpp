@@ -15,7 +15,6 @@ namespace {
 const WaterFlowWindowTable kForm3Table = {
     .patternQ = "###0.00",
     .transferFrameTitle = "DATA TRANSFERRED FROM Problem 3",
-    .ntu3Label = "l4",
     .ntu3Pattern = nullptr,
     .l5Pattern = "###0.00",
     .pressureTextAsShown = true,
@@ -43,11 +42,10 @@ std::vector<ProblemRow<Form3>> controls() {
         {&W::Command2, ControlKind::Button, "Command2", "BACK", problemButtonPlace(9800)},
         {&W::Command3, ControlKind::Button, "Command3", "GoTo MENU", problemButtonPlace(11800)},
     };
-    append(rows,
-           inputRows<W>(
-               "Form3", &W::InputFrame, kWaterFlowInputTwips,
-               {{&W::Text1, "Text1"}, {&W::Text29, "Text29"}, {&W::Text2, "Text2"}, {&W::Text3, "Text3"}}));
-    append(rows, waterFlowRows<W>(kForm3Table, &W::l4));
+    append(rows, inputRows<W>("Form3", &W::InputFrame, kWaterFlowInputTwips,
+                              {BRUMEL_KEPT(W, Text1), BRUMEL_KEPT(W, Text29), BRUMEL_KEPT(W, Text2),
+                               BRUMEL_KEPT(W, Text3)}));
+    append(rows, waterFlowRows<W>(kForm3Table, BRUMEL_KEPT(W, l4)));
     return rows;
 }
 
@@ -63,7 +61,8 @@ WaterFlowFields fieldsOf(const Form3& w) {
 } // namespace
 
 Form3::Form3(QWidget* parent) : WaterFlowWindow(problemLayout(), parent) {
-    buildProblemControls(*this, controls());
+    table_ = controls();
+    buildProblemControls(*this, controlTable());
     keepButtons(Command1, nullptr);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
 }

@@ -17,7 +17,6 @@ namespace {
 const WaterFlowWindowTable kForm4Table = {
     .patternQ = "####0.00",
     .transferFrameTitle = "Data Transfered from Problem 3",
-    .ntu3Label = "Label11",
     .ntu3Pattern = "#0.00",
     .l5Pattern = "#0.00",
     .pressureTextAsShown = false,
@@ -44,11 +43,10 @@ std::vector<ProblemRow<Form4>> controls() {
         {&W::Command3, ControlKind::Button, "Command3", "BACK", problemButtonPlace(9800)},
         {&W::Command4, ControlKind::Button, "Command4", "GoTo MENU", problemButtonPlace(11800)},
     };
-    append(rows,
-           inputRows<W>(
-               "Form4", &W::InputFrame, kWaterFlowInputTwips,
-               {{&W::Text7, "Text7"}, {&W::Text4, "Text4"}, {&W::Text6, "Text6"}, {&W::Text5, "Text5"}}));
-    append(rows, waterFlowRows<W>(kForm4Table, &W::Label11));
+    append(rows, inputRows<W>("Form4", &W::InputFrame, kWaterFlowInputTwips,
+                              {BRUMEL_KEPT(W, Text7), BRUMEL_KEPT(W, Text4), BRUMEL_KEPT(W, Text6),
+                               BRUMEL_KEPT(W, Text5)}));
+    append(rows, waterFlowRows<W>(kForm4Table, BRUMEL_KEPT(W, Label11)));
     rows.push_back(common::hidden(Row{&W::Label1,
                                       ControlKind::Caption,
                                       "Label1",
@@ -69,7 +67,8 @@ WaterFlowFields fieldsOf(const Form4& w) {
 } // namespace
 
 Form4::Form4(QWidget* parent) : WaterFlowWindow(problemLayout(), parent) {
-    buildProblemControls(*this, controls());
+    table_ = controls();
+    buildProblemControls(*this, controlTable());
     keepButtons(Command1, nullptr);
     QFont bold = Label1->font();
     bold.setBold(true);

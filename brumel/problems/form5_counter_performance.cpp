@@ -31,36 +31,36 @@ using common::ControlKind;
 std::vector<Row> controls() {
     std::vector<Row> rows{
         {&Form5::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
-        {&Form5::Command2, ControlKind::Button, "Command2", "GoTo Problem 2", problemButtonPlace(9800)},
-        {&Form5::Command3, ControlKind::Button, "Command3", "BACK", problemButtonPlace(11800)},
+        // The buttons stand in the order of the other problem windows: "BACK" before the next problem.
+        {&Form5::Command3, ControlKind::Button, "Command3", "BACK", problemButtonPlace(9800)},
+        {&Form5::Command2, ControlKind::Button, "Command2", "GoTo Problem 2", problemButtonPlace(11800)},
         {{}, ControlKind::Caption, "lblNote", kNote, twipsPlace(problem1::kNoteTwips)},
     };
     append(rows, problem1InputRows<Form5>("Form5"));
     append(rows,
-           resultRows<Form5>(
-               &Form5::AirFrame, "AirFrame", "AMBIENT AIR PARAMETERS", problem1::kAirFrameTwips,
-               {
-                   {&Form5::lbl13, "lbl13", "lbl13Caption", "Outlet (exhaust) dry bulb temp, [oC]", 0, 0},
-                   {&Form5::lbl14, "lbl14", "lbl14Caption", "Outlet (exhaust) wet bulb temp, [oC]", 0, 1},
-                   {&Form5::lbl15, "lbl15", "lbl15Caption", "Enthalpy of outlet air, [kJ/kg]", 0, 2},
-                   {&Form5::lbl16, "lbl16", "lbl16Caption", "Relative humidity OUT, [%]", 0, 3},
-                   {&Form5::lbl17, "lbl17", "lbl17Caption", "Absolut humidity OUT,  [-]", 0, 4},
-                   {&Form5::lbl9, "lbl9", "lbl9Caption", "Wet bulb temperature IN, [oC]", 0, 5},
-                   {&Form5::lbl11, "lbl11", "lbl11Caption", "Enthalpy of air. IN, [kJ/kg]", 0, 6},
-                   {&Form5::lbl12, "lbl12", "lbl12Caption", "Absolut humidity IN,  [-]", 0, 7},
-               },
-               problem1::kAirCaptionTwips, 0));
-    append(rows, resultRows<Form5>(&Form5::IndicatorFrame, "IndicatorFrame", "PERFORMANCE INDICATORS",
-                                   problem1::kIndicatorFrameTwips,
-                                   {
-                                       {&Form5::lbl2, "lbl2", "lbl2Caption",
-                                        "Number of transfer units (1), [kW/(kJ/kg)]", 0, 0},
-                                       {&Form5::lbl10, "lbl10", "lbl10Caption", "Heat capacity, [kW]", 0, 1},
-                                       {&Form5::lbl18, "lbl18", "lbl18Caption", "Cooling degree, [-]", 0, 2},
-                                       {&Form5::lbl19, "lbl19", "lbl19Caption", "Range, [oC]", 1, 0},
-                                       {&Form5::lbl20, "lbl20", "lbl20Caption", "Approach, [oC]", 1, 1},
-                                   },
-                                   problem1::kIndicatorCaptionTwips, problem1::kIndicatorColumnTwips));
+           resultRows<Form5>(&Form5::AirFrame, "AirFrame", "AMBIENT AIR PARAMETERS", problem1::kAirFrameTwips,
+                             {
+                                 {BRUMEL_KEPT(Form5, lbl13), "Outlet (exhaust) dry bulb temp, [oC]", 0, 0},
+                                 {BRUMEL_KEPT(Form5, lbl14), "Outlet (exhaust) wet bulb temp, [oC]", 0, 1},
+                                 {BRUMEL_KEPT(Form5, lbl15), "Enthalpy of outlet air, [kJ/kg]", 0, 2},
+                                 {BRUMEL_KEPT(Form5, lbl16), "Relative humidity OUT, [%]", 0, 3},
+                                 {BRUMEL_KEPT(Form5, lbl17), "Absolut humidity OUT,  [-]", 0, 4},
+                                 {BRUMEL_KEPT(Form5, lbl9), "Wet bulb temperature IN, [oC]", 0, 5},
+                                 {BRUMEL_KEPT(Form5, lbl11), "Enthalpy of air. IN, [kJ/kg]", 0, 6},
+                                 {BRUMEL_KEPT(Form5, lbl12), "Absolut humidity IN,  [-]", 0, 7},
+                             },
+                             problem1::kAirCaptionTwips, 0));
+    append(rows, resultRows<Form5>(
+                     &Form5::IndicatorFrame, "IndicatorFrame", "PERFORMANCE INDICATORS",
+                     problem1::kIndicatorFrameTwips,
+                     {
+                         {BRUMEL_KEPT(Form5, lbl2), "Number of transfer units (1), [kW/(kJ/kg)]", 0, 0},
+                         {BRUMEL_KEPT(Form5, lbl10), "Heat capacity, [kW]", 0, 1},
+                         {BRUMEL_KEPT(Form5, lbl18), "Cooling degree, [-]", 0, 2},
+                         {BRUMEL_KEPT(Form5, lbl19), "Range, [oC]", 1, 0},
+                         {BRUMEL_KEPT(Form5, lbl20), "Approach, [oC]", 1, 1},
+                     },
+                     problem1::kIndicatorCaptionTwips, problem1::kIndicatorColumnTwips));
     append(rows, problem1Tail<Form5>());
     return rows;
 }
@@ -68,7 +68,8 @@ std::vector<Row> controls() {
 } // namespace
 
 Form5::Form5(QWidget* parent) : PerformanceWindow(problemLayout(), parent) {
-    buildProblemControls(*this, controls());
+    table_ = controls();
+    buildProblemControls(*this, controlTable());
     keepButtons(Command1, Command2);
     fgTable->setSources({Text8, Text1, Text3, Text4, Text6, Text7, lbl2, lbl10, lbl18, lbl19, lbl20});
     connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);

@@ -27,11 +27,11 @@ using Row = ProblemRow<Form6>;
 using common::ControlKind;
 
 // The carriers of Problem 1's L1, G1 and p stand right of the visible area.
-constexpr int kCarrierLeftPx = common::twipsToPx(kChildWidthTwips) + 20;
+constexpr int kCarrierLeftTwips = kChildWidthTwips + 300;
 
-Row carrier(QLabel* Form6::*member, const char* name, int topPx) {
+Row carrier(const Kept<Form6, QLabel>& label, int top) {
     return common::aligned(
-        Row{member, ControlKind::Label, name, "Label5", pxPlace(kCarrierLeftPx, topPx, 80, 20)},
+        Row{label.member, ControlKind::Label, label.name, "Label5", {kCarrierLeftTwips, top, 1200, 300}},
         Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -39,40 +39,35 @@ std::vector<Row> controls() {
     using W = Form6;
     std::vector<Row> rows = acceptanceRows<W>({
         .window = "Form6",
-        .fields = {{{&W::Text16, "Text16"},
-                    {&W::Text17, "Text17"},
-                    {&W::Text14, "Text14"},
-                    {&W::Text15, "Text15"},
-                    {&W::Text18, "Text18"},
-                    {&W::Text19, "Text19"}}},
-        .Qd = {&W::l20, "l20"},
-        .design = {{{&W::l6, "l6"}, {&W::l9, "l9"}, {&W::l3, "l3"}}},
-        .inlet = {{{&W::l50, "l50"}, {&W::l51, "l51"}, {&W::l25, "l25"}, {&W::l26, "l26"}, {&W::l27, "l27"}}},
-        .outlet = {{{&W::l7, "l7"}, {&W::l21, "l21"}, {&W::l22, "l22"}, {&W::l23, "l23"}, {&W::l24, "l24"}}},
-        .acceptance = {{{&W::l4, "l4"},
-                        {&W::l10, "l10"},
-                        {&W::l28, "l28"},
-                        {&W::l2, "l2"},
-                        {&W::l11, "l11"},
-                        {&W::l12, "l12"},
-                        {&W::l13, "l13"}}},
+        .fields = {{BRUMEL_KEPT(W, Text16), BRUMEL_KEPT(W, Text17), BRUMEL_KEPT(W, Text14),
+                    BRUMEL_KEPT(W, Text15), BRUMEL_KEPT(W, Text18), BRUMEL_KEPT(W, Text19)}},
+        .Qd = BRUMEL_KEPT(W, l20),
+        .design = {{BRUMEL_KEPT(W, l6), BRUMEL_KEPT(W, l9), BRUMEL_KEPT(W, l3)}},
+        .inlet = {{BRUMEL_KEPT(W, l50), BRUMEL_KEPT(W, l51), BRUMEL_KEPT(W, l25), BRUMEL_KEPT(W, l26),
+                   BRUMEL_KEPT(W, l27)}},
+        .outlet = {{BRUMEL_KEPT(W, l7), BRUMEL_KEPT(W, l21), BRUMEL_KEPT(W, l22), BRUMEL_KEPT(W, l23),
+                    BRUMEL_KEPT(W, l24)}},
+        .acceptance = {{BRUMEL_KEPT(W, l4), BRUMEL_KEPT(W, l10), BRUMEL_KEPT(W, l28), BRUMEL_KEPT(W, l2),
+                        BRUMEL_KEPT(W, l11), BRUMEL_KEPT(W, l12), BRUMEL_KEPT(W, l13)}},
         .airTitle = "Air Parameters",
         .inletTdbCaption = " tdb,in  [oC]",
         .inletRHCaption = " RH,in  [%]",
         .acceptanceTitle = "Acceptance Test",
-        .acceptanceTopPx = 248,
+        .acceptanceTop = 3720,
         .QaCaption = " Heat capacity, Qa [kW] ",
         .approachCaption = "Approach  [oC]",
         .beforeAcceptance = {},
     });
-    append(rows, {carrier(&W::l1, "l1", 0), carrier(&W::l8, "l8", 24), carrier(&W::l5, "l5", 48)});
+    append(rows, {carrier(BRUMEL_KEPT(W, l1), 0), carrier(BRUMEL_KEPT(W, l8), 360),
+                  carrier(BRUMEL_KEPT(W, l5), 720)});
     return rows;
 }
 
 } // namespace
 
 Form6::Form6(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
-    buildProblemControls(*this, controls());
+    table_ = controls();
+    buildProblemControls(*this, controlTable());
     keepButtons(Command1, Command3);
     connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
 }

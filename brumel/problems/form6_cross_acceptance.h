@@ -2,9 +2,12 @@
 #pragma once
 
 #include "brumel/problems/input_fields.h"
+#include "brumel/problems/problem_rows.h"
 #include "brumel/problems/problem_window.h"
 
 #include <QLabel>
+#include <span>
+#include <vector>
 
 namespace brumel {
 
@@ -56,6 +59,11 @@ class Form6 : public ProblemWindow {
     QLabel* l1 = nullptr;
     QLabel* l8 = nullptr;
     QLabel* l5 = nullptr;
+    // The window's controls as built: the table its results and reports go through.
+    std::span<const ProblemRow<Form6>> controlTable() const { return table_; }
+
+  private:
+    std::vector<ProblemRow<Form6>> table_;
 };
 
 } // namespace brumel

@@ -35,30 +35,29 @@ std::vector<Row> controls() {
     };
     append(rows, problem1InputRows<Form8>("Form8"));
     append(rows,
-           resultRows<Form8>(
-               &Form8::AirFrame, "AirFrame", "Air Parameters", problem1::kAirFrameTwips,
-               {
-                   {&Form8::lbl11, "lbl11", "lbl11Caption", "Outlet (exhaust) dry bulb temp, [oC]", 0, 0},
-                   {&Form8::lbl12, "lbl12", "lbl12Caption", "Outlet (exhaust) wet bulb temp, [oC]", 0, 1},
-                   {&Form8::lbl13, "lbl13", "lbl13Caption", "Enthalpy of outlet air, [kJ/kg]", 0, 2},
-                   {&Form8::lbl14, "lbl14", "lbl14Caption", "Relative humidity OUT,  [%]", 0, 3},
-                   {&Form8::lbl15, "lbl15", "lbl15Caption", "Absolut humidity OUT,  [-]", 0, 4},
-                   {&Form8::lbl9, "lbl9", "lbl9Caption", "Wet bulb temperature IN, [oC]", 0, 5},
-                   {&Form8::lbl19, "lbl19", "lbl19Caption", "Enthalpy of air. IN, [kJ/kg]", 0, 6},
-                   {&Form8::lbl20, "lbl20", "lbl20Caption", "Absolut humidity IN,  [-]", 0, 7},
-               },
-               problem1::kAirCaptionTwips, 0));
-    append(rows, resultRows<Form8>(&Form8::IndicatorFrame, "IndicatorFrame", "Perfromance Indicators",
-                                   problem1::kIndicatorFrameTwips,
-                                   {
-                                       {&Form8::lbl2, "lbl2", "lbl2Caption",
-                                        "Number of transfer units, [kW/(kJ/kg)]", 0, 0},
-                                       {&Form8::lbl10, "lbl10", "lbl10Caption", "Heat capacity, [kW]", 0, 1},
-                                       {&Form8::lbl16, "lbl16", "lbl16Caption", "Cooling degree [-]", 0, 2},
-                                       {&Form8::lbl17, "lbl17", "lbl17Caption", "Range, [oC]", 1, 0},
-                                       {&Form8::lbl18, "lbl18", "lbl18Caption", "Approach, [oC]", 1, 1},
-                                   },
-                                   problem1::kIndicatorCaptionTwips, problem1::kIndicatorColumnTwips));
+           resultRows<Form8>(&Form8::AirFrame, "AirFrame", "Air Parameters", problem1::kAirFrameTwips,
+                             {
+                                 {BRUMEL_KEPT(Form8, lbl11), "Outlet (exhaust) dry bulb temp, [oC]", 0, 0},
+                                 {BRUMEL_KEPT(Form8, lbl12), "Outlet (exhaust) wet bulb temp, [oC]", 0, 1},
+                                 {BRUMEL_KEPT(Form8, lbl13), "Enthalpy of outlet air, [kJ/kg]", 0, 2},
+                                 {BRUMEL_KEPT(Form8, lbl14), "Relative humidity OUT,  [%]", 0, 3},
+                                 {BRUMEL_KEPT(Form8, lbl15), "Absolut humidity OUT,  [-]", 0, 4},
+                                 {BRUMEL_KEPT(Form8, lbl9), "Wet bulb temperature IN, [oC]", 0, 5},
+                                 {BRUMEL_KEPT(Form8, lbl19), "Enthalpy of air. IN, [kJ/kg]", 0, 6},
+                                 {BRUMEL_KEPT(Form8, lbl20), "Absolut humidity IN,  [-]", 0, 7},
+                             },
+                             problem1::kAirCaptionTwips, 0));
+    append(rows,
+           resultRows<Form8>(&Form8::IndicatorFrame, "IndicatorFrame", "Perfromance Indicators",
+                             problem1::kIndicatorFrameTwips,
+                             {
+                                 {BRUMEL_KEPT(Form8, lbl2), "Number of transfer units, [kW/(kJ/kg)]", 0, 0},
+                                 {BRUMEL_KEPT(Form8, lbl10), "Heat capacity, [kW]", 0, 1},
+                                 {BRUMEL_KEPT(Form8, lbl16), "Cooling degree [-]", 0, 2},
+                                 {BRUMEL_KEPT(Form8, lbl17), "Range, [oC]", 1, 0},
+                                 {BRUMEL_KEPT(Form8, lbl18), "Approach, [oC]", 1, 1},
+                             },
+                             problem1::kIndicatorCaptionTwips, problem1::kIndicatorColumnTwips));
     append(rows, problem1Tail<Form8>());
     rows.push_back(common::hidden(Row{&Form8::Label8, ControlKind::Caption, "Label8", kWaitText,
                                       twipsPlace(problem1::kWaitLabelTwips)}));
@@ -68,7 +67,8 @@ std::vector<Row> controls() {
 } // namespace
 
 Form8::Form8(QWidget* parent) : PerformanceWindow(problemLayout(), parent) {
-    buildProblemControls(*this, controls());
+    table_ = controls();
+    buildProblemControls(*this, controlTable());
     keepButtons(Command1, Command3);
     fgTable->setSources({Text8, Text1, Text3, Text4, Text6, Text7, lbl2, lbl10, lbl16, lbl17, lbl18});
     QFont waitFont = Label8->font();

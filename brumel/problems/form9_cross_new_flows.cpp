@@ -24,9 +24,8 @@ ProblemWindowLayout problemLayout() {
 }
 
 const NewFlowTexts kTexts = {"Form9",
-                             {{&NewFlowWindow::Command1, "Command1"},
-                              {&NewFlowWindow::Command3, "Command3"},
-                              {&NewFlowWindow::Command2, "Command2"}},
+                             {BRUMEL_KEPT(NewFlowWindow, Command1), BRUMEL_KEPT(NewFlowWindow, Command3),
+                              BRUMEL_KEPT(NewFlowWindow, Command2)},
                              "Measured Values from Problem 1",
                              "Calculated Values in Problem 1",
                              "Air Parameters",
@@ -45,7 +44,8 @@ struct Copy {
 } // namespace
 
 Form9::Form9(QWidget* parent) : NewFlowWindow(problemLayout(), parent) {
-    buildProblemControls(*this, newFlowRows<Form9>(kTexts));
+    table_ = newFlowRows<Form9>(kTexts);
+    buildProblemControls(*this, controlTable());
     keepButtons(Command1, Command2);
     connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
 }

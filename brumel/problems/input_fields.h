@@ -3,6 +3,7 @@
 // hint when clicked, and checks its value when the focus leaves it.
 #pragma once
 
+#include "brumel/problems/engine/problem1.h"
 #include "common/ui/entry_field.h"
 #include "common/ui/window_table.h"
 
@@ -66,8 +67,6 @@ inline const QString kPressureLowMessage =
     QStringLiteral("Invalid entries, number must be greather than 0.9 bar");
 inline const QString kHeatCapacityMessage =
     QStringLiteral("Invalid entries, number must be less than you entered");
-inline constexpr double kPressureMax_bar = 1.15;
-inline constexpr double kPressureMin_bar = 0.9;
 // Problem 4 may ask at most this multiple of Problem 1's heat capacity.
 inline constexpr double kHeatCapacityFactor = 2.0;
 

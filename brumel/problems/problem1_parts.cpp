@@ -58,7 +58,11 @@ bool showProblem1(PerformanceWindow& w, const Problem1Tables& results, const cha
     w.Text6->setText(common::fmt(in.tdb_degC, "##0.00"));
     w.Text7->setText(common::fmt(in.RH_percent, "##0.0"));
     w.Text8->setText(common::fmt(in.G_kg_s, "###0.00"));
-    showTexts(w, shownTexts(results, r, common::localeSeparators()));
+    const common::Shown shown = shownWhen(r.solved());
+    w.showResults(results.result, r, shown);
+    w.showResults(results.inlet, r.inlet, shown);
+    w.showResults(results.outlet, r.outlet, shown);
+    w.showResults(results.indicators, r.indicators, shown);
     // The calculator keeps the outlet air with the pressure as typed.
     if (r.solved()) {
         form11().hold(pTyped, common::plainText(r.taOut_degC), common::plainText(r.hOut_kJ_kg), r.outlet);

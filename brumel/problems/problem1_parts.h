@@ -67,13 +67,9 @@ inline constexpr const char* kRegimeTableCaption = "Parametar specification for 
 // The input frame and its seven fields, which both windows keep under the same names.
 template <class W> std::vector<ProblemRow<W>> problem1InputRows(const char* window) {
     return inputRows<W>(window, &W::InputFrame, problem1::kInputFrameTwips,
-                        {{&W::Text1, "Text1"},
-                         {&W::Text8, "Text8"},
-                         {&W::Text3, "Text3"},
-                         {&W::Text4, "Text4"},
-                         {&W::Text5, "Text5"},
-                         {&W::Text6, "Text6"},
-                         {&W::Text7, "Text7"}});
+                        {BRUMEL_KEPT(W, Text1), BRUMEL_KEPT(W, Text8), BRUMEL_KEPT(W, Text3),
+                         BRUMEL_KEPT(W, Text4), BRUMEL_KEPT(W, Text5), BRUMEL_KEPT(W, Text6),
+                         BRUMEL_KEPT(W, Text7)});
 }
 
 // The tower sketch, the caption of the regime table and the table.

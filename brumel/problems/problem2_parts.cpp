@@ -22,6 +22,13 @@ double number(const QLineEdit* field) {
     return common::toNumber(field->text()).value_or(0);
 }
 
+// A pair of fields out of order: both emptied, the focus in the first.
+void emptyForNewEntry(QLineEdit* first, QLineEdit* second) {
+    first->clear();
+    second->clear();
+    focusField(first);
+}
+
 } // namespace
 
 bool namePlateAccepted(const ProblemWindow& window, const AcceptanceFields& w) {
@@ -32,17 +39,16 @@ bool namePlateAccepted(const ProblemWindow& window, const AcceptanceFields& w) {
             return false;
         }
     }
-    // Equal water temperatures are refused, equal air temperatures pass.
-    const std::pair<QLineEdit*, QLineEdit*> orders[] = {{w.twIn, w.twOut}, {w.twb, w.tdb}};
-    for (const auto& [first, second] : orders) {
-        const bool water = first == w.twIn;
-        if (water ? number(w.twOut) < number(w.twIn) : !(number(w.twb) > number(w.tdb))) continue;
-        common::showMessage(water ? kWaterOrderMessage : kAirOrderMessage,
-                            water ? kApplicationTitle : common::kErrorTitle,
-                            water ? common::MsgIcon::None : common::MsgIcon::Critical);
-        first->clear();
-        second->clear();
-        focusField(first);
+    // Equal water temperatures are refused.
+    if (!(number(w.twOut) < number(w.twIn))) {
+        common::showMessage(kWaterOrderMessage, kApplicationTitle, common::MsgIcon::None);
+        emptyForNewEntry(w.twIn, w.twOut);
+        return false;
+    }
+    // Equal air temperatures pass.
+    if (number(w.twb) > number(w.tdb)) {
+        common::showMessage(kAirOrderMessage, common::kErrorTitle, common::MsgIcon::Critical);
+        emptyForNewEntry(w.twb, w.tdb);
         return false;
     }
     return true;
@@ -74,7 +80,12 @@ bool showAcceptanceTest(ProblemWindow& window, const AcceptanceFields& f, const 
         if (QLabel* carrier = f.problem1Carriers[i]) carrier->setText(carried[i]);
     }
 
-    showTexts(window, shownTexts(results, in, r, common::localeSeparators()));
+    const common::Shown shown = shownWhen(r.solved());
+    window.showResults(results.given, in, shown);
+    window.showResults(results.result, r, shown);
+    window.showResults(results.inlet, r.inlet, shown);
+    window.showResults(results.outlet, r.outlet, shown);
+    window.showResults(results.indicators, r.indicators, shown);
     if (!r.solved()) return false;
     // The calculator keeps the outlet air at Problem 1's pressure text.
     form11().hold(problem1.p, common::plainText(r.taOut_degC), common::plainText(r.hOut_kJ_kg), r.outlet);

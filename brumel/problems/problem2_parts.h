@@ -41,26 +41,20 @@ struct AcceptanceFields {
     std::array<QLabel*, 3> problem1Carriers{};
 };
 
-// A result label of a Problem 2 window: its member and name.
-template <class W> struct AcceptanceSlot {
-    QLabel* W::*member;
-    const char* name;
-};
-
-// What differs between the tables of the two Problem 2 windows.
+// What differs between the tables of the two Problem 2 windows; places in twips.
 template <class W> struct AcceptanceTable {
     const char* window;
-    std::array<FieldMember<W>, 6> fields; // Ld, Gd, tw,in, tw,out, twb, tdb
-    AcceptanceSlot<W> Qd;
-    std::array<AcceptanceSlot<W>, 3> design; // tdb, twb, tw,in
-    std::array<AcceptanceSlot<W>, 5> inlet;  // tdb, twb, h, RH, x
-    std::array<AcceptanceSlot<W>, 5> outlet;
-    std::array<AcceptanceSlot<W>, 7> acceptance; // t2, Qa, deviation, NTU, cooling degree, range, approach
+    std::array<Kept<W, InputField>, 6> fields; // Ld, Gd, tw,in, tw,out, twb, tdb
+    Kept<W, QLabel> Qd;
+    std::array<Kept<W, QLabel>, 3> design; // tdb, twb, tw,in
+    std::array<Kept<W, QLabel>, 5> inlet;  // tdb, twb, h, RH, x
+    std::array<Kept<W, QLabel>, 5> outlet;
+    std::array<Kept<W, QLabel>, 7> acceptance; // t2, Qa, deviation, NTU, cooling degree, range, approach
     const char* airTitle;
     const char* inletTdbCaption;
     const char* inletRHCaption;
     const char* acceptanceTitle;
-    int acceptanceTopPx;
+    int acceptanceTop;
     const char* QaCaption;
     const char* approachCaption;
     std::vector<ProblemRow<W>> beforeAcceptance; // rows of the window's own between the frames
@@ -74,60 +68,69 @@ template <class W> std::vector<ProblemRow<W>> acceptanceRows(const AcceptanceTab
                       QGroupBox* W::*frame) -> ProblemRow<W> {
         return common::aligned(ProblemRow<W>{{}, ControlKind::Caption, "", caption, place, frame}, kCentred);
     };
-    auto row = [](const AcceptanceSlot<W>& s, const char* caption) -> LabelRowOf<W> {
-        return {s.member, s.name, caption};
-    };
     std::vector<ProblemRow<W>> rows{
         {&W::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
         {&W::Command2, ControlKind::Button, "Command2", "BACK", problemButtonPlace(9800)},
         {&W::Command3, ControlKind::Button, "Command3", "GoTo Problem 3", problemButtonPlace(11800)},
-        centred("COOLING TOWER SPECIFICATION", pxPlace(16, 58, 360, 18), nullptr),
+        centred("COOLING TOWER SPECIFICATION", {240, 870, 5400, 270}, nullptr),
     };
     append(rows, inputRows<W>(t.window, &W::InputFrame, QRect(240, 1170, 5400, 3000),
-                              std::span<const FieldMember<W>>(t.fields)));
+                              std::span<const Kept<W, InputField>>(t.fields)));
     append(rows,
            {
-               centred("DESIGN DATA USE FOR CALCULATION", pxPlace(16, 286, 360, 18), nullptr),
-               {&W::CalculatedFrame, ControlKind::Frame, "", "To be Calculated", pxPlace(16, 306, 360, 54)},
+               centred("DESIGN DATA USE FOR CALCULATION", {240, 4290, 5400, 270}, nullptr),
+               {&W::CalculatedFrame, ControlKind::Frame, "", "To be Calculated", {240, 4590, 5400, 810}},
            });
-    append(rows,
-           labelRows<W>(&W::CalculatedFrame, {row(t.Qd, "Design heat capacity, Qd [kW]")}, 8, 240, 96, 22));
-    rows.push_back({&W::DesignFrame, ControlKind::Frame, "", "Design Air and Water Inlet Data",
-                    pxPlace(16, 366, 360, 106)});
+    append(rows, labelRows<W>(&W::CalculatedFrame, {{t.Qd, "Design heat capacity, Qd [kW]"}}, 120, 3600, 1440,
+                              330));
+    rows.push_back({&W::DesignFrame,
+                    ControlKind::Frame,
+                    "",
+                    "Design Air and Water Inlet Data",
+                    {240, 5490, 5400, 1590}});
     const auto& d = t.design;
     append(rows, labelRows<W>(&W::DesignFrame,
-                              {row(d[0], "Ambient dry bulb temperature IN, [oC]"),
-                               row(d[1], "Ambient wet bulb temp. IN, [oC]"),
-                               row(d[2], "Water temperature IN, [oC]")},
-                              8, 240, 96, 22));
+                              {{d[0], "Ambient dry bulb temperature IN, [oC]"},
+                               {d[1], "Ambient wet bulb temp. IN, [oC]"},
+                               {d[2], "Water temperature IN, [oC]"}},
+                              120, 3600, 1440, 330));
     append(rows, {
-                     {&W::AirFrame, ControlKind::Frame, "", t.airTitle, pxPlace(392, 58, 532, 178)},
-                     centred("Inlet Air (2)", pxPlace(8, 20, 252, 18), &W::AirFrame),
-                     centred("Outlet Air (2)", pxPlace(272, 20, 252, 18), &W::AirFrame),
+                     {&W::AirFrame, ControlKind::Frame, "", t.airTitle, {5880, 870, 7980, 2670}},
+                     centred("Inlet Air (2)", {120, 300, 3780, 270}, &W::AirFrame),
+                     centred("Outlet Air (2)", {4080, 300, 3780, 270}, &W::AirFrame),
                  });
     const auto& in = t.inlet;
-    append(rows,
-           labelRows<W>(&W::AirFrame,
-                        {row(in[0], t.inletTdbCaption), row(in[1], "twb,in  [oC]"),
-                         row(in[2], "h,in  [kJ/kg]"), row(in[3], t.inletRHCaption), row(in[4], "x,in  [-]")},
-                        8, 146, 100, 42));
+    append(rows, labelRows<W>(&W::AirFrame,
+                              {{in[0], t.inletTdbCaption},
+                               {in[1], "twb,in  [oC]"},
+                               {in[2], "h,in  [kJ/kg]"},
+                               {in[3], t.inletRHCaption},
+                               {in[4], "x,in  [-]"}},
+                              120, 2190, 1500, 630));
     const auto& out = t.outlet;
     append(rows, labelRows<W>(&W::AirFrame,
-                              {row(out[0], "tdb,out  [oC]"), row(out[1], "twb,out  [oC]"),
-                               row(out[2], "h,out  [kJ/kg]"), row(out[3], "RH,out  [%]"),
-                               row(out[4], "x,out  [-]")},
-                              272, 146, 100, 42));
+                              {{out[0], "tdb,out  [oC]"},
+                               {out[1], "twb,out  [oC]"},
+                               {out[2], "h,out  [kJ/kg]"},
+                               {out[3], "RH,out  [%]"},
+                               {out[4], "x,out  [-]"}},
+                              4080, 2190, 1500, 630));
     append(rows, t.beforeAcceptance);
-    rows.push_back({&W::AcceptanceFrame, ControlKind::Frame, "", t.acceptanceTitle,
-                    pxPlace(392, t.acceptanceTopPx, 532, 212)});
+    rows.push_back({&W::AcceptanceFrame,
+                    ControlKind::Frame,
+                    "",
+                    t.acceptanceTitle,
+                    {5880, t.acceptanceTop, 7980, 3180}});
     const auto& a = t.acceptance;
     append(rows, labelRows<W>(&W::AcceptanceFrame,
-                              {row(a[0], "Water temperature OUT for NTU (2) = const., [oC]"),
-                               row(a[1], t.QaCaption), row(a[2], "( Qa - Qd ) / Qd * 100,  [%]"),
-                               row(a[3], "Number of transfer units - NTU (2), [kW/(kJ/kg)]"),
-                               row(a[4], "Cooling degree [-]"), row(a[5], "Range  [oC]"),
-                               row(a[6], t.approachCaption)},
-                              8, 380, 110, 22));
+                              {{a[0], "Water temperature OUT for NTU (2) = const., [oC]"},
+                               {a[1], t.QaCaption},
+                               {a[2], "( Qa - Qd ) / Qd * 100,  [%]"},
+                               {a[3], "Number of transfer units - NTU (2), [kW/(kJ/kg)]"},
+                               {a[4], "Cooling degree [-]"},
+                               {a[5], "Range  [oC]"},
+                               {a[6], t.approachCaption}},
+                              120, 5700, 1650, 330));
     return rows;
 }
 

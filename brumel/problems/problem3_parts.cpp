@@ -13,7 +13,11 @@ namespace brumel {
 
 bool showNewFlowRates(ProblemWindow& window, const Problem3Tables& results, const Problem3Result& r,
                       const QString& pressureText, const char* completion) {
-    showTexts(window, shownTexts(results, r, common::localeSeparators()));
+    const common::Shown shown = shownWhen(r.solved());
+    window.showResults(results.result, r, shown);
+    window.showResults(results.inlet, r.inlet, shown);
+    window.showResults(results.outlet, r.outlet, shown);
+    window.showResults(results.indicators, r.indicators, shown);
     if (!r.solved()) {
         refuseNoSolution(window);
         return false;

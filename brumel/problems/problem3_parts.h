@@ -70,12 +70,8 @@ class NewFlowWindow : public ProblemWindow {
 
 // What differs between the tables of the two Problem 3 windows.
 struct NewFlowTexts {
-    struct Button {
-        QPushButton* NewFlowWindow::*member;
-        const char* name;
-    };
     const char* window;
-    Button buttons[3]; // "CALCULATE", "BACK", "GoTo Problem 4"
+    Kept<NewFlowWindow, QPushButton> buttons[3]; // "CALCULATE", "BACK", "GoTo Problem 4"
     const char* measuredTitle;
     const char* calculatedTitle;
     const char* airTitle;
@@ -83,74 +79,70 @@ struct NewFlowTexts {
     const char* outlet3;
 };
 
+// The rows of a Problem 3 window; places in twips.
 template <class W> std::vector<ProblemRow<W>> newFlowRows(const NewFlowTexts& t) {
     using common::ControlKind;
     using Row = ProblemRow<W>;
-    constexpr int kRowTopPx = 22;
-    constexpr int kRowHeightPx = 20;
-    constexpr int kRowPitchPx = 23;
+    constexpr int kRowTop = 330;
+    constexpr int kRowHeight = 300;
+    constexpr int kRowPitch = 345;
     std::vector<ProblemRow<W>> rows{
         {t.buttons[0].member, ControlKind::Button, t.buttons[0].name, "CALCULATE", problemButtonPlace(7800)},
         {t.buttons[1].member, ControlKind::Button, t.buttons[1].name, "BACK", problemButtonPlace(9800)},
         {t.buttons[2].member, ControlKind::Button, t.buttons[2].name, "GoTo Problem 4",
          problemButtonPlace(11800)},
-        {&W::MeasuredFrame, ControlKind::Frame, "", t.measuredTitle, pxPlace(16, 58, 440, 186)},
+        {&W::MeasuredFrame, ControlKind::Frame, "", t.measuredTitle, {240, 870, 6600, 2790}},
     };
     append(rows, labelRows<W>(&W::MeasuredFrame,
-                              {{&W::l1, "l1", "Water mass flow rate (1), [kg/s]"},
-                               {&W::l3, "l3", "Water temperature IN (1), [oC]"},
-                               {&W::l4, "l4", "Water temperature OUT (1), [oC]"},
-                               {&W::l8, "l8", "Air mass flow rate (1), [kg/s]"},
-                               {&W::l5, "l5", "Ambient air pressure (1), [bar]"},
-                               {&W::l6, "l6", "Ambient dry bulb temperature IN (1), [oC]"},
-                               {&W::l7, "l7", "Ambient air relative humidity IN (1), [%]"}},
-                              8, 310, 100, kRowTopPx, kRowHeightPx, kRowPitchPx));
-    rows.push_back(
-        {&W::CalculatedFrame, ControlKind::Frame, "", t.calculatedTitle, pxPlace(16, 250, 440, 140)});
+                              {{BRUMEL_KEPT(W, l1), "Water mass flow rate (1), [kg/s]"},
+                               {BRUMEL_KEPT(W, l3), "Water temperature IN (1), [oC]"},
+                               {BRUMEL_KEPT(W, l4), "Water temperature OUT (1), [oC]"},
+                               {BRUMEL_KEPT(W, l8), "Air mass flow rate (1), [kg/s]"},
+                               {BRUMEL_KEPT(W, l5), "Ambient air pressure (1), [bar]"},
+                               {BRUMEL_KEPT(W, l6), "Ambient dry bulb temperature IN (1), [oC]"},
+                               {BRUMEL_KEPT(W, l7), "Ambient air relative humidity IN (1), [%]"}},
+                              120, 4650, 1500, kRowTop, kRowHeight, kRowPitch));
+    rows.push_back({&W::CalculatedFrame, ControlKind::Frame, "", t.calculatedTitle, {240, 3750, 6600, 2100}});
     append(rows, labelRows<W>(&W::CalculatedFrame,
-                              {{&W::l2, "l2", "Number of transfer units (1), [kW/(kJ/kg)]"},
-                               {&W::l10, "l10", "Heat capacity (1), [kW]"},
-                               {&W::l11, "l11", "Enthalpy of air IN (1), [kJ/kg]"},
-                               {&W::l12, "l12", "Absolut humidity IN (1),  [-]"},
-                               {&W::l9, "l9", "Wet bulb temperature IN (1), [oC]"}},
-                              8, 310, 100, kRowTopPx, kRowHeightPx, kRowPitchPx));
-    append(rows,
-           {
-               {&W::AirFrame, ControlKind::Frame, "", t.airTitle, pxPlace(16, 396, 440, 160)},
-               common::aligned(
-                   Row{{}, ControlKind::Caption, "", t.outlet1, pxPlace(196, 18, 100, 18), &W::AirFrame},
-                   Qt::AlignCenter),
-               common::aligned(
-                   Row{{}, ControlKind::Caption, "", t.outlet3, pxPlace(310, 18, 100, 18), &W::AirFrame},
-                   Qt::AlignCenter),
-           });
+                              {{BRUMEL_KEPT(W, l2), "Number of transfer units (1), [kW/(kJ/kg)]"},
+                               {BRUMEL_KEPT(W, l10), "Heat capacity (1), [kW]"},
+                               {BRUMEL_KEPT(W, l11), "Enthalpy of air IN (1), [kJ/kg]"},
+                               {BRUMEL_KEPT(W, l12), "Absolut humidity IN (1),  [-]"},
+                               {BRUMEL_KEPT(W, l9), "Wet bulb temperature IN (1), [oC]"}},
+                              120, 4650, 1500, kRowTop, kRowHeight, kRowPitch));
+    append(rows, {
+                     {&W::AirFrame, ControlKind::Frame, "", t.airTitle, {240, 5940, 6600, 2400}},
+                     common::aligned(
+                         Row{{}, ControlKind::Caption, "", t.outlet1, {2940, 270, 1500, 270}, &W::AirFrame},
+                         Qt::AlignCenter),
+                     common::aligned(
+                         Row{{}, ControlKind::Caption, "", t.outlet3, {4650, 270, 1500, 270}, &W::AirFrame},
+                         Qt::AlignCenter),
+                 });
     append(rows, labelRows<W>(&W::AirFrame,
-                              {{&W::l29, "l29", " tdb,out  [oC]"},
-                               {&W::l30, "l30", " twb,out  [oC]"},
-                               {&W::l31, "l31", "h,out  [kJ/kg]"},
-                               {&W::l32, "l32", " RH,out  [%]"},
-                               {&W::l33, "l33", "x,out  [-]"}},
-                              8, 184, 100, 40, kRowHeightPx, kRowPitchPx));
+                              {{BRUMEL_KEPT(W, l29), " tdb,out  [oC]"},
+                               {BRUMEL_KEPT(W, l30), " twb,out  [oC]"},
+                               {BRUMEL_KEPT(W, l31), "h,out  [kJ/kg]"},
+                               {BRUMEL_KEPT(W, l32), " RH,out  [%]"},
+                               {BRUMEL_KEPT(W, l33), "x,out  [-]"}},
+                              120, 2760, 1500, 600, kRowHeight, kRowPitch));
     append(rows, labelColumn<W>(&W::AirFrame,
-                                {{&W::l24, "l24", ""},
-                                 {&W::l25, "l25", ""},
-                                 {&W::l26, "l26", ""},
-                                 {&W::l28, "l28", ""},
-                                 {&W::l27, "l27", ""}},
-                                310, 100, 40, kRowHeightPx, kRowPitchPx));
+                                {BRUMEL_KEPT(W, l24), BRUMEL_KEPT(W, l25), BRUMEL_KEPT(W, l26),
+                                 BRUMEL_KEPT(W, l28), BRUMEL_KEPT(W, l27)},
+                                4650, 1500, 600, kRowHeight, kRowPitch));
     append(rows, inputRows<W>(t.window, &W::InputFrame, QRect(7080, 870, 5400, 1320),
-                              {{&W::Text18, "Text18"}, {&W::Text19, "Text19"}}));
+                              {BRUMEL_KEPT(W, Text18), BRUMEL_KEPT(W, Text19)}));
     rows.push_back(
-        {&W::IndicatorFrame, ControlKind::Frame, "", "Performance Indicators", pxPlace(472, 156, 452, 190)});
+        {&W::IndicatorFrame, ControlKind::Frame, "", "Performance Indicators", {7080, 2340, 6780, 2850}});
     append(rows, labelRows<W>(&W::IndicatorFrame,
-                              {{&W::l20, "l20", "Ratio  L(3) / G(3),  [-]"},
-                               {&W::l21, "l21", "Number of transfer units (3), [kW/(kJ/kg)]"},
-                               {&W::l22, "l22", "Heat capacity (3), [kW]"},
-                               {&W::l23, "l23", "Water temperature OUT, [oC]"},
-                               {&W::l13, "l13", "Cooling degree [-]"},
-                               {&W::l14, "l14", "Range  [oC]"},
-                               {&W::l15, "l15", "Approach [oC]"}},
-                              8, 320, 100, kRowTopPx, kRowHeightPx, kRowPitchPx));
+                              {{BRUMEL_KEPT(W, l20), "Ratio  L(3) / G(3),  [-]"},
+                               {BRUMEL_KEPT(W, l21), "Number of transfer units (3), [kW/(kJ/kg)]"},
+                               {BRUMEL_KEPT(W, l22), "Heat capacity (3), [kW]"},
+                               {BRUMEL_KEPT(W, l23), "Water temperature OUT, [oC]"},
+                               {BRUMEL_KEPT(W, l13), "Cooling degree [-]"},
+                               {BRUMEL_KEPT(W, l14), "Range  [oC]"},
+                               {BRUMEL_KEPT(W, l15), "Approach [oC]"}},
+                              120, 4800, 1500, kRowTop, kRowHeight, kRowPitch));
     return rows;
 }
 

@@ -70,7 +70,11 @@ bool showWaterFlow(WaterFlowWindow& w, const WaterFlowWindowTable& table, const 
     f.twb->setText(common::fmt(in.twb_degC, "##0.00"));
     f.twIn->setText(common::fmt(in.twIn_degC, "##0.00"));
 
-    showTexts(w, shownTexts(table.results, r, common::localeSeparators()));
+    const common::Shown results = shownWhen(r.solved());
+    w.showResults(table.results.result, r, results);
+    w.showResults(table.results.inlet, r.inlet, results);
+    w.showResults(table.results.outlet, r.outlet, results);
+    w.showResults(table.results.indicators, r.indicators, results);
     if (!r.solved()) return false;
     // The calculator keeps the outlet air.
     form11().hold(table.pressureTextAsShown ? shown.p : common::plainText(in.p_bar),

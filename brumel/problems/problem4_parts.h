@@ -24,7 +24,6 @@ struct WaterFlowWindowTable {
     const char* patternQ; // redisplay of the heat capacity
     // Transferred data.
     const char* transferFrameTitle;
-    const char* ntu3Label;    // "l4" / "Label11"
     const char* ntu3Pattern;  // nullptr: Problem 3's text unchanged
     const char* l5Pattern;    // L(3)
     bool pressureTextAsShown; // the calculator keeps Problem 1's text, otherwise a number's text
@@ -107,19 +106,20 @@ constexpr int rowTop(int index) {
 }
 // A caption and its value label on row `index` of a frame.
 template <class W>
-void addValueRow(std::vector<ProblemRow<W>>& rows, QGroupBox* W::*frame, QLabel* W::*label, const char* name,
-                 const char* caption, int index, int captionWidth) {
+void addValueRow(std::vector<ProblemRow<W>>& rows, QGroupBox* W::*frame, const CaptionedLabel<W>& label,
+                 int index, int captionWidth) {
     rows.push_back({{},
                     common::ControlKind::Caption,
                     "",
-                    caption,
+                    label.caption,
                     {kCaptionLeftTwips, rowTop(index), captionWidth, kRowHeightTwips},
                     frame});
-    rows.push_back({label,
+    rows.push_back({label.label.member,
                     common::ControlKind::Result,
-                    name,
+                    label.label.name,
                     "",
-                    {kCaptionLeftTwips + captionWidth + 60, rowTop(index), kValueWidthTwips, kRowHeightTwips},
+                    {kCaptionLeftTwips + captionWidth + kLabelGapTwips, rowTop(index), kValueWidthTwips,
+                     kRowHeightTwips},
                     frame});
 }
 } // namespace water_flow
@@ -130,7 +130,8 @@ inline const QRect kWaterFlowInputTwips{water_flow::kLeftColumnTwips, water_flow
 
 // The frames of a Problem 4 window beside its input frame, `ntu3` kept as the first transferred
 // value.
-template <class W> std::vector<ProblemRow<W>> waterFlowRows(const WaterFlowWindowTable& t, QLabel* W::*ntu3) {
+template <class W>
+std::vector<ProblemRow<W>> waterFlowRows(const WaterFlowWindowTable& t, const Kept<W, QLabel>& ntu3) {
     using namespace water_flow;
     using common::ControlKind;
     using Row = ProblemRow<W>;
@@ -139,40 +140,35 @@ template <class W> std::vector<ProblemRow<W>> waterFlowRows(const WaterFlowWindo
                            "TransferFrame",
                            t.transferFrameTitle,
                            {kLeftColumnTwips, kTransferTopTwips, kLeftWidthTwips, rowTop(7) + 60}}};
-    const std::pair<QLabel * W::*, const char*> transfer[] = {
-        {ntu3, t.ntu3Label}, {&W::l5, "l5"}, {&W::l6, "l6"}, {&W::l7, "l7"},
-        {&W::l20, "l20"},    {&W::l8, "l8"}, {&W::l9, "l9"},
-    };
-    const char* const transferCaptions[] = {
-        "Number of transfer units (3), [kW/(kJ/kg)]",
-        "Water mass flow rate (3), [kg/s]",
-        " L / G  (3), [-]",
-        "Water temperature IN (3), [oC]",
-        "Water temperature OUT (3), [oC]",
-        "Heat capacity (3), [kW]",
-        "Ambient air pressure (3), [bar]",
+    const CaptionedLabel<W> transfer[] = {
+        {ntu3, "Number of transfer units (3), [kW/(kJ/kg)]"},
+        {BRUMEL_KEPT(W, l5), "Water mass flow rate (3), [kg/s]"},
+        {BRUMEL_KEPT(W, l6), " L / G  (3), [-]"},
+        {BRUMEL_KEPT(W, l7), "Water temperature IN (3), [oC]"},
+        {BRUMEL_KEPT(W, l20), "Water temperature OUT (3), [oC]"},
+        {BRUMEL_KEPT(W, l8), "Heat capacity (3), [kW]"},
+        {BRUMEL_KEPT(W, l9), "Ambient air pressure (3), [bar]"},
     };
     for (int i = 0; i < 7; ++i)
-        addValueRow<W>(rows, &W::TransferFrame, transfer[i].first, transfer[i].second, transferCaptions[i], i,
-                       4320);
+        addValueRow<W>(rows, &W::TransferFrame, transfer[i], i, 4320);
 
     rows.push_back({&W::IndicatorFrame,
                     ControlKind::Frame,
                     "IndicatorFrame",
                     "PERFORMANCE INDICATORS",
                     {kRightColumnTwips, kTopFramesTwips, kRightWidthTwips, rowTop(8) + 60}});
-    const ResultRowOf<W> indicators[] = {
-        {&W::l21, "l21", "", "Water mass flow rate (4), [kg/s]", 0, 0},
-        {&W::l22, "l22", "", "Air mass flow rate (4), [kg/s]", 0, 1},
-        {&W::l23, "l23", "", "L / G, (4)  [-]", 0, 2},
-        {&W::l24, "l24", "", " Water temperature OUT (4), [oC]", 0, 3},
-        {&W::l28, "l28", "", "Number of transfer units (4), [kW/(kJ/kg)]", 0, 4},
-        {&W::l25, "l25", "", "Cooling degree [-]", 0, 5},
-        {&W::l26, "l26", "", "Range  [oC]", 0, 6},
-        {&W::l27, "l27", "", "Approach [oC]", 0, 7},
+    const CaptionedLabel<W> indicators[] = {
+        {BRUMEL_KEPT(W, l21), "Water mass flow rate (4), [kg/s]"},
+        {BRUMEL_KEPT(W, l22), "Air mass flow rate (4), [kg/s]"},
+        {BRUMEL_KEPT(W, l23), "L / G, (4)  [-]"},
+        {BRUMEL_KEPT(W, l24), " Water temperature OUT (4), [oC]"},
+        {BRUMEL_KEPT(W, l28), "Number of transfer units (4), [kW/(kJ/kg)]"},
+        {BRUMEL_KEPT(W, l25), "Cooling degree [-]"},
+        {BRUMEL_KEPT(W, l26), "Range  [oC]"},
+        {BRUMEL_KEPT(W, l27), "Approach [oC]"},
     };
-    for (const ResultRowOf<W>& r : indicators)
-        addValueRow<W>(rows, &W::IndicatorFrame, r.member, r.name, r.caption, r.row, 4620);
+    for (int i = 0; i < 8; ++i)
+        addValueRow<W>(rows, &W::IndicatorFrame, indicators[i], i, 4620);
 
     // Air states: a header row, then one row per quantity with the inlet and outlet columns.
     constexpr int inletLeft = kCaptionLeftTwips + kAirColumnPitchTwips;
@@ -196,10 +192,10 @@ template <class W> std::vector<ProblemRow<W>> waterFlowRows(const WaterFlowWindo
                                        {outletLeft, rowTop(0), kValueWidthTwips, kRowHeightTwips},
                                        &W::AirFrame},
                                    Qt::AlignCenter));
-    const std::pair<QLabel * W::*, const char*> inlet[] = {
-        {&W::l10, "l10"}, {&W::l11, "l11"}, {&W::l12, "l12"}, {&W::l13, "l13"}, {&W::l14, "l14"}};
-    const std::pair<QLabel * W::*, const char*> outlet[] = {
-        {&W::l15, "l15"}, {&W::l16, "l16"}, {&W::l17, "l17"}, {&W::l18, "l18"}, {&W::l19, "l19"}};
+    const Kept<W, QLabel> inlet[] = {BRUMEL_KEPT(W, l10), BRUMEL_KEPT(W, l11), BRUMEL_KEPT(W, l12),
+                                     BRUMEL_KEPT(W, l13), BRUMEL_KEPT(W, l14)};
+    const Kept<W, QLabel> outlet[] = {BRUMEL_KEPT(W, l15), BRUMEL_KEPT(W, l16), BRUMEL_KEPT(W, l17),
+                                      BRUMEL_KEPT(W, l18), BRUMEL_KEPT(W, l19)};
     for (int i = 0; i < 5; ++i) {
         rows.push_back({{},
                         ControlKind::Caption,
@@ -207,15 +203,15 @@ template <class W> std::vector<ProblemRow<W>> waterFlowRows(const WaterFlowWindo
                         t.airRows[i],
                         {kCaptionLeftTwips, rowTop(i + 1), kAirCaptionWidthTwips, kRowHeightTwips},
                         &W::AirFrame});
-        rows.push_back({inlet[i].first,
+        rows.push_back({inlet[i].member,
                         ControlKind::Result,
-                        inlet[i].second,
+                        inlet[i].name,
                         "",
                         {inletLeft, rowTop(i + 1), kValueWidthTwips, kRowHeightTwips},
                         &W::AirFrame});
-        rows.push_back({outlet[i].first,
+        rows.push_back({outlet[i].member,
                         ControlKind::Result,
-                        outlet[i].second,
+                        outlet[i].name,
                         "",
                         {outletLeft, rowTop(i + 1), kValueWidthTwips, kRowHeightTwips},
                         &W::AirFrame});

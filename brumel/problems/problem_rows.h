@@ -6,6 +6,7 @@
 #include "brumel/problems/problem_window.h"
 #include "brumel/problems/regime_table.h"
 #include "brumel/problems/tower_sketch.h"
+#include "common/ui/shown_results.h"
 #include "common/ui/window_table.h"
 
 #include <QRect>
@@ -36,11 +37,11 @@ template <class W> QWidget* keptBy(const W& window, const ProblemRow<W>& row) {
     return kept;
 }
 
-// Builds the rows in the window's client and keeps them as a table of the window. The rows list
-// the input fields top to bottom and the buttons left to right, which is the keyboard order.
-template <class W> void buildProblemControls(W& window, std::vector<ProblemRow<W>> rows) {
-    common::buildControlsIn(window, *window.client(), std::span<const ProblemRow<W>>(rows),
-                            problemLook(*window.client()));
+// Builds the rows in the window's client and keeps them as the window's table, which the window
+// keeps as long as it lives (its controlTable()). The rows list the input fields top to bottom and
+// the buttons left to right, which is the keyboard order.
+template <class W> void buildProblemControls(W& window, std::span<const ProblemRow<W>> rows) {
+    common::buildControlsIn(window, *window.client(), rows, problemLook(*window.client()));
     std::vector<QWidget*> fields;
     std::vector<QWidget*> buttons;
     for (const ProblemRow<W>& row : rows) {
@@ -48,9 +49,10 @@ template <class W> void buildProblemControls(W& window, std::vector<ProblemRow<W
         if (row.data) fields.push_back(keptBy(window, row)); // the row of an input field
     }
     window.keepKeyboardOrder(fields, buttons);
-    window.keepTable([&window, rows = std::move(rows)](std::string_view name) {
-        return common::controlOf(window, std::span<const ProblemRow<W>>(rows), name);
-    });
+    window.keepTable([&window, rows](std::string_view name) { return common::controlOf(window, rows, name); },
+                     [&window, rows](std::span<const common::ResultText> texts) {
+                         common::showResultTexts(window, rows, texts);
+                     });
 }
 
 template <class W> QWidget* makeInputField(W& window, const InputFieldRow* const& field, QWidget* parent) {
@@ -69,39 +71,46 @@ inline common::TwipsPlace twipsPlace(const QRect& twips) {
     return {twips.x(), twips.y(), twips.width(), twips.height()};
 }
 
-// An input field of a window: the member that keeps it, with its control name ("Text13").
-template <class W> struct FieldMember {
-    InputField* W::*member;
+// A control kept in the window's member of the same name: BRUMEL_KEPT(W, l5) gives the member
+// &W::l5 with its control name "l5" (and "l5Caption" for a caption beside it), so that each name
+// is written once.
+template <class W, class Widget> struct Kept {
+    Widget* W::*member;
     const char* name;
+    const char* captionName;
 };
+#define BRUMEL_KEPT(W, control)                                                                              \
+    (::brumel::Kept<W, std::remove_pointer_t<decltype(W::control)>>{&W::control, #control,                   \
+                                                                    #control "Caption"})
 
-// The member of `members` named `name`; a window without a member for one of its fields in the
+// The member of `fields` named `name`; a window without a member for one of its fields in the
 // input field table is a fault of its table, found when the window is built.
 template <class W>
-InputField* W::*fieldMember(std::span<const FieldMember<W>> members, const char* window, const char* name) {
-    for (const FieldMember<W>& m : members) {
-        if (std::string_view(m.name) == name) return m.member;
+InputField* W::*fieldMember(std::span<const Kept<W, InputField>> fields, const char* window,
+                            const char* name) {
+    for (const Kept<W, InputField>& f : fields) {
+        if (std::string_view(f.name) == name) return f.member;
     }
     qFatal("%s has no member for its input field %s", window, name);
 }
 
 // The input frame of `window` at `placeTwips` kept in `frame`, and per field of the window in the
-// input field table (top to bottom) its caption and its box, the box kept in the member that
-// `members` names with the field's control name.
+// input field table (top to bottom) its caption and its box, the box kept in the member of
+// `fields` named as the field.
 template <class W>
 std::vector<ProblemRow<W>> inputRows(const char* window, QGroupBox* W::*frame, const QRect& placeTwips,
-                                     std::span<const FieldMember<W>> members) {
+                                     std::span<const Kept<W, InputField>> fields) {
     using common::ControlKind;
     const InputFrameRow& frameRow = inputFrame(window);
     std::vector<ProblemRow<W>> rows{
         {frame, ControlKind::Frame, frameRow.name, frameRow.title, twipsPlace(placeTwips)}};
     const std::vector<WindowField> table = inputFieldsOf(window);
-    if (table.size() != members.size()) qFatal("%s keeps members for fields it does not have", window);
+    if (table.size() != fields.size()) qFatal("%s keeps members for fields it does not have", window);
     for (const WindowField& field : table) {
         const InputFieldPlace place = inputFieldPlace(int(rows.size() / 2));
         rows.push_back(
             {{}, ControlKind::Caption, field.captionName, field.row->caption, place.caption, frame});
-        ProblemRow<W> box{fieldMember(members, window, field.row->name),
+        ProblemRow<W> box{fieldMember(fields, window, field.row->name),
                           ControlKind::Made,
                           field.row->name,
                           "",
@@ -114,23 +123,27 @@ std::vector<ProblemRow<W>> inputRows(const char* window, QGroupBox* W::*frame, c
 }
 template <class W>
 std::vector<ProblemRow<W>> inputRows(const char* window, QGroupBox* W::*frame, const QRect& placeTwips,
-                                     std::initializer_list<FieldMember<W>> members) {
+                                     std::initializer_list<Kept<W, InputField>> fields) {
     return inputRows<W>(window, frame, placeTwips,
-                        std::span<const FieldMember<W>>(members.begin(), members.size()));
+                        std::span<const Kept<W, InputField>>(fields.begin(), fields.size()));
 }
 
-// One result label: where it is kept, its control name, the caption on its left, and its cell in
-// the frame (column 0 or 1, row from the top).
-template <class W> struct ResultRowOf {
-    QLabel* W::*member;
-    const char* name;
-    const char* captionName;
+// A result label and the caption on its left.
+template <class W> struct CaptionedLabel {
+    Kept<W, QLabel> label;
+    const char* caption;
+};
+
+// A captioned result label in a frame's grid: column 0 or 1, row from the top. Its caption is
+// named after the label ("lbl11Caption").
+template <class W> struct LabelCell {
+    Kept<W, QLabel> label;
     const char* caption;
     int column;
     int row;
 };
 
-// The place of the caption and the label of a result row.
+// The place of the caption and the label of a cell.
 struct ResultPlace {
     common::TwipsPlace caption;
     common::TwipsPlace label;
@@ -141,63 +154,57 @@ ResultPlace resultPlace(int column, int row, int captionWidthTwips, int columnPi
 // a caption of `captionWidthTwips`.
 template <class W>
 std::vector<ProblemRow<W>> resultRows(QGroupBox* W::*frame, const char* name, const char* title,
-                                      const QRect& placeTwips, std::initializer_list<ResultRowOf<W>> labels,
+                                      const QRect& placeTwips, std::initializer_list<LabelCell<W>> cells,
                                       int captionWidthTwips, int columnPitchTwips) {
     using common::ControlKind;
     std::vector<ProblemRow<W>> rows{{frame, ControlKind::Frame, name, title, twipsPlace(placeTwips)}};
-    for (const ResultRowOf<W>& r : labels) {
-        const ResultPlace place = resultPlace(r.column, r.row, captionWidthTwips, columnPitchTwips);
-        rows.push_back({{}, ControlKind::Caption, r.captionName, r.caption, place.caption, frame});
-        rows.push_back({r.member, ControlKind::Result, r.name, "", place.label, frame});
+    for (const LabelCell<W>& c : cells) {
+        const ResultPlace place = resultPlace(c.column, c.row, captionWidthTwips, columnPitchTwips);
+        rows.push_back({{}, ControlKind::Caption, c.label.captionName, c.caption, place.caption, frame});
+        rows.push_back({c.label.member, ControlKind::Result, c.label.name, "", place.label, frame});
     }
     return rows;
 }
 
-// A place given in pixels of the old layout, in twips.
-constexpr common::TwipsPlace pxPlace(int left, int top, int width, int height) {
-    return {left * common::kTwipsPerPixel, top * common::kTwipsPerPixel, width * common::kTwipsPerPixel,
-            height * common::kTwipsPerPixel};
-}
+// The gap between a caption and its label, in twips.
+inline constexpr int kLabelGapTwips = 60;
 
-// One result label of a frame and the caption on its row.
-template <class W> struct LabelRowOf {
-    QLabel* W::*member;
-    const char* name;
-    const char* caption;
-};
-
-// Rows `heightPx` high at a pitch of `pitchPx` from `topPx` down: the caption at
-// `captionLeftPx`, `captionWidthPx` wide and right-aligned, and its label 4 px right of it,
-// `labelWidthPx` wide.
+// Rows `height` high at a pitch of `pitch` from `top` down, all in twips: the caption at
+// `captionLeft`, `captionWidth` wide and right-aligned, and its label 60 twips right of it,
+// `labelWidth` wide.
 template <class W>
-std::vector<ProblemRow<W>> labelRows(QGroupBox* W::*frame, std::initializer_list<LabelRowOf<W>> labels,
-                                     int captionLeftPx, int captionWidthPx, int labelWidthPx, int topPx,
-                                     int heightPx = 22, int pitchPx = 26) {
+std::vector<ProblemRow<W>> labelRows(QGroupBox* W::*frame, std::initializer_list<CaptionedLabel<W>> labels,
+                                     int captionLeft, int captionWidth, int labelWidth, int top,
+                                     int height = 330, int pitch = 390) {
     std::vector<ProblemRow<W>> rows;
-    for (const LabelRowOf<W>& r : labels) {
+    for (const CaptionedLabel<W>& r : labels) {
         rows.push_back(common::aligned(ProblemRow<W>{{},
                                                      common::ControlKind::Caption,
                                                      "",
                                                      r.caption,
-                                                     pxPlace(captionLeftPx, topPx, captionWidthPx, heightPx),
+                                                     {captionLeft, top, captionWidth, height},
                                                      frame},
                                        Qt::AlignRight | Qt::AlignVCenter));
-        rows.push_back({r.member, common::ControlKind::Result, r.name, "",
-                        pxPlace(captionLeftPx + captionWidthPx + 4, topPx, labelWidthPx, heightPx), frame});
-        topPx += pitchPx;
+        rows.push_back({r.label.member,
+                        common::ControlKind::Result,
+                        r.label.name,
+                        "",
+                        {captionLeft + captionWidth + kLabelGapTwips, top, labelWidth, height},
+                        frame});
+        top += pitch;
     }
     return rows;
 }
 
-// Labels without captions, one under the other at `leftPx`.
+// Labels without captions, one under the other at `left`, in twips.
 template <class W>
-std::vector<ProblemRow<W>> labelColumn(QGroupBox* W::*frame, std::initializer_list<LabelRowOf<W>> labels,
-                                       int leftPx, int widthPx, int topPx, int heightPx, int pitchPx) {
+std::vector<ProblemRow<W>> labelColumn(QGroupBox* W::*frame, std::initializer_list<Kept<W, QLabel>> labels,
+                                       int left, int width, int top, int height, int pitch) {
     std::vector<ProblemRow<W>> rows;
-    for (const LabelRowOf<W>& r : labels) {
-        rows.push_back({r.member, common::ControlKind::Result, r.name, "",
-                        pxPlace(leftPx, topPx, widthPx, heightPx), frame});
-        topPx += pitchPx;
+    for (const Kept<W, QLabel>& label : labels) {
+        rows.push_back(
+            {label.member, common::ControlKind::Result, label.name, "", {left, top, width, height}, frame});
+        top += pitch;
     }
     return rows;
 }

@@ -3,7 +3,6 @@
 #include "brumel/navigation.h"
 #include "common/core/shared_texts.h"
 #include "common/ui/messages.h"
-#include "common/ui/shown_results.h"
 #include "common/ui/window_kit.h"
 
 #include <array>
@@ -83,14 +82,16 @@ void ProblemWindow::disableNextProblem() {
 void ProblemWindow::activated() {}
 
 QWidget* ProblemWindow::control(std::string_view name) const {
-    for (const TableLookup& table : tables_) {
-        if (QWidget* found = table(name)) return found;
-    }
-    return nullptr;
+    return lookup_ ? lookup_(name) : nullptr;
 }
 
-void ProblemWindow::keepTable(TableLookup lookup) {
-    tables_.push_back(std::move(lookup));
+void ProblemWindow::showResultTexts(std::span<const common::ResultText> texts) const {
+    writer_(texts);
+}
+
+void ProblemWindow::keepTable(TableLookup lookup, TableWriter writer) {
+    lookup_ = std::move(lookup);
+    writer_ = std::move(writer);
 }
 
 void ProblemWindow::keepKeyboardOrder(const std::vector<QWidget*>& fields,
@@ -102,15 +103,6 @@ void ProblemWindow::keepKeyboardOrder(const std::vector<QWidget*>& fields,
     if (!fields.empty()) firstField_ = fields.front();
     for (QWidget* field : fields)
         inputFields_.push_back(qobject_cast<QLineEdit*>(field));
-}
-
-void showTexts(const ProblemWindow& window, std::span<const common::ResultText> texts) {
-    for (const common::ResultText& t : texts) {
-        if (!common::setShownText(window.control(t.control), QString::fromStdString(t.text))) {
-            qFatal("%s has no label %.*s", window.layout().windowName, int(t.control.size()),
-                   t.control.data());
-        }
-    }
 }
 
 void refuseNoSolution(ProblemWindow& window) {

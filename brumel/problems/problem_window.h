@@ -4,6 +4,7 @@
 
 #include "brumel/problems/engine/tower_type.h"
 #include "common/core/result_table.h"
+#include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/single_window.h"
 #include "common/ui/window_table.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace brumel {
@@ -55,13 +57,27 @@ class ProblemWindow : public common::FrameChild {
     // The client area where the window's frames and fields go.
     QWidget* client() const { return client_; }
 
-    // The control named `name` ("lbl2", "Text13") as a table of the window keeps it, or nullptr.
+    // The control named `name` ("lbl2", "Text13") as the window's table keeps it, or nullptr.
     QWidget* control(std::string_view name) const;
     // The label named `name` ("l4"), results and hidden carriers alike, or nullptr.
     QLabel* result(std::string_view name) const { return qobject_cast<QLabel*>(control(name)); }
-    // A table the window was built from, answering control() by a row's name.
+
+    // Writes each text into the control of its name through the window's table
+    // (common::showResultTexts): a name the table lacks stops the program.
+    void showResultTexts(std::span<const common::ResultText> texts) const;
+    // The texts of `part` through its result table in the locale's separators, empty ones for a
+    // calculation that did not solve.
+    template <class Part>
+    void showResults(std::type_identity_t<std::span<const common::ResultRow<Part>>> rows, const Part& part,
+                     common::Shown shown) const {
+        showResultTexts(common::formatResults(rows, part, common::localeSeparators(), shown));
+    }
+
+    // The table the window was built from: control() finds a control by a row's name, and
+    // showResultTexts() writes through common::showResultTexts with it.
     using TableLookup = std::function<QWidget*(std::string_view name)>;
-    void keepTable(TableLookup lookup);
+    using TableWriter = std::function<void(std::span<const common::ResultText> texts)>;
+    void keepTable(TableLookup lookup, TableWriter writer);
 
     // The keyboard order: the input fields top to bottom, then the buttons left to right. Tab
     // walks it round; the window opens with the focus in its first field.
@@ -74,15 +90,12 @@ class ProblemWindow : public common::FrameChild {
     ProblemWindowLayout layout_;
     QWidget* client_ = nullptr;
     QPushButton* calculate_ = nullptr;
-    std::vector<TableLookup> tables_;
+    TableLookup lookup_;
+    TableWriter writer_;
     QPushButton* nextProblem_ = nullptr;
     QWidget* firstField_ = nullptr;
     std::vector<QLineEdit*> inputFields_;
 };
-
-// Writes each text into the window's control of its name. A text for a control the window
-// lacks is a fault of a result table, which stops the program before it shows a wrong picture.
-void showTexts(const ProblemWindow& window, std::span<const common::ResultText> texts);
 
 // Texts that several problem windows show.
 inline constexpr char kMissingDataTitle[] = "Missing Data";

@@ -1,21 +1,18 @@
 // What each problem window shows of its calculation: per window and part of the result, a result
-// table naming the label, its display pattern and the quantity (common/core/result_table.h), and
-// the texts a result gives through them. No Qt, so that the calculations' tests format through
-// the same tables as the windows.
+// table naming the label, its display pattern and the quantity (common/core/result_table.h). No
+// Qt, so that the calculations' tests format through the same tables as the windows
+// (common::formatResults).
 #pragma once
 
 #include "brumel/problems/engine/problem1.h"
 #include "brumel/problems/engine/problem2.h"
 #include "brumel/problems/engine/problem3.h"
 #include "brumel/problems/engine/problem4.h"
-#include "common/core/number_text.h"
 #include "common/core/result_table.h"
 
 #include <array>
 #include <span>
 #include <string_view>
-#include <type_traits>
-#include <vector>
 
 namespace brumel {
 
@@ -24,19 +21,10 @@ inline constexpr std::string_view kPlainText = {};
 
 template <class Part> using ResultRows = std::span<const common::ResultRow<Part>>;
 
-// Appends the texts of `part` through `rows`, or an empty text for each of their labels when the
-// calculation did not solve.
-template <class Part>
-void appendTexts(std::vector<common::ResultText>& texts, std::type_identity_t<ResultRows<Part>> rows,
-                 const Part& part, bool solved, const common::NumberSeparators& seps) {
-    for (const common::ResultRow<Part>& row : rows) {
-        if (!solved)
-            texts.push_back({row.control, {}});
-        else if (row.pattern.empty())
-            texts.push_back({row.control, common::formatPlain(part.*row.value, seps)});
-        else
-            texts.push_back({row.control, common::formatPattern(part.*row.value, row.pattern, seps)});
-    }
+// How a result shows through its tables: its texts where the calculation solved, empty ones
+// otherwise.
+inline common::Shown shownWhen(bool solved) {
+    return solved ? common::Shown::Solved : common::Shown::Unsolved;
 }
 
 // ---- Problem 1
@@ -47,16 +35,6 @@ struct Problem1Tables {
     ResultRows<AirState> outlet;
     ResultRows<CoolingIndicators> indicators;
 };
-
-inline std::vector<common::ResultText> shownTexts(const Problem1Tables& t, const Problem1Result& r,
-                                                  const common::NumberSeparators& seps) {
-    std::vector<common::ResultText> texts;
-    appendTexts(texts, t.result, r, r.solved(), seps);
-    appendTexts(texts, t.inlet, r.inlet, r.solved(), seps);
-    appendTexts(texts, t.outlet, r.outlet, r.solved(), seps);
-    appendTexts(texts, t.indicators, r.indicators, r.solved(), seps);
-    return texts;
-}
 
 namespace form5_results {
 inline constexpr std::array<common::ResultRow<Problem1Result>, 4> kResult{{
@@ -119,18 +97,6 @@ struct Problem2Tables {
     ResultRows<AirState> outlet;
     ResultRows<CoolingIndicators> indicators;
 };
-
-inline std::vector<common::ResultText> shownTexts(const Problem2Tables& t, const Problem2Inputs& in,
-                                                  const Problem2Result& r,
-                                                  const common::NumberSeparators& seps) {
-    std::vector<common::ResultText> texts;
-    appendTexts(texts, t.given, in, r.solved(), seps);
-    appendTexts(texts, t.result, r, r.solved(), seps);
-    appendTexts(texts, t.inlet, r.inlet, r.solved(), seps);
-    appendTexts(texts, t.outlet, r.outlet, r.solved(), seps);
-    appendTexts(texts, t.indicators, r.indicators, r.solved(), seps);
-    return texts;
-}
 
 namespace form2_results {
 inline constexpr std::array<common::ResultRow<Problem2Inputs>, 3> kGiven{{
@@ -215,16 +181,6 @@ struct Problem3Tables {
     ResultRows<CoolingIndicators> indicators;
 };
 
-inline std::vector<common::ResultText> shownTexts(const Problem3Tables& t, const Problem3Result& r,
-                                                  const common::NumberSeparators& seps) {
-    std::vector<common::ResultText> texts;
-    appendTexts(texts, t.result, r, r.solved(), seps);
-    appendTexts(texts, t.inlet, r.inlet, r.solved(), seps);
-    appendTexts(texts, t.outlet, r.outlet, r.solved(), seps);
-    appendTexts(texts, t.indicators, r.indicators, r.solved(), seps);
-    return texts;
-}
-
 namespace form10_results {
 inline constexpr std::array<common::ResultRow<Problem3Result>, 6> kResult{{
     {"l20", "#0.00", &Problem3Result::LoverG3},
@@ -284,16 +240,6 @@ struct Problem4Tables {
     ResultRows<AirState> outlet;
     ResultRows<CoolingIndicators> indicators;
 };
-
-inline std::vector<common::ResultText> shownTexts(const Problem4Tables& t, const Problem4Result& r,
-                                                  const common::NumberSeparators& seps) {
-    std::vector<common::ResultText> texts;
-    appendTexts(texts, t.result, r, r.solved(), seps);
-    appendTexts(texts, t.inlet, r.inlet, r.solved(), seps);
-    appendTexts(texts, t.outlet, r.outlet, r.solved(), seps);
-    appendTexts(texts, t.indicators, r.indicators, r.solved(), seps);
-    return texts;
-}
 
 namespace form3_results {
 inline constexpr std::array<common::ResultRow<Problem4Result>, 9> kResult{{

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <array>
@@ -121,19 +122,25 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     tbToolBar->setIconSize(QSize(kToolbarIconPx, kToolbarIconPx));
     tbToolBar->setFixedHeight(common::twipsToPx(kToolbarHeightTwips));
     addToolBar(Qt::TopToolBarArea, tbToolBar);
+    // Each command also has a key, shown in its tooltip, that works from every window of the area.
     struct ButtonRow {
         QAction** action;
         const char* caption;
         const char* key;
         ToolbarIcon icon;
+        QKeySequence shortcut;
     };
-    const ButtonRow rows[] = {{&menuButton, "Menu    ", "menu", ToolbarIcon::Menu},
-                              {&excelButton, "Excel    ", "Excel", ToolbarIcon::Report},
-                              {&exitButton, "Exit     ", "Exit", ToolbarIcon::Exit}};
+    const ButtonRow rows[] = {
+        {&menuButton, "Menu    ", "menu", ToolbarIcon::Menu, QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {&excelButton, "Excel    ", "Excel", ToolbarIcon::Report, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {&exitButton, "Exit     ", "Exit", ToolbarIcon::Exit, QKeySequence(Qt::CTRL | Qt::Key_Q)}};
     for (const ButtonRow& row : rows) {
         QAction* a = tbToolBar->addAction(toolbarIcon(row.icon), row.caption);
         a->setObjectName(row.key);
         a->setData(QString(row.key));
+        a->setShortcut(row.shortcut);
+        a->setToolTip(QStringLiteral("%1 (%2)").arg(QString(row.caption).trimmed(),
+                                                    row.shortcut.toString(QKeySequence::NativeText)));
         const QString key = row.key;
         connect(a, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
         *row.action = a;

@@ -17,10 +17,19 @@ struct TowerAnswer {
 };
 using TowerModel = std::function<std::optional<TowerAnswer>(const Problem1Inputs&, const AirState& inlet)>;
 
-Problem1Result solve(const Problem1Inputs& in, const TowerModel& model) {
+// What the window refuses: its fields' checks on leaving and water leaving warmer than it came.
+bool windowRefuses(const Problem1Inputs& in, double dryBulbBound_degC) {
+    return !(in.L_kg_s <= kFlowBound_kg_s) || !(in.G_kg_s <= kFlowBound_kg_s) ||
+           !(in.twIn_degC <= kWaterInBound_degC) || !(in.twOut_degC <= kWaterOutBound_degC) ||
+           !(in.p_bar >= kPressureMin_bar && in.p_bar <= kPressureMax_bar) ||
+           !(in.tdb_degC <= dryBulbBound_degC) || !(in.RH_percent <= kHumidityBound_percent) ||
+           in.twOut_degC > in.twIn_degC;
+}
+
+Problem1Result solve(const Problem1Inputs& in, double dryBulbBound_degC, const TowerModel& model) {
     Problem1Result r;
-    // A flow of zero has no tower characteristic; the window refuses water leaving warmer than it came.
-    if (!(in.L_kg_s > 0) || !(in.G_kg_s > 0) || in.twOut_degC > in.twIn_degC) return Refused(r);
+    // A flow of zero has no tower characteristic.
+    if (windowRefuses(in, dryBulbBound_degC) || !(in.L_kg_s > 0) || !(in.G_kg_s > 0)) return Refused(r);
     const std::optional<AirState> inlet =
         CalculatorAirState(AirStateOption::DryBulbRelativeHumidity, in.p_bar, in.tdb_degC, in.RH_percent);
     // Water that is not warmer than the inlet wet bulb cannot be cooled by this air.
@@ -36,7 +45,9 @@ Problem1Result solve(const Problem1Inputs& in, const TowerModel& model) {
     if (!outlet) return r;
     r.outlet = *outlet;
     r.indicators = Indicators(in.twIn_degC, in.twOut_degC, inlet->twb_degC);
-    if (!Showable({r.NTU, r.Q_kW, r.hOut_kJ_kg, r.taOut_degC}) || !Showable(r.indicators)) return r;
+    if (!Showable({r.NTU, r.Q_kW, r.hOut_kJ_kg, r.taOut_degC}) || !Showable(r.inlet) || !Showable(r.outlet) ||
+        !Showable(r.indicators))
+        return r;
     r.outcome = ProblemOutcome::success();
     return r;
 }
@@ -44,21 +55,24 @@ Problem1Result solve(const Problem1Inputs& in, const TowerModel& model) {
 } // namespace
 
 Problem1Result CounterFlowProblem1(const Problem1Inputs& in) {
-    return solve(in, [](const Problem1Inputs& m, const AirState& inlet) -> std::optional<TowerAnswer> {
-        const MerkelResult sum =
-            MerkelSum({m.L_kg_s, m.G_kg_s, m.twIn_degC, m.twOut_degC, m.p_bar, inlet.h_kJ_kg, m.tdb_degC});
-        if (!sum.valid()) return std::nullopt;
-        return TowerAnswer{sum.NTU, sum.haOut_kJ_kg, sum.taOut_degC};
-    });
+    return solve(in, kCounterDryBulbBound_degC,
+                 [](const Problem1Inputs& m, const AirState& inlet) -> std::optional<TowerAnswer> {
+                     const MerkelResult sum = MerkelSum(
+                         {m.L_kg_s, m.G_kg_s, m.twIn_degC, m.twOut_degC, m.p_bar, inlet.h_kJ_kg, m.tdb_degC});
+                     if (!sum.valid()) return std::nullopt;
+                     return TowerAnswer{sum.NTU, sum.haOut_kJ_kg, sum.taOut_degC};
+                 });
 }
 
 Problem1Result CrossFlowProblem1(const Problem1Inputs& in) {
-    return solve(in, [](const Problem1Inputs& m, const AirState& inlet) -> std::optional<TowerAnswer> {
-        const NtuSearchResult search = NtuSearch({m.G_kg_s, m.L_kg_s, m.twIn_degC, m.twOut_degC, m.p_bar,
-                                                  inlet.h_kJ_kg, inlet.twb_degC, m.tdb_degC});
-        if (!search.found()) return std::nullopt;
-        return TowerAnswer{search.NTU, search.hOut_kJ_kg, search.taOut_degC};
-    });
+    return solve(in, kCrossDryBulbBound_degC,
+                 [](const Problem1Inputs& m, const AirState& inlet) -> std::optional<TowerAnswer> {
+                     const NtuSearchResult search =
+                         NtuSearch({m.G_kg_s, m.L_kg_s, m.twIn_degC, m.twOut_degC, m.p_bar, inlet.h_kJ_kg,
+                                    inlet.twb_degC, m.tdb_degC});
+                     if (!search.found()) return std::nullopt;
+                     return TowerAnswer{search.NTU, search.hOut_kJ_kg, search.taOut_degC};
+                 });
 }
 
 } // namespace brumel

@@ -17,6 +17,16 @@ struct Problem1Inputs {
     double RH_percent = 0;
 };
 
+// What the fields of both Problem 1 windows let through (each bound itself passes).
+inline constexpr double kFlowBound_kg_s = 200;
+inline constexpr double kWaterInBound_degC = 90;
+inline constexpr double kWaterOutBound_degC = 80;
+inline constexpr double kCounterDryBulbBound_degC = 80;
+inline constexpr double kCrossDryBulbBound_degC = 70;
+inline constexpr double kHumidityBound_percent = 100;
+inline constexpr double kPressureMin_bar = 0.9;
+inline constexpr double kPressureMax_bar = 1.15;
+
 struct Problem1Result {
     ProblemOutcome outcome; // failed until the calculation says otherwise
     AirState inlet;         // from tdb and RH, as the calculator shows it
@@ -29,8 +39,9 @@ struct Problem1Result {
     bool solved() const { return outcome.solved(); }
 };
 
-// The 25-step Merkel sum at the measured temperatures. Refuses a flow not above 0 and tw,out above
-// tw,in; fails where the inlet wet bulb is not below tw,in, the sum is not valid (outlet water
+// The 25-step Merkel sum at the measured temperatures. Refuses what the window refuses (a value
+// beyond its field's bound, a pressure outside 0.9 to 1.15 bar, tw,out above tw,in) and a flow not
+// above 0; fails where the inlet wet bulb is not below tw,in, the sum is not valid (outlet water
 // below the inlet wet bulb included), an air state has no solution or a result cannot be shown.
 Problem1Result CounterFlowProblem1(const Problem1Inputs& in);
 // The NTU at which the cell grid gives the measured tw,out. Refusals and failures as above, the

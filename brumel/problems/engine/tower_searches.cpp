@@ -78,8 +78,12 @@ NtuSearchResult NtuSearch(const NtuSearchInputs& in) {
     double hi = r.bracketHigh;
 
     // Narrowing with the air temperature; a midpoint whose grid fails is an upper end as well.
+    // A bracket ended by a failing grid holds a root only once a valid run in it has reached the
+    // measured outlet: until then a run within the tolerance from above only raises the lower end,
+    // and where the bracket closes on the failure first, no valid NTU reaches tw,out.
     grid.withAirTemperature = true;
     grid.taIn_degC = in.taIn_degC;
+    bool reached = !r.bracketHighFailed; // a valid run in the bracket at or below the measured tw,out
     SearchStatus end = SearchStatus::NoConvergence;
     while (r.narrowingRuns < kSearchPassLimit) {
         const double ntu = (lo + hi) / 2;
@@ -89,6 +93,7 @@ NtuSearchResult NtuSearch(const NtuSearchInputs& in) {
         if (!g.valid()) {
             r.gridStatus = g.status;
             end = SearchStatus::ModelFailed;
+            reached = false;
             // The dry bulb alone fails whatever the NTU.
             if (g.status == GridStatus::DryBulbNotFinite || !narrow(hi, ntu)) break;
             continue;
@@ -97,7 +102,8 @@ NtuSearchResult NtuSearch(const NtuSearchInputs& in) {
         r.twOutGrid_degC = g.twOut_degC;
         r.hOut_kJ_kg = g.hOut_kJ_kg;
         r.taOut_degC = g.taOut_degC;
-        if (std::abs(g.twOut_degC - in.twOut_degC) < kNtuSearchTolerance_K) {
+        if (g.twOut_degC <= in.twOut_degC) reached = true;
+        if (reached && std::abs(g.twOut_degC - in.twOut_degC) < kNtuSearchTolerance_K) {
             r.status = SearchStatus::Found;
             return r;
         }

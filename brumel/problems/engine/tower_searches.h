@@ -57,8 +57,9 @@ struct NtuSearchResult {
 // Bracketing over the step table without air temperature, then bisection with it, both
 // comparing the grid's tw,out strictly below the measured one, until within 0.01 K. Past 495
 // the steps grow while the grid still cools. A step or midpoint whose grid fails is an upper
-// end; the bracket's lower end is the last valid step. Fails when the grid fails at NTU 0, when
-// only the dry bulb of a run is not finite, and where no valid NTU reaches tw,out.
+// end, the bracket's lower end the last valid step; such a bracket answers only once a valid run
+// in it has reached the measured tw,out. Fails when the grid fails at NTU 0, when only the dry
+// bulb of a run is not finite, and where no valid NTU reaches tw,out.
 NtuSearchResult NtuSearch(const NtuSearchInputs& in);
 
 // ---- OutletTemperatureForNtu: the water outlet temperature at which MerkelSum meets a target NTU.

@@ -9,6 +9,7 @@
 #include "brumel/problems/form6_cross_acceptance.h"
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/form9_cross_new_flows.h"
+#include "brumel/problems/result_tables.h"
 #include "brumel/shell/frmmain_main_window.h"
 #include "tests/brumel/brumel_window_test.h"
 #include "tests/common/window_shows.h"
@@ -386,6 +387,17 @@ class Problem3Test : public BrumelWindowTest {
                          qPrintable(top[i]->objectName() + " / " + top[j]->objectName()));
         const QString dir = qEnvironmentVariable("BRUMEL_GRAB_DIR");
         if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(w.objectName() + ".png"));
+    }
+
+    // Every control the window's result tables name is a label or box of its own table, so that
+    // no calculation meets a name it cannot show.
+    void resultTablesNameOnlyControlsOfTheWindow() {
+        QCOMPARE(missingResultControls(form10(), brumel::kForm10Results.result, brumel::kForm10Results.inlet,
+                                       brumel::kForm10Results.outlet, brumel::kForm10Results.indicators),
+                 QStringList());
+        QCOMPARE(missingResultControls(form9(), brumel::kForm9Results.result, brumel::kForm9Results.inlet,
+                                       brumel::kForm9Results.outlet, brumel::kForm9Results.indicators),
+                 QStringList());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "brumel/problems/form5_counter_performance.h"
 #include "brumel/problems/form6_cross_acceptance.h"
 #include "brumel/problems/form8_cross_performance.h"
+#include "brumel/problems/result_tables.h"
 #include "brumel/shell/frmmain_main_window.h"
 #include "tests/brumel/brumel_window_test.h"
 #include "tests/common/window_shows.h"
@@ -330,6 +331,19 @@ class Problem2Test : public BrumelWindowTest {
                          qPrintable(top[i]->objectName() + " / " + top[j]->objectName()));
         const QString dir = qEnvironmentVariable("BRUMEL_GRAB_DIR");
         if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(w.objectName() + ".png"));
+    }
+
+    // Every control the window's result tables name is a label or box of its own table, so that
+    // no calculation meets a name it cannot show.
+    void resultTablesNameOnlyControlsOfTheWindow() {
+        QCOMPARE(missingResultControls(form2(), brumel::kForm2Results.given, brumel::kForm2Results.result,
+                                       brumel::kForm2Results.inlet, brumel::kForm2Results.outlet,
+                                       brumel::kForm2Results.indicators),
+                 QStringList());
+        QCOMPARE(missingResultControls(form6(), brumel::kForm6Results.given, brumel::kForm6Results.result,
+                                       brumel::kForm6Results.inlet, brumel::kForm6Results.outlet,
+                                       brumel::kForm6Results.indicators),
+                 QStringList());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "brumel/problems/form5_counter_performance.h"
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/form9_cross_new_flows.h"
+#include "brumel/problems/result_tables.h"
 #include "brumel/shell/frmmain_main_window.h"
 #include "common/ui/leave_guard.h"
 #include "tests/brumel/brumel_window_test.h"
@@ -353,6 +354,17 @@ class Form3Form4Test : public BrumelWindowTest {
             click(w);
             QVERIFY(w.grab().save(dir + "/" + name + ".png"));
         }
+    }
+
+    // Every control the window's result tables name is a label or box of its own table, so that
+    // no calculation meets a name it cannot show.
+    void resultTablesNameOnlyControlsOfTheWindow() {
+        QCOMPARE(missingResultControls(form3(), brumel::kForm3Results.result, brumel::kForm3Results.inlet,
+                                       brumel::kForm3Results.outlet, brumel::kForm3Results.indicators),
+                 QStringList());
+        QCOMPARE(missingResultControls(form4(), brumel::kForm4Results.result, brumel::kForm4Results.inlet,
+                                       brumel::kForm4Results.outlet, brumel::kForm4Results.indicators),
+                 QStringList());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "brumel/problems/form6_cross_acceptance.h"
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/regime_table.h"
+#include "brumel/problems/result_tables.h"
 #include "brumel/problems/tower_sketch.h"
 #include "brumel/shell/frmmain_main_window.h"
 #include "common/ui/leave_guard.h"
@@ -167,6 +168,12 @@ class Problem1Test : public BrumelWindowTest {
             << QStringList{"Text1=200", "Text8=200", "Text3=45", "Text4=24", "Text6=25", "Text7=50"}
             << QStringList{"lbl9=17.79", "lbl2=895.00", "lbl10=17598.00", "lbl11=35.42", "lbl18=6.2"}
             << QStringList();
+        // The lowest outlet any valid run gives is about 22.285: NTU 108005 gives 22.2895, within
+        // 0.01 K of 22.29 and below it, next to where the grid starts to fail. Pinned from an
+        // earlier run; Q = 4.19 x 90 x 14.71 by hand.
+        QTest::newRow("Form8 outlet at the lowest the grid reaches")
+            << "Form8" << QStringList{"Text4=22.29"} << QStringList{"lbl2=108005.00", "lbl10=5547.14"}
+            << QStringList();
         // Fault mended (refused before): the initial data with the outlet at 25 is met at NTU 755
         // past the step table; pinned from an earlier run.
         QTest::newRow("Form8 outlet 25 past the step table")
@@ -245,6 +252,10 @@ class Problem1Test : public BrumelWindowTest {
         // The grid cools the water to 22.41 at NTU 82405 and fails at 164325, before reaching 22.
         QTest::newRow("Form8 outlet below what the grid reaches before it fails")
             << "Form8" << QStringList{"Text4=22"} << false << QStringList{"Text4=22.00"};
+        // The lowest outlet any valid run gives is about 22.285; NTU 108005 gave 22.2895, within
+        // 0.01 K of 22.28 from above, and was shown.
+        QTest::newRow("Form8 outlet just below what the grid reaches")
+            << "Form8" << QStringList{"Text4=22.28"} << false << QStringList{"Text4=22.28"};
         QTest::newRow("Form8 outlet at the inlet wet bulb")
             << "Form8" << QStringList{"Text4=21.13"} << false << QStringList{"Text4=21.13"};
         QTest::newRow("Form8 grid failing before the outlet")
@@ -530,6 +541,17 @@ class Problem1Test : public BrumelWindowTest {
         }
         for (const QString& name : resultLabels(window))
             QVERIFY2(w.findChild<QLabel*>(name), qPrintable(name));
+    }
+
+    // Every control the window's result tables name is a label or box of its own table, so that
+    // no calculation meets a name it cannot show.
+    void resultTablesNameOnlyControlsOfTheWindow() {
+        QCOMPARE(missingResultControls(form5(), brumel::kForm5Results.result, brumel::kForm5Results.inlet,
+                                       brumel::kForm5Results.outlet, brumel::kForm5Results.indicators),
+                 QStringList());
+        QCOMPARE(missingResultControls(form8(), brumel::kForm8Results.result, brumel::kForm8Results.inlet,
+                                       brumel::kForm8Results.outlet, brumel::kForm8Results.indicators),
+                 QStringList());
     }
 };
 

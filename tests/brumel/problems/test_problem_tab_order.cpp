@@ -87,7 +87,7 @@ class ProblemTabOrderTest : public BrumelWindowTest {
         const int cross = int(TowerType::CrossFlow);
         QTest::newRow("Form5 counter flow Problem 1")
             << counter << 1 << QStringList{"Text1", "Text8", "Text3",    "Text4",    "Text5",
-                                           "Text6", "Text7", "Command1", "Command2", "Command3"};
+                                           "Text6", "Text7", "Command1", "Command3", "Command2"};
         QTest::newRow("Form2 counter flow Problem 2")
             << counter << 2 << QStringList{"Text13", "Text15",   "Text11",   "Text12",  "Text14",
                                            "Text16", "Command1", "Command2", "Command3"};
@@ -136,6 +136,24 @@ class ProblemTabOrderTest : public BrumelWindowTest {
         std::reverse(backward.begin(), backward.end());
         QCOMPARE(walk(w, Qt::Key_Backtab, int(order.size())), backward);
         QCOMPARE(seams->messageTexts(), QStringList());
+    }
+
+    // Every problem window's buttons stand left to right as "CALCULATE", "BACK" and the way on,
+    // the order Tab walks them in.
+    void buttonsStandInOneOrder() {
+        for (TowerType tower : {TowerType::CounterFlow, TowerType::CrossFlow}) {
+            for (ProblemWindow* w : chain(tower)) {
+                QList<QPushButton*> buttons = w->findChildren<QPushButton*>();
+                std::sort(buttons.begin(), buttons.end(),
+                          [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
+                QStringList captions;
+                for (const QPushButton* b : buttons)
+                    captions << b->text();
+                const QString next =
+                    w->problem() == 4 ? "GoTo MENU" : QString("GoTo Problem %1").arg(w->problem() + 1);
+                QCOMPARE(captions, QStringList({"CALCULATE", "BACK", next}));
+            }
+        }
     }
 
     // A new window's disabled next-problem button is skipped.

@@ -313,6 +313,52 @@ class ShellTest : public QObject {
         QVERIFY(!form5().isHidden());
     }
 
+    // The toolbar's commands by their keys, pressed in the first field of each problem window:
+    // "Excel" writes the report and leaves the window as it is, "Menu" brings the tower-type window
+    // back, "Exit" ends the program. Each tooltip names its key.
+    void toolbarKeysWorkFromEveryProblemWindow_data() {
+        QTest::addColumn<int>("window");
+        const QStringList names = {"Form5", "Form2", "Form10", "Form3", "Form8", "Form6", "Form9", "Form4"};
+        for (int i = 0; i < int(names.size()); ++i)
+            QTest::newRow(qPrintable(names.at(i))) << i;
+    }
+    void toolbarKeysWorkFromEveryProblemWindow() {
+        QFETCH(int, window);
+        frmMain& frame = mainWindow();
+        QCOMPARE(frame.menuButton->toolTip(), QString("Menu (Ctrl+M)"));
+        QCOMPARE(frame.excelButton->toolTip(), QString("Excel (Ctrl+E)"));
+        QCOMPARE(frame.exitButton->toolTip(), QString("Exit (Ctrl+Q)"));
+        int reports = 0;
+        frame.excelCommand = [&reports] { ++reports; };
+        auto& w = static_cast<ProblemWindow&>(allProblemWindows().at(window)());
+        const auto focusFirstField = [&] {
+            w.show();
+            frame.mdiArea()->setActiveSubWindow(&w);
+            w.firstField()->setFocus(Qt::OtherFocusReason);
+            QCOMPARE(QApplication::focusWidget(), w.firstField());
+        };
+        focusFirstField();
+        if (QTest::currentTestFailed()) return;
+
+        QTest::keyClick(w.firstField(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(reports, 1);
+        QCOMPARE(frame.mdiArea()->activeSubWindow(), static_cast<QMdiSubWindow*>(&w));
+        QCOMPARE(QApplication::focusWidget(), w.firstField());
+
+        setStatusText("hint");
+        QTest::keyClick(w.firstField(), Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(frame.mdiArea()->activeSubWindow(), static_cast<QMdiSubWindow*>(&form1()));
+        QVERIFY(form1().isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &form1());
+        QCOMPARE(frame.lblstatus->text(), QString());
+        QVERIFY(!w.isHidden());
+
+        focusFirstField();
+        if (QTest::currentTestFailed()) return;
+        QTest::keyClick(w.firstField(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!frame.isVisible());
+        QCOMPARE(reports, 1);
+    }
+
     void unknownKeyDoesNothing() {
         mainWindow().tbToolBar_ButtonClick("Menu");
         mainWindow().tbToolBar_ButtonClick("exit");

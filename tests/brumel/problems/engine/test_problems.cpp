@@ -48,6 +48,58 @@ std::string textsOf(const std::vector<common::ResultText>& texts, const std::str
     return out;
 }
 
+// The texts a window shows of a result: each part formatted through its result table as the window
+// writes them (a point for the separator), or empty texts where the calculation did not solve.
+class WindowTexts {
+  public:
+    explicit WindowTexts(bool solved) : shown_(shownWhen(solved)) {}
+    template <class Part> WindowTexts& add(ResultRows<Part> rows, const Part& part) {
+        for (common::ResultText& t : common::formatResults(rows, part, common::NumberSeparators{}, shown_))
+            texts_.push_back(std::move(t));
+        return *this;
+    }
+    const std::vector<common::ResultText>& texts() const { return texts_; }
+
+  private:
+    common::Shown shown_;
+    std::vector<common::ResultText> texts_;
+};
+
+std::vector<common::ResultText> windowTexts(const Problem1Tables& t, const Problem1Result& r) {
+    return WindowTexts(r.solved())
+        .add(t.result, r)
+        .add(t.inlet, r.inlet)
+        .add(t.outlet, r.outlet)
+        .add(t.indicators, r.indicators)
+        .texts();
+}
+std::vector<common::ResultText> windowTexts(const Problem2Tables& t, const Problem2Inputs& in,
+                                            const Problem2Result& r) {
+    return WindowTexts(r.solved())
+        .add(t.given, in)
+        .add(t.result, r)
+        .add(t.inlet, r.inlet)
+        .add(t.outlet, r.outlet)
+        .add(t.indicators, r.indicators)
+        .texts();
+}
+std::vector<common::ResultText> windowTexts(const Problem3Tables& t, const Problem3Result& r) {
+    return WindowTexts(r.solved())
+        .add(t.result, r)
+        .add(t.inlet, r.inlet)
+        .add(t.outlet, r.outlet)
+        .add(t.indicators, r.indicators)
+        .texts();
+}
+std::vector<common::ResultText> windowTexts(const Problem4Tables& t, const Problem4Result& r) {
+    return WindowTexts(r.solved())
+        .add(t.result, r)
+        .add(t.inlet, r.inlet)
+        .add(t.outlet, r.outlet)
+        .add(t.indicators, r.indicators)
+        .texts();
+}
+
 // ---- Problem 1
 
 struct Problem1Case {
@@ -65,11 +117,10 @@ void PrintTo(const Problem1Case& c, std::ostream* os) {
 
 // The window's texts in the order of `expected`.
 std::string summary(const Problem1Result& r, bool counter) {
-    const common::NumberSeparators point;
     return counter
-               ? textsOf(shownTexts(kForm5Results, r, point),
+               ? textsOf(windowTexts(kForm5Results, r),
                          "lbl2 lbl10 | lbl9 lbl11 lbl12 | lbl13 lbl14 lbl15 lbl16 lbl17 | lbl18 lbl19 lbl20")
-               : textsOf(shownTexts(kForm8Results, r, point),
+               : textsOf(windowTexts(kForm8Results, r),
                          "lbl2 lbl10 | lbl9 lbl19 lbl20 | lbl11 lbl12 lbl13 lbl14 lbl15 | lbl16 lbl17 lbl18");
 }
 
@@ -185,6 +236,58 @@ INSTANTIATE_TEST_SUITE_P(
                      {1.2, 1, 36, 26.5, 1, 31, 60},
                      Ending::Failed,
                      nullptr},
+        // The lowest outlet any valid run of the grid gives is about 22.285: the midpoint at NTU
+        // 108005 gave 22.2895, within 0.01 K of 22.28 from above, and was shown.
+        Problem1Case{"CrossOutletJustBelowWhatTheGridReaches",
+                     "fault mended",
+                     false,
+                     {90, 70, 37, 22.28, 1, 28, 55},
+                     Ending::Failed,
+                     nullptr},
+        // What the windows' fields refuse on leaving; hot water and air showed RH,out 5.3e95 %.
+        Problem1Case{"CrossHotWaterAndAirBeyondTheFields",
+                     "fault mended",
+                     false,
+                     {9, 40.75, 718, 696, 1, 687, 66},
+                     Ending::Refused,
+                     nullptr},
+        Problem1Case{"CounterDryBulbAboveItsBound",
+                     "fault mended",
+                     true,
+                     {100, 90, 38, 33, 1, 80.5, 55},
+                     Ending::Refused,
+                     nullptr},
+        Problem1Case{"CrossDryBulbAboveItsBound",
+                     "fault mended",
+                     false,
+                     {90, 70, 37, 34, 1, 70.5, 55},
+                     Ending::Refused,
+                     nullptr},
+        Problem1Case{"CrossPressureBelowItsRange",
+                     "fault mended",
+                     false,
+                     {90, 70, 37, 34, 0.85, 28, 55},
+                     Ending::Refused,
+                     nullptr},
+        Problem1Case{"CounterHumidityAboveItsBound",
+                     "fault mended",
+                     true,
+                     {100, 90, 38, 33, 1, 25, 100.5},
+                     Ending::Refused,
+                     nullptr},
+        Problem1Case{"CounterFlowAboveItsBound",
+                     "fault mended",
+                     true,
+                     {200.5, 90, 38, 33, 1, 25, 55},
+                     Ending::Refused,
+                     nullptr},
+        // The bounds themselves pass, as in the fields.
+        Problem1Case{"CrossAtEveryBound",
+                     "fault mended",
+                     false,
+                     {200, 200, 90, 80, 1.15, 70, 100},
+                     Ending::Solved,
+                     nullptr},
         // Large flows, small approach: the grid reaches 24 past the step table's 495.
         Problem1Case{
             "CrossPastTheStepTable",
@@ -201,9 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Problem1, EqualWaterTemperaturesGiveNoCooling) {
     const Problem1Result r = CounterFlowProblem1({100, 90, 33, 33, 1, 25, 55});
     ASSERT_TRUE(r.solved());
-    EXPECT_EQ(
-        textsOf(shownTexts(kForm5Results, r, common::NumberSeparators{}), "lbl2 lbl10 | lbl18 lbl19 lbl20"),
-        "0.00 0.00 | 0.000 0.0 14.4");
+    EXPECT_EQ(textsOf(windowTexts(kForm5Results, r), "lbl2 lbl10 | lbl18 lbl19 lbl20"),
+              "0.00 0.00 | 0.000 0.0 14.4");
 }
 
 // ---- Problem 2
@@ -223,10 +325,9 @@ void PrintTo(const Problem2Case& c, std::ostream* os) {
 
 // The window's texts in the order of `expected`.
 std::string summary(const Problem2Inputs& in, const Problem2Result& r, bool counter) {
-    const common::NumberSeparators point;
-    return counter ? textsOf(shownTexts(kForm2Results, in, r, point),
+    return counter ? textsOf(windowTexts(kForm2Results, in, r),
                              "l5 | l19 l20 l21 | l3 l4 l1 | l6 l7 l8 l9 l10 | l22 l23 l24")
-                   : textsOf(shownTexts(kForm6Results, in, r, point),
+                   : textsOf(windowTexts(kForm6Results, in, r),
                              "l20 | l25 l26 l27 | l4 l10 l28 | l7 l21 l22 l23 l24 | l11 l12 l13");
 }
 
@@ -377,8 +478,7 @@ void PrintTo(const Problem3Case& c, std::ostream* os) {
 // The window's texts in the order of `expected`.
 std::string summary(const Problem3Result& r, bool counter) {
     const std::string order = "l20 l21 | l23 l22 | l24 l25 l26 l28 l27 | l13 l14 l15";
-    return textsOf(shownTexts(counter ? kForm10Results : kForm9Results, r, common::NumberSeparators{}),
-                   order);
+    return textsOf(windowTexts(counter ? kForm10Results : kForm9Results, r), order);
 }
 
 class Problem3Table : public ::testing::TestWithParam<Problem3Case> {};
@@ -457,7 +557,7 @@ void PrintTo(const Problem4Case& c, std::ostream* os) {
 // The window's texts in the order of `expected`.
 std::string summary(const Problem4Result& r, bool counter) {
     const std::string order = "l21 l22 l23 l24 l28 | l12 l13 l14 | l15 l16 l17 l18 l19 | l25 l26 l27";
-    return textsOf(shownTexts(counter ? kForm3Results : kForm4Results, r, common::NumberSeparators{}), order);
+    return textsOf(windowTexts(counter ? kForm3Results : kForm4Results, r), order);
 }
 
 class Problem4Table : public ::testing::TestWithParam<Problem4Case> {};

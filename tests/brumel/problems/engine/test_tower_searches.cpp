@@ -5,18 +5,19 @@
 
 #include "common/core/number_text.h"
 #include "properties/moist_air.h"
+#include "tests/common/seeded_sample.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <string>
 
 namespace brumel {
 namespace {
+
+using testsupport::SeededSample;
 
 const common::NumberSeparators kSeps{".", ","};
 
@@ -150,6 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
         // between them closes on where it starts to fail without reaching 22.
         NtuSearchCase{"GridFailsBeforeTheOutlet", with(problem1Cross(), 37, 22), SearchStatus::ModelFailed,
                       nullptr, nullptr, 114},
+        // The lowest outlet any valid run gives is about 22.285: the midpoint 108005 gives 22.2895,
+        // within 0.01 K of 22.28 but above it, and the bracket closes on where the grid fails.
+        NtuSearchCase{"OutletJustBelowWhatTheGridReaches", with(problem1Cross(), 37, 22.28),
+                      SearchStatus::ModelFailed, nullptr, nullptr, 114},
+        // 22.2895 at the midpoint 108005 reaches 22.29.
+        NtuSearchCase{"OutletAtTheLowestTheGridReaches", with(problem1Cross(), 37, 22.29),
+                      SearchStatus::Found, "108005.00", nullptr, 114},
         // No cell leaves water below the inlet wet bulb, its lower end.
         NtuSearchCase{"OutletAtTheWetBulb", with(problem1Cross(), 37, 21.13), SearchStatus::NoBracket,
                       nullptr, nullptr, 0},
@@ -491,27 +499,16 @@ TEST(WaterFlowForHeatCapacity, HostileCounterFlowInputsEndWithAValidPointOrAStat
 //
 // The literal forms have no pass limit; here a form that has not met its stop after far more
 // passes than any convergent case needs counts as ended without a result.
+//
+// Each sweep draws from a seeded sample and ends with guard counts: how many states of each kind
+// it must meet, set below what the seeded run gives (each message names that count), so that a
+// sample that no longer reaches the cases a sweep exists for fails instead of passing empty.
 
 constexpr int kLiteralPassCap = 1200; // past the ~1100 halvings that reach adjacent numbers near 0
 
 double hsLiteral(double t, double p) {
     return properties::Enthalpy(t, properties::AbsoluteHumidity(t, 100, p));
 }
-
-// Seeded uniform numbers in [lo, hi), the same on every platform.
-class Sample {
-  public:
-    explicit Sample(std::uint32_t seed) : rng_(seed) {}
-    double operator()(double lo, double hi) { return lo + (hi - lo) * (rng_() / 4294967296.0); }
-    // Log-uniform in [lo, hi), rounded to `decimals` as a window shows it.
-    double shownLog(double lo, double hi, int decimals) {
-        const double scale = std::pow(10.0, decimals);
-        return std::round(std::exp((*this)(std::log(lo), std::log(hi))) * scale) / scale;
-    }
-
-  private:
-    std::mt19937 rng_;
-};
 
 struct LiteralSum {
     double NTU, ha, ta;
@@ -632,16 +629,16 @@ void checkOutletState(const OutletSearchInputs& in, SweepCounts& counts) {
 }
 
 TEST(OutletTemperatureForNtu, SweepFindsEveryValidRootAndKeepsTheSpecifiedDigits) {
-    Sample u(20240611);
+    SeededSample u(20240611);
     SweepCounts counts;
     for (int n = 0; n < 600; ++n) {
         OutletSearchInputs in;
         in.L_kg_s = u.shownLog(0.5, 200, 2);
         in.G_kg_s = u.shownLog(0.5, 200, 2);
-        in.p_bar = u(0.9, 1.15);
-        in.twIn_degC = u(1, 90);
-        in.tLower_degC = std::round(u(0, std::min(35.0, in.twIn_degC - 0.01)) * 100) / 100;
-        in.taIn_degC = u(in.tLower_degC, 70);
+        in.p_bar = u.uniform(0.9, 1.15);
+        in.twIn_degC = u.uniform(1, 90);
+        in.tLower_degC = std::round(u.uniform(0, std::min(35.0, in.twIn_degC - 0.01)) * 100) / 100;
+        in.taIn_degC = u.uniform(in.tLower_degC, 70);
         in.hIn_kJ_kg = calculatorEnthalpy(in.tLower_degC, in.p_bar);
         in.targetNTU = u.shownLog(0.1, 400, 2);
         in.tolerance = n % 2 ? kAcceptanceTestTolerance : kNewFlowRatesTolerance;
@@ -652,18 +649,19 @@ TEST(OutletTemperatureForNtu, SweepFindsEveryValidRootAndKeepsTheSpecifiedDigits
         if (HasFatalFailure()) return;
     }
     // The sample reaches both kinds of root.
-    EXPECT_GT(counts.specified, 200);
-    EXPECT_GT(counts.validBranch, 50);
+    EXPECT_GT(counts.specified, 200)
+        << "states where the written search meets a valid sum: 306 in the seeded run";
+    EXPECT_GT(counts.validBranch, 50) << "states solved again on the valid branch: 223 in the seeded run";
 }
 
 // An outlet temperature above `lowest` at which one step's mean water temperature is 0 degC:
 // -(i - 1/2) tw,in / (25.5 - i) for step i, one of those above `lowest` at random.
-std::optional<double> freezingOutlet(Sample& u, double twIn, double lowest) {
+std::optional<double> freezingOutlet(SeededSample& u, double twIn, double lowest) {
     int steps = 0;
     while (steps < 25 && -(steps + 0.5) * twIn / (24.5 - steps) > lowest)
         ++steps;
     if (steps == 0) return std::nullopt;
-    const int i = 1 + std::min(steps - 1, static_cast<int>(u(0, steps)));
+    const int i = 1 + std::min(steps - 1, static_cast<int>(u.uniform(0, steps)));
     return -(i - 0.5) * twIn / (25.5 - i);
 }
 
@@ -677,21 +675,21 @@ double targetAtJump(int n, double sumBelow, double sumAt) {
 // the sum next to where a step's mean water temperature passes 0 degC, so that many fall inside
 // the sum's jump there.
 TEST(OutletTemperatureForNtu, SweepThroughFreezingAnswersRootsAndJumps) {
-    Sample u(271828);
+    SeededSample u(271828);
     SweepCounts counts;
     int tried = 0;
     for (int n = 0; n < 400; ++n) {
         OutletSearchInputs in;
         in.L_kg_s = u.shownLog(0.5, 200, 2);
         in.G_kg_s = u.shownLog(0.5, 200, 2);
-        in.p_bar = u(0.9, 1.15);
-        in.twIn_degC = u(0.3, 12);
-        in.tLower_degC = std::round(u(-10, -0.3) * 100) / 100;
-        in.taIn_degC = u(in.tLower_degC, 10);
+        in.p_bar = u.uniform(0.9, 1.15);
+        in.twIn_degC = u.uniform(0.3, 12);
+        in.tLower_degC = std::round(u.uniform(-10, -0.3) * 100) / 100;
+        in.taIn_degC = u.uniform(in.tLower_degC, 10);
         in.hIn_kJ_kg = calculatorEnthalpy(in.tLower_degC, in.p_bar);
         in.tolerance = n % 2 ? kAcceptanceTestTolerance : kNewFlowRatesTolerance;
         const std::optional<double> jump = freezingOutlet(u, in.twIn_degC, in.tLower_degC);
-        const double t = n % 4 < 2 && jump ? *jump : u(in.tLower_degC, in.twIn_degC);
+        const double t = n % 4 < 2 && jump ? *jump : u.uniform(in.tLower_degC, in.twIn_degC);
         const auto sumAt = [&](double at) {
             return literalMerkelSum(in.L_kg_s, in.G_kg_s, in.twIn_degC, at, in.p_bar, in.hIn_kJ_kg,
                                     in.taIn_degC);
@@ -706,9 +704,10 @@ TEST(OutletTemperatureForNtu, SweepThroughFreezingAnswersRootsAndJumps) {
         checkOutletState(in, counts);
         if (HasFatalFailure()) return;
     }
-    EXPECT_GT(tried, 150);
-    EXPECT_GT(counts.specified, 100);
-    EXPECT_GT(counts.atJump, 15);
+    EXPECT_GT(tried, 150) << "states with a target to try: 184 in the seeded run";
+    EXPECT_GT(counts.specified, 100)
+        << "states where the written search meets a valid sum: 141 in the seeded run";
+    EXPECT_GT(counts.atJump, 15) << "targets answered at a jump of the sum: 26 in the seeded run";
 }
 
 // Problem 4, counter flow, as written: sum < NTU lowers hi, stop on the tolerance.
@@ -786,16 +785,16 @@ void checkWaterFlowState(const WaterFlowInputs& in, SweepCounts& counts) {
 }
 
 TEST(WaterFlowForHeatCapacity, CounterFlowSweepFindsEveryValidRootAndKeepsTheSpecifiedDigits) {
-    Sample u(4711);
+    SeededSample u(4711);
     SweepCounts counts;
     for (int n = 0; n < 600; ++n) {
         WaterFlowInputs in;
         in.tower = TowerType::CounterFlow;
         in.Q_kW = u.shownLog(1, 10000, 2);
-        in.twIn_degC = u(1, 90);
-        in.twb_degC = std::round(u(0, std::min(35.0, in.twIn_degC - 0.01)) * 100) / 100;
-        in.tdb_degC = u(in.twb_degC, 70);
-        in.p_bar = u(0.9, 1.15);
+        in.twIn_degC = u.uniform(1, 90);
+        in.twb_degC = std::round(u.uniform(0, std::min(35.0, in.twIn_degC - 0.01)) * 100) / 100;
+        in.tdb_degC = u.uniform(in.twb_degC, 70);
+        in.p_bar = u.uniform(0.9, 1.15);
         in.hIn_kJ_kg = calculatorEnthalpy(in.twb_degC, in.p_bar);
         in.NTU3 = u.shownLog(0.1, 400, 2);
         in.L3_kg_s = u.shownLog(1, 200, 2);
@@ -808,32 +807,33 @@ TEST(WaterFlowForHeatCapacity, CounterFlowSweepFindsEveryValidRootAndKeepsTheSpe
         checkWaterFlowState(in, counts);
         if (HasFatalFailure()) return;
     }
-    EXPECT_GT(counts.specified, 200);
-    EXPECT_GT(counts.validBranch, 50);
+    EXPECT_GT(counts.specified, 200)
+        << "states where the written search meets a valid sum: 395 in the seeded run";
+    EXPECT_GT(counts.validBranch, 50) << "states solved again on the valid branch: 97 in the seeded run";
 }
 
 // Cold air and water cooled through 0 degC. At Problem 3's L/G the sum grows in proportion to L
 // for a given outlet temperature, so an NTU(3) of L(3) times the sum per kg/s of water next to a
 // step's passing 0 degC, as Problem 3 shows it, often falls inside the jump there.
 TEST(WaterFlowForHeatCapacity, CounterFlowSweepThroughFreezingAnswersRootsAndJumps) {
-    Sample u(314159);
+    SeededSample u(314159);
     SweepCounts counts;
     int tried = 0;
     for (int n = 0; n < 400; ++n) {
         WaterFlowInputs in;
         in.tower = TowerType::CounterFlow;
         in.Q_kW = u.shownLog(1, 5000, 2);
-        in.twIn_degC = u(0.3, 12);
-        in.twb_degC = std::round(u(-10, -0.3) * 100) / 100;
-        in.tdb_degC = u(in.twb_degC, 10);
-        in.p_bar = u(0.9, 1.15);
+        in.twIn_degC = u.uniform(0.3, 12);
+        in.twb_degC = std::round(u.uniform(-10, -0.3) * 100) / 100;
+        in.tdb_degC = u.uniform(in.twb_degC, 10);
+        in.p_bar = u.uniform(0.9, 1.15);
         in.hIn_kJ_kg = calculatorEnthalpy(in.twb_degC, in.p_bar);
         in.L3_kg_s = u.shownLog(1, 200, 2);
         const double G3 = u.shownLog(1, 200, 2);
         in.LoverG3 = in.L3_kg_s / G3;
         in.G3_kg_s = in.L3_kg_s / in.LoverG3;
         const std::optional<double> jump = freezingOutlet(u, in.twIn_degC, in.twb_degC);
-        const double t = n % 4 < 2 && jump ? *jump : u(in.twb_degC, in.twIn_degC);
+        const double t = n % 4 < 2 && jump ? *jump : u.uniform(in.twb_degC, in.twIn_degC);
         if (!(t < in.twIn_degC - 0.1)) continue;
         // NTU(3) at Problem 3's flows for the sum's value at t.
         const auto ntu3At = [&](double at) {
@@ -852,9 +852,10 @@ TEST(WaterFlowForHeatCapacity, CounterFlowSweepThroughFreezingAnswersRootsAndJum
         checkWaterFlowState(in, counts);
         if (HasFatalFailure()) return;
     }
-    EXPECT_GT(tried, 150);
-    EXPECT_GT(counts.specified, 100);
-    EXPECT_GT(counts.atJump, 15);
+    EXPECT_GT(tried, 150) << "states with a target to try: 190 in the seeded run";
+    EXPECT_GT(counts.specified, 100)
+        << "states where the written search meets a valid sum: 145 in the seeded run";
+    EXPECT_GT(counts.atJump, 15) << "targets answered at a jump of the sum: 40 in the seeded run";
 }
 
 struct LiteralGrid {
@@ -933,27 +934,28 @@ LiteralGrid literalGrid(const GridInputs& in, bool jumpAnswers) {
 }
 
 // Inlet states across the fields' ranges; two in three cold, with water that cools past 0 degC.
-GridInputs sampledGridInputs(Sample& u, int n) {
+GridInputs sampledGridInputs(SeededSample& u, int n) {
     GridInputs in;
     in.G_kg_s = u.shownLog(0.5, 200, 2);
     in.L_kg_s = u.shownLog(0.5, 200, 2);
-    in.p_bar = u(0.9, 1.15);
+    in.p_bar = u.uniform(0.9, 1.15);
     const bool cold = n % 3 != 0;
-    in.twIn_degC = cold ? u(0.2, 5) : u(1, 90);
-    in.tLow_degC = std::round((cold ? u(-10, -0.5) : u(0, std::min(35.0, in.twIn_degC))) * 100) / 100;
-    in.taIn_degC = u(in.tLow_degC, cold ? 15 : 70);
+    in.twIn_degC = cold ? u.uniform(0.2, 5) : u.uniform(1, 90);
+    in.tLow_degC =
+        std::round((cold ? u.uniform(-10, -0.5) : u.uniform(0, std::min(35.0, in.twIn_degC))) * 100) / 100;
+    in.taIn_degC = u.uniform(in.tLow_degC, cold ? 15 : 70);
     in.hIn_kJ_kg = calculatorEnthalpy(in.tLow_degC, in.p_bar);
     in.withAirTemperature = true;
     return in;
 }
 
 TEST(CrossFlowCellGrid, SweepMeetsEveryCellBalanceOrItsJumpAndKeepsTheSpecifiedDigits) {
-    Sample u(1357);
+    SeededSample u(1357);
     int specified = 0;
     int atJump = 0;
     for (int n = 0; n < 400; ++n) {
         GridInputs in = sampledGridInputs(u, n);
-        in.NTU = u(0, 500);
+        in.NTU = u.uniform(0, 500);
         SCOPED_TRACE(testing::Message() << "state " << n << ": G " << in.G_kg_s << " L " << in.L_kg_s
                                         << " NTU " << in.NTU << " p " << in.p_bar << " tw,in " << in.twIn_degC
                                         << " tlow " << in.tLow_degC << " ta " << in.taIn_degC);
@@ -969,8 +971,8 @@ TEST(CrossFlowCellGrid, SweepMeetsEveryCellBalanceOrItsJumpAndKeepsTheSpecifiedD
         EXPECT_EQ(r.cellsAtFreezingJump, reference.cellsAtJump);
         if (reference.cellsAtJump > 0) ++atJump;
     }
-    EXPECT_GT(specified, 100);
-    EXPECT_GT(atJump, 3);
+    EXPECT_GT(specified, 100) << "grids that meet every cell's tolerance as written: 196 in the seeded run";
+    EXPECT_GT(atJump, 3) << "grids with a cell at the jump of hs at 0 degC: 9 in the seeded run";
 }
 
 struct LiteralNtu {
@@ -1011,14 +1013,14 @@ std::optional<LiteralNtu> literalNtuSearch(const NtuSearchInputs& in, bool jumpA
 }
 
 TEST(NtuSearch, SweepGivesTheSpecifiedDigitsAndTheNtuOfStatesWithACellAtTheJump) {
-    Sample u(97531);
+    SeededSample u(97531);
     int specified = 0;
     int atJump = 0;
     for (int n = 0; n < 30; ++n) {
         const GridInputs s = sampledGridInputs(u, n);
         NtuSearchInputs in{s.G_kg_s, s.L_kg_s,    s.twIn_degC, 0,
                            s.p_bar,  s.hIn_kJ_kg, s.tLow_degC, s.taIn_degC};
-        in.twOut_degC = s.twIn_degC - u(0, 0.9) * (s.twIn_degC - std::max(s.tLow_degC, -2.0));
+        in.twOut_degC = s.twIn_degC - u.uniform(0, 0.9) * (s.twIn_degC - std::max(s.tLow_degC, -2.0));
         SCOPED_TRACE(testing::Message()
                      << "state " << n << ": G " << in.G_kg_s << " L " << in.L_kg_s << " p " << in.p_bar
                      << " tw,in " << in.twIn_degC << " tw,out " << in.twOut_degC << " twb " << in.twbIn_degC
@@ -1035,8 +1037,8 @@ TEST(NtuSearch, SweepGivesTheSpecifiedDigitsAndTheNtuOfStatesWithACellAtTheJump)
         EXPECT_EQ(r.taOut_degC, reference->grid.taOut);
         if (!literal) ++atJump;
     }
-    EXPECT_GT(specified, 10);
-    EXPECT_GT(atJump, 0);
+    EXPECT_GT(specified, 10) << "states the written search solves: 19 in the seeded run";
+    EXPECT_GT(atJump, 0) << "states solved only with a cell at the jump: 1 in the seeded run";
 }
 
 // About where the grid starts to fail as the NTU grows: the last valid NTU of doubling steps
@@ -1065,7 +1067,7 @@ std::optional<double> failureOnset(GridInputs grid) {
 // converges); each refusal has no valid NTU, before the grid first fails, that cools the water
 // below the outlet.
 TEST(NtuSearch, SweepOverLargeFlowsAnswersWhereverTheGridReachesTheOutlet) {
-    Sample u(8675309);
+    SeededSample u(8675309);
     int reachable = 0;
     int pastTheTable = 0;
     int failingUpperEnd = 0;
@@ -1073,27 +1075,25 @@ TEST(NtuSearch, SweepOverLargeFlowsAnswersWhereverTheGridReachesTheOutlet) {
     for (int n = 0; n < 24; ++n) {
         NtuSearchInputs in;
         // Even states with flows spread evenly, odd ones with small flows as often as large ones.
-        in.L_kg_s = n % 2 ? u.shownLog(1, 200, 2) : std::round(u(1, 200) * 100) / 100;
-        in.G_kg_s = n % 2 ? u.shownLog(1, 200, 2) : std::round(u(1, 200) * 100) / 100;
-        in.p_bar = u(0.9, 1.15);
-        in.twIn_degC = u(20, 60);
-        in.twbIn_degC = std::round(u(5, std::min(30.0, in.twIn_degC - 2)) * 100) / 100;
-        in.taIn_degC = u(in.twbIn_degC, 45);
+        in.L_kg_s = n % 2 ? u.shownLog(1, 200, 2) : std::round(u.uniform(1, 200) * 100) / 100;
+        in.G_kg_s = n % 2 ? u.shownLog(1, 200, 2) : std::round(u.uniform(1, 200) * 100) / 100;
+        in.p_bar = u.uniform(0.9, 1.15);
+        in.twIn_degC = u.uniform(20, 60);
+        in.twbIn_degC = std::round(u.uniform(5, std::min(30.0, in.twIn_degC - 2)) * 100) / 100;
+        in.taIn_degC = u.uniform(in.twbIn_degC, 45);
         in.hIn_kJ_kg = calculatorEnthalpy(in.twbIn_degC, in.p_bar);
         GridInputs grid{in.G_kg_s,    in.L_kg_s,     0,    in.p_bar,    in.hIn_kJ_kg,
                         in.twIn_degC, in.twbIn_degC, true, in.taIn_degC};
         bool builtReachable = false;
         if (n % 8 != 7) {
             const std::optional<double> onset = n % 8 == 3 ? failureOnset(grid) : std::nullopt;
-            grid.NTU = onset ? 0.999 * *onset
-                             : std::min(in.L_kg_s, in.G_kg_s) * std::exp(u(std::log(2.0), std::log(60.0)));
+            grid.NTU = onset ? 0.999 * *onset : std::min(in.L_kg_s, in.G_kg_s) * u.logUniform(2, 60);
             const LiteralGrid atNtu = literalGrid(grid, false);
             builtReachable = atNtu.ended;
             in.twOut_degC = builtReachable ? std::ceil(atNtu.twOut * 100) / 100
-                                           : in.twbIn_degC + std::round(u(0.01, 1) * 100) / 100;
+                                           : in.twbIn_degC + std::round(u.uniform(0.01, 1) * 100) / 100;
         } else {
-            in.twOut_degC =
-                in.twbIn_degC + std::round(std::exp(u(std::log(0.01), std::log(5.0))) * 100) / 100;
+            in.twOut_degC = in.twbIn_degC + std::round(u.logUniform(0.01, 5) * 100) / 100;
         }
         SCOPED_TRACE(testing::Message()
                      << "state " << n << ": G " << in.G_kg_s << " L " << in.L_kg_s << " p " << in.p_bar
@@ -1138,10 +1138,94 @@ TEST(NtuSearch, SweepOverLargeFlowsAnswersWhereverTheGridReachesTheOutlet) {
             }
         }
     }
-    EXPECT_GT(reachable, 12);
-    EXPECT_GT(pastTheTable, 4);
-    EXPECT_GT(failingUpperEnd, 1);
-    EXPECT_GT(refused, 1);
+    EXPECT_GT(reachable, 12) << "states built to be reachable: 19 in the seeded run";
+    EXPECT_GT(pastTheTable, 4) << "answers past the step table's 495: 8 in the seeded run";
+    EXPECT_GT(failingUpperEnd, 1) << "answers in a bracket ended by a failing grid: 4 in the seeded run";
+    EXPECT_GT(refused, 1) << "refused states: 3 in the seeded run";
+}
+
+// Where the grid starts to fail as the NTU grows, to adjacent numbers: the last valid NTU and the
+// outlet it gives, the lowest any valid run gives (the grid cools more at every larger NTU). Nothing
+// when it is still valid at 1e7.
+struct LowestOutlet {
+    double NTU = 0;
+    double twOut = 0;
+};
+std::optional<LowestOutlet> lowestOutlet(GridInputs grid) {
+    double valid = 0;
+    double failing = 5;
+    for (;; failing *= 2) {
+        if (failing > 1e7) return std::nullopt;
+        grid.NTU = failing;
+        if (!literalGrid(grid, false).ended) break;
+        valid = failing;
+    }
+    for (;;) {
+        const double mid = (valid + failing) / 2;
+        if (mid == valid || mid == failing) break;
+        grid.NTU = mid;
+        (literalGrid(grid, false).ended ? valid : failing) = mid;
+    }
+    grid.NTU = valid;
+    return LowestOutlet{valid, literalGrid(grid, false).twOut};
+}
+
+// Cross-flow Problem 1 with the measured outlet near the lowest the grid reaches before it starts
+// to fail, typed with two decimals: an outlet that some valid run reaches is answered with a valid
+// grid within 0.01 K (the written search's NTU where that converges), one below every valid run is
+// refused. Flows of 1 to 200 kg/s, warm air, small approaches.
+TEST(NtuSearch, SweepNearTheLowestOutletRefusesTheImpossibleAndAnswersTheRest) {
+    SeededSample u(20260415);
+    int answered = 0;
+    int refused = 0;
+    int specified = 0;
+    for (int n = 0; n < 40; ++n) {
+        NtuSearchInputs in;
+        in.L_kg_s = u.shownLog(1, 200, 2);
+        in.G_kg_s = u.shownLog(1, 200, 2);
+        in.p_bar = u.uniform(0.9, 1.15);
+        in.twIn_degC = u.uniform(20, 60);
+        in.twbIn_degC = std::round(u.uniform(5, std::min(30.0, in.twIn_degC - 2)) * 100) / 100;
+        in.taIn_degC = u.uniform(in.twbIn_degC, 45);
+        in.hIn_kJ_kg = calculatorEnthalpy(in.twbIn_degC, in.p_bar);
+        GridInputs grid{in.G_kg_s,    in.L_kg_s,     0,    in.p_bar,    in.hIn_kJ_kg,
+                        in.twIn_degC, in.twbIn_degC, true, in.taIn_degC};
+        const std::optional<LowestOutlet> lowest = lowestOutlet(grid);
+        const double offset = std::round(u.uniform(-4, 4)) / 100;
+        if (!lowest) continue;
+        in.twOut_degC = std::round(lowest->twOut * 100) / 100 + offset;
+        if (!(in.twOut_degC > in.twbIn_degC) || in.twOut_degC > in.twIn_degC) continue;
+        // Ambiguous within the resolution of the lowest outlet.
+        if (std::abs(in.twOut_degC - lowest->twOut) < 1e-9) continue;
+        SCOPED_TRACE(testing::Message()
+                     << "state " << n << ": G " << in.G_kg_s << " L " << in.L_kg_s << " p " << in.p_bar
+                     << " tw,in " << in.twIn_degC << " tw,out " << in.twOut_degC << " twb " << in.twbIn_degC
+                     << " ta " << in.taIn_degC << " lowest " << lowest->twOut << " at NTU " << lowest->NTU);
+        const NtuSearchResult r = NtuSearch(in);
+        if (lowest->twOut > in.twOut_degC) {
+            ++refused;
+            EXPECT_FALSE(r.found()) << "answered NTU " << r.NTU << " with " << r.twOutGrid_degC;
+            continue;
+        }
+        ++answered;
+        ASSERT_TRUE(r.found());
+        grid.NTU = r.NTU;
+        const LiteralGrid atAnswer = literalGrid(grid, false);
+        ASSERT_TRUE(atAnswer.ended);
+        EXPECT_LT(std::abs(atAnswer.twOut - in.twOut_degC), 0.01);
+        EXPECT_EQ(r.twOutGrid_degC, atAnswer.twOut);
+        EXPECT_EQ(r.hOut_kJ_kg, atAnswer.hOut);
+        EXPECT_EQ(r.taOut_degC, atAnswer.taOut);
+        if (r.bracketRuns <= kNtuSteps) {
+            if (const std::optional<LiteralNtu> literal = literalNtuSearch(in, false)) {
+                ++specified;
+                EXPECT_EQ(r.NTU, literal->NTU);
+            }
+        }
+    }
+    EXPECT_GT(answered, 8) << "outlets some valid run reaches: 12 in the seeded run";
+    EXPECT_GT(refused, 15) << "outlets below every valid run: 23 in the seeded run";
+    EXPECT_GT(specified, 5) << "answers the written search gives too: 9 in the seeded run";
 }
 
 } // namespace
