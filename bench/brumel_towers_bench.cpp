@@ -50,6 +50,17 @@ void BM_CrossFlowCellGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_CrossFlowCellGrid)->Unit(benchmark::kMicrosecond);
 
+// Times one press of the cross-flow NTU search against the goal, labelled with its outcome.
+void timedNtuSearch(benchmark::State& state, double goal_us, const NtuSearchInputs& in) {
+    SearchStatus status = SearchStatus::Found;
+    timedAgainstGoal(state, goal_us, [&] {
+        const NtuSearchResult r = NtuSearch(in);
+        status = r.status;
+        benchmark::DoNotOptimize(r);
+    });
+    state.SetLabel(status == SearchStatus::Found ? "found" : "no solution");
+}
+
 // Cross-flow Problem 1: measured tw,out 34 (initial data, goal 10 ms), 25.6 (99 bracketing runs),
 // 25 (past the step table: 105 bracketing runs), 22.29 (the lowest the grid reaches, answered
 // next to where it starts to fail), 22.28 (just below: the narrowing closes on where the grid
@@ -60,13 +71,7 @@ void BM_NtuSearch(benchmark::State& state) {
     const double twOut = static_cast<double>(state.range(0)) / 100;
     const double goal_us = state.range(0) == 3400 ? 10000 : 100000;
     const NtuSearchInputs in{70, 90, 37, twOut, 1, 61.8203, 21.13, 28};
-    SearchStatus status = SearchStatus::Found;
-    timedAgainstGoal(state, goal_us, [&] {
-        const NtuSearchResult r = NtuSearch(in);
-        status = r.status;
-        benchmark::DoNotOptimize(r);
-    });
-    state.SetLabel(status == SearchStatus::Found ? "found" : "no solution");
+    timedNtuSearch(state, goal_us, in);
 }
 BENCHMARK(BM_NtuSearch)
     ->Arg(3400)
@@ -85,13 +90,7 @@ BENCHMARK(BM_NtuSearch)
 void BM_NtuSearchLargeTower(benchmark::State& state) {
     const double twOut = static_cast<double>(state.range(0));
     const NtuSearchInputs in{200, 200, 45, twOut, 1, 50.5904, 17.79, 25};
-    SearchStatus status = SearchStatus::Found;
-    timedAgainstGoal(state, 100000, [&] {
-        const NtuSearchResult r = NtuSearch(in);
-        status = r.status;
-        benchmark::DoNotOptimize(r);
-    });
-    state.SetLabel(status == SearchStatus::Found ? "found" : "no solution");
+    timedNtuSearch(state, 100000, in);
 }
 BENCHMARK(BM_NtuSearchLargeTower)->Arg(24)->Arg(21)->ArgName("twOut")->Unit(benchmark::kMillisecond);
 
@@ -105,13 +104,7 @@ void BM_NtuSearchNearTheLowestOutlet(benchmark::State& state) {
     const double hIn = std::round(SaturatedAirEnthalpy(twb, p) * 1e4) / 1e4; // as the calculator shows it
     const NtuSearchInputs in{192.51, 138.94, 46.432164888828993, static_cast<double>(state.range(0)) / 100, p,
                              hIn,    twb,    39.801757148727773};
-    SearchStatus status = SearchStatus::Found;
-    timedAgainstGoal(state, 100000, [&] {
-        const NtuSearchResult r = NtuSearch(in);
-        status = r.status;
-        benchmark::DoNotOptimize(r);
-    });
-    state.SetLabel(status == SearchStatus::Found ? "found" : "no solution");
+    timedNtuSearch(state, 100000, in);
 }
 BENCHMARK(BM_NtuSearchNearTheLowestOutlet)
     ->Arg(1129)
@@ -123,13 +116,7 @@ BENCHMARK(BM_NtuSearchNearTheLowestOutlet)
 // runs, the last with a cell that answers with the jump of hs at 0 degC (goal 100 ms).
 void BM_NtuSearchFreezingWater(benchmark::State& state) {
     const NtuSearchInputs in{150, 40, 30, 2, 1, 7.7428, -1.03, 5};
-    SearchStatus status = SearchStatus::Found;
-    timedAgainstGoal(state, 100000, [&] {
-        const NtuSearchResult r = NtuSearch(in);
-        status = r.status;
-        benchmark::DoNotOptimize(r);
-    });
-    state.SetLabel(status == SearchStatus::Found ? "found" : "no solution");
+    timedNtuSearch(state, 100000, in);
 }
 BENCHMARK(BM_NtuSearchFreezingWater)->Unit(benchmark::kMillisecond);
 
