@@ -11,6 +11,7 @@
 #include "tests/common/window_shows.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
@@ -76,6 +77,27 @@ template <class W, class... Rows> QStringList missingResultControls(const W& win
     };
     (add(tables), ...);
     return missing;
+}
+
+// The calculated window's top-level controls stand inside its 940 x 620 px client and overlap
+// none of the others (those in `outOfCheck` aside); BRUMEL_GRAB_DIR=folder saves a picture of it.
+// A QVERIFY here returns from this function only: check QTest::currentTestFailed() after it.
+inline void verifyLayoutFits(ProblemWindow& w, const QStringList& outOfCheck) {
+    w.calculateButton()->click();
+    w.show();
+    const QRect area(0, 0, 940, 620);
+    QList<QWidget*> top;
+    for (QWidget* child : w.client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (outOfCheck.contains(child->objectName())) continue;
+        QVERIFY2(area.contains(child->geometry()), qPrintable(child->objectName()));
+        top << child;
+    }
+    for (int i = 0; i < top.size(); ++i)
+        for (int j = i + 1; j < top.size(); ++j)
+            QVERIFY2(!top[i]->geometry().intersects(top[j]->geometry()),
+                     qPrintable(top[i]->objectName() + " / " + top[j]->objectName()));
+    const QString dir = qEnvironmentVariable("BRUMEL_GRAB_DIR");
+    if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(w.objectName() + ".png"));
 }
 
 } // namespace brumel::test

@@ -372,21 +372,7 @@ class Problem3Test : public BrumelWindowTest {
         QFETCH(QStringList, outOfCheck);
         ProblemWindow& w = start(window);
         if (counterFlow(window)) form10().copyProblem1Blocks();
-        w.calculateButton()->click();
-        w.show();
-        const QRect area(0, 0, 940, 620);
-        QList<QWidget*> top;
-        for (QWidget* child : w.client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (outOfCheck.contains(child->objectName())) continue;
-            QVERIFY2(area.contains(child->geometry()), qPrintable(child->objectName()));
-            top << child;
-        }
-        for (int i = 0; i < top.size(); ++i)
-            for (int j = i + 1; j < top.size(); ++j)
-                QVERIFY2(!top[i]->geometry().intersects(top[j]->geometry()),
-                         qPrintable(top[i]->objectName() + " / " + top[j]->objectName()));
-        const QString dir = qEnvironmentVariable("BRUMEL_GRAB_DIR");
-        if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(w.objectName() + ".png"));
+        verifyLayoutFits(w, outOfCheck);
     }
 
     // Every control the window's result tables name is a label or box of its own table, so that

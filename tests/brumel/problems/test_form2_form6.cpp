@@ -316,21 +316,7 @@ class Problem2Test : public BrumelWindowTest {
         QFETCH(QString, window);
         QFETCH(QStringList, outOfCheck);
         ProblemWindow& w = start(window);
-        w.calculateButton()->click();
-        w.show();
-        const QRect area(0, 0, 940, 620);
-        QList<QWidget*> top;
-        for (QWidget* child : w.client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (outOfCheck.contains(child->objectName())) continue;
-            QVERIFY2(area.contains(child->geometry()), qPrintable(child->objectName()));
-            top << child;
-        }
-        for (int i = 0; i < top.size(); ++i)
-            for (int j = i + 1; j < top.size(); ++j)
-                QVERIFY2(!top[i]->geometry().intersects(top[j]->geometry()),
-                         qPrintable(top[i]->objectName() + " / " + top[j]->objectName()));
-        const QString dir = qEnvironmentVariable("BRUMEL_GRAB_DIR");
-        if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(w.objectName() + ".png"));
+        verifyLayoutFits(w, outOfCheck);
     }
 
     // Every control the window's result tables name is a label or box of its own table, so that
