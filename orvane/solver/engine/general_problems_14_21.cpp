@@ -140,8 +140,8 @@ bool DutiesAgree(const OperatingPoint& p, FlowArrangement arrangement) {
     const auto eps = EffectivenessFromNtu(p.ntu, p.omega, arrangement, order->side);
     if (!eps) return false;
     const double tolerance = kDutyAgreement * std::abs(p.q);
-    for (const double duty : {p.wh * (p.thIn - p.thOut), p.wc * (p.tcOut - p.tcIn),
-                              *eps * order->wmin * (p.thIn - p.tcIn)})
+    for (const double duty :
+         {p.wh * (p.thIn - p.thOut), p.wc * (p.tcOut - p.tcIn), *eps * order->wmin * (p.thIn - p.tcIn)})
         if (!(std::abs(duty - p.q) <= tolerance)) return false;
     return true;
 }

@@ -57,8 +57,8 @@ double highestResidual(const NtuPoint& p, FlowArrangement a) {
             best = k * kGridStep;
         }
     }
-    for (double x = std::max(kFineStep, best - kGridStep); x <= std::min<double>(kNtuScanLast, best + kGridStep);
-         x += kFineStep)
+    for (double x = std::max(kFineStep, best - kGridStep);
+         x <= std::min<double>(kNtuScanLast, best + kGridStep); x += kFineStep)
         highest = std::max(highest, effectiveness(x, p.omega, a, p.side) - p.target);
     return highest;
 }
@@ -180,8 +180,8 @@ TEST_P(NtuSearchSweep, FlatRelationsFinishedByHalvingShowTheTextsOfTheLiteralCho
     const auto a = static_cast<FlowArrangement>(GetParam());
     // Cross flow with both fluids unmixed sums a series at every step: fewer states.
     const int states = a == FlowArrangement::CrossFlowBothUnmixed ? 100 : 400;
-    const Counts n =
-        sweep(a, 20261217u + static_cast<std::uint32_t>(GetParam()), states, 3, 20, std::array{Typing::AsMeasured});
+    const Counts n = sweep(a, 20261217u + static_cast<std::uint32_t>(GetParam()), states, 3, 20,
+                           std::array{Typing::AsMeasured});
     // Guards on the sample, taken from the seeded run: at least 646 answers and 7 crawls finished by
     // halving on every arrangement (366 on one shell pass).
     EXPECT_GT(n.specified, 600);
