@@ -8,10 +8,11 @@
 #include "orvane/solver/engine/arrangement_test_data.h"
 #include "orvane/solver/engine/general_solver.h"
 
+#include "bench/timed_against_goal.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
 #include <optional>
 
 namespace {
@@ -19,16 +20,7 @@ namespace {
 using orvane::FlowArrangement;
 using orvane::GeneralInputs;
 
-// Runs `body` in the benchmark loop and reports the wall time per run against the goal.
-template <class Body> void timedAgainstGoal(benchmark::State& state, double goal_us, Body&& body) {
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        body();
-    const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
-    const double perRun_us = elapsed.count() / static_cast<double>(state.iterations());
-    state.counters["goal_us"] = goal_us;
-    state.counters["of_goal"] = perRun_us / goal_us;
-}
+using benchsupport::timedAgainstGoal;
 
 void BM_GeneralProblem(benchmark::State& state) {
     const auto arrangement = static_cast<FlowArrangement>(state.range(0));

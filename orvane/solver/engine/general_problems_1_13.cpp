@@ -108,9 +108,9 @@ std::optional<NtuSearch> searchBelowPeak(const Residual& residual, int bestWhole
 }
 
 // The chord from above stops at the first NTU whose residual falls below 1e-7; where it crawls, the
-// same point is found by halving between `below` (residual under 1e-7) and `above` (not under it) down
-// to adjacent numbers: the answer is the highest NTU found with a residual under 1e-7. The chord's
-// own last step would land below that point by about NTU x 1e-7, far under any shown digit.
+// same point is found by halving between `below` (residual under 1e-7) and `above` (not under it)
+// down to adjacent numbers: the answer is the highest NTU found with a residual under 1e-7. The
+// chord's own last step would land below that point by about NTU x 1e-7, far under any shown digit.
 template <class Residual>
 std::optional<NtuSearch> finishByHalving(const Residual& residual, double below, double above, NtuSearch s) {
     for (int pass = 0; pass < kMaxRefinementPasses; ++pass) {
@@ -131,9 +131,9 @@ std::optional<NtuSearch> finishByHalving(const Residual& residual, double below,
 // NTU at which the relation reaches the target effectiveness: a scan over whole NTU values up to the
 // first positive residual, then a chord iteration whose end at NTU = 0 stays fixed, ended by the
 // first residual below 1e-7, or where it crawls, by halving (finishByHalving). Without a positive
-// residual at a whole NTU, the maximum between whole NTUs (searchBelowPeak). Nothing for a target that is not
-// positive, a target the relation does not reach by NTU 20, a non-finite value, or a step that no longer
-// moves.
+// residual at a whole NTU, the maximum between whole NTUs (searchBelowPeak). Nothing for a target
+// that is not positive, a target the relation does not reach by NTU 20, a non-finite value, or a
+// step that no longer moves.
 std::optional<NtuSearch> searchNtu(double target, double omega, FlowArrangement arrangement, WminSide side) {
     if (!std::isfinite(target) || !(target > 0.0)) return std::nullopt;
     const auto residual = [&](double ntu) -> std::optional<double> {

@@ -91,25 +91,19 @@ inline NtuChord search(double target, double omega, FlowArrangement a, WminSide 
     return out;
 }
 
-// What a problem step hands to the NTU search, and the search's answer.
-struct NtuPoint {
-    double target = 0, omega = 0;
+// What a problem step hands to the NTU search, and the search's answer: the point as far as the
+// steps set it, the target effectiveness and the Wmin side.
+struct NtuPoint : OperatingPoint {
+    double target = 0;
     WminSide side = WminSide::Cold;
     bool searched = false; // the step reached the search (its divisors non-zero)
     NtuChord chord;
-    double wh = 0, wc = 0, thIn = 0, thOut = 0, tcIn = 0, tcOut = 0, ua = 0, q = 0;
 };
 
 // Problems 1 to 7 as written, for givens where every divisor is non-zero.
 inline NtuPoint ntuProblem(FlowArrangement a, int problem, const GeneralInputs& in) {
     NtuPoint p;
-    p.wh = in.wh.value_or(0);
-    p.wc = in.wc.value_or(0);
-    p.thIn = in.thIn.value_or(0);
-    p.thOut = in.thOut.value_or(0);
-    p.tcIn = in.tcIn.value_or(0);
-    p.tcOut = in.tcOut.value_or(0);
-    p.ua = in.ua.value_or(0);
+    static_cast<OperatingPoint&>(p) = givenPoint(in);
     double wmin = 0;
     bool coldIsWmin = false;
     if (problem <= 4) {
@@ -170,17 +164,8 @@ inline NtuPoint ntuProblem(FlowArrangement a, int problem, const GeneralInputs& 
 
 // The operating point of a converged NTU search, with the common tail.
 inline OperatingPoint pointOf(const NtuPoint& p) {
-    OperatingPoint o;
-    o.wh = p.wh;
-    o.wc = p.wc;
-    o.thIn = p.thIn;
-    o.thOut = p.thOut;
-    o.tcIn = p.tcIn;
-    o.tcOut = p.tcOut;
-    o.ua = p.ua;
-    o.q = p.q;
+    OperatingPoint o = p;
     o.ntu = p.chord.ntu.value_or(std::nan(""));
-    o.omega = p.omega;
     o.effectiveness = p.target;
     return withTail(o);
 }

@@ -189,7 +189,7 @@ TEST_P(NtuSearchSweep, FlatRelationsFinishedByHalvingShowTheTextsOfTheLiteralCho
 }
 
 // A crawl of 174 140 chord steps (cross flow with both fluids unmixed near its limit, the streams
-// within 0.14 K): the halving ends it within a few hundred more and shows the literal chord's texts.
+// within 0.14 K): the halving ends it within 200 more evaluations and shows the literal chord's texts.
 TEST(NtuSearch, CrawlingChordIsFinishedByHalvingWithTheLiteralTexts) {
     const auto a = FlowArrangement::CrossFlowBothUnmixed;
     const GeneralInputs in{6.8305239160086,    0.39301802225659549, 445.59830668148021, 445.59033256989301,
