@@ -1,9 +1,14 @@
 // Timings of Orvane's general solver: every problem on every arrangement, solved from that
 // arrangement's test data, problem 18 where a table mean gives way to the root between its entries,
-// and the cross-flow relation whose Bessel series dominates them.
+// the slowest presses of problems 1 to 7 found, and the cross-flow relation whose Bessel series
+// dominates them.
 // Run: build/bench/orvane_solver_bench [--benchmark_filter=GeneralProblem/arrangement:5]
+// The rows with a goal show goal_us (the goal per press) and of_goal (measured time / goal; below 1
+// meets it).
 #include "orvane/solver/engine/arrangement_test_data.h"
 #include "orvane/solver/engine/general_solver.h"
+
+#include "bench/timed_against_goal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +19,8 @@ namespace {
 
 using orvane::FlowArrangement;
 using orvane::GeneralInputs;
+
+using benchsupport::timedAgainstGoal;
 
 void BM_GeneralProblem(benchmark::State& state) {
     const auto arrangement = static_cast<FlowArrangement>(state.range(0));
@@ -53,6 +60,38 @@ BENCHMARK(BM_TwoSolutionRootBetweenEntries)
     ->Arg(5)
     ->ArgName("arrangement")
     ->Unit(benchmark::kMicrosecond);
+
+// The slowest presses of problems 1 to 7 found, all on cross flow with both fluids unmixed, whose
+// relation flattens towards its limit so that the NTU chord crawls. Goal 100 ms each.
+struct SlowPress {
+    int problem;
+    GeneralInputs inputs;
+};
+const std::array<SlowPress, 4> kSlowPresses{{
+    // The streams within 0.14 K: 174 140 chord steps as specified, now 10 000 and a halving.
+    {4,
+     {6.8305239160086, 0.39301802225659549, 445.59830668148021, 445.59033256989301, 445.45971915176989,
+      std::nullopt, std::nullopt}},
+    // Typed with two decimals: 24 616 chord steps as specified.
+    {1, {34.23, 1.58, std::nullopt, 107.52, 98.01, 107.98, std::nullopt}},
+    // Typed with two decimals: the chord reaches 10 000 steps and the halving ends it.
+    {4, {15.46, 2.42, 196.15, 179.43, 89.33, std::nullopt, std::nullopt}},
+    // Typed with one decimal: 5 874 chord steps, all as specified.
+    {1, {15.46, 2.42, std::nullopt, 179.5, 89.4, 196.2, std::nullopt}},
+}};
+
+void BM_SlowNtuSearch(benchmark::State& state) {
+    const SlowPress& press = kSlowPresses[static_cast<std::size_t>(state.range(0))];
+    bool solved = false;
+    timedAgainstGoal(state, 100000, [&] {
+        const auto result =
+            orvane::SolveGeneralProblem(FlowArrangement::CrossFlowBothUnmixed, press.problem, press.inputs);
+        solved = result.outcome.solved();
+        benchmark::DoNotOptimize(result);
+    });
+    state.SetLabel(solved ? "solved" : "no solution");
+}
+BENCHMARK(BM_SlowNtuSearch)->DenseRange(0, 3)->ArgName("press")->Unit(benchmark::kMillisecond);
 
 // Cross flow with both fluids unmixed at Omega 0.999: the power series up to NTU of about 35,
 // the overflow-free recurrence beyond.

@@ -19,6 +19,8 @@ constexpr int kMaxCapacityChordSteps = 1000000;     // pass limit; a converging 
 constexpr int kTableHalf = 1000; // entries 1..1000: sought rate as Wmin; 1001..1999: as Wmax
 constexpr int kTableEntries = 1999;
 constexpr int kMaxHalvingPasses = 200; // halvings between two entries; ~60 reach adjacent numbers
+// A table mean is an operating point where its three duties agree within this share of Q.
+constexpr double kDutyAgreement = 0.005;
 
 // One evaluation of problems 14 to 17, 19 and 21 at a trial capacity rate W [kW/K].
 struct Trial {
@@ -127,6 +129,22 @@ class CapacityScan {
     double wg_ = 0;
     double fixedQ_ = 0;
 };
+
+// Where the sought rate is a few percent of the given one, or the given stream's temperature change
+// is small, the rate and NTU change by a large factor between two table entries, and their mean can
+// lie far from the root: the duty of the given stream, that of the other stream and that of the
+// relation at the point's NTU and Omega then disagree.
+bool DutiesAgree(const OperatingPoint& p, FlowArrangement arrangement) {
+    const auto order = OrderGivenRates(p.wh, p.wc);
+    if (!order) return false;
+    const auto eps = EffectivenessFromNtu(p.ntu, p.omega, arrangement, order->side);
+    if (!eps) return false;
+    const double tolerance = kDutyAgreement * std::abs(p.q);
+    for (const double duty :
+         {p.wh * (p.thIn - p.thOut), p.wc * (p.tcOut - p.tcIn), *eps * order->wmin * (p.thIn - p.tcIn)})
+        if (!(std::abs(duty - p.q) <= tolerance)) return false;
+    return true;
+}
 
 // The trial table of problems 18 and 20 and the quantities of one entry.
 struct Entry {
@@ -271,9 +289,10 @@ std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrange
         return p;
     };
 
-    // Where the sought rate changes fast between two entries (small NTU), the mean of the two can
-    // fall on the wrong side of a given outlet: the root between them is then found by halving the
-    // entry interval, ended by a residual below the capacity searches' 1e-9 at a physical state.
+    // Where the sought rate changes fast between two entries, the mean of the two can fall on the
+    // wrong side of a given outlet or far from the root: the root between them is then found by
+    // halving the entry interval, ended by a residual below the capacity searches' 1e-9 at a
+    // physical state.
     const auto rootBetween = [&](int s) -> std::optional<OperatingPoint> {
         double lo = s;
         double hi = s + 1.0;
@@ -296,13 +315,14 @@ std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrange
         return std::nullopt;
     };
 
-    // The solution between entries s and s + 1: the means of the two entries, none recomputed.
+    // The solution between entries s and s + 1: the means of the two entries, none recomputed, where
+    // they form an operating point; otherwise the root between the two entries.
     const auto solutionAt = [&](int s) -> std::optional<OperatingPoint> {
         const Entry& a = table[static_cast<std::size_t>(s)];
         const Entry& b = table[static_cast<std::size_t>(s) + 1];
         auto p = pointOf((a.w + b.w) / 2.0, (a.t + b.t) / 2.0, (a.eps + b.eps) / 2.0,
                          (a.omega + b.omega) / 2.0, (a.ntu + b.ntu) / 2.0);
-        if (!p || !PhysicalState(*p)) p = rootBetween(s);
+        if (!p || !PhysicalState(*p) || !DutiesAgree(*p, arrangement)) p = rootBetween(s);
         if (!p || StreamBelowAbsoluteZero(*p)) return std::nullopt;
         return p;
     };

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kNtuScanLast = 20;               // the NTU scan runs over 0, 1, ..., 20
 constexpr double kNtuResidualTolerance = 1e-7; // chord iteration ends below this residual
-constexpr int kMaxNtuChordSteps = 1000000;     // pass limit; a converging search needs far fewer
+// The chord runs this many steps at most; where the relation is flat it crawls (cross flow with both
+// fluids unmixed near its limit needs over 100 000), and halving finishes the same bracket.
+constexpr int kChordStepsKept = 10000;
 constexpr int kMaxRefinementPasses = 200; // golden-section and halving passes; ~80 reach adjacent numbers
 
 struct NtuSearch {
@@ -105,11 +107,33 @@ std::optional<NtuSearch> searchBelowPeak(const Residual& residual, int bestWhole
     return s;
 }
 
+// The chord from above stops at the first NTU whose residual falls below 1e-7; where it crawls, the
+// same point is found by halving between `below` (residual under 1e-7) and `above` (not under it)
+// down to adjacent numbers: the answer is the highest NTU found with a residual under 1e-7. The
+// chord's own last step would land below that point by about NTU x 1e-7, far under any shown digit.
+template <class Residual>
+std::optional<NtuSearch> finishByHalving(const Residual& residual, double below, double above, NtuSearch s) {
+    for (int pass = 0; pass < kMaxRefinementPasses; ++pass) {
+        const double middle = below + (above - below) / 2.0;
+        if (!(middle > below && middle < above)) break;
+        ++s.chordSteps;
+        const auto r = residual(middle);
+        if (!r) return std::nullopt;
+        if (*r < kNtuResidualTolerance)
+            below = middle;
+        else
+            above = middle;
+    }
+    s.ntu = below;
+    return s;
+}
+
 // NTU at which the relation reaches the target effectiveness: a scan over whole NTU values up to the
 // first positive residual, then a chord iteration whose end at NTU = 0 stays fixed, ended by the
-// first residual below 1e-7. Without a positive residual at a whole NTU, the maximum between whole
-// NTUs (searchBelowPeak). Nothing for a target that is not positive, a target the relation does
-// not reach by NTU 20, a non-finite value, or a step that no longer moves.
+// first residual below 1e-7, or where it crawls, by halving (finishByHalving). Without a positive
+// residual at a whole NTU, the maximum between whole NTUs (searchBelowPeak). Nothing for a target
+// that is not positive, a target the relation does not reach by NTU 20, a non-finite value, or a
+// step that no longer moves.
 std::optional<NtuSearch> searchNtu(double target, double omega, FlowArrangement arrangement, WminSide side) {
     if (!std::isfinite(target) || !(target > 0.0)) return std::nullopt;
     const auto residual = [&](double ntu) -> std::optional<double> {
@@ -143,7 +167,8 @@ std::optional<NtuSearch> searchNtu(double target, double omega, FlowArrangement 
 
     double ntu = s.scanStop;
     do {
-        if (++s.chordSteps > kMaxNtuChordSteps) return std::nullopt;
+        if (s.chordSteps == kChordStepsKept) return finishByHalving(residual, s.scanStop - 1.0, ntu, s);
+        ++s.chordSteps;
         const double next = ntu / (*r / startMagnitude + 1.0);
         if (!std::isfinite(next) || next == ntu) return std::nullopt;
         ntu = next;

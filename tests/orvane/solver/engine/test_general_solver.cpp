@@ -401,6 +401,25 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Label12", "141.0"}},
                    {"Label11", "Label15", "Label21", "Label32", "Label42", "Label43"},
                    {.k1 = 0, .k2 = 44}},
+        // The sought rate is 11 % of the given one: the rate and NTU change by 1 % between entries
+        // 109 and 110, and their mean (Wc 3.26, Q 49.1) disagreed with Wc (Tc,out - Tc,in) = 51.3.
+        // The root between them, by bisection on the parallel-flow relation and the two energy
+        // balances: Wc 3.26716, Th,in 187.224, Q 51.392, NTU 0.18977, Omega 0.10960, effectiveness
+        // 0.17112, LMTD 82.99.
+        SolvedCase{"P18_ParallelMeanFarFromTheRoot",
+                   kParallel,
+                   18,
+                   {29.81, std::nullopt, std::nullopt, 185.5, 95.3, 111.03, 0.62},
+                   {{"Label41", "3.27"},
+                    {"Label33", "187.2"},
+                    {"Label35", "51.4"},
+                    {"Label36", "0.19"},
+                    {"Label37", "0.11"},
+                    {"Label38", "0.1711"},
+                    {"Label39", "82.9"},
+                    {"Label40", "83.0"}},
+                   {"Label11", "Label15", "Label21", "Label32", "Label42", "Label43"},
+                   {.k1 = 0, .k2 = 109}},
         // Counter flow at NTU 5 with Wh = Wc = 1 (effectiveness 5/6 above 1/(1 + Omega)): the
         // denominator of problem 9 is -0.8, a hot outlet below the cold outlet gives Q = -60/-0.8 = 75,
         // Th,in 95 and Tc,in 5.
