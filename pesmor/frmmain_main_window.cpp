@@ -591,8 +591,7 @@ common::LeaveOutcome frmMain::checkText4() {
             const bool belowMin = *v < MinimumEnthalpyAtDryBulb(*first);
             const bool aboveMax = p && *v > MaximumEnthalpyAtDryBulb(*p, *first);
             if (belowMin || aboveMax)
-                return refuse(Text4,
-                              "Invalid entries, Enthalpy in sturated region must be between hmin and hmax");
+                return refuse(Text4, QString::fromStdString(std::string(kEnthalpyOutsideSaturationMessage)));
         }
         break;
     case SelectionOption::AbsoluteHumidityAndEnthalpy: {

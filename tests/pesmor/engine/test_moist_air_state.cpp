@@ -286,6 +286,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Absolute humidity has to be less than xmax",
                                 {InputBox::Text4},
                                 InputBox::Text4},
+                    // Worked example of the window's check: 58 kJ/kg at 20 degC is refused (saturated
+                    // air holds 57.8).
+                    RefusalCase{"SupersaturatedDryBulbEnthalpy",
+                                2,
+                                1,
+                                20,
+                                58,
+                                "Invalid entries, Enthalpy in sturated region must be between hmin and hmax",
+                                {InputBox::Text4},
+                                InputBox::Text4},
                     // x and h of supersaturated air: tdb 9.6 degC holds 0.0075 (RH about 270 %).
                     RefusalCase{"SupersaturatedHumidityEnthalpy",
                                 3,
