@@ -403,6 +403,13 @@ TEST(BoundaryValues, ShownTexts) {
     EXPECT_EQ(shown(pesmor::MinimumEnthalpyAtHumidity(1, 0), "###0.0"), "-269.8");
 }
 
+// Option 3's minimum enthalpy at p = 1 bar, x = 0.01: pv = p (x/0.622) / (1 + x/0.622), its dew point
+// by the polynomial and the enthalpy there, evaluated by hand in 40-digit decimal arithmetic (python3's
+// decimal module). The ratio 0.62198 would give 39.171697.
+TEST(BoundaryValues, MinimumEnthalpyAtHumidityTakesTheRatio0622) {
+    EXPECT_NEAR(pesmor::MinimumEnthalpyAtHumidity(1, 0.01), 39.1711987025460, 1e-9);
+}
+
 // The minimum wet-bulb search ends in every admitted dry bulb, near boiling at 10 bar too.
 TEST(BoundaryValues, MinimumWetBulbEndsUpToBoiling) {
     for (double p : {0.1, 1.0, 10.0}) {
