@@ -52,9 +52,9 @@ enum class PipeInputFault {
 // is "There is no solution".
 using PipeOutcome = common::Outcome<PipeInputFault>;
 
-// Every input one an entry box holds (none negative), T1 > Tout, k > 0, e and WC not both 0 (the
-// diagram table and the multiple-pipes table, which use no D2); the other inputs of the calculation
-// (thicknesses, lengths, counts) in `others`, also held by entry boxes.
+// Every input a number an entry box can hold (none negative), T1 > Tout, k > 0, e and WC not both 0
+// (the diagram table and the multiple-pipes table, which use no D2); `others` are the calculation's
+// further inputs (thicknesses, lengths, counts), held by entry boxes too.
 PipeInputFault CheckPipeConditions(double T1, double Tout, double k, double e, double WC,
                                    std::span<const double> others = {});
 // The same and D2 > 0 (single pipe).

@@ -25,7 +25,7 @@ inline bool allPositive(std::initializer_list<double> values) {
     return true;
 }
 
-// Every value one an entry box can hold: none below the lowest number a box keeps (no negative
+// Every value a number an entry box can hold: none below the lowest number a box keeps (no negative
 // temperature, emissivity, wind coefficient, thickness, length or count). Also false for NaN.
 inline bool allEntryNumbers(std::span<const double> values) {
     for (double v : values)
