@@ -483,7 +483,7 @@ common::LeaveOutcome frmMain::checkText2() {
     hideBoundaryRows();
     const std::optional<SelectionOption> pair = option();
     if (!pair) return common::LeaveOutcome::accept();
-    Label12->setText(common::fmt(MaximumDryBulb(*pair, *p), "##0.0"));
+    showBoundary(&BoundaryValues::tmax, MaximumDryBulb(*pair, *p));
     if (*pair != SelectionOption::AbsoluteHumidityAndEnthalpy) {
         Label14->show();
         Label12->show();
@@ -521,37 +521,37 @@ common::LeaveOutcome frmMain::checkText3(bool moveFocus) {
     case SelectionOption::DryAndWetBulb:
         if (p) {
             if (const std::optional<double> twbmin = MinimumWetBulb(*p, *v)) {
-                Label19->setText(common::fmt(*twbmin, "##0.0"));
+                showBoundary(&BoundaryValues::twbmin, *twbmin);
                 Label13->show();
                 Label19->show();
             }
         }
         break;
     case SelectionOption::DryBulbAndEnthalpy:
-        Label19->setText(common::fmt(MinimumEnthalpyAtDryBulb(*v), "###0.0"));
+        showBoundary(&BoundaryValues::hmin, MinimumEnthalpyAtDryBulb(*v));
         Label15->show();
         Label19->show();
         if (p) {
-            Label21->setText(common::fmt(MaximumEnthalpyShownAtDryBulb(*p, *v), "###0.0"));
+            showBoundary(&BoundaryValues::hmax, MaximumEnthalpyShownAtDryBulb(*p, *v));
             Label16->show();
             Label21->show();
         }
         break;
     case SelectionOption::AbsoluteHumidityAndEnthalpy:
         if (tmax) {
-            Label21->setText(common::fmt(MaximumEnthalpyAtHumidity(*tmax, *v), "###0.0"));
+            showBoundary(&BoundaryValues::hmax, MaximumEnthalpyAtHumidity(*tmax, *v));
             Label16->show();
             Label21->show();
         }
         if (p) {
-            Label19->setText(common::fmt(MinimumEnthalpyAtHumidity(*p, *v), "###0.0"));
+            showBoundary(&BoundaryValues::hmin, MinimumEnthalpyAtHumidity(*p, *v));
             Label15->show();
             Label19->show();
         }
         break;
     case SelectionOption::DryBulbAndAbsoluteHumidity:
         if (p) {
-            Label19->setText(common::fmt(MaximumAbsoluteHumidity(*p, *v), "0.00000"));
+            showBoundary(&BoundaryValues::xmax, MaximumAbsoluteHumidity(*p, *v));
             Label17->show();
             Label19->show();
         }
@@ -591,8 +591,7 @@ common::LeaveOutcome frmMain::checkText4() {
             const bool belowMin = *v < MinimumEnthalpyAtDryBulb(*first);
             const bool aboveMax = p && *v > MaximumEnthalpyAtDryBulb(*p, *first);
             if (belowMin || aboveMax)
-                return refuse(Text4,
-                              "Invalid entries, Enthalpy in sturated region must be between hmin and hmax");
+                return refuse(Text4, QString::fromStdString(std::string(kEnthalpyOutsideSaturationMessage)));
         }
         break;
     case SelectionOption::AbsoluteHumidityAndEnthalpy: {
@@ -602,11 +601,11 @@ common::LeaveOutcome frmMain::checkText4() {
         std::optional<double> hmin;
         if (tmax) {
             hmax = MaximumEnthalpyAtHumidity(*tmax, *first);
-            Label21->setText(common::fmt(*hmax, "###0.0"));
+            showBoundary(&BoundaryValues::hmax, *hmax);
         }
         if (p) {
             hmin = MinimumEnthalpyAtHumidity(*p, *first);
-            Label19->setText(common::fmt(*hmin, "###0.0"));
+            showBoundary(&BoundaryValues::hmin, *hmin);
         }
         if ((hmin && *v < *hmin) || (hmax && *v > *hmax))
             return refuse(Text4, QString::fromStdString(std::string(kEnthalpyOutOfRangeMessage)));
@@ -618,6 +617,12 @@ common::LeaveOutcome frmMain::checkText4() {
         break;
     }
     return common::LeaveOutcome::accept();
+}
+
+void frmMain::showBoundary(double BoundaryValues::*value, double number) {
+    BoundaryValues values;
+    values.*value = number;
+    common::showResults(*this, kControls, boundaryRow(value), values);
 }
 
 common::NumericField* frmMain::box(InputBox which) const {

@@ -6,6 +6,7 @@
 #include "common/ui/leave_guard.h"
 #include "common/ui/report_fill.h"
 #include "common/ui/window_table.h"
+#include "pesmor/engine/boundary_values.h"
 #include "pesmor/engine/moist_air_state.h"
 
 #include <QGroupBox>
@@ -125,6 +126,8 @@ class frmMain : public QMainWindow {
     // After the user's own move: the focus goes on to `next` without a check.
     void moveFocusLater(QWidget* next);
     void hideBoundaryRows();
+    // One boundary value into its row, through kBoundaryResults.
+    void showBoundary(double BoundaryValues::*value, double number);
     void clearResults();
 
     Qt::FocusReason combo1FocusReason_ = Qt::OtherFocusReason;

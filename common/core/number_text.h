@@ -8,6 +8,10 @@
 
 namespace common {
 
+// The lowest number an entry box keeps: its typing filter turns a number below it into "0". The
+// engines refuse what no box can hold.
+inline constexpr double kLowestEntryNumber = 0.0;
+
 struct NumberSeparators {
     std::string decimal = ".";
     std::string group = ",";

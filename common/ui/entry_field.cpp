@@ -120,7 +120,7 @@ qsizetype longestNumericStart(const QString& t) {
 void NumericField::filter() {
     const QString t = text();
     if (const auto value = toNumber(t)) {
-        if (*value < 0.0) {
+        if (*value < kLowestEntryNumber) {
             setText(QStringLiteral("0"));
         } else if (clamp_) {
             if (auto replacement = clamp_(*value)) setText(*replacement);

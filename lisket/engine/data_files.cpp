@@ -102,7 +102,7 @@ const char* boxFault(const std::string& text, bool nonZero, const common::Number
     if (text.empty()) return nullptr;
     const std::optional<double> value = common::parseNumber(text, seps);
     if (!value) return "is not a number.";
-    if (*value < 0.0) return "holds a negative number, which the box does not take.";
+    if (*value < common::kLowestEntryNumber) return "holds a negative number, which the box does not take.";
     if (nonZero && *value == 0.0) return "holds 0, which the box does not take.";
     return nullptr;
 }

@@ -12,10 +12,7 @@ double DiagramDiameter(int i) {
 DiagramResult DiagramTable(double T1, double Tout, double k, double e, double WC,
                            const std::array<double, kPipeThicknesses>& tins) {
     DiagramResult result;
-    PipeInputFault fault = CheckPipeConditions(T1, Tout, k, e, WC);
-    if (fault == PipeInputFault::None)
-        for (double t : tins)
-            if (!std::isfinite(t)) fault = PipeInputFault::NotFinite;
+    const PipeInputFault fault = CheckPipeConditions(T1, Tout, k, e, WC, tins);
     if (fault != PipeInputFault::None) {
         result.outcome = PipeOutcome::refusal(common::kNoSolutionMessage, fault);
         return result;

@@ -29,7 +29,7 @@ struct DiagramResult {
     std::array<DiagramRow, kDiagramDiameters> rows{};
 };
 
-// The whole table, or a refusal (T1 <= Tout, k <= 0, e and WC both 0, a non-finite input) or a
+// The whole table, or a refusal (a negative or non-finite input, T1 <= Tout, k <= 0, e and WC both 0) or a
 // failure (a non-finite value or an air property <= 0 on the way). tins in mm.
 DiagramResult DiagramTable(double T1, double Tout, double k, double e, double WC,
                            const std::array<double, kPipeThicknesses>& tins);

@@ -2,16 +2,16 @@
 #include "lisket/engine/multiple_pipes.h"
 
 #include <cmath>
+#include <vector>
 
 namespace lisket {
 
 MultiplePipesResult MultiplePipesLosses(const MultiplePipesInput& in) {
     MultiplePipesResult result;
-    PipeInputFault fault = CheckPipeConditions(in.T1, in.Tout, in.k, in.e, in.WC);
-    bool finite = std::isfinite(in.delta);
+    std::vector<double> others{in.delta}; // the thickness and every filled row's length and counts
     for (const auto& row : in.rows)
-        if (row) finite = finite && std::isfinite(row->L) && std::isfinite(row->Nv) && std::isfinite(row->Nf);
-    if (fault == PipeInputFault::None && !finite) fault = PipeInputFault::NotFinite;
+        if (row) others.insert(others.end(), {row->L, row->Nv, row->Nf});
+    const PipeInputFault fault = CheckPipeConditions(in.T1, in.Tout, in.k, in.e, in.WC, others);
     if (fault != PipeInputFault::None) {
         result.outcome = PipeOutcome::refusal(common::kNoSolutionMessage, fault);
         return result;

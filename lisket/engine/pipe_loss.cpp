@@ -8,6 +8,7 @@
 
 namespace lisket {
 
+using detail::allEntryNumbers;
 using detail::allFinite;
 using detail::allPositive;
 using properties::CP;
@@ -45,17 +46,21 @@ double HTChp(double Tm, double Tamb, double Dcar_mm, double e, double WC) {
     return HTChpDetail(Tm, Tamb, Dcar_mm, e, WC).h;
 }
 
-PipeInputFault CheckPipeConditions(double T1, double Tout, double k, double e, double WC) {
-    if (!allFinite({T1, Tout, k, e, WC})) return PipeInputFault::NotFinite;
+PipeInputFault CheckPipeConditions(double T1, double Tout, double k, double e, double WC,
+                                   std::span<const double> others) {
+    if (!allFinite({T1, Tout, k, e, WC}) || !allFinite(others)) return PipeInputFault::NotFinite;
+    if (!allEntryNumbers({T1, Tout, k, e, WC}) || !allEntryNumbers(others))
+        return PipeInputFault::BelowEntryRange;
     if (!(T1 > Tout)) return PipeInputFault::FluidNotAboveAmbient;
     if (!(k > 0)) return PipeInputFault::ZeroConductivity;
     if (e == 0 && WC == 0) return PipeInputFault::NoHeatTransfer;
     return PipeInputFault::None;
 }
 
-PipeInputFault CheckPipeInputs(double T1, double Tout, double D2_mm, double k, double e, double WC) {
+PipeInputFault CheckPipeInputs(double T1, double Tout, double D2_mm, double k, double e, double WC,
+                               std::span<const double> others) {
     if (!std::isfinite(D2_mm)) return PipeInputFault::NotFinite;
-    if (const auto fault = CheckPipeConditions(T1, Tout, k, e, WC); fault != PipeInputFault::None)
+    if (const auto fault = CheckPipeConditions(T1, Tout, k, e, WC, others); fault != PipeInputFault::None)
         return fault;
     if (!(D2_mm > 0)) return PipeInputFault::ZeroDiameter;
     return PipeInputFault::None;
@@ -94,12 +99,7 @@ std::optional<PipeLoss> PipeLossIteration(double T1, double Tout, double D2_mm, 
 
 SinglePipeResult SinglePipeLosses(const SinglePipeInput& in) {
     SinglePipeResult result;
-    double tinsSum = 0;
-    for (double t : in.tins)
-        tinsSum += t;
-    const PipeInputFault fault = std::isfinite(tinsSum)
-                                     ? CheckPipeInputs(in.T1, in.Tout, in.D2, in.k, in.e, in.WC)
-                                     : PipeInputFault::NotFinite;
+    const PipeInputFault fault = CheckPipeInputs(in.T1, in.Tout, in.D2, in.k, in.e, in.WC, in.tins);
     if (fault != PipeInputFault::None) {
         result.outcome = PipeOutcome::refusal(common::kNoSolutionMessage, fault);
         return result;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace lisket {
 
@@ -39,6 +40,7 @@ double HTChp(double Tm, double Tamb, double Dcar_mm, double e, double WC);
 enum class PipeInputFault {
     None,
     NotFinite,            // an input is not a finite number
+    BelowEntryRange,      // an input no entry box holds (a negative number)
     FluidNotAboveAmbient, // T1 <= Tout
     ZeroConductivity,     // k <= 0
     ZeroDiameter,         // D2 <= 0
@@ -50,10 +52,14 @@ enum class PipeInputFault {
 // is "There is no solution".
 using PipeOutcome = common::Outcome<PipeInputFault>;
 
-// T1 > Tout, k > 0, e and WC not both 0 (the diagram table, which uses no D2).
-PipeInputFault CheckPipeConditions(double T1, double Tout, double k, double e, double WC);
+// Every input a number an entry box can hold (none negative), T1 > Tout, k > 0, e and WC not both 0
+// (the diagram table and the multiple-pipes table, which use no D2); `others` are the calculation's
+// further inputs (thicknesses, lengths, counts), held by entry boxes too.
+PipeInputFault CheckPipeConditions(double T1, double Tout, double k, double e, double WC,
+                                   std::span<const double> others = {});
 // The same and D2 > 0 (single pipe).
-PipeInputFault CheckPipeInputs(double T1, double Tout, double D2_mm, double k, double e, double WC);
+PipeInputFault CheckPipeInputs(double T1, double Tout, double D2_mm, double k, double e, double WC,
+                               std::span<const double> others = {});
 
 // Loss per metre of the bare pipe, its surface at T1: q0 = (T1 - Tout) (K0 pi D2); W/m.
 // Nothing when HTChp fails (a property value <= 0, a non-finite value).

@@ -10,6 +10,7 @@
 
 namespace lisket {
 
+using detail::allEntryNumbers;
 using detail::allFinite;
 using detail::allPositive;
 using properties::CP;
@@ -400,12 +401,12 @@ VesselInputFault CheckVesselInputs(const VesselInput& in) {
         if (!allFinite({dims[0], dims[1]})) return VesselInputFault::NotFinite;
         if (!allPositive({dims[0], dims[1]})) return VesselInputFault::ZeroDimension;
     }
-    if (!allFinite({in.T1, in.Tout, in.k, in.e, in.WC, in.tins[0], in.tins[1], in.tins[2], in.tins[3]}))
+    if (!allFinite({in.T1, in.Tout, in.k, in.e, in.WC}) || !allFinite(in.tins))
         return VesselInputFault::NotFinite;
+    if (!allEntryNumbers({in.T1, in.Tout, in.k, in.e, in.WC}) || !allEntryNumbers(in.tins))
+        return VesselInputFault::BelowEntryRange;
     if (!(in.T1 > in.Tout)) return VesselInputFault::FluidNotAboveAmbient;
     if (!(in.k > 0)) return VesselInputFault::ZeroConductivity;
-    for (double tins : in.tins)
-        if (!(tins >= 0)) return VesselInputFault::NegativeThickness;
     if (in.e == 0 && in.WC == 0) return VesselInputFault::NoHeatTransfer;
     return VesselInputFault::None;
 }

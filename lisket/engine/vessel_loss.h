@@ -150,9 +150,9 @@ enum class VesselInputFault {
     None,
     UnknownShape,         // a shape index other than 0, 1, 2
     NotFinite,            // an input is not a finite number
+    BelowEntryRange,      // an input no entry box holds: a negative number (a thickness of 0 is bare)
     FluidNotAboveAmbient, // T1 <= Tout
     ZeroConductivity,     // k <= 0
-    NegativeThickness,    // a thickness < 0 (0 is the bare vessel)
     ZeroDimension,        // a dimension the shape uses <= 0
     NoHeatTransfer,       // e and WC both 0
 };

@@ -2,9 +2,12 @@
 // Temperatures in degC, pressures in bar, x in kg/kg dry air, h in kJ/kg dry air.
 #pragma once
 
+#include "common/core/result_table.h"
 #include "pesmor/engine/moist_air_state.h"
 
+#include <array>
 #include <optional>
+#include <span>
 
 namespace pesmor {
 
@@ -37,5 +40,33 @@ double MaximumEnthalpyAtHumidity(double tmax, double x);
 
 // Option 4, row 2 (Label19): the saturated absolute humidity xmax in kg/kg dry air at tdb and p.
 double MaximumAbsoluteHumidity(double p, double tdb);
+
+// The values the boundary rows show; a leave check writes each row whose inputs it has.
+struct BoundaryValues {
+    double tmax = 0;   // row 1: the maximum dry bulb, degC
+    double twbmin = 0; // row 2, option 1: the minimum wet bulb, degC
+    double hmin = 0;   // row 2, options 2 and 3: the minimum enthalpy, kJ/kg
+    double xmax = 0;   // row 2, option 4: the maximum absolute humidity, kg/kg dry air
+    double hmax = 0;   // row 3, options 2 and 3: the maximum enthalpy, kJ/kg
+};
+using BoundaryRow = common::ResultRow<BoundaryValues>;
+
+// What the "Boundary values" frame shows of them: row 2's value label serves three quantities, each
+// with its own pattern.
+inline constexpr std::array<BoundaryRow, 5> kBoundaryResults{{
+    {"Label12", "##0.0", &BoundaryValues::tmax},
+    {"Label19", "##0.0", &BoundaryValues::twbmin},
+    {"Label19", "###0.0", &BoundaryValues::hmin},
+    {"Label19", "0.00000", &BoundaryValues::xmax},
+    {"Label21", "###0.0", &BoundaryValues::hmax},
+}};
+
+// The row of kBoundaryResults that shows `value`, as a table of its own: a check writes one row at a
+// time.
+constexpr std::span<const BoundaryRow> boundaryRow(double BoundaryValues::*value) {
+    for (const BoundaryRow& row : kBoundaryResults)
+        if (row.value == value) return {&row, 1};
+    return {};
+}
 
 } // namespace pesmor

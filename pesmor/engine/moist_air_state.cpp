@@ -1,5 +1,6 @@
 #include "pesmor/engine/moist_air_state.h"
 
+#include "pesmor/engine/boundary_values.h"
 #include "properties/dry_air.h"
 #include "properties/moist_air.h"
 
@@ -162,6 +163,10 @@ StateResult computeState(SelectionOption option, double p, double in1, double in
     case SelectionOption::DryBulbAndEnthalpy: {
         s.tdb = in1;
         s.h = in2;
+        // More than saturated air holds at tdb, refused as the window's check refuses it.
+        if (s.h > MaximumEnthalpyAtDryBulb(p, s.tdb)) {
+            return Refused(kEnthalpyOutsideSaturationMessage, {InputBox::Text4}, InputBox::Text4);
+        }
         const double hmin = Enthalpy(s.tdb, 0);
         if (s.h <= hmin) s.h = kEnthalpyLift * hmin;
         s.x = HumidityFromEnthalpy(s.tdb, s.h);

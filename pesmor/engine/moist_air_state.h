@@ -73,6 +73,9 @@ inline constexpr std::string_view kWetAboveDryMessage =
     "Wet bulb temperature must be less then Dry bulb temperature";
 inline constexpr std::string_view kWrongWetBulbMessage = "Wrong tdb or twb input";
 inline constexpr std::string_view kAboveXmaxMessage = "Absolute humidity has to be less than xmax";
+// Option 2: the enthalpy lies outside dry air's to saturated air's at tdb.
+inline constexpr std::string_view kEnthalpyOutsideSaturationMessage =
+    "Invalid entries, Enthalpy in sturated region must be between hmin and hmax";
 // Option 3: the enthalpy lies outside the range the boundary rows show for x (below it, the air would
 // be supersaturated).
 inline constexpr std::string_view kEnthalpyOutOfRangeMessage =

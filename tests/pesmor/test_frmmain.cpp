@@ -239,6 +239,7 @@ class TestFrmMain : public QObject {
         };
         QCOMPARE(missing(pesmor::kStateResults), QStringList{});
         QCOMPARE(missing(pesmor::kMixtureResults), QStringList{});
+        QCOMPARE(missing(pesmor::kBoundaryResults), QStringList{});
     }
 
     // The banner's text lines, the version line with its descenders included, stand clear of the

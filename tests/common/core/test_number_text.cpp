@@ -62,8 +62,9 @@ TEST_P(ParsePointLocale, AcceptsWhatTheFieldAccepts) {
 }
 
 // Numeric or not by the entry fields' number rule: blanks around, a sign, digits, one decimal point
-// (also leading or trailing), the grouping character ignored, an exponent with digits; never inf, nan,
-// hex, currency, brackets or a value that is not finite.
+// (also leading or trailing), the grouping character ignored in the integer part (after the point it
+// makes the text no number), an exponent with digits; never inf, nan, hex, currency, brackets or a
+// value that is not finite.
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParsePointLocale,
     ::testing::Values(ParseCase{"12", true, 12}, ParseCase{"12a", false, 0}, ParseCase{"1a2", false, 0},
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"inf", false, 0}, ParseCase{"nan", false, 0}, ParseCase{"0x10", false, 0},
                       ParseCase{"$5", false, 0}, ParseCase{"(5)", false, 0}, ParseCase{"1e999", false, 0},
                       ParseCase{"1e-999", true, 0}, ParseCase{"1.2.3", false, 0}, ParseCase{"1 2", false, 0},
-                      ParseCase{"-0", true, 0}),
+                      ParseCase{"-0", true, 0}, ParseCase{"1.2,3", false, 0}, ParseCase{"1.,5", false, 0},
+                      ParseCase{"1,2.5", true, 12.5}),
     [](const ::testing::TestParamInfo<ParseCase>& p) { return wordsOf(p.param.text); });
 
 TEST(ParseCommaLocale, SeparatorsSwapRoles) {
@@ -85,6 +87,10 @@ TEST(ParseCommaLocale, SeparatorsSwapRoles) {
     EXPECT_DOUBLE_EQ(*parseNumber("3,", kComma), 3.0);
     EXPECT_FALSE(parseNumber(",", kComma));
     EXPECT_FALSE(parseNumber("1,2,3", kComma));
+    // The grouping character belongs to the integer part.
+    EXPECT_DOUBLE_EQ(*parseNumber("1.2,3", kComma), 12.3);
+    EXPECT_FALSE(parseNumber("1,2.3", kComma));
+    EXPECT_FALSE(parseNumber(",.5", kComma));
 }
 
 struct FormatCase {

@@ -127,6 +127,11 @@ INSTANTIATE_TEST_SUITE_P(Faults, DiagramNoSolution,
                                                         Ending::Refused, PipeInputFault::ZeroConductivity},
                                          DiagramRefusal{"NoEmissivityNoWind", 143, 20, 0.07, 0, 0,
                                                         Ending::Refused, PipeInputFault::NoHeatTransfer},
+                                         // Values no entry box holds.
+                                         DiagramRefusal{"NegativeEmissivity", 143, 20, 0.07, -0.95, 1,
+                                                        Ending::Refused, PipeInputFault::BelowEntryRange},
+                                         DiagramRefusal{"NegativeWindCoefficient", 143, 20, 0.07, 0.95, -1,
+                                                        Ending::Refused, PipeInputFault::BelowEntryRange},
                                          DiagramRefusal{"ViscosityNegativeAt803", 803, 20, 0.07, 0.95, 1,
                                                         Ending::Failed, PipeInputFault::None}),
                          CaseName{});

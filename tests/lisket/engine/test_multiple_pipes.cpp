@@ -175,7 +175,24 @@ INSTANTIATE_TEST_SUITE_P(
                          [](MultiplePipesInput& in) {
                              in.rows[row(25)] = PipeRunInput{1e308 * 10, 0, 0};
                          }),
-                    PipeInputFault::NotFinite}),
+                    PipeInputFault::NotFinite},
+        // Values no entry box holds (its typing filter turns a negative number into "0").
+        RefusalCase{"NegativeLength",
+                    with(testCase(),
+                         [](MultiplePipesInput& in) {
+                             in.rows[row(17)] = PipeRunInput{-28, 14, 6};
+                         }),
+                    PipeInputFault::BelowEntryRange},
+        RefusalCase{"NegativeFlanges",
+                    with(testCase(),
+                         [](MultiplePipesInput& in) {
+                             in.rows[row(20)] = PipeRunInput{24, 8, -80};
+                         }),
+                    PipeInputFault::BelowEntryRange},
+        RefusalCase{"NegativeEmissivity", with(testCase(), [](MultiplePipesInput& in) { in.e = -0.9; }),
+                    PipeInputFault::BelowEntryRange},
+        RefusalCase{"NegativeWindCoefficient", with(testCase(), [](MultiplePipesInput& in) { in.WC = -1; }),
+                    PipeInputFault::BelowEntryRange}),
     CaseName{});
 
 TEST(MultiplePipes, ViscosityNegativeAt803Fails) {

@@ -196,6 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
                        Ending::Refused, PipeInputFault::NoHeatTransfer},
         NoSolutionCase{"NotANumber", with(testData(), [](SinglePipeInput& in) { in.tins[3] = kNaN; }),
                        Ending::Refused, PipeInputFault::NotFinite},
+        // Values no entry box holds (its typing filter turns a negative number into "0").
+        NoSolutionCase{"NegativeEmissivity", with(testData(), [](SinglePipeInput& in) { in.e = -0.95; }),
+                       Ending::Refused, PipeInputFault::BelowEntryRange},
+        NoSolutionCase{"NegativeWindCoefficient", with(testData(), [](SinglePipeInput& in) { in.WC = -1; }),
+                       Ending::Refused, PipeInputFault::BelowEntryRange},
+        NoSolutionCase{"NegativeThickness", with(testData(), [](SinglePipeInput& in) { in.tins[1] = -5; }),
+                       Ending::Refused, PipeInputFault::BelowEntryRange},
+        NoSolutionCase{"AmbientBelowZero", with(testData(), [](SinglePipeInput& in) { in.Tout = -10; }),
+                       Ending::Refused, PipeInputFault::BelowEntryRange},
         NoSolutionCase{"ViscosityNegativeAt803", with(testData(), [](SinglePipeInput& in) { in.T1 = 803; }),
                        Ending::Failed, PipeInputFault::None}),
     CaseName{});

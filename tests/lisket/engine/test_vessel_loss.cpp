@@ -501,7 +501,14 @@ INSTANTIATE_TEST_SUITE_P(
         VesselFaultCase{
             "NegativeThickness",
             with(testData(VesselShape::VerticalCylinder), [](VesselInput& in) { in.tins[2] = -1; }),
-            Ending::Refused, VesselInputFault::NegativeThickness},
+            Ending::Refused, VesselInputFault::BelowEntryRange},
+        // Values no entry box holds (its typing filter turns a negative number into "0").
+        VesselFaultCase{"NegativeEmissivity",
+                        with(testData(VesselShape::Rectangular), [](VesselInput& in) { in.e = -1; }),
+                        Ending::Refused, VesselInputFault::BelowEntryRange},
+        VesselFaultCase{"NegativeWindCoefficient",
+                        with(testData(VesselShape::HorizontalCylinder), [](VesselInput& in) { in.WC = -1; }),
+                        Ending::Refused, VesselInputFault::BelowEntryRange},
         VesselFaultCase{
             "ZeroThicknessIsAnswered",
             with(testData(VesselShape::VerticalCylinder), [](VesselInput& in) { in.tins[2] = 0; }),

@@ -286,6 +286,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Absolute humidity has to be less than xmax",
                                 {InputBox::Text4},
                                 InputBox::Text4},
+                    // Worked example of the window's check: 58 kJ/kg at 20 degC is refused (saturated
+                    // air holds 57.8).
+                    RefusalCase{"SupersaturatedDryBulbEnthalpy",
+                                2,
+                                1,
+                                20,
+                                58,
+                                "Invalid entries, Enthalpy in sturated region must be between hmin and hmax",
+                                {InputBox::Text4},
+                                InputBox::Text4},
                     // x and h of supersaturated air: tdb 9.6 degC holds 0.0075 (RH about 270 %).
                     RefusalCase{"SupersaturatedHumidityEnthalpy",
                                 3,
@@ -366,31 +376,55 @@ INSTANTIATE_TEST_SUITE_P(NoSolution, FailedState,
 
 // Boundary rows as the leave checks show them: worked examples, except where a line says otherwise.
 TEST(BoundaryValues, ShownTexts) {
-    auto shown = [](double v, const char* pattern) { return common::formatPattern(v, pattern, kPoint); };
-    EXPECT_EQ(shown(pesmor::MaximumDryBulb(SelectionOption::DryAndWetBulb, 1), "##0.0"), "99.6");
-    EXPECT_EQ(shown(pesmor::MaximumDryBulb(SelectionOption::DryBulbAndRelativeHumidity, 1), "##0.0"), "89.7");
-    EXPECT_EQ(shown(pesmor::MaximumDryBulb(SelectionOption::DryBulbAndEnthalpy, 10), "##0.0"), "179.9");
-    EXPECT_EQ(shown(pesmor::MaximumDryBulb(SelectionOption::DryBulbAndRelativeHumidity, 10), "##0.0"),
-              "161.9");
-    EXPECT_EQ(shown(pesmor::MaximumDryBulb(SelectionOption::DryBulbAndAbsoluteHumidity, 0.1), "##0.0"),
+    // Through the window's boundary table, one row at a time as the leave checks write them.
+    using pesmor::BoundaryValues;
+    auto shown = [](double BoundaryValues::*row, double v) {
+        BoundaryValues values;
+        values.*row = v;
+        const std::vector<common::ResultText> texts =
+            common::formatResults(pesmor::boundaryRow(row), values, kPoint);
+        return texts.size() == 1 ? texts[0].text : "<no single row>";
+    };
+    EXPECT_EQ(shown(&BoundaryValues::tmax, pesmor::MaximumDryBulb(SelectionOption::DryAndWetBulb, 1)),
+              "99.6");
+    EXPECT_EQ(
+        shown(&BoundaryValues::tmax, pesmor::MaximumDryBulb(SelectionOption::DryBulbAndRelativeHumidity, 1)),
+        "89.7");
+    EXPECT_EQ(shown(&BoundaryValues::tmax, pesmor::MaximumDryBulb(SelectionOption::DryBulbAndEnthalpy, 10)),
+              "179.9");
+    EXPECT_EQ(
+        shown(&BoundaryValues::tmax, pesmor::MaximumDryBulb(SelectionOption::DryBulbAndRelativeHumidity, 10)),
+        "161.9");
+    EXPECT_EQ(shown(&BoundaryValues::tmax,
+                    pesmor::MaximumDryBulb(SelectionOption::DryBulbAndAbsoluteHumidity, 0.1)),
               "45.9");
-    EXPECT_EQ(shown(pesmor::MaximumDryBulb(SelectionOption::DryBulbAndRelativeHumidity, 0.1), "##0.0"),
+    EXPECT_EQ(shown(&BoundaryValues::tmax,
+                    pesmor::MaximumDryBulb(SelectionOption::DryBulbAndRelativeHumidity, 0.1)),
               "41.3");
 
     const std::optional<double> twbmin = pesmor::MinimumWetBulb(1, 20);
     ASSERT_TRUE(twbmin.has_value());
-    EXPECT_EQ(shown(*twbmin, "##0.0"), "5.6");
+    EXPECT_EQ(shown(&BoundaryValues::twbmin, *twbmin), "5.6");
     // The stepping search run independently in decimal arithmetic.
     const std::optional<double> twbmin40 = pesmor::MinimumWetBulb(1, 40);
     ASSERT_TRUE(twbmin40.has_value());
-    EXPECT_EQ(shown(*twbmin40, "##0.0"), "14.2");
+    EXPECT_EQ(shown(&BoundaryValues::twbmin, *twbmin40), "14.2");
 
-    EXPECT_EQ(shown(pesmor::MinimumEnthalpyAtDryBulb(20), "###0.0"), "20.1");
-    EXPECT_EQ(shown(pesmor::MaximumEnthalpyShownAtDryBulb(1, 20), "###0.0"), "55.9");
-    EXPECT_EQ(shown(pesmor::MaximumEnthalpyAtDryBulb(1, 20), "###0.0"), "57.8");
+    EXPECT_EQ(shown(&BoundaryValues::hmin, pesmor::MinimumEnthalpyAtDryBulb(20)), "20.1");
+    EXPECT_EQ(shown(&BoundaryValues::hmax, pesmor::MaximumEnthalpyShownAtDryBulb(1, 20)), "55.9");
+    EXPECT_EQ(shown(&BoundaryValues::hmax, pesmor::MaximumEnthalpyAtDryBulb(1, 20)), "57.8");
     EXPECT_NEAR(pesmor::MaximumAbsoluteHumidity(1, 20), 1.49e-2, 5e-5);
+    // 0.0148803 by hand (40-digit decimal evaluation of the saturation pressure and x).
+    EXPECT_EQ(shown(&BoundaryValues::xmax, pesmor::MaximumAbsoluteHumidity(1, 20)), "0.01488");
     // Our choice for x = 0: the dew point -273, so Enthalpy(-273, 0), exactly -269.767.
-    EXPECT_EQ(shown(pesmor::MinimumEnthalpyAtHumidity(1, 0), "###0.0"), "-269.8");
+    EXPECT_EQ(shown(&BoundaryValues::hmin, pesmor::MinimumEnthalpyAtHumidity(1, 0)), "-269.8");
+}
+
+// Option 3's minimum enthalpy at p = 1 bar, x = 0.01: pv = p (x/0.622) / (1 + x/0.622), its dew point
+// by the polynomial and the enthalpy there, evaluated by hand in 40-digit decimal arithmetic (python3's
+// decimal module). The ratio 0.62198 would give 39.171697.
+TEST(BoundaryValues, MinimumEnthalpyAtHumidityTakesTheRatio0622) {
+    EXPECT_NEAR(pesmor::MinimumEnthalpyAtHumidity(1, 0.01), 39.1711987025460, 1e-9);
 }
 
 // The minimum wet-bulb search ends in every admitted dry bulb, near boiling at 10 bar too.
