@@ -127,6 +127,23 @@ inline constexpr std::array<common::ResultRow<EvaporatorOperatingPoint>, 11> kEv
     {"Label23", "###0.0", &EvaporatorOperatingPoint::Teva_degC},
 }};
 
+// ---- The quantity each problem seeks (problem P at P - 1), and each window's "Test data", the
+// sought quantity's value included (written into its hidden box, never read).
+
+inline constexpr std::array<double CondenserInputs::*, 5> kCondenserSought{
+    &CondenserInputs::UA_kW_K,   &CondenserInputs::Wc_kW_K,    &CondenserInputs::Tcon_degC,
+    &CondenserInputs::TcIn_degC, &CondenserInputs::TcOut_degC,
+};
+inline constexpr CondenserInputs kCondenserTestData{
+    .Tcon_degC = 45.0, .Wc_kW_K = 7.93, .TcIn_degC = 35.0, .TcOut_degC = 40.0, .UA_kW_K = 5.5};
+
+inline constexpr std::array<double EvaporatorInputs::*, 5> kEvaporatorSought{
+    &EvaporatorInputs::UA_kW_K,   &EvaporatorInputs::Wh_kW_K,    &EvaporatorInputs::Teva_degC,
+    &EvaporatorInputs::ThIn_degC, &EvaporatorInputs::ThOut_degC,
+};
+inline constexpr EvaporatorInputs kEvaporatorTestData{
+    .Teva_degC = 3.0, .Wh_kW_K = 3.5, .ThIn_degC = 17.5, .ThOut_degC = 7.0, .UA_kW_K = 4.5};
+
 // ---- Leave checks of the order hints: the message, or nothing when the value passes.
 
 // Condenser Tc,out box. TcIn: the Tc,in box when shown (a blank one counts as 0), else nothing.

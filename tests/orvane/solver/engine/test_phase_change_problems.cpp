@@ -29,10 +29,6 @@ struct CaseName {
 const common::NumberSeparators kPoint{".", ","};
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// "Test data" of the two windows; the sought quantity's value is written too but never read.
-constexpr CondenserInputs kCondenserTestData{45.0, 7.93, 35.0, 40.0, 5.5};
-constexpr EvaporatorInputs kEvaporatorTestData{3.0, 3.5, 17.5, 7.0, 4.5};
-
 using LabelTexts = std::array<const char*, 11>; // Label13 .. Label23
 
 void expectTexts(const std::vector<common::ResultText>& results, const LabelTexts& expected) {
