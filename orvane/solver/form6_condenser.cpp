@@ -25,16 +25,30 @@ std::optional<std::string_view> tcOutOrder(const PhaseChangeWindow& w, double Tc
 }
 
 common::Outcome<> calculate(PhaseChangeWindow& w, int problem) {
-    CondenserInputs in;
-    in.Tcon_degC = w.given(&PhaseChangeWindow::Text3);
-    in.Wc_kW_K = w.given(&PhaseChangeWindow::Text2);
-    in.TcIn_degC = w.given(&PhaseChangeWindow::Text5);
-    in.TcOut_degC = w.given(&PhaseChangeWindow::Text6);
-    in.UA_kW_K = w.given(&PhaseChangeWindow::Text7);
-    const CondenserResult result = SolveCondenser(static_cast<CondenserProblem>(problem), in);
+    const CondenserResult result =
+        SolveCondenser(static_cast<CondenserProblem>(problem), w.givens(kCondenserSought));
     if (result.outcome.solved()) common::showResults(w, w.resultControls(), kCondenserResults, *result.point);
     return result.outcome;
 }
+
+// A box of the condenser's quantity, with its problem and test value from the engine's tables.
+constexpr PhaseChangeBoxWriter<CondenserInputs> box{kCondenserSought, kCondenserTestData};
+
+// Column by column, as they stand: Tcon and UA, then Wc, Tc,in and Tc,out; InputsComplete visits
+// them from Tc,out back to Tcon.
+constexpr std::array<PhaseChangeBox, 5> kBoxes{{
+    box(PHASE_CHANGE_KEPT(Text3), "Tcon  [oC] =", {0, 0}, PHASE_CHANGE_KEPT(Label8),
+        &CondenserInputs::Tcon_degC, 5),
+    box(PHASE_CHANGE_KEPT(Text7), "UA  [kW/K] =", {0, 2}, PHASE_CHANGE_KEPT(Label9),
+        &CondenserInputs::UA_kW_K, 4),
+    box(PHASE_CHANGE_KEPT(Text2), "Wc [kW/K] =", {1, 0}, PHASE_CHANGE_KEPT(Label10),
+        &CondenserInputs::Wc_kW_K, 3),
+    box(PHASE_CHANGE_KEPT(Text5), "Tc,in  [oC] =", {1, 1}, PHASE_CHANGE_KEPT(Label11),
+        &CondenserInputs::TcIn_degC, 2),
+    box(PHASE_CHANGE_KEPT(Text6), "Tc,out  [oC] =", {1, 2}, PHASE_CHANGE_KEPT(Label12),
+        &CondenserInputs::TcOut_degC, 1, tcOutOrder),
+}};
+static_assert(eachQuantityAndVisitOnce(kBoxes));
 
 const PhaseChangeWindowTable& table() {
     static const PhaseChangeWindowTable t{
@@ -45,67 +59,20 @@ const PhaseChangeWindowTable& table() {
         .inputHeadings = {"CONDENSING FLUID", "COLD FLUID"},
         .hints = {"(Tc,out<Tcon)", "(Tc,out>Tc,in)"},
         .outputHeadings = {"CONDENSING FLUID", "COLD FLUID"},
-        // Column by column, as they stand: Tcon and UA, then Wc, Tc,in and Tc,out.
-        .boxes = {{
-            {&PhaseChangeWindow::Text3,
-             "Text3",
-             &PhaseChangeWindow::Label8,
-             "Label8",
-             "Tcon  [oC] =",
-             {0, 0}},
-            {&PhaseChangeWindow::Text7,
-             "Text7",
-             &PhaseChangeWindow::Label9,
-             "Label9",
-             "UA  [kW/K] =",
-             {0, 2}},
-            {&PhaseChangeWindow::Text2,
-             "Text2",
-             &PhaseChangeWindow::Label10,
-             "Label10",
-             "Wc [kW/K] =",
-             {1, 0}},
-            {&PhaseChangeWindow::Text5,
-             "Text5",
-             &PhaseChangeWindow::Label11,
-             "Label11",
-             "Tc,in  [oC] =",
-             {1, 1}},
-            {&PhaseChangeWindow::Text6,
-             "Text6",
-             &PhaseChangeWindow::Label12,
-             "Label12",
-             "Tc,out  [oC] =",
-             {1, 2}},
-        }},
-        // Sought in problems 1 to 5: UA, Wc, Tcon, Tc,in, Tc,out.
-        .soughtBox = {&PhaseChangeWindow::Text7, &PhaseChangeWindow::Text2, &PhaseChangeWindow::Text3,
-                      &PhaseChangeWindow::Text5, &PhaseChangeWindow::Text6},
-        .checks = {{{&PhaseChangeWindow::Text2},
-                    {&PhaseChangeWindow::Text3},
-                    {&PhaseChangeWindow::Text5},
-                    {&PhaseChangeWindow::Text7},
-                    {&PhaseChangeWindow::Text6, tcOutOrder}}},
-        .completeness = {&PhaseChangeWindow::Text6, &PhaseChangeWindow::Text5, &PhaseChangeWindow::Text2,
-                         &PhaseChangeWindow::Text7, &PhaseChangeWindow::Text3},
+        .boxes = kBoxes,
         .results = {{
-            {&PhaseChangeWindow::Label13, "Label13", "Tcon  [oC] =", {0, 0}},
-            {&PhaseChangeWindow::Label14, "Label14", "UA  [kW/K] =", {0, 1}},
-            {&PhaseChangeWindow::Label15, "Label15", "Q  [kW] =", {0, 2}},
-            {&PhaseChangeWindow::Label16, "Label16", "NTU =", {0, 3}},
-            {&PhaseChangeWindow::Label17, "Label17", "Omega  =", {0, 4}},
-            {&PhaseChangeWindow::Label18, "Label18", "Effectiveness =", {0, 5}},
-            {&PhaseChangeWindow::Label19, "Label19", "LMTD = dTfluids [oC] =", {0, 6}},
-            {&PhaseChangeWindow::Label20, "Label20", "Wc [kW/K] =", {1, 0}},
-            {&PhaseChangeWindow::Label21, "Label21", "Tc,in  [oC] =", {1, 1}},
-            {&PhaseChangeWindow::Label22, "Label22", "Tc,out  [oC] =", {1, 2}},
-            {&PhaseChangeWindow::Label23, "Label23", "Tc,ave  [oC] =", {1, 3}},
+            {PHASE_CHANGE_KEPT(Label13), "Tcon  [oC] =", {0, 0}},
+            {PHASE_CHANGE_KEPT(Label14), "UA  [kW/K] =", {0, 1}},
+            {PHASE_CHANGE_KEPT(Label15), "Q  [kW] =", {0, 2}},
+            {PHASE_CHANGE_KEPT(Label16), "NTU =", {0, 3}},
+            {PHASE_CHANGE_KEPT(Label17), "Omega  =", {0, 4}},
+            {PHASE_CHANGE_KEPT(Label18), "Effectiveness =", {0, 5}},
+            {PHASE_CHANGE_KEPT(Label19), "LMTD = dTfluids [oC] =", {0, 6}},
+            {PHASE_CHANGE_KEPT(Label20), "Wc [kW/K] =", {1, 0}},
+            {PHASE_CHANGE_KEPT(Label21), "Tc,in  [oC] =", {1, 1}},
+            {PHASE_CHANGE_KEPT(Label22), "Tc,out  [oC] =", {1, 2}},
+            {PHASE_CHANGE_KEPT(Label23), "Tc,ave  [oC] =", {1, 3}},
         }},
-        .testData = {{{&PhaseChangeWindow::Text2, 7.93},
-                      {&PhaseChangeWindow::Text3, 45.0},
-                      {&PhaseChangeWindow::Text5, 35.0},
-                      {&PhaseChangeWindow::Text6, 40.0},
-                      {&PhaseChangeWindow::Text7, 5.5}}},
         .testDataEmptiesResults = true,
         .clearEmptiesResults = false,
         .centredOnScreen = true,

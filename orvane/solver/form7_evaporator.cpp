@@ -28,17 +28,31 @@ std::optional<std::string_view> thOutOrder(const PhaseChangeWindow& w, double Th
 }
 
 common::Outcome<> calculate(PhaseChangeWindow& w, int problem) {
-    EvaporatorInputs in;
-    in.Teva_degC = w.given(&PhaseChangeWindow::Text3);
-    in.Wh_kW_K = w.given(&PhaseChangeWindow::Text2);
-    in.ThIn_degC = w.given(&PhaseChangeWindow::Text5);
-    in.ThOut_degC = w.given(&PhaseChangeWindow::Text6);
-    in.UA_kW_K = w.given(&PhaseChangeWindow::Text7);
-    const EvaporatorResult result = SolveEvaporator(static_cast<EvaporatorProblem>(problem), in);
+    const EvaporatorResult result =
+        SolveEvaporator(static_cast<EvaporatorProblem>(problem), w.givens(kEvaporatorSought));
     if (result.outcome.solved())
         common::showResults(w, w.resultControls(), kEvaporatorResults, *result.point);
     return result.outcome;
 }
+
+// A box of the evaporator's quantity, with its problem and test value from the engine's tables.
+constexpr PhaseChangeBoxWriter<EvaporatorInputs> box{kEvaporatorSought, kEvaporatorTestData};
+
+// Column by column, as they stand: Wh, Th,in and Th,out, then Teva and UA; InputsComplete visits
+// Teva, UA, Th,out, Th,in, Wh.
+constexpr std::array<PhaseChangeBox, 5> kBoxes{{
+    box(PHASE_CHANGE_KEPT(Text2), "Wh [kW/K] =", {0, 0}, PHASE_CHANGE_KEPT(Label8),
+        &EvaporatorInputs::Wh_kW_K, 5),
+    box(PHASE_CHANGE_KEPT(Text5), "Th,in  [oC] =", {0, 1}, PHASE_CHANGE_KEPT(Label9),
+        &EvaporatorInputs::ThIn_degC, 4),
+    box(PHASE_CHANGE_KEPT(Text6), "Th,out  [oC] =", {0, 2}, PHASE_CHANGE_KEPT(Label10),
+        &EvaporatorInputs::ThOut_degC, 3, thOutOrder),
+    box(PHASE_CHANGE_KEPT(Text3), "Teva  [oC] =", {1, 0}, PHASE_CHANGE_KEPT(Label12),
+        &EvaporatorInputs::Teva_degC, 1, tevaOrder),
+    box(PHASE_CHANGE_KEPT(Text7), "UA  [kW/K] =", {1, 2}, PHASE_CHANGE_KEPT(Label11),
+        &EvaporatorInputs::UA_kW_K, 2),
+}};
+static_assert(eachQuantityAndVisitOnce(kBoxes));
 
 const PhaseChangeWindowTable& table() {
     static const PhaseChangeWindowTable t{
@@ -49,61 +63,20 @@ const PhaseChangeWindowTable& table() {
         .inputHeadings = {"HOT FLUID", "EVAPORATING  FLUID"},
         .hints = {"(Th,out < Th,in)", "(Th,out > Teva)"},
         .outputHeadings = {"HOT FLUID", "EVAPORATING  FLUID"},
-        .boxes = {{
-            {&PhaseChangeWindow::Text2, "Text2", &PhaseChangeWindow::Label8, "Label8", "Wh [kW/K] =", {0, 0}},
-            {&PhaseChangeWindow::Text5,
-             "Text5",
-             &PhaseChangeWindow::Label9,
-             "Label9",
-             "Th,in  [oC] =",
-             {0, 1}},
-            {&PhaseChangeWindow::Text6,
-             "Text6",
-             &PhaseChangeWindow::Label10,
-             "Label10",
-             "Th,out  [oC] =",
-             {0, 2}},
-            {&PhaseChangeWindow::Text3,
-             "Text3",
-             &PhaseChangeWindow::Label12,
-             "Label12",
-             "Teva  [oC] =",
-             {1, 0}},
-            {&PhaseChangeWindow::Text7,
-             "Text7",
-             &PhaseChangeWindow::Label11,
-             "Label11",
-             "UA  [kW/K] =",
-             {1, 2}},
-        }},
-        // Sought in problems 1 to 5: UA, Wh, Teva, Th,in, Th,out.
-        .soughtBox = {&PhaseChangeWindow::Text7, &PhaseChangeWindow::Text2, &PhaseChangeWindow::Text3,
-                      &PhaseChangeWindow::Text5, &PhaseChangeWindow::Text6},
-        .checks = {{{&PhaseChangeWindow::Text2},
-                    {&PhaseChangeWindow::Text5},
-                    {&PhaseChangeWindow::Text7},
-                    {&PhaseChangeWindow::Text3, tevaOrder},
-                    {&PhaseChangeWindow::Text6, thOutOrder}}},
-        .completeness = {&PhaseChangeWindow::Text3, &PhaseChangeWindow::Text7, &PhaseChangeWindow::Text6,
-                         &PhaseChangeWindow::Text5, &PhaseChangeWindow::Text2},
+        .boxes = kBoxes,
         .results = {{
-            {&PhaseChangeWindow::Label13, "Label13", "Wh [kW/K] =", {0, 0}},
-            {&PhaseChangeWindow::Label14, "Label14", "Th,in  [oC] =", {0, 1}},
-            {&PhaseChangeWindow::Label15, "Label15", "Th,out  [oC] =", {0, 2}},
-            {&PhaseChangeWindow::Label16, "Label16", "Th,ave  [oC] =", {0, 3}},
-            {&PhaseChangeWindow::Label23, "Label23", "Teva  [oC] =", {1, 0}},
-            {&PhaseChangeWindow::Label17, "Label17", "UA  [kW/K] =", {1, 1}},
-            {&PhaseChangeWindow::Label18, "Label18", "Q  [kW] =", {1, 2}},
-            {&PhaseChangeWindow::Label19, "Label19", "NTU =", {1, 3}},
-            {&PhaseChangeWindow::Label20, "Label20", "Omega  =", {1, 4}},
-            {&PhaseChangeWindow::Label21, "Label21", "Effectiveness =", {1, 5}},
-            {&PhaseChangeWindow::Label22, "Label22", "LMTD = dTfluids [K] =", {1, 6}},
+            {PHASE_CHANGE_KEPT(Label13), "Wh [kW/K] =", {0, 0}},
+            {PHASE_CHANGE_KEPT(Label14), "Th,in  [oC] =", {0, 1}},
+            {PHASE_CHANGE_KEPT(Label15), "Th,out  [oC] =", {0, 2}},
+            {PHASE_CHANGE_KEPT(Label16), "Th,ave  [oC] =", {0, 3}},
+            {PHASE_CHANGE_KEPT(Label23), "Teva  [oC] =", {1, 0}},
+            {PHASE_CHANGE_KEPT(Label17), "UA  [kW/K] =", {1, 1}},
+            {PHASE_CHANGE_KEPT(Label18), "Q  [kW] =", {1, 2}},
+            {PHASE_CHANGE_KEPT(Label19), "NTU =", {1, 3}},
+            {PHASE_CHANGE_KEPT(Label20), "Omega  =", {1, 4}},
+            {PHASE_CHANGE_KEPT(Label21), "Effectiveness =", {1, 5}},
+            {PHASE_CHANGE_KEPT(Label22), "LMTD = dTfluids [K] =", {1, 6}},
         }},
-        .testData = {{{&PhaseChangeWindow::Text2, 3.5},
-                      {&PhaseChangeWindow::Text3, 3.0},
-                      {&PhaseChangeWindow::Text5, 17.5},
-                      {&PhaseChangeWindow::Text6, 7.0},
-                      {&PhaseChangeWindow::Text7, 4.5}}},
         .testDataEmptiesResults = false,
         .clearEmptiesResults = true,
         .centredOnScreen = false,

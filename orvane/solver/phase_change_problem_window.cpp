@@ -146,7 +146,7 @@ void PhaseChangeWindow::buildInputs() {
                         .alignment = Qt::AlignCenter});
     }
     // Per box its caption, the box and the overlay in its place, as the window's table sets them.
-    for (const EntryBoxRow& row : table_.boxes) {
+    for (const PhaseChangeBox& row : table_.boxes) {
         const int y = kInputFirstRowY + row.place.row * kInputRowStep;
         rows.push_back({{},
                         ControlKind::Caption,
@@ -154,14 +154,14 @@ void PhaseChangeWindow::buildInputs() {
                         row.caption,
                         twips(captionRect(row.place, y)),
                         &PhaseChangeWindow::Frame5});
-        rows.push_back({row.box, ControlKind::Entry, row.boxName, "", twips(valueRect(row.place, y)),
+        rows.push_back({row.box.member, ControlKind::Entry, row.box.name, "", twips(valueRect(row.place, y)),
                         &PhaseChangeWindow::Frame5});
-        rows.push_back({row.overlay, ControlKind::Overlay, row.overlayName, "",
+        rows.push_back({row.overlay.member, ControlKind::Overlay, row.overlay.name, "",
                         twips(valueRect(row.place, y)), &PhaseChangeWindow::Frame5});
     }
     common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look());
-    for (const EntryBoxRow& row : table_.boxes)
-        boxes_.append(this->*row.box);
+    for (const PhaseChangeBox& row : table_.boxes)
+        boxes_.append(this->*row.box.member);
 }
 
 void PhaseChangeWindow::buildOutputs() {
@@ -178,8 +178,8 @@ void PhaseChangeWindow::buildOutputs() {
                         row.caption,
                         twips(captionRect(row.place, y)),
                         &PhaseChangeWindow::Frame1});
-        rows.push_back({row.label, ControlKind::Result, row.labelName, "", twips(valueRect(row.place, y)),
-                        &PhaseChangeWindow::Frame1});
+        rows.push_back({row.label.member, ControlKind::Result, row.label.name, "",
+                        twips(valueRect(row.place, y)), &PhaseChangeWindow::Frame1});
     }
     common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look());
     results_ = {Label13, Label14, Label15, Label16, Label17, Label18,
@@ -210,9 +210,9 @@ void PhaseChangeWindow::buildButtons() {
 }
 
 void PhaseChangeWindow::watchBoxes() {
-    for (const LeaveCheckRow& row : table_.checks) {
-        common::NumericField* field = this->*row.box;
-        const OrderCheck order = row.order;
+    for (const PhaseChangeBox& row : table_.boxes) {
+        common::NumericField* field = this->*row.box.member;
+        const OrderCheck order = row.check;
         if (!order) {
             common::watchNumbersOnly(field);
             continue;
@@ -243,7 +243,7 @@ double PhaseChangeWindow::given(common::NumericField* PhaseChangeWindow::*box) c
 
 QLabel* PhaseChangeWindow::resultLabel(std::string_view name) const {
     for (const PhaseChangeResultPlace& row : table_.results)
-        if (name == row.labelName) return this->*row.label;
+        if (name == row.label.name) return this->*row.label.member;
     return nullptr;
 }
 
@@ -261,22 +261,22 @@ void PhaseChangeWindow::prepare(const QString& problem) {
     static const QStringList kProblems{"1", "2", "3", "4", "5"};
     const qsizetype index = kProblems.indexOf(problem);
     if (index < 0) return;
-    const BoxMember soughtBox = table_.soughtBox[static_cast<std::size_t>(index)];
-    common::NumericField* sought = this->*soughtBox;
-    sought->hide();
-    for (const EntryBoxRow& row : table_.boxes) {
-        if (row.box != soughtBox) continue;
-        (this->*row.overlay)->show();
-        (this->*row.overlay)->setText(kUnknown);
+    for (const PhaseChangeBox& row : table_.boxes) {
+        common::NumericField* field = this->*row.box.member;
+        if (row.soughtIn != index + 1) {
+            field->setText(QString());
+            continue;
+        }
+        field->hide();
+        (this->*row.overlay.member)->show();
+        (this->*row.overlay.member)->setText(kUnknown);
     }
-    for (common::NumericField* field : boxes_)
-        if (field != sought) field->setText(QString());
 }
 
 bool PhaseChangeWindow::InputsComplete() {
-    QList<QLineEdit*> order;
-    for (BoxMember box : table_.completeness)
-        order.append(this->*box);
+    QList<QLineEdit*> order(static_cast<qsizetype>(table_.boxes.size()));
+    for (const PhaseChangeBox& row : table_.boxes)
+        order[row.visited - 1] = this->*row.box.member;
     return common::inputsComplete(order, common::BlankFocus::Last);
 }
 
@@ -293,8 +293,8 @@ void PhaseChangeWindow::Command1_Click() {
 }
 
 void PhaseChangeWindow::Command5_Click() {
-    for (const TestDatum& datum : table_.testData)
-        (this->*datum.box)->setText(common::plainText(datum.value));
+    for (const PhaseChangeBox& row : table_.boxes)
+        (this->*row.box.member)->setText(common::plainText(row.testValue));
     if (table_.testDataEmptiesResults) emptyResults();
 }
 

@@ -16,9 +16,11 @@
 #include <QPushButton>
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -32,40 +34,74 @@ struct Place {
     int row = 0;
 };
 
-using BoxMember = common::NumericField* PhaseChangeWindow::*;
-using LabelMember = QLabel* PhaseChangeWindow::*;
-
-struct EntryBoxRow {
-    BoxMember box;
-    const char* boxName; // "Text2"
-    LabelMember overlay; // shows "Unknown" over the box when its quantity is sought
-    const char* overlayName;
-    std::string_view caption; // "Wc [kW/K] ="
-    Place place;
+// A control kept in the window's member of the same name: PHASE_CHANGE_KEPT(Text3) gives the
+// member &PhaseChangeWindow::Text3 with its control name "Text3", so each name is written once.
+template <class Widget> struct KeptControl {
+    Widget* PhaseChangeWindow::*member;
+    std::string_view name;
 };
+#define PHASE_CHANGE_KEPT(control)                                                                           \
+    (::orvane::KeptControl<std::remove_pointer_t<decltype(::orvane::PhaseChangeWindow::control)>>{           \
+        &::orvane::PhaseChangeWindow::control, #control})
 
 // Check of a box after the numbers-only check passed: the message, or nothing when it passes.
 using OrderCheck = std::optional<std::string_view> (*)(const PhaseChangeWindow& window, double own);
 
-struct LeaveCheckRow {
-    BoxMember box;
-    OrderCheck order = nullptr; // nullptr: numbers only
+// One entry box with everything the window reads of it: its caption and place, the overlay that
+// shows "Unknown" in its place when its quantity is sought, the quantity it holds (named by the
+// PhaseChangeProblem that seeks it, as the engine numbers its problems), its "Test data" value
+// (the engine's), its place in InputsComplete's order and its leave check. The rows stand in tab
+// order; a window writes them with a PhaseChangeBoxWriter.
+struct PhaseChangeBox {
+    KeptControl<common::NumericField> box;
+    std::string_view caption; // "Wc [kW/K] ="
+    Place place;
+    KeptControl<QLabel> overlay;
+    int soughtIn = 0;           // 1 to 5
+    double testValue = 0.0;     // written into the hidden box too
+    int visited = 0;            // InputsComplete visits the boxes from 1 to 5
+    OrderCheck check = nullptr; // nullptr: numbers only
 };
+
+// Writes the box rows of a window whose engine reads `Inputs`: a row names the engine's input
+// `quantity` it holds, and the problem that seeks it and its test value follow from the engine's
+// table of sought quantities (problem P at P - 1) and its test data.
+template <class Inputs> struct PhaseChangeBoxWriter {
+    const std::array<double Inputs::*, 5>& sought;
+    const Inputs& testData;
+
+    constexpr PhaseChangeBox operator()(KeptControl<common::NumericField> box, std::string_view caption,
+                                        Place place, KeptControl<QLabel> overlay, double Inputs::*quantity,
+                                        int visited, OrderCheck check = nullptr) const {
+        int soughtIn = 0;
+        for (std::size_t i = 0; i < sought.size(); ++i)
+            if (sought[i] == quantity) soughtIn = static_cast<int>(i) + 1;
+        return {box, caption, place, overlay, soughtIn, testData.*quantity, visited, check};
+    }
+};
+
+// Every problem seeks the quantity of exactly one box, and InputsComplete visits each box once.
+constexpr bool eachQuantityAndVisitOnce(const std::array<PhaseChangeBox, 5>& boxes) {
+    for (int n = 1; n <= 5; ++n) {
+        int sought = 0;
+        int visited = 0;
+        for (const PhaseChangeBox& row : boxes) {
+            sought += row.soughtIn == n ? 1 : 0;
+            visited += row.visited == n ? 1 : 0;
+        }
+        if (sought != 1 || visited != 1) return false;
+    }
+    return true;
+}
 
 // A result label with its caption, and where the two stand.
 struct PhaseChangeResultPlace {
-    LabelMember label;
-    const char* labelName;    // "Label13"
-    std::string_view caption; // "Tcon  [oC] ="
+    KeptControl<QLabel> label; // Label13 .. Label23
+    std::string_view caption;  // "Tcon  [oC] ="
     Place place;
 };
 
-struct TestDatum {
-    BoxMember box;
-    double value;
-};
-
-// One Calculation: reads the given boxes (PhaseChangeWindow::given), solves, and on success writes
+// One Calculation: reads the given boxes (PhaseChangeWindow::givens), solves, and on success writes
 // the results through the window's result controls; returns the engine's outcome. A refusal leaves
 // the window as it was; a failure also empties the results (the window does both).
 using Calculation = common::Outcome<> (*)(PhaseChangeWindow& window, int problem);
@@ -78,12 +114,8 @@ struct PhaseChangeWindowTable {
     std::array<std::string_view, 2> inputHeadings;
     std::array<std::string_view, 2> hints; // under the input headings, left and right
     std::array<std::string_view, 2> outputHeadings;
-    std::array<EntryBoxRow, 5> boxes;               // in tab order
-    std::array<BoxMember, 5> soughtBox;             // box of the sought quantity, problems 1 to 5
-    std::array<LeaveCheckRow, 5> checks;            // one per box
-    std::array<BoxMember, 5> completeness;          // visiting order of InputsComplete
+    std::array<PhaseChangeBox, 5> boxes;            // in tab order
     std::array<PhaseChangeResultPlace, 11> results; // Label13 .. Label23
-    std::array<TestDatum, 5> testData;              // "Test data", hidden box included
     bool testDataEmptiesResults = false;
     bool clearEmptiesResults = false;
     bool centredOnScreen = false; // else centred on its owner
@@ -133,6 +165,14 @@ class PhaseChangeWindow : public common::Dialog {
     // The number a given box holds for the calculation: 0 for the hidden box of the sought quantity,
     // which is never read.
     double given(common::NumericField* PhaseChangeWindow::*box) const;
+    // The engine's inputs as the boxes give them, each box into the quantity its row holds (the
+    // member `sought` names for its problem).
+    template <class Inputs> Inputs givens(const std::array<double Inputs::*, 5>& sought) const {
+        Inputs in{};
+        for (const PhaseChangeBox& row : table_.boxes)
+            in.*sought[static_cast<std::size_t>(row.soughtIn - 1)] = given(row.box.member);
+        return in;
+    }
     // The result label of a control name in the window's table, nullptr for another name (the
     // flow-rate windows and reports read them by the names the design gives them).
     QLabel* resultLabel(std::string_view name) const;

@@ -16,8 +16,9 @@ SinglePhaseFlowResult failure() {
 SinglePhaseFlowResult SinglePhaseFlowRates(double W_kW_K, const FluidPropertyValues& properties) {
     const double rho = properties.rho_kg_m3;
     const double cp = properties.cp_J_kgK;
-    if (!std::isfinite(W_kW_K) || !std::isfinite(rho) || !std::isfinite(cp) || !(rho > 0.0) || !(cp > 0.0))
-        return failure();
+    // The windows read W from a shown capacity rate, never below 0; a rate shown as "0.00" has no flow.
+    if (!std::isfinite(W_kW_K) || W_kW_K < 0.0) return failure();
+    if (!std::isfinite(rho) || !std::isfinite(cp) || !(rho > 0.0) || !(cp > 0.0)) return failure();
     const double M_kg_s = W_kW_K / (cp / kJPerKJ);
     const double V_m3_s = M_kg_s / rho;
     if (!std::isfinite(M_kg_s) || !std::isfinite(V_m3_s)) return failure();

@@ -22,8 +22,8 @@ struct SinglePhaseFlowResult {
     common::Outcome<> outcome;
 };
 
-// M and V of a fluid with capacity rate W [kW/K], from properties already found.
-// Fails with "There is no solution" for rho or cp not above 0 or a non-finite value.
+// M and V of a fluid with capacity rate W [kW/K], from properties already found; W = 0 gives no
+// flow. Fails with "There is no solution" for W below 0, rho or cp not above 0 or a non-finite value.
 SinglePhaseFlowResult SinglePhaseFlowRates(double W_kW_K, const FluidPropertyValues& properties);
 
 // The same, with the properties of the fluid at T [degC] and p [bar] (FluidProperties).

@@ -52,6 +52,8 @@ CondenserResult solveHeatedStream(CondenserProblem problem, const CondenserInput
             Q = Wc * (TcOut - TcIn);
         }
         if (!(NTU > 0.0)) return condenserFailure();
+        // A subnormal Wc or UA leaves a duty that underflows to 0.
+        if (!(Q > 0.0)) return condenserFailure();
         break;
     }
     case CondenserProblem::Tcon:

@@ -54,8 +54,9 @@ struct CondenserResult {
 // The Calculation of the condenser window. The cold stream must lie below Tcon at both ends and be
 // heated: problems 1 and 2 need Tc,in < Tc,out < Tcon, problem 3 Tc,in < Tc,out, problem 4
 // Tc,out < Tcon, problem 5 Tc,in < Tcon; every given Wc and UA must be above 0. Otherwise, or where
-// a result is not finite (problem 4 with an effectiveness that rounds to 1), Q is not above 0 or a
-// temperature lies below absolute zero (problem 4 at a large NTU), "There is no solution".
+// a result is not finite (problem 4 with an effectiveness that rounds to 1), Q is not above 0 in
+// any problem (it underflows at a subnormal Wc or UA) or a temperature lies below absolute zero
+// (problem 4 at a large NTU), "There is no solution".
 CondenserResult SolveCondenser(CondenserProblem problem, const CondenserInputs& in);
 
 // ---- Evaporator: the evaporating fluid stays at Teva, the hot fluid goes from Th,in to Th,out.
@@ -125,6 +126,23 @@ inline constexpr std::array<common::ResultRow<EvaporatorOperatingPoint>, 11> kEv
     {"Label22", "###0.0", &EvaporatorOperatingPoint::dTfluids_K},
     {"Label23", "###0.0", &EvaporatorOperatingPoint::Teva_degC},
 }};
+
+// ---- The quantity each problem seeks (problem P at P - 1), and each window's "Test data", the
+// sought quantity's value included (written into its hidden box, never read).
+
+inline constexpr std::array<double CondenserInputs::*, 5> kCondenserSought{
+    &CondenserInputs::UA_kW_K,   &CondenserInputs::Wc_kW_K,    &CondenserInputs::Tcon_degC,
+    &CondenserInputs::TcIn_degC, &CondenserInputs::TcOut_degC,
+};
+inline constexpr CondenserInputs kCondenserTestData{
+    .Tcon_degC = 45.0, .Wc_kW_K = 7.93, .TcIn_degC = 35.0, .TcOut_degC = 40.0, .UA_kW_K = 5.5};
+
+inline constexpr std::array<double EvaporatorInputs::*, 5> kEvaporatorSought{
+    &EvaporatorInputs::UA_kW_K,   &EvaporatorInputs::Wh_kW_K,    &EvaporatorInputs::Teva_degC,
+    &EvaporatorInputs::ThIn_degC, &EvaporatorInputs::ThOut_degC,
+};
+inline constexpr EvaporatorInputs kEvaporatorTestData{
+    .Teva_degC = 3.0, .Wh_kW_K = 3.5, .ThIn_degC = 17.5, .ThOut_degC = 7.0, .UA_kW_K = 4.5};
 
 // ---- Leave checks of the order hints: the message, or nothing when the value passes.
 

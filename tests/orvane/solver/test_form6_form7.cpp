@@ -604,6 +604,10 @@ class TestForm6Form7 : public QObject {
             << Texts{{"Text3", "45"}, {"Text7", "5.5"}, {"Text5", "35"}, {"Text6", "35"}};
         QTest::newRow("c2 UA 0") << kCondenser << "2"
                                  << Texts{{"Text3", "45"}, {"Text7", "0"}, {"Text5", "35"}, {"Text6", "40"}};
+        // The smallest subnormal Wc: Q = Wc x 0.1 underflows to 0 (showed UA 0.00 and Q 0.00).
+        QTest::newRow("c1 duty underflows")
+            << kCondenser << "1"
+            << Texts{{"Text3", "35.2"}, {"Text2", "4.9e-324"}, {"Text5", "35"}, {"Text6", "35.1"}};
         QTest::newRow("c3 Wc 0") << kCondenser << "3"
                                  << Texts{{"Text7", "5.5"}, {"Text2", "0"}, {"Text5", "35"}, {"Text6", "40"}};
         QTest::newRow("c4 effectiveness rounds to 1")
@@ -636,6 +640,10 @@ class TestForm6Form7 : public QObject {
                                  << Texts{{"Text3", "3"}, {"Text2", "0"}, {"Text5", "17.5"}, {"Text6", "7"}};
         QTest::newRow("e2 UA 0") << kEvaporator << "2"
                                  << Texts{{"Text3", "3"}, {"Text7", "0"}, {"Text5", "17.5"}, {"Text6", "7"}};
+        // The smallest subnormal UA: Wh = UA / 2.674 rounds to 0 and so does Q (showed Wh 0.00, Q 0.00).
+        QTest::newRow("e2 duty underflows")
+            << kEvaporator << "2"
+            << Texts{{"Text3", "3"}, {"Text7", "4.9e-324"}, {"Text5", "17.5"}, {"Text6", "4"}};
         QTest::newRow("e3 Wh 0") << kEvaporator << "3"
                                  << Texts{
                                         {"Text7", "4.5"}, {"Text2", "0"}, {"Text5", "17.5"}, {"Text6", "7"}};

@@ -197,7 +197,8 @@ TEST_P(FlowTexts, MatchWindowExamples) {
 using orvane::flowrates::kGeneralPropertyPattern;
 using orvane::flowrates::kPhaseChangeWindowPropertyPattern;
 
-// Reference texts: worked examples of the general, condenser and evaporator flow-rate windows.
+// Reference texts: worked examples of the general, condenser and evaporator flow-rate windows; the
+// zero row by hand (no flow).
 INSTANTIATE_TEST_SUITE_P(Windows, FlowTexts,
                          ::testing::Values(FlowCase{"GeneralHotWater",
                                                     3.00,
@@ -275,7 +276,20 @@ INSTANTIATE_TEST_SUITE_P(Windows, FlowTexts,
                                                     "999.97",
                                                     "4200.32",
                                                     "2.3808E+00",
-                                                    "2.3808E-03"}),
+                                                    "2.3808E-03"},
+                                           // A capacity rate shown as "0.00" has no flow, which is
+                                           // neither negative nor refused (water at 20 degC as above).
+                                           FlowCase{"ZeroCapacityRate",
+                                                    0.0,
+                                                    20.0,
+                                                    1.0,
+                                                    FluidIndex::Water,
+                                                    {},
+                                                    kPhaseChangeWindowPropertyPattern,
+                                                    "998.17",
+                                                    "4176.02",
+                                                    "0.0000E+00",
+                                                    "0.0000E+00"}),
                          CaseName());
 
 TEST(FlowTextsLocale, DecimalCommaReachesEveryText) {
@@ -313,18 +327,24 @@ TEST_P(FlowFailures, EndInTheMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, FlowFailures,
-    ::testing::Values(ImpossibleFlow{"YourDataCp0", 3.0, 20.0, 1.0, FluidIndex::YourData, {1000.0, 0.0}},
-                      ImpossibleFlow{"YourDataDensity0", 3.0, 20.0, 1.0, FluidIndex::YourData, {0.0, 4000.0}},
-                      ImpossibleFlow{"GasAt0Bar", 3.0, 20.0, 0.0, FluidIndex::CarbonDioxide, {}},
-                      ImpossibleFlow{"GasAtAbsoluteZero", 3.0, -273.15, 1.0, FluidIndex::DryAir, {}},
-                      ImpossibleFlow{"AmmoniaAboveFit", 3.0, 140.0, 1.0, FluidIndex::AmmoniaLiquid, {}},
-                      ImpossibleFlow{"R22AboveFit", 3.0, 100.0, 1.0, FluidIndex::R22Liquid, {}},
-                      ImpossibleFlow{"CapacityRateNotANumber",
-                                     std::numeric_limits<double>::quiet_NaN(),
-                                     20.0,
-                                     1.0,
-                                     FluidIndex::Water,
-                                     {}}),
+    ::testing::Values(
+        ImpossibleFlow{"YourDataCp0", 3.0, 20.0, 1.0, FluidIndex::YourData, {1000.0, 0.0}},
+        ImpossibleFlow{"YourDataDensity0", 3.0, 20.0, 1.0, FluidIndex::YourData, {0.0, 4000.0}},
+        ImpossibleFlow{"GasAt0Bar", 3.0, 20.0, 0.0, FluidIndex::CarbonDioxide, {}},
+        ImpossibleFlow{"GasAtAbsoluteZero", 3.0, -273.15, 1.0, FluidIndex::DryAir, {}},
+        ImpossibleFlow{"AmmoniaAboveFit", 3.0, 140.0, 1.0, FluidIndex::AmmoniaLiquid, {}},
+        ImpossibleFlow{"R22AboveFit", 3.0, 100.0, 1.0, FluidIndex::R22Liquid, {}},
+        // A negative capacity rate gave a negative mass flow; the windows read only
+        // capacity rates shown as 0 or above.
+        ImpossibleFlow{"CapacityRateNegative", -3.0, 20.0, 1.0, FluidIndex::Water, {}},
+        ImpossibleFlow{
+            "CapacityRateNegativeYourData", -1e-300, 20.0, 1.0, FluidIndex::YourData, {1000.0, 4000.0}},
+        ImpossibleFlow{"CapacityRateNotANumber",
+                       std::numeric_limits<double>::quiet_NaN(),
+                       20.0,
+                       1.0,
+                       FluidIndex::Water,
+                       {}}),
     CaseName());
 
 } // namespace

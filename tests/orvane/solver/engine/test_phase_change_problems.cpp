@@ -29,10 +29,6 @@ struct CaseName {
 const common::NumberSeparators kPoint{".", ","};
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// "Test data" of the two windows; the sought quantity's value is written too but never read.
-constexpr CondenserInputs kCondenserTestData{45.0, 7.93, 35.0, 40.0, 5.5};
-constexpr EvaporatorInputs kEvaporatorTestData{3.0, 3.5, 17.5, 7.0, 4.5};
-
 using LabelTexts = std::array<const char*, 11>; // Label13 .. Label23
 
 void expectTexts(const std::vector<common::ResultText>& results, const LabelTexts& expected) {
@@ -189,6 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ImpossibleCondenser{"P2TcOutAtTcon", 2, {45.0, 0.0, 35.0, 45.0, 5.5}},
                       ImpossibleCondenser{"P2TcOutAtTcIn", 2, {45.0, 0.0, 35.0, 35.0, 5.5}},
                       ImpossibleCondenser{"P2UA0", 2, {45.0, 0.0, 35.0, 40.0, 0.0}},
+                      // The smallest subnormal capacity rate or UA: the duty underflows to 0 (Q = Wc x 0.1
+                      // in problem 1; Wc = UA / 2.303 rounds to 0 in problem 2), which showed as "0.00".
+                      ImpossibleCondenser{"P1DutyUnderflows", 1, {35.2, 4.9e-324, 35.0, 35.1, 0.0}},
+                      ImpossibleCondenser{"P2DutyUnderflows", 2, {45.0, 0.0, 35.0, 44.0, 4.9e-324}},
                       ImpossibleCondenser{"P3Wc0", 3, {0.0, 0.0, 35.0, 40.0, 5.5}},
                       ImpossibleCondenser{"P3UA0", 3, {0.0, 7.93, 35.0, 40.0, 0.0}},
                       ImpossibleCondenser{"P3NtuUnderflows", 3, {0.0, 1.0, 35.0, 40.0, 1e-300}},
@@ -244,6 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ImpossibleEvaporator{"P2ThOutAtThIn", 2, {3.0, 0.0, 17.5, 17.5, 4.5}},
                       ImpossibleEvaporator{"P2TevaAtThOut", 2, {7.0, 0.0, 17.5, 7.0, 4.5}},
                       ImpossibleEvaporator{"P2UA0", 2, {3.0, 0.0, 17.5, 7.0, 0.0}},
+                      // As for the condenser: a duty that underflows to 0 (Wh = UA / 2.674 rounds to 0).
+                      ImpossibleEvaporator{"P1DutyUnderflows", 1, {3.0, 4.9e-324, 3.2, 3.1, 0.0}},
+                      ImpossibleEvaporator{"P2DutyUnderflows", 2, {3.0, 0.0, 17.5, 4.0, 4.9e-324}},
                       ImpossibleEvaporator{"P3Wh0", 3, {0.0, 0.0, 17.5, 7.0, 4.5}},
                       ImpossibleEvaporator{"P3UA0", 3, {0.0, 3.5, 17.5, 7.0, 0.0}},
                       ImpossibleEvaporator{"P4UA0", 4, {3.0, 3.5, 0.0, 7.0, 0.0}},
