@@ -5,11 +5,18 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace orvane::solver {
 namespace {
 
 constexpr double kOmegaPhaseChange = 0.0; // capacity ratio with one fluid at constant temperature
+
+// A duty below the smallest normal double has underflowed (a subnormal Wc, Wh or UA): its digits are
+// gone and it shows as 0.00, so it is no heat flow.
+bool positiveDuty(double Q_kW) {
+    return Q_kW >= std::numeric_limits<double>::min();
+}
 
 bool allFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -52,8 +59,8 @@ CondenserResult solveHeatedStream(CondenserProblem problem, const CondenserInput
             Q = Wc * (TcOut - TcIn);
         }
         if (!(NTU > 0.0)) return condenserFailure();
-        // A subnormal Wc or UA leaves a duty that underflows to 0.
-        if (!(Q > 0.0)) return condenserFailure();
+        // A subnormal Wc or UA leaves a duty that underflows.
+        if (!positiveDuty(Q)) return condenserFailure();
         break;
     }
     case CondenserProblem::Tcon:
@@ -84,7 +91,7 @@ CondenserResult solveHeatedStream(CondenserProblem problem, const CondenserInput
             Q = Wc * (TcOut - TcIn);
         }
         // An NTU too small to move the sought end in double precision leaves no heat flow.
-        if (!(Q > 0.0)) return condenserFailure();
+        if (!positiveDuty(Q)) return condenserFailure();
         break;
     }
     default:

@@ -55,7 +55,8 @@ struct CondenserResult {
 // heated: problems 1 and 2 need Tc,in < Tc,out < Tcon, problem 3 Tc,in < Tc,out, problem 4
 // Tc,out < Tcon, problem 5 Tc,in < Tcon; every given Wc and UA must be above 0. Otherwise, or where
 // a result is not finite (problem 4 with an effectiveness that rounds to 1), Q is not above 0 in
-// any problem (it underflows at a subnormal Wc or UA) or a temperature lies below absolute zero
+// any problem (or has underflowed below the smallest normal double at a subnormal Wc or UA) or a
+// temperature lies below absolute zero
 // (problem 4 at a large NTU), "There is no solution".
 CondenserResult SolveCondenser(CondenserProblem problem, const CondenserInputs& in);
 

@@ -644,6 +644,10 @@ class TestForm6Form7 : public QObject {
         QTest::newRow("e2 duty underflows")
             << kEvaporator << "2"
             << Texts{{"Text3", "3"}, {"Text7", "4.9e-324"}, {"Text5", "17.5"}, {"Text6", "4"}};
+        // The test data with the smallest subnormal UA pasted: Q = 5e-323 kW (showed Wh 0.00, Q 0.00).
+        QTest::newRow("e2 subnormal duty after test data")
+            << kEvaporator << "2"
+            << Texts{{"Text3", "3"}, {"Text7", "4.9e-324"}, {"Text5", "17.5"}, {"Text6", "7"}};
         QTest::newRow("e3 Wh 0") << kEvaporator << "3"
                                  << Texts{
                                         {"Text7", "4.5"}, {"Text2", "0"}, {"Text5", "17.5"}, {"Text6", "7"}};

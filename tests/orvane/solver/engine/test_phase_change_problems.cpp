@@ -189,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // in problem 1; Wc = UA / 2.303 rounds to 0 in problem 2), which showed as "0.00".
                       ImpossibleCondenser{"P1DutyUnderflows", 1, {35.2, 4.9e-324, 35.0, 35.1, 0.0}},
                       ImpossibleCondenser{"P2DutyUnderflows", 2, {45.0, 0.0, 35.0, 44.0, 4.9e-324}},
+                      ImpossibleCondenser{
+                          "P2SubnormalDutyFromTestData", 2, {45.0, 0.0, 35.0, 40.0, 4.9e-324}},
                       ImpossibleCondenser{"P3Wc0", 3, {0.0, 0.0, 35.0, 40.0, 5.5}},
                       ImpossibleCondenser{"P3UA0", 3, {0.0, 7.93, 35.0, 40.0, 0.0}},
                       ImpossibleCondenser{"P3NtuUnderflows", 3, {0.0, 1.0, 35.0, 40.0, 1e-300}},
@@ -247,6 +249,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // As for the condenser: a duty that underflows to 0 (Wh = UA / 2.674 rounds to 0).
                       ImpossibleEvaporator{"P1DutyUnderflows", 1, {3.0, 4.9e-324, 3.2, 3.1, 0.0}},
                       ImpossibleEvaporator{"P2DutyUnderflows", 2, {3.0, 0.0, 17.5, 4.0, 4.9e-324}},
+                      // The test data with the smallest subnormal UA: Q = 5e-323 kW, subnormal (showed
+                      // Wh 0.00 and Q 0.00).
+                      ImpossibleEvaporator{"P2SubnormalDutyFromTestData", 2, {3.0, 0.0, 17.5, 7.0, 4.9e-324}},
                       ImpossibleEvaporator{"P3Wh0", 3, {0.0, 0.0, 17.5, 7.0, 4.5}},
                       ImpossibleEvaporator{"P3UA0", 3, {0.0, 3.5, 17.5, 7.0, 0.0}},
                       ImpossibleEvaporator{"P4UA0", 4, {3.0, 3.5, 0.0, 7.0, 0.0}},
