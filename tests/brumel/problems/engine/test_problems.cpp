@@ -300,8 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
             {91.85, 10.6, 46.05, 41.74, 1.014, 29.85, 54.2},
             Ending::Solved,
             "186.32 1658.71 | 22.58 66.55 0.01430 | 45.96 45.92 223.03 99.7 0.06836 | 0.184 4.3 19.2"},
-        // NTU 7205, 132 times the air flow: every cell's trapezoid step swung the air past its water,
-        // and the exhaust showed 44.78 degC, above the 41.72 of the water entering.
+        // NTU 7205, so k = NTU / (40 G) = 132 in every cell: each cell's trapezoid step swung the air
+        // past its water, and the exhaust showed 44.78 degC, above the 41.72 of the water entering.
         Problem1Case{
             "CrossExhaustWarmerThanTheWaterEntering",
             "fault mended; ta,out between the inlet air and the water entering, the rest pinned from "
