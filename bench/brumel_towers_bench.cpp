@@ -1,6 +1,7 @@
 // Timings of Brumel's tower models and searches on the worked chains, each against its goal.
 // Run: build/bench/brumel_towers_bench [--benchmark_filter=NtuSearch]
 // Each line shows goal_us (the goal per run) and of_goal (measured time / goal; below 1 meets it).
+#include "brumel/problems/engine/problem4.h"
 #include "brumel/problems/engine/tower_searches.h"
 
 #include "bench/timed_against_goal.h"
@@ -193,6 +194,32 @@ void BM_WaterFlowForHeatCapacity(benchmark::State& state) {
     state.SetLabel(std::string(counter ? "counter flow" : "cross flow") + (found ? "" : ", no solution"));
 }
 BENCHMARK(BM_WaterFlowForHeatCapacity)->Arg(0)->Arg(1)->ArgName("cross")->Unit(benchmark::kMicrosecond);
+
+// Cross-flow Problem 4 pressed with Problem 3's characteristic in the thousands, where the grid of
+// the first trial flows fails and each failing trial is an upper end: Q 267.25 kW at tw,in 50.46,
+// air 40.21 / 35 degC (answered at 4.37 kg/s), Q 555.14 kW with saturated air at 19.66 degC
+// (answered at 9.96 kg/s), and Q 20000 kW at the first state, beyond every flow whose grid is
+// valid: the bisection closes on where the grid starts to fail, the slowest press found. Goal
+// 100 ms each.
+void BM_CrossFlowProblem4FailingTrials(benchmark::State& state) {
+    const Problem4Inputs warm{267.25, 50.46, 40.21, 35, 2466.52, 110.08, 67.9, 1.082};
+    const Problem4Inputs saturated{555.14, 33.12, 19.66, 19.66, 2812.76, 97.57, 199.18, 1.12};
+    Problem4Inputs in = state.range(0) == 1 ? saturated : warm;
+    if (state.range(0) == 2) in.Q_kW = 20000;
+    bool solved = true;
+    timedAgainstGoal(state, 100000, [&] {
+        const Problem4Result r = CrossFlowProblem4(in);
+        solved = r.solved();
+        benchmark::DoNotOptimize(r);
+    });
+    state.SetLabel(solved ? "found" : "no solution");
+}
+BENCHMARK(BM_CrossFlowProblem4FailingTrials)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("state")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -12,6 +12,15 @@ namespace {
 constexpr double kSaturated_percent = 100;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// The air's dry bulb after a step of the trapezoidal balance ta1 - ta0 = 2k (tm - (ta0 + ta1) / 2)
+// with the water at tw0 and tw1, tm their mean: ta1 - tm = (ta0 - tm) (1 - k) / (1 + k). Past k = 1
+// that factor turns negative and the air would end beyond the water's temperature, further the
+// larger k: there the air ends the step at the water's temperature, as the factor does at k = 1.
+double airDryBulbStep(double ta0, double k, double tw0, double tw1) {
+    if (k > 1) return (tw1 + tw0) / 2;
+    return (ta0 - k * ((ta0 - tw1) - tw0)) / (1 + k);
+}
+
 template <class Hs> MerkelResult merkelSum(const MerkelInputs& in, Hs&& hs) {
     const double L = in.L_kg_s;
     const double G = in.G_kg_s;
@@ -35,7 +44,7 @@ template <class Hs> MerkelResult merkelSum(const MerkelInputs& in, Hs&& hs) {
         ntu = ntu + dNtu;
         // Implicit trapezoidal step of dta = (dNTU / G) (tw - ta).
         const double k = dNtu / (2 * G);
-        taPrev = (taPrev - k * ((taPrev - t) - tPrev)) / (1 + k);
+        taPrev = airDryBulbStep(taPrev, k, tPrev, t);
         tPrev = t;
     }
     // The air may not reach the saturation line at either end of the tower either: at the bottom
@@ -130,7 +139,7 @@ template <class Hs> GridResult cellGrid(const GridInputs& in, Hs&& hs) {
             if (passes > r.maxCellPasses) r.maxCellPasses = passes;
             if (in.withAirTemperature) {
                 // The dry-bulb balance at the cell's answer w.
-                const double aout = (ain - airRatio * ((ain - w) - wIn)) / (1 + airRatio);
+                const double aout = airDryBulbStep(ain, airRatio, wIn, w);
                 if (!std::isfinite(aout)) return failedGrid(r, GridStatus::DryBulbNotFinite, k, j);
                 ain = aout;
             }

@@ -265,9 +265,15 @@ OutletSearchResult OutletTemperatureForNtu(const OutletSearchInputs& in) {
 
 namespace {
 
-// Cross flow: one bisection on L in [lo, hi] with one grid run per trial.
+// Cross flow: one bisection on L in [lo, hi] with one grid run per trial. A trial whose grid
+// fails (its cells find no balance at so large a flow) is an upper end; a bracket ended so holds a
+// root only once a valid run in it has reached Q: until then a run within the tolerance from
+// below only raises the lower end, and where the bracket closes on the failure, no valid flow
+// rejects Q.
 SearchStatus crossWaterFlowBisection(const WaterFlowInputs& in, double lo, double hi, WaterFlowResult& r) {
     const double cw = kWaterSpecificHeat_kJ_kgK;
+    bool reached = true; // a valid run in the bracket at or above Q, or the bracket as given
+    SearchStatus end = SearchStatus::NoConvergence;
     while (r.passes < kSearchPassLimit) {
         const double L = (lo + hi) / 2;
         const double G = L / in.LoverG3;
@@ -279,16 +285,24 @@ SearchStatus crossWaterFlowBisection(const WaterFlowInputs& in, double lo, doubl
         if (!scaled.valid) return SearchStatus::ModelFailed;
         const GridResult g = CrossFlowCellGrid(
             {G, L, scaled.NTU, in.p_bar, in.hIn_kJ_kg, in.twIn_degC, in.twb_degC, true, in.tdb_degC});
-        if (!g.valid()) return SearchStatus::ModelFailed;
+        if (!g.valid()) {
+            ++r.failedTrials;
+            end = SearchStatus::ModelFailed;
+            reached = false;
+            // The dry bulb alone fails whatever the flow.
+            if (g.status == GridStatus::DryBulbNotFinite || !narrow(hi, L)) break;
+            continue;
+        }
         const double Qc = (in.twIn_degC - g.twOut_degC) * (L * cw);
         r.twOut_degC = g.twOut_degC;
         r.haOut_kJ_kg = g.hOut_kJ_kg;
         r.taOut_degC = g.taOut_degC;
         r.Qc_kW = Qc;
-        if (std::abs(Qc - in.Q_kW) < kWaterFlowCrossTolerance_kW) return SearchStatus::Found;
+        if (Qc >= in.Q_kW) reached = true;
+        if (reached && std::abs(Qc - in.Q_kW) < kWaterFlowCrossTolerance_kW) return SearchStatus::Found;
         if (!narrow(Qc > in.Q_kW ? hi : lo, L)) break;
     }
-    return SearchStatus::NoConvergence;
+    return end;
 }
 
 } // namespace

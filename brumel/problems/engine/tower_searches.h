@@ -131,6 +131,7 @@ struct WaterFlowResult {
     double lowerBound_kg_s = 0; // Q / (4.19 (tw,in - twb))
     SearchStatus status = SearchStatus::InvalidInput;
     int passes = 0;              // of the bisection as specified
+    int failedTrials = 0;        // cross flow: trials whose grid failed, each an upper end
     int validBranchPasses = 0;   // counter flow: of the second bisection, 0 when not needed
     int scanPasses = 0;          // counter flow: sums of the look for a true root beside a jump
     bool atFreezingJump = false; // counter flow: the answer is the jump of the sum at 0 degC
@@ -142,7 +143,8 @@ struct WaterFlowResult {
 // where that ends without a root, again with an invalid sum raising the lower bound; a jump of
 // the sum at 0 degC is answered as with the outlet temperature.
 // Cross flow: one grid run with air temperature per trial, Qc > Q moves the upper bound,
-// stop at 0.001 kW. Refuses Q <= 0, tw,in <= twb, NTU3 <= 0 and flows <= 0.
+// stop at 0.001 kW; a trial whose grid fails is an upper bound too, and a bracket so ended answers
+// only once a valid run in it has reached Q. Refuses Q <= 0, tw,in <= twb, NTU3 <= 0 and flows <= 0.
 WaterFlowResult WaterFlowForHeatCapacity(const WaterFlowInputs& in);
 
 } // namespace brumel

@@ -26,17 +26,6 @@ using namespace brumel::test;
 
 namespace {
 
-ProblemWindow& problemWindow(const QString& name) {
-    if (name == "Form5") return form5();
-    if (name == "Form2") return form2();
-    if (name == "Form10") return form10();
-    if (name == "Form3") return form3();
-    if (name == "Form8") return form8();
-    if (name == "Form6") return form6();
-    if (name == "Form9") return form9();
-    return form4();
-}
-
 // Opens `window` as navigation does and returns its field.
 InputField* openField(const QString& window, const QString& field) {
     ProblemWindow& w = problemWindow(window);

@@ -25,46 +25,18 @@ using namespace brumel::test;
 
 namespace {
 
-bool counterFlow(const QString& window) {
-    return window == "Form10";
-}
-
-ProblemWindow& problem3Window(const QString& window) {
-    return counterFlow(window) ? static_cast<ProblemWindow&>(form10()) : static_cast<ProblemWindow&>(form9());
-}
-ProblemWindow& problem2Window(const QString& window) {
-    return counterFlow(window) ? static_cast<ProblemWindow&>(form2()) : static_cast<ProblemWindow&>(form6());
-}
-ProblemWindow& problem1Window(const QString& window) {
-    return counterFlow(window) ? static_cast<ProblemWindow&>(form5()) : static_cast<ProblemWindow&>(form8());
-}
-
-// Problem 1 of each chain as its calculation leaves the initial texts: fields rewritten, results
-// shown. Counter flow: Q and the range are the worked example, the rest pinned from an earlier run.
-// Cross flow: Q by hand (4.19 x 90 x 3), the rest pinned from an earlier run.
-const QStringList kCounterProblem1 = {
-    "Text1=100.00", "Text3=38.00", "Text4=33.00",   "Text8=90.00", "Text5=1.000",   "Text6=25.00",
-    "Text7=55.0",   "lbl2=30.58",  "lbl10=2095.00", "lbl11=53.18", "lbl12=0.01102", "lbl9=18.60",
-    "lbl13=28.05",  "lbl14=24.89", "lbl15=76.46",   "lbl16=77.9",  "lbl17=0.01891",
-};
-const QStringList kCrossProblem1 = {
-    "Text1=90.00", "Text8=70.00", "Text5=1.000", "Text6=28.00",   "Text7=55.0",
-    "Text3=37.00", "Text4=34.00", "lbl2=17.97",  "lbl10=1131.30", "lbl11=29.68",
-    "lbl12=25.26", "lbl13=78.00", "lbl14=70.6",  "lbl15=0.01885",
-};
-
 // The window with Problem 1 of its chain as calculated at the initial texts.
 ProblemWindow& start(const QString& window) {
-    showControls(problem1Window(window), counterFlow(window) ? kCounterProblem1 : kCrossProblem1);
-    return problem3Window(window);
+    showInitialProblem1(window);
+    return problemWindow(window, 3);
 }
 
 // The new flow rates L3 and G3.
 void typeFlows(const QString& window, const QStringList& texts) {
-    showControls(problem3Window(window), {"Text18=" + texts[0], "Text19=" + texts[1]});
+    showControls(problemWindow(window, 3), {"Text18=" + texts[0], "Text19=" + texts[1]});
 }
 QStringList flows(const QString& window) {
-    return {textOf(problem3Window(window), "Text18"), textOf(problem3Window(window), "Text19")};
+    return {textOf(problemWindow(window, 3), "Text18"), textOf(problemWindow(window, 3), "Text19")};
 }
 
 // Problem 2 at its initial texts (pinned from an earlier run; the counter-flow Qd by hand, the
@@ -165,7 +137,7 @@ class Problem3Test : public BrumelWindowTest {
         QFETCH(QStringList, shown);
         ProblemWindow& w = start(window);
         if (counterFlow(window)) form10().copyProblem1Blocks();
-        showControls(problem1Window(window), problem1);
+        showControls(problemWindow(window, 1), problem1);
         setStatusText("before");
         typeFlows(window, typed);
         w.calculateButton()->click();
@@ -243,7 +215,7 @@ class Problem3Test : public BrumelWindowTest {
         if (counterFlow(window)) form10().copyProblem1Blocks();
         w.calculateButton()->click();
         COMPARE_SHOWN(w, initialResults(window));
-        showControls(problem1Window(window), problem1);
+        showControls(problemWindow(window, 1), problem1);
         if (counterFlow(window)) form10().copyProblem1Blocks();
         typeFlows(window, typed);
         seams->messages.clear();
@@ -318,8 +290,8 @@ class Problem3Test : public BrumelWindowTest {
         QFETCH(QStringList, problem2Shows);
         QFETCH(QStringList, blocksOnArrival);
         ProblemWindow& w = start(window);
-        ProblemWindow& p1 = problem1Window(window);
-        ProblemWindow& p2 = problem2Window(window);
+        ProblemWindow& p1 = problemWindow(window, 1);
+        ProblemWindow& p2 = problemWindow(window, 2);
         openWindow(p1, OpenOrder::ShowMoveFocus);
         p1.calculateButton()->click();
         QCOMPARE(seams->messageTexts(), QStringList{});

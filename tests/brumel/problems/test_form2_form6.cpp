@@ -23,39 +23,10 @@ using namespace brumel::test;
 
 namespace {
 
-bool counterFlow(const QString& window) {
-    return window == "Form2";
-}
-
-ProblemWindow& problem2(const QString& window) {
-    return counterFlow(window) ? static_cast<ProblemWindow&>(form2()) : static_cast<ProblemWindow&>(form6());
-}
-
-// Problem 1 of each chain as its calculation leaves the initial texts: fields rewritten, results
-// shown. Counter flow: Q and the range are the worked example, the rest pinned from an earlier run.
-// Cross flow: Q by hand (4.19 x 90 x 3), the rest pinned from an earlier run.
-const QStringList kCounterProblem1 = {
-    "Text1=100.00", "Text3=38.00", "Text4=33.00",   "Text8=90.00", "Text5=1.000",   "Text6=25.00",
-    "Text7=55.0",   "lbl2=30.58",  "lbl10=2095.00", "lbl11=53.18", "lbl12=0.01102", "lbl9=18.60",
-    "lbl13=28.05",  "lbl14=24.89", "lbl15=76.46",   "lbl16=77.9",  "lbl17=0.01891",
-};
-const QStringList kCrossProblem1 = {
-    "Text1=90.00", "Text8=70.00", "Text5=1.000", "Text6=28.00",   "Text7=55.0",
-    "Text3=37.00", "Text4=34.00", "lbl2=17.97",  "lbl10=1131.30", "lbl11=29.68",
-    "lbl12=25.26", "lbl13=78.00", "lbl14=70.6",  "lbl15=0.01885",
-};
-
-// Problem 1 of the window's chain showing `controls` ("name=text").
-void showProblem1(const QString& window, const QStringList& controls) {
-    showControls(counterFlow(window) ? static_cast<ProblemWindow&>(form5())
-                                     : static_cast<ProblemWindow&>(form8()),
-                 controls);
-}
-
 // The window with Problem 1 of its chain as calculated at the initial texts.
 ProblemWindow& start(const QString& window) {
-    showProblem1(window, counterFlow(window) ? kCounterProblem1 : kCrossProblem1);
-    return problem2(window);
+    showInitialProblem1(window);
+    return problemWindow(window, 2);
 }
 
 // The name-plate fields top to bottom: Ld, Gd, tw,in, tw,out, twb, tdb.
@@ -67,13 +38,13 @@ QStringList namePlateFields(const QString& window) {
 void typeNamePlate(const QString& window, const QStringList& texts) {
     const QStringList names = namePlateFields(window);
     for (int i = 0; i < texts.size(); ++i)
-        showControls(problem2(window), {names[i] + "=" + texts[i]});
+        showControls(problemWindow(window, 2), {names[i] + "=" + texts[i]});
 }
 
 QStringList namePlate(const QString& window) {
     QStringList t;
     for (const QString& name : namePlateFields(window))
-        t << textOf(problem2(window), name);
+        t << textOf(problemWindow(window, 2), name);
     return t;
 }
 
@@ -272,7 +243,7 @@ class Problem2Test : public BrumelWindowTest {
         ProblemWindow& w = start(window);
         w.calculateButton()->click();
         QCOMPARE(textOf(w, t2), QString(counterFlow(window) ? "30.74" : "31.69"));
-        showProblem1(window, problem1);
+        showControls(problemWindow(window, 1), problem1);
         typeNamePlate(window, typed);
         seams->messages.clear();
         w.calculateButton()->click();

@@ -38,10 +38,6 @@ void showChainResults(TowerType tower) {
     }
 }
 
-ProblemWindow& problem4(const QString& name) {
-    return name == "Form3" ? static_cast<ProblemWindow&>(form3()) : static_cast<ProblemWindow&>(form4());
-}
-
 // "name=text" pairs into the window's fields and labels.
 void apply(ProblemWindow& w, const QStringList& pairs) {
     common::LeaveGuard::Suspend noCheck;
@@ -49,9 +45,7 @@ void apply(ProblemWindow& w, const QStringList& pairs) {
 }
 
 void applyToProblem3(TowerType tower, const QStringList& pairs) {
-    apply(tower == TowerType::CounterFlow ? static_cast<ProblemWindow&>(form10())
-                                          : static_cast<ProblemWindow&>(form9()),
-          pairs);
+    apply(problemWindow(tower, 3), pairs);
 }
 
 const char* const kResultLabels[] = {"l10", "l11", "l12", "l13", "l14", "l15", "l16", "l17", "l18",
@@ -101,7 +95,7 @@ class Form3Form4Test : public BrumelWindowTest {
     }
     void layoutFitsWithoutOverlap() {
         QFETCH(QString, window);
-        ProblemWindow& w = problem4(window);
+        ProblemWindow& w = problemWindow(window, 4);
         openWindow(w, OpenOrder::ShowMoveFocus);
         const QRect area(0, 0, 940, 620);
         QList<QWidget*> placed;
@@ -176,7 +170,7 @@ class Form3Form4Test : public BrumelWindowTest {
         QFETCH(QString, window);
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, expected);
-        ProblemWindow& w = problem4(window);
+        ProblemWindow& w = problemWindow(window, 4);
         showChainResults(w.tower());
         openWindow(w, OpenOrder::ShowMoveFocus);
         apply(w, inputs);
@@ -254,7 +248,7 @@ class Form3Form4Test : public BrumelWindowTest {
         QFETCH(QString, message);
         QFETCH(QString, title);
         QFETCH(int, icon);
-        ProblemWindow& w = problem4(window);
+        ProblemWindow& w = problemWindow(window, 4);
         showChainResults(w.tower());
         applyToProblem3(w.tower(), problem3);
         openWindow(w, OpenOrder::ShowMoveFocus);
@@ -295,7 +289,7 @@ class Form3Form4Test : public BrumelWindowTest {
         QFETCH(QString, window);
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, problem3);
-        ProblemWindow& w = problem4(window);
+        ProblemWindow& w = problemWindow(window, 4);
         showChainResults(w.tower());
         applyToProblem3(w.tower(), problem3);
         openWindow(w, OpenOrder::ShowMoveFocus);
@@ -322,7 +316,7 @@ class Form3Form4Test : public BrumelWindowTest {
     }
     void laterFailureEmptiesResults() {
         QFETCH(QString, window);
-        ProblemWindow& w = problem4(window);
+        ProblemWindow& w = problemWindow(window, 4);
         const bool counter = window == "Form3";
         showChainResults(w.tower());
         openWindow(w, OpenOrder::ShowMoveFocus);
@@ -348,7 +342,7 @@ class Form3Form4Test : public BrumelWindowTest {
         const QString dir = qEnvironmentVariable("BRUMEL_GRAB_DIR");
         if (dir.isEmpty()) QSKIP("BRUMEL_GRAB_DIR not set");
         for (const char* name : {"Form3", "Form4"}) {
-            ProblemWindow& w = problem4(name);
+            ProblemWindow& w = problemWindow(name, 4);
             showChainResults(w.tower());
             openWindow(w, OpenOrder::ShowMoveFocus);
             click(w);

@@ -28,13 +28,8 @@ using namespace brumel::test;
 
 namespace {
 
-ProblemWindow& problem1(const QString& window) {
-    if (window == "Form5") return form5();
-    return form8();
-}
-
 ProblemWindow& openProblem1Window(const QString& window) {
-    ProblemWindow& w = problem1(window);
+    ProblemWindow& w = problemWindow(window);
     openWindow(w, OpenOrder::ShowMoveFocus);
     return w;
 }
@@ -407,8 +402,7 @@ class Problem1Test : public BrumelWindowTest {
         }
         // To Problem 2 and back: the window is activated again.
         QTest::mouseClick(w.nextProblemButton(), Qt::LeftButton);
-        ProblemWindow& problem2 =
-            window == "Form5" ? static_cast<ProblemWindow&>(form2()) : static_cast<ProblemWindow&>(form6());
+        ProblemWindow& problem2 = problemWindow(window, 2);
         QCOMPARE(mainWindow().mdiArea()->activeSubWindow(), static_cast<QMdiSubWindow*>(&problem2));
         QTest::mouseClick(window == "Form5" ? form2().Command2 : form6().Command2, Qt::LeftButton); // "BACK"
         QCOMPARE(mainWindow().mdiArea()->activeSubWindow(), static_cast<QMdiSubWindow*>(&w));

@@ -31,13 +31,7 @@ namespace {
 
 // Problems 1 to 3 of a chain, the windows with a next-problem button.
 std::array<ProblemWindow*, 3> chain(TowerType tower) {
-    if (tower == TowerType::CounterFlow) return {&form5(), &form2(), &form10()};
-    return {&form8(), &form6(), &form9()};
-}
-
-ProblemWindow& problem4(TowerType tower) {
-    return tower == TowerType::CounterFlow ? static_cast<ProblemWindow&>(form3())
-                                           : static_cast<ProblemWindow&>(form4());
+    return {&problemWindow(tower, 1), &problemWindow(tower, 2), &problemWindow(tower, 3)};
 }
 
 void click(QPushButton* button) {
@@ -109,7 +103,7 @@ class ProblemChainsTest : public BrumelWindowTest {
         }
         QCOMPARE(seams->messageTexts(), QStringList());
         QCOMPARE(enabledButtons(type), QString("+ + +"));
-        QVERIFY(problem4(type).isVisible());
+        QVERIFY(problemWindow(type, 4).isVisible());
 
         ProblemWindow& changed = *windows[problem - 1];
         openWindow(changed, OpenOrder::ShowMoveFocus);

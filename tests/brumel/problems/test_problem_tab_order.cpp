@@ -25,12 +25,6 @@ using namespace brumel::test;
 
 namespace {
 
-// Problems 1 to 4 of a chain.
-std::array<ProblemWindow*, 4> chain(TowerType tower) {
-    if (tower == TowerType::CounterFlow) return {&form5(), &form2(), &form10(), &form3()};
-    return {&form8(), &form6(), &form9(), &form4()};
-}
-
 // The focused widget's name, or "(nothing)".
 QString focusName() {
     const QWidget* w = QApplication::focusWidget();
@@ -46,13 +40,13 @@ void openByTheButtons(TowerType tower, int problem) {
     QVERIFY(option->isChecked());
     QTest::mouseClick(form1().Command1, Qt::LeftButton);
     for (int i = 0; i + 1 < problem; ++i) {
-        ProblemWindow* w = chain(tower)[i];
+        ProblemWindow* w = chainWindows(tower)[i];
         QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
         QVERIFY2(w->nextProblemButton()->isEnabled(), qPrintable(w->objectName()));
         QTest::mouseClick(w->nextProblemButton(), Qt::LeftButton);
     }
     QCOMPARE(mainWindow().mdiArea()->activeSubWindow(),
-             static_cast<QMdiSubWindow*>(chain(tower)[problem - 1]));
+             static_cast<QMdiSubWindow*>(chainWindows(tower)[problem - 1]));
 }
 
 // Presses `key` `times` times on whatever has the focus; the names of the widgets focused after
@@ -114,7 +108,7 @@ class ProblemTabOrderTest : public BrumelWindowTest {
         QFETCH(QStringList, order);
         openByTheButtons(TowerType(tower), problem);
         if (QTest::currentTestFailed()) return;
-        ProblemWindow& w = *chain(TowerType(tower))[problem - 1];
+        ProblemWindow& w = *chainWindows(TowerType(tower))[problem - 1];
 
         // Opened: typing goes into the first field.
         QTRY_COMPARE(focusName(), order.first());
@@ -142,7 +136,7 @@ class ProblemTabOrderTest : public BrumelWindowTest {
     // the order Tab walks them in.
     void buttonsStandInOneOrder() {
         for (TowerType tower : {TowerType::CounterFlow, TowerType::CrossFlow}) {
-            for (ProblemWindow* w : chain(tower)) {
+            for (ProblemWindow* w : chainWindows(tower)) {
                 QList<QPushButton*> buttons = w->findChildren<QPushButton*>();
                 std::sort(buttons.begin(), buttons.end(),
                           [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });

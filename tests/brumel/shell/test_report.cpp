@@ -43,6 +43,79 @@ using namespace brumel::test;
 
 namespace {
 
+// The report's rows as the program's design lists them, quantity by quantity, copied by hand from
+// that list: the worksheet row, and the window and control whose shown text fills it for counter
+// flow and for cross flow.
+struct DesignedRow {
+    int row;
+    const char* counter; // "Form5.Text1"
+    const char* cross;
+};
+const DesignedRow kDesignedRows[] = {
+    // Problem 1: Form5 / Form8.
+    {3, "Form5.Text1", "Form8.Text1"},  // water flow
+    {4, "Form5.Text8", "Form8.Text8"},  // air flow
+    {5, "Form5.Text3", "Form8.Text3"},  // water in
+    {6, "Form5.Text4", "Form8.Text4"},  // water out
+    {7, "Form5.Text5", "Form8.Text5"},  // pressure
+    {8, "Form5.Text6", "Form8.Text6"},  // dry bulb
+    {9, "Form5.Text7", "Form8.Text7"},  // humidity
+    {12, "Form5.lbl2", "Form8.lbl2"},   // NTU (1)
+    {13, "Form5.lbl10", "Form8.lbl10"}, // heat capacity
+    {14, "Form5.lbl18", "Form8.lbl16"}, // cooling degree
+    {15, "Form5.lbl19", "Form8.lbl17"}, // range
+    {16, "Form5.lbl20", "Form8.lbl18"}, // approach
+    {19, "Form5.lbl13", "Form8.lbl11"}, // outlet air dry bulb
+    {20, "Form5.lbl14", "Form8.lbl12"}, // outlet air wet bulb
+    {21, "Form5.lbl15", "Form8.lbl13"}, // outlet air enthalpy
+    {22, "Form5.lbl16", "Form8.lbl14"}, // outlet air RH
+    {23, "Form5.lbl17", "Form8.lbl15"}, // outlet air x
+    {24, "Form5.lbl9", "Form8.lbl9"},   // inlet air wet bulb
+    {25, "Form5.lbl11", "Form8.lbl19"}, // inlet air enthalpy
+    {26, "Form5.lbl12", "Form8.lbl20"}, // inlet air x
+    // Problem 2: Form2 / Form6.
+    {30, "Form2.Text13", "Form6.Text16"}, // name-plate water flow
+    {31, "Form2.Text15", "Form6.Text17"}, // name-plate air flow
+    {32, "Form2.Text11", "Form6.Text14"}, // name-plate water in
+    {33, "Form2.Text12", "Form6.Text15"}, // name-plate water out
+    {34, "Form2.Text14", "Form6.Text18"}, // name-plate wet bulb
+    {35, "Form2.Text16", "Form6.Text19"}, // name-plate dry bulb
+    {37, "Form2.l5", "Form6.l20"},        // Qd
+    {40, "Form2.l25", "Form6.l6"},        // design dry bulb
+    {41, "Form2.l26", "Form6.l9"},        // design wet bulb
+    {42, "Form2.l27", "Form6.l3"},        // design water in
+    {45, "Form2.l3", "Form6.l4"},         // water out for NTU (2)
+    {46, "Form2.l4", "Form6.l10"},        // Qa
+    {47, "Form2.l1", "Form6.l28"},        // (Qa - Qd) / Qd
+    {48, "Form2.l2", "Form6.l2"},         // NTU (2)
+    {49, "Form2.l22", "Form6.l11"},       // cooling degree
+    {50, "Form2.l23", "Form6.l12"},       // range
+    {51, "Form2.l24", "Form6.l13"},       // approach
+    // Problem 3: Form10 / Form9.
+    {55, "Form10.Text18", "Form9.Text18"}, // L (3)
+    {56, "Form10.Text19", "Form9.Text19"}, // G (3)
+    {59, "Form10.l20", "Form9.l20"},       // L / G (3)
+    {60, "Form10.l21", "Form9.l21"},       // NTU (3)
+    {61, "Form10.l22", "Form9.l22"},       // heat capacity (3)
+    {62, "Form10.l23", "Form9.l23"},       // water out (3)
+    {63, "Form10.l13", "Form9.l13"},       // cooling degree
+    {64, "Form10.l14", "Form9.l14"},       // range
+    {65, "Form10.l15", "Form9.l15"},       // approach
+    // Problem 4: Form3 / Form4.
+    {69, "Form3.Text1", "Form4.Text7"},  // Q (4)
+    {70, "Form3.Text29", "Form4.Text4"}, // water in (4)
+    {71, "Form3.Text2", "Form4.Text6"},  // dry bulb (4)
+    {72, "Form3.Text3", "Form4.Text5"},  // wet bulb (4)
+    {75, "Form3.l21", "Form4.l21"},      // L (4)
+    {76, "Form3.l22", "Form4.l22"},      // G (4)
+    {77, "Form3.l23", "Form4.l23"},      // L / G (4)
+    {78, "Form3.l24", "Form4.l24"},      // water out (4)
+    {79, "Form3.l28", "Form4.l28"},      // NTU (4)
+    {80, "Form3.l25", "Form4.l25"},      // cooling degree
+    {81, "Form3.l26", "Form4.l26"},      // range
+    {82, "Form3.l27", "Form4.l27"},      // approach
+};
+
 // Sets a control of a problem window to `text`: a field's text, or a result label's caption
 // (the label is made when the window does not have it yet, as its calculation would show it).
 void show(const char* window, const char* control, const QString& text) {
@@ -158,6 +231,19 @@ class ReportTest : public QObject {
         }
         if (!unchecked.isEmpty())
             qInfo("result labels not built on this branch: %s", qPrintable(unchecked.join(' ')));
+    }
+
+    // Each row of the map reads the control the design names for it, in both tower types.
+    void mapIsTheDesignedTable() {
+        QStringList designed;
+        for (const DesignedRow& d : kDesignedRows)
+            designed << QString("%1 %2 %3").arg(d.row).arg(d.counter, d.cross);
+        QStringList mapped;
+        for (const ReportRow& r : ReportColumnMap())
+            mapped << QString("%1 %2.%3 %4.%5")
+                          .arg(r.row)
+                          .arg(r.counter.window, r.counter.control, r.cross.window, r.cross.control);
+        QCOMPARE(mapped, designed);
     }
 
     // Cross flow chosen, no window used yet: the initial texts, every result row empty.

@@ -160,13 +160,15 @@ INSTANTIATE_TEST_SUITE_P(
             {40, 150, 30, 2, 1, 5, 20},
             Ending::Solved,
             "442.50 4692.80 | -1.03 7.74 0.00109 | 12.68 13.80 39.03 112.4 0.01042 | 0.902 28.0 3.0"},
-        // Worked example: equal water temperatures give NTU 0, Q 0, range 0 and cooling degree 0.
+        // Equal water temperatures give NTU 0, Q 0, range 0 and cooling degree 0, and the air leaves
+        // as it came.
         Problem1Case{"CounterEqualWaterTemperatures",
-                     "worked example",
+                     "worked example for NTU, Q, the outlet air, cooling degree and range; the approach 14.4 "
+                     "(tw,out 33 less the inlet wet bulb 18.60) pinned from an earlier run",
                      true,
                      {100, 90, 33, 33, 1, 25, 55},
                      Ending::Solved,
-                     nullptr},
+                     "0.00 0.00 | 18.60 53.18 0.01102 | 25.00 18.60 53.18 55.0 0.01102 | 0.000 0.0 14.4"},
         Problem1Case{"CounterZeroAirFlow",
                      "fault mended",
                      true,
@@ -288,6 +290,26 @@ INSTANTIATE_TEST_SUITE_P(
                      {200, 200, 90, 80, 1.15, 70, 100},
                      Ending::Solved,
                      nullptr},
+        // NTU 186.32 over 25 steps: at the top the trapezoid step for the air's dry bulb swung
+        // past the water and showed 46.21 degC, above the 46.05 of the water entering.
+        Problem1Case{
+            "CounterExhaustWarmerThanTheWaterEntering",
+            "fault mended; ta,out between the inlet air and the water entering, the rest pinned from "
+            "this run",
+            true,
+            {91.85, 10.6, 46.05, 41.74, 1.014, 29.85, 54.2},
+            Ending::Solved,
+            "186.32 1658.71 | 22.58 66.55 0.01430 | 45.96 45.92 223.03 99.7 0.06836 | 0.184 4.3 19.2"},
+        // NTU 7205, so k = NTU / (40 G) = 132 in every cell: each cell's trapezoid step swung the air
+        // past its water, and the exhaust showed 44.78 degC, above the 41.72 of the water entering.
+        Problem1Case{
+            "CrossExhaustWarmerThanTheWaterEntering",
+            "fault mended; ta,out between the inlet air and the water entering, the rest pinned from "
+            "this run",
+            false,
+            {1.6, 1.36, 41.72, 13, 1.014, 16.83, 55.3},
+            Ending::Solved,
+            "7205.00 192.54 | 11.79 33.52 0.00657 | 40.46 41.08 175.04 103.8 0.05216 | 0.960 28.7 1.2"},
         // Large flows, small approach: the grid reaches 24 past the step table's 495.
         Problem1Case{
             "CrossPastTheStepTable",
@@ -298,15 +320,6 @@ INSTANTIATE_TEST_SUITE_P(
             Ending::Solved,
             "895.00 17598.00 | 17.79 50.59 0.01000 | 35.42 36.22 138.56 105.3 0.04011 | 0.772 21.0 6.2"}),
     [](const ::testing::TestParamInfo<Problem1Case>& p) { return std::string(p.param.name); });
-
-// Worked example; the approach 14.4 (tw,out 33 less the inlet wet bulb 18.60) pinned from an
-// earlier run.
-TEST(Problem1, EqualWaterTemperaturesGiveNoCooling) {
-    const Problem1Result r = CounterFlowProblem1({100, 90, 33, 33, 1, 25, 55});
-    ASSERT_TRUE(r.solved());
-    EXPECT_EQ(textsOf(windowTexts(kForm5Results, r), "lbl2 lbl10 | lbl18 lbl19 lbl20"),
-              "0.00 0.00 | 0.000 0.0 14.4");
-}
 
 // ---- Problem 2
 
@@ -656,6 +669,24 @@ INSTANTIATE_TEST_SUITE_P(
                      {500, 35, 22, 28, 6.573, 35, 25, 1},
                      Ending::Refused,
                      nullptr},
+        // Problem 3's characteristic in the thousands: the grid of the first trial flows, near
+        // 320 kg/s, has a cell without balance, and the search ended there.
+        Problem4Case{"CrossFirstTrialGridFails",
+                     "fault mended; L and tw,out as the report of the fault gives them, the rest pinned from "
+                     "this run",
+                     false,
+                     {267.25, 50.46, 40.21, 35, 2466.52, 110.08, 67.9, 1.082},
+                     Ending::Solved,
+                     "4.37 2.70 1.62 35.9 97.93 | 122.63 70.8 0.03192 | 46.57 46.95 221.76 102.2 0.06760 | "
+                     "0.944 14.6 0.9"},
+        Problem4Case{"CrossSaturatedAirFirstTrialGridFails",
+                     "fault mended; L and tw,out as the report of the fault gives them, the rest pinned from "
+                     "this run",
+                     false,
+                     {555.14, 33.12, 19.66, 19.66, 2812.76, 97.57, 199.18, 1.12},
+                     Ending::Solved,
+                     "9.96 20.34 0.49 19.8 287.20 | 52.65 100.0 0.01297 | 26.70 27.16 79.94 103.6 0.02083 | "
+                     "0.988 13.3 0.2"},
         // Problem 3 showing NTU 99.50 at 10 / 20: the sum per kg/s of water jumps over 9.950 where
         // the first step's mean water temperature passes 0 degC, whatever the flow.
         Problem4Case{

@@ -125,11 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
                           kAboveSaturation,
                           197.38,
                           kUnchecked},
+        // Past the pole of the sum a step's k is below -1 and the dry bulb runs away (pinned from
+        // an earlier run); no window shows an invalid sum.
         InvalidMerkelCase{"AirTemperatureBeyondPole",
                           {100, 50, 45, 30, 1, 93.248, 30},
                           kAboveSaturation,
                           kUnchecked,
-                          -293577},
+                          8132304},
         // Water 30 -> 17.7 below the inlet wet bulb 17.79 (25 degC, RH 50): every step's driving force
         // is positive, but at the bottom of the tower the air meets water colder than its wet bulb.
         InvalidMerkelCase{"OutletWaterBelowInletWetBulb",

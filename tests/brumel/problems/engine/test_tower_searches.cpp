@@ -3,6 +3,7 @@
 // solution. Digits are pinned from an earlier run unless a comment names another source.
 #include "brumel/problems/engine/tower_searches.h"
 
+#include "brumel/problems/engine/air_chain.h"
 #include "common/core/number_text.h"
 #include "properties/moist_air.h"
 #include "tests/common/seeded_sample.h"
@@ -13,8 +14,43 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace brumel {
+
+// The inputs of each search as the sweeps' messages and gtest name them, to the last digit.
+namespace {
+template <class... Fields> void printFields(std::ostream* os, const Fields&... fields) {
+    const std::streamsize precision = os->precision(17);
+    const char* separator = "";
+    ((*os << separator << fields.first << ' ' << fields.second, separator = " "), ...);
+    os->precision(precision);
+}
+using Field = std::pair<const char*, double>;
+} // namespace
+
+void PrintTo(const NtuSearchInputs& in, std::ostream* os) {
+    printFields(os, Field{"G", in.G_kg_s}, Field{"L", in.L_kg_s}, Field{"p", in.p_bar},
+                Field{"tw,in", in.twIn_degC}, Field{"tw,out", in.twOut_degC}, Field{"h", in.hIn_kJ_kg},
+                Field{"twb", in.twbIn_degC}, Field{"ta", in.taIn_degC});
+}
+void PrintTo(const OutletSearchInputs& in, std::ostream* os) {
+    printFields(os, Field{"NTU", in.targetNTU}, Field{"L", in.L_kg_s}, Field{"G", in.G_kg_s},
+                Field{"p", in.p_bar}, Field{"tw,in", in.twIn_degC}, Field{"twb", in.tLower_degC},
+                Field{"h", in.hIn_kJ_kg}, Field{"tdb", in.taIn_degC}, Field{"tolerance", in.tolerance});
+}
+void PrintTo(const WaterFlowInputs& in, std::ostream* os) {
+    printFields(os, Field{"Q", in.Q_kW}, Field{"tw,in", in.twIn_degC}, Field{"twb", in.twb_degC},
+                Field{"tdb", in.tdb_degC}, Field{"p", in.p_bar}, Field{"h", in.hIn_kJ_kg},
+                Field{"NTU3", in.NTU3}, Field{"L3", in.L3_kg_s}, Field{"G3", in.G3_kg_s},
+                Field{"L3/G3", in.LoverG3});
+}
+void PrintTo(const GridInputs& in, std::ostream* os) {
+    printFields(os, Field{"G", in.G_kg_s}, Field{"L", in.L_kg_s}, Field{"NTU", in.NTU}, Field{"p", in.p_bar},
+                Field{"h", in.hIn_kJ_kg}, Field{"tw,in", in.twIn_degC}, Field{"tlow", in.tLow_degC},
+                Field{"ta", in.taIn_degC});
+}
+
 namespace {
 
 using testsupport::SeededSample;
@@ -32,6 +68,11 @@ double calculatorEnthalpy(double twb_degC, double p_bar) {
 
 template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& i) {
     return i.param.name;
+}
+
+// A sweep's state n with its inputs, for SCOPED_TRACE.
+template <class Inputs> std::string state(int n, const Inputs& in) {
+    return "state " + std::to_string(n) + ": " + testing::PrintToString(in);
 }
 
 // ---- NtuSearch (cross-flow Problem 1)
@@ -510,9 +551,17 @@ double hsLiteral(double t, double p) {
     return properties::Enthalpy(t, properties::AbsoluteHumidity(t, 100, p));
 }
 
+// The air leaving a tower lies between the coldest and the warmest of the air and water entering
+// and the water leaving it: between min(ta,in, tw,out) and max(ta,in, tw,in), up to rounding.
+void expectExhaustDryBulbBounded(double taOut, double taIn, double twOut, double twIn) {
+    EXPECT_GE(taOut, std::min(taIn, twOut) - 1e-9) << "ta,in " << taIn << " tw,out " << twOut;
+    EXPECT_LE(taOut, std::max(taIn, twIn) + 1e-9) << "ta,in " << taIn << " tw,in " << twIn;
+}
+
 struct LiteralSum {
     double NTU, ha, ta;
-    bool valid; // G > 0, hs - ha > 0 at every step and at both ends, finite results
+    bool valid;      // G > 0, hs - ha > 0 at every step and at both ends, finite results
+    bool overshoots; // a step's k > 1 takes the air past the step's mean water temperature
 };
 
 // MerkelSum as written: 25 steps from tw,out up, ha at the end of the step against hs at its mean.
@@ -527,6 +576,7 @@ LiteralSum literalMerkelSum(double L, double G, double twIn, double twOut, doubl
     double NTU = 0;
     double ha = h0;
     ta[0] = ta0;
+    bool overshoots = false;
     bool valid = G > 0 && hsLiteral(twOut, p) - h0 > 0;
     for (int i = 1; i <= 25; ++i) {
         const double Tm = (T[i] + T[i - 1]) / 2;
@@ -537,10 +587,52 @@ LiteralSum literalMerkelSum(double L, double G, double twIn, double twOut, doubl
         NTU = NTU + dNTU;
         const double k = dNTU / (2 * G);
         ta[i] = (ta[i - 1] - k * ((ta[i - 1] - T[i]) - T[i - 1])) / (1 + k);
+        if (k > 1) overshoots = true;
     }
     valid = valid && hsLiteral(twIn, p) - ha > 0;
     valid = valid && std::isfinite(NTU) && std::isfinite(ha) && std::isfinite(ta[25]);
-    return {NTU, ha, ta[25], valid};
+    return {NTU, ha, ta[25], valid, overshoots};
+}
+
+// Counter-flow Problem 1 is one sum at the measured data: across the fields' ranges, half of the
+// outlets near the wet bulb, it keeps the
+// written sum's NTU, ha,out and validity, its dry bulb where no step would take the air past the
+// water's temperature, and the exhaust dry bulb between the streams wherever it is valid.
+TEST(MerkelSum, SweepKeepsTheWrittenSumAndTheExhaustDryBulbBetweenTheStreams) {
+    SeededSample u(60221);
+    int valid = 0;
+    int overshooting = 0;
+    for (int n = 0; n < 4000; ++n) {
+        const double L = u.shownLog(0.5, 200, 2);
+        const double G = u.shownLog(0.5, 200, 2);
+        const double p = u.uniform(0.9, 1.15);
+        const double twIn = u.uniform(1, 90);
+        const double twb = std::round(u.uniform(0, std::min(35.0, twIn - 0.01)) * 100) / 100;
+        const double ta0 = u.uniform(twb, 70);
+        // Every other outlet near the wet bulb, where the characteristic is large.
+        const double twOut = n % 2 ? u.uniform(twb, twIn) : twb + (twIn - twb) * std::pow(u.unit(), 4);
+        const double h0 = calculatorEnthalpy(twb, p);
+        SCOPED_TRACE(testing::Message()
+                     << "state " << n << ": L " << L << " G " << G << " p " << p << " tw,in " << twIn
+                     << " tw,out " << twOut << " twb " << twb << " tdb " << ta0);
+        const MerkelResult r = MerkelSum({L, G, twIn, twOut, p, h0, ta0});
+        const LiteralSum s = literalMerkelSum(L, G, twIn, twOut, p, h0, ta0);
+        ASSERT_EQ(r.valid(), s.valid);
+        EXPECT_EQ(r.NTU, s.NTU);
+        EXPECT_EQ(r.haOut_kJ_kg, s.ha);
+        if (!s.valid) continue;
+        ++valid;
+        if (!s.overshoots) {
+            EXPECT_EQ(r.taOut_degC, s.ta);
+        } else {
+            ++overshooting;
+        }
+        expectExhaustDryBulbBounded(r.taOut_degC, ta0, twOut, twIn);
+    }
+    EXPECT_GT(valid, 1500) << "valid sums: 2310 in the seeded run";
+    EXPECT_GT(overshooting, 30)
+        << "valid sums where a written dry-bulb step would take the air past the water: "
+           "56 in the seeded run";
 }
 
 // Whether a step's mean water temperature lies below 0 degC with the outlet at `below` and at
@@ -578,9 +670,10 @@ std::optional<double> literalOutletSearch(const OutletSearchInputs& in) {
 }
 
 struct SweepCounts {
-    int specified = 0;   // met as the written search meets it
-    int validBranch = 0; // met on the valid branch
-    int atJump = 0;      // answered at the jump of the sum at 0 degC
+    int specified = 0;    // met as the written search meets it
+    int validBranch = 0;  // met on the valid branch
+    int atJump = 0;       // answered at the jump of the sum at 0 degC
+    int overshooting = 0; // answers where a written dry-bulb step would pass the water's temperature
 };
 
 // One state of an outlet-temperature sweep: the written search's t wherever it converges on a
@@ -603,7 +696,13 @@ void checkOutletState(const OutletSearchInputs& in, SweepCounts& counts) {
         const LiteralSum s = sumAt(r.twOut_degC);
         EXPECT_TRUE(s.valid);
         EXPECT_EQ(r.sum.NTU, s.NTU);
-        EXPECT_EQ(r.sum.taOut_degC, s.ta);
+        // The written dry-bulb step where no step takes the air past the water's temperature.
+        if (!s.overshoots) {
+            EXPECT_EQ(r.sum.taOut_degC, s.ta);
+        } else {
+            ++counts.overshooting;
+        }
+        expectExhaustDryBulbBounded(r.sum.taOut_degC, in.taIn_degC, r.twOut_degC, in.twIn_degC);
         if (r.atFreezingJump) {
             ++counts.atJump;
             const double below = std::nextafter(r.twOut_degC, -HUGE_VAL);
@@ -642,9 +741,7 @@ TEST(OutletTemperatureForNtu, SweepFindsEveryValidRootAndKeepsTheSpecifiedDigits
         in.hIn_kJ_kg = calculatorEnthalpy(in.tLower_degC, in.p_bar);
         in.targetNTU = u.shownLog(0.1, 400, 2);
         in.tolerance = n % 2 ? kAcceptanceTestTolerance : kNewFlowRatesTolerance;
-        SCOPED_TRACE(testing::Message() << "state " << n << ": L " << in.L_kg_s << " G " << in.G_kg_s << " p "
-                                        << in.p_bar << " tw,in " << in.twIn_degC << " twb " << in.tLower_degC
-                                        << " tdb " << in.taIn_degC << " NTU " << in.targetNTU);
+        SCOPED_TRACE(state(n, in));
         checkOutletState(in, counts);
         if (HasFatalFailure()) return;
     }
@@ -652,6 +749,8 @@ TEST(OutletTemperatureForNtu, SweepFindsEveryValidRootAndKeepsTheSpecifiedDigits
     EXPECT_GT(counts.specified, 200)
         << "states where the written search meets a valid sum: 306 in the seeded run";
     EXPECT_GT(counts.validBranch, 50) << "states solved again on the valid branch: 223 in the seeded run";
+    EXPECT_GT(counts.overshooting, 50)
+        << "answers where a written dry-bulb step would take the air past the water: 101 in the seeded run";
 }
 
 // An outlet temperature above `lowest` at which one step's mean water temperature is 0 degC:
@@ -698,9 +797,7 @@ TEST(OutletTemperatureForNtu, SweepThroughFreezingAnswersRootsAndJumps) {
         if (!s.valid) continue;
         in.targetNTU = targetAtJump(n, sumAt(std::nextafter(t, -HUGE_VAL)).NTU, s.NTU);
         ++tried;
-        SCOPED_TRACE(testing::Message() << "state " << n << ": L " << in.L_kg_s << " G " << in.G_kg_s << " p "
-                                        << in.p_bar << " tw,in " << in.twIn_degC << " twb " << in.tLower_degC
-                                        << " tdb " << in.taIn_degC << " NTU " << in.targetNTU);
+        SCOPED_TRACE(state(n, in));
         checkOutletState(in, counts);
         if (HasFatalFailure()) return;
     }
@@ -708,6 +805,8 @@ TEST(OutletTemperatureForNtu, SweepThroughFreezingAnswersRootsAndJumps) {
     EXPECT_GT(counts.specified, 100)
         << "states where the written search meets a valid sum: 141 in the seeded run";
     EXPECT_GT(counts.atJump, 15) << "targets answered at a jump of the sum: 26 in the seeded run";
+    EXPECT_GT(counts.overshooting, 1)
+        << "answers where a written dry-bulb step would take the air past the water: 5 in the seeded run";
 }
 
 // Problem 4, counter flow, as written: sum < NTU lowers hi, stop on the tolerance.
@@ -753,6 +852,7 @@ void checkWaterFlowState(const WaterFlowInputs& in, SweepCounts& counts) {
     if (r.found()) {
         const double f = residual(r.L_kg_s, &valid);
         EXPECT_TRUE(valid);
+        expectExhaustDryBulbBounded(r.taOut_degC, in.tdb_degC, r.twOut_degC, in.twIn_degC);
         if (r.atFreezingJump) {
             ++counts.atJump;
             const double below = std::nextafter(r.L_kg_s, 0.0);
@@ -801,9 +901,7 @@ TEST(WaterFlowForHeatCapacity, CounterFlowSweepFindsEveryValidRootAndKeepsTheSpe
         const double G3 = u.shownLog(1, 200, 2);
         in.LoverG3 = in.L3_kg_s / G3;
         in.G3_kg_s = in.L3_kg_s / in.LoverG3;
-        SCOPED_TRACE(testing::Message() << "state " << n << ": Q " << in.Q_kW << " tw,in " << in.twIn_degC
-                                        << " twb " << in.twb_degC << " p " << in.p_bar << " NTU3 " << in.NTU3
-                                        << " L3 " << in.L3_kg_s << " G3 " << G3);
+        SCOPED_TRACE(state(n, in));
         checkWaterFlowState(in, counts);
         if (HasFatalFailure()) return;
     }
@@ -846,9 +944,7 @@ TEST(WaterFlowForHeatCapacity, CounterFlowSweepThroughFreezingAnswersRootsAndJum
         in.NTU3 = targetAtJump(n, ntu3At(std::nextafter(t, -HUGE_VAL)), ntu3At(t));
         if (!(in.NTU3 > 0)) continue;
         ++tried;
-        SCOPED_TRACE(testing::Message() << "state " << n << ": Q " << in.Q_kW << " tw,in " << in.twIn_degC
-                                        << " twb " << in.twb_degC << " p " << in.p_bar << " NTU3 " << in.NTU3
-                                        << " L3 " << in.L3_kg_s << " G3 " << G3);
+        SCOPED_TRACE(state(n, in));
         checkWaterFlowState(in, counts);
         if (HasFatalFailure()) return;
     }
@@ -862,6 +958,7 @@ struct LiteralGrid {
     bool ended = false; // every cell met its tolerance, or sat at the jump where allowed
     double twOut = 0, hOut = 0, taOut = 0;
     int cellsAtJump = 0;
+    bool overshoots = false; // r > 1: each cell's dry-bulb step takes the air past the water's temperature
 };
 
 // CrossFlowCellGrid as written, with air temperature. With `jumpAnswers` a cell whose bisection
@@ -874,6 +971,7 @@ LiteralGrid literalGrid(const GridInputs& in, bool jumpAnswers) {
     const double Lc = in.L_kg_s / m;
     const double kc = in.NTU / (m * n);
     LiteralGrid g;
+    g.overshoots = kc / (2 * Gc) > 1;
     for (int j = 1; j <= n; ++j) {
         Hin[1][j] = in.hIn_kJ_kg;
         Ain[1][j] = in.taIn_degC;
@@ -933,6 +1031,16 @@ LiteralGrid literalGrid(const GridInputs& in, bool jumpAnswers) {
     return g;
 }
 
+// A grid's mean exhaust dry bulb: the written steps' where they keep the air on its side of the
+// water, and bounded always. True where the written steps would not.
+bool expectGridDryBulb(double taOut, const LiteralGrid& reference, double taIn, double twIn) {
+    if (!reference.overshoots) {
+        EXPECT_EQ(taOut, reference.taOut);
+    }
+    expectExhaustDryBulbBounded(taOut, taIn, reference.twOut, twIn);
+    return reference.overshoots;
+}
+
 // Inlet states across the fields' ranges; two in three cold, with water that cools past 0 degC.
 GridInputs sampledGridInputs(SeededSample& u, int n) {
     GridInputs in;
@@ -953,12 +1061,11 @@ TEST(CrossFlowCellGrid, SweepMeetsEveryCellBalanceOrItsJumpAndKeepsTheSpecifiedD
     SeededSample u(1357);
     int specified = 0;
     int atJump = 0;
+    int overshooting = 0; // answers where the written dry-bulb steps would pass the water
     for (int n = 0; n < 400; ++n) {
         GridInputs in = sampledGridInputs(u, n);
         in.NTU = u.uniform(0, 500);
-        SCOPED_TRACE(testing::Message() << "state " << n << ": G " << in.G_kg_s << " L " << in.L_kg_s
-                                        << " NTU " << in.NTU << " p " << in.p_bar << " tw,in " << in.twIn_degC
-                                        << " tlow " << in.tLow_degC << " ta " << in.taIn_degC);
+        SCOPED_TRACE(state(n, in));
         const GridResult r = CrossFlowCellGrid(in);
         const LiteralGrid literal = literalGrid(in, false);
         const LiteralGrid reference = literal.ended ? literal : literalGrid(in, true);
@@ -967,12 +1074,53 @@ TEST(CrossFlowCellGrid, SweepMeetsEveryCellBalanceOrItsJumpAndKeepsTheSpecifiedD
         if (!reference.ended) continue;
         EXPECT_EQ(r.twOut_degC, reference.twOut);
         EXPECT_EQ(r.hOut_kJ_kg, reference.hOut);
-        EXPECT_EQ(r.taOut_degC, reference.taOut);
+        if (expectGridDryBulb(r.taOut_degC, reference, in.taIn_degC, in.twIn_degC)) ++overshooting;
         EXPECT_EQ(r.cellsAtFreezingJump, reference.cellsAtJump);
         if (reference.cellsAtJump > 0) ++atJump;
     }
     EXPECT_GT(specified, 100) << "grids that meet every cell's tolerance as written: 196 in the seeded run";
     EXPECT_GT(atJump, 3) << "grids with a cell at the jump of hs at 0 degC: 9 in the seeded run";
+    EXPECT_GT(overshooting, 10)
+        << "grids whose written dry-bulb steps would take the air past the water: 28 in the seeded run";
+}
+
+// Each cell's k = NTU / (40 G) from 30 to 1000, as cross-flow Problems 1 and 4 reach when the NTU
+// runs to the thousands, and inlet air from a dry bulb and humidity across the fields' ranges: most
+// such grids fail; of the first 40 valid ones, the mean exhaust dry bulb lies between the streams,
+// which the written steps miss where they swing the air past the water from cell to cell.
+TEST(CrossFlowCellGrid, SweepAtLargeNtuKeepsTheExhaustDryBulbBetweenTheStreams) {
+    SeededSample u(7919);
+    int valid = 0;
+    int writtenOutside = 0;
+    for (int n = 0; n < 20000 && valid < 40; ++n) {
+        GridInputs in;
+        in.G_kg_s = u.shownLog(0.5, 200, 2);
+        in.L_kg_s = u.shownLog(0.5, 200, 2);
+        in.NTU = 40 * in.G_kg_s * u.logUniform(30, 1000);
+        in.p_bar = u.uniform(0.9, 1.15);
+        in.twIn_degC = u.uniform(20, 90);
+        in.taIn_degC = u.uniform(-10, 50);
+        const std::optional<AirState> air = CalculatorAirState(AirStateOption::DryBulbRelativeHumidity,
+                                                               in.p_bar, in.taIn_degC, u.uniform(10, 100));
+        if (!air || !(air->twb_degC < in.twIn_degC)) continue;
+        in.hIn_kJ_kg = air->h_kJ_kg;
+        in.tLow_degC = air->twb_degC;
+        in.withAirTemperature = true;
+        const GridResult r = CrossFlowCellGrid(in);
+        if (!r.valid()) continue;
+        ++valid;
+        SCOPED_TRACE(state(n, in));
+        const LiteralGrid written = literalGrid(in, true);
+        ASSERT_TRUE(written.ended);
+        expectGridDryBulb(r.taOut_degC, written, in.taIn_degC, in.twIn_degC);
+        if (written.taOut > std::max(in.taIn_degC, in.twIn_degC) ||
+            written.taOut < std::min(in.taIn_degC, written.twOut))
+            ++writtenOutside;
+    }
+    EXPECT_EQ(valid, 40);
+    EXPECT_GT(writtenOutside, 10)
+        << "grids whose written steps leave the exhaust outside the streams: 21 in the "
+           "seeded run";
 }
 
 struct LiteralNtu {
@@ -1021,10 +1169,7 @@ TEST(NtuSearch, SweepGivesTheSpecifiedDigitsAndTheNtuOfStatesWithACellAtTheJump)
         NtuSearchInputs in{s.G_kg_s, s.L_kg_s,    s.twIn_degC, 0,
                            s.p_bar,  s.hIn_kJ_kg, s.tLow_degC, s.taIn_degC};
         in.twOut_degC = s.twIn_degC - u.uniform(0, 0.9) * (s.twIn_degC - std::max(s.tLow_degC, -2.0));
-        SCOPED_TRACE(testing::Message()
-                     << "state " << n << ": G " << in.G_kg_s << " L " << in.L_kg_s << " p " << in.p_bar
-                     << " tw,in " << in.twIn_degC << " tw,out " << in.twOut_degC << " twb " << in.twbIn_degC
-                     << " ta " << in.taIn_degC);
+        SCOPED_TRACE(state(n, in));
         const NtuSearchResult r = NtuSearch(in);
         const std::optional<LiteralNtu> literal = literalNtuSearch(in, false);
         const std::optional<LiteralNtu> reference = literal ? literal : literalNtuSearch(in, true);
@@ -1034,16 +1179,22 @@ TEST(NtuSearch, SweepGivesTheSpecifiedDigitsAndTheNtuOfStatesWithACellAtTheJump)
         EXPECT_EQ(r.NTU, reference->NTU);
         EXPECT_EQ(r.twOutGrid_degC, reference->grid.twOut);
         EXPECT_EQ(r.hOut_kJ_kg, reference->grid.hOut);
-        EXPECT_EQ(r.taOut_degC, reference->grid.taOut);
+        expectGridDryBulb(r.taOut_degC, reference->grid, in.taIn_degC, in.twIn_degC);
         if (!literal) ++atJump;
     }
     EXPECT_GT(specified, 10) << "states the written search solves: 19 in the seeded run";
     EXPECT_GT(atJump, 0) << "states solved only with a cell at the jump: 1 in the seeded run";
 }
 
-// About where the grid starts to fail as the NTU grows: the last valid NTU of doubling steps
-// from 5 and then a bisection to 0.1 %; nothing when it is still valid at 1e7.
-std::optional<double> failureOnset(GridInputs grid) {
+// Where the grid starts to fail as the NTU grows: the last valid NTU of doubling steps from 5 and
+// then a bisection, to `width` of the NTU or to adjacent numbers, and the outlet it gives, about
+// the lowest any valid run gives (the grid cools more at every larger NTU). Nothing when it is
+// still valid at 1e7.
+struct LowestOutlet {
+    double NTU = 0;
+    double twOut = 0;
+};
+std::optional<LowestOutlet> lowestOutlet(GridInputs grid, double width = 0) {
     double valid = 0;
     double failing = 5;
     for (;; failing *= 2) {
@@ -1052,11 +1203,14 @@ std::optional<double> failureOnset(GridInputs grid) {
         if (!literalGrid(grid, false).ended) break;
         valid = failing;
     }
-    while (failing - valid > 1e-3 * failing) {
-        grid.NTU = (valid + failing) / 2;
-        (literalGrid(grid, false).ended ? valid : failing) = grid.NTU;
+    while (failing - valid > width * failing) {
+        const double mid = (valid + failing) / 2;
+        if (mid == valid || mid == failing) break;
+        grid.NTU = mid;
+        (literalGrid(grid, false).ended ? valid : failing) = mid;
     }
-    return valid;
+    grid.NTU = valid;
+    return LowestOutlet{valid, literalGrid(grid, false).twOut};
 }
 
 // Cross-flow Problem 1 over flows of 1 to 200 kg/s with small approaches, where the NTU runs past
@@ -1072,6 +1226,7 @@ TEST(NtuSearch, SweepOverLargeFlowsAnswersWhereverTheGridReachesTheOutlet) {
     int pastTheTable = 0;
     int failingUpperEnd = 0;
     int refused = 0;
+    int overshooting = 0; // answers where the written dry-bulb steps would pass the water
     for (int n = 0; n < 24; ++n) {
         NtuSearchInputs in;
         // Even states with flows spread evenly, odd ones with small flows as often as large ones.
@@ -1086,8 +1241,8 @@ TEST(NtuSearch, SweepOverLargeFlowsAnswersWhereverTheGridReachesTheOutlet) {
                         in.twIn_degC, in.twbIn_degC, true, in.taIn_degC};
         bool builtReachable = false;
         if (n % 8 != 7) {
-            const std::optional<double> onset = n % 8 == 3 ? failureOnset(grid) : std::nullopt;
-            grid.NTU = onset ? 0.999 * *onset : std::min(in.L_kg_s, in.G_kg_s) * u.logUniform(2, 60);
+            const std::optional<LowestOutlet> onset = n % 8 == 3 ? lowestOutlet(grid, 1e-3) : std::nullopt;
+            grid.NTU = onset ? 0.999 * onset->NTU : std::min(in.L_kg_s, in.G_kg_s) * u.logUniform(2, 60);
             const LiteralGrid atNtu = literalGrid(grid, false);
             builtReachable = atNtu.ended;
             in.twOut_degC = builtReachable ? std::ceil(atNtu.twOut * 100) / 100
@@ -1095,10 +1250,7 @@ TEST(NtuSearch, SweepOverLargeFlowsAnswersWhereverTheGridReachesTheOutlet) {
         } else {
             in.twOut_degC = in.twbIn_degC + std::round(u.logUniform(0.01, 5) * 100) / 100;
         }
-        SCOPED_TRACE(testing::Message()
-                     << "state " << n << ": G " << in.G_kg_s << " L " << in.L_kg_s << " p " << in.p_bar
-                     << " tw,in " << in.twIn_degC << " tw,out " << in.twOut_degC << " twb " << in.twbIn_degC
-                     << " ta " << in.taIn_degC << " NTU* " << (builtReachable ? grid.NTU : 0));
+        SCOPED_TRACE(testing::Message() << state(n, in) << " NTU* " << (builtReachable ? grid.NTU : 0));
         const NtuSearchResult r = NtuSearch(in);
         if (builtReachable) {
             ++reachable;
@@ -1119,7 +1271,7 @@ TEST(NtuSearch, SweepOverLargeFlowsAnswersWhereverTheGridReachesTheOutlet) {
             EXPECT_LT(std::abs(atAnswer.twOut - in.twOut_degC), 0.01);
             EXPECT_EQ(r.twOutGrid_degC, atAnswer.twOut);
             EXPECT_EQ(r.hOut_kJ_kg, atAnswer.hOut);
-            EXPECT_EQ(r.taOut_degC, atAnswer.taOut);
+            if (expectGridDryBulb(r.taOut_degC, atAnswer, in.taIn_degC, in.twIn_degC)) ++overshooting;
             if (r.bracketHigh > 495) ++pastTheTable;
             if (r.bracketHighFailed) ++failingUpperEnd;
             continue;
@@ -1142,32 +1294,8 @@ TEST(NtuSearch, SweepOverLargeFlowsAnswersWhereverTheGridReachesTheOutlet) {
     EXPECT_GT(pastTheTable, 4) << "answers past the step table's 495: 8 in the seeded run";
     EXPECT_GT(failingUpperEnd, 1) << "answers in a bracket ended by a failing grid: 4 in the seeded run";
     EXPECT_GT(refused, 1) << "refused states: 3 in the seeded run";
-}
-
-// Where the grid starts to fail as the NTU grows, to adjacent numbers: the last valid NTU and the
-// outlet it gives, the lowest any valid run gives (the grid cools more at every larger NTU). Nothing
-// when it is still valid at 1e7.
-struct LowestOutlet {
-    double NTU = 0;
-    double twOut = 0;
-};
-std::optional<LowestOutlet> lowestOutlet(GridInputs grid) {
-    double valid = 0;
-    double failing = 5;
-    for (;; failing *= 2) {
-        if (failing > 1e7) return std::nullopt;
-        grid.NTU = failing;
-        if (!literalGrid(grid, false).ended) break;
-        valid = failing;
-    }
-    for (;;) {
-        const double mid = (valid + failing) / 2;
-        if (mid == valid || mid == failing) break;
-        grid.NTU = mid;
-        (literalGrid(grid, false).ended ? valid : failing) = mid;
-    }
-    grid.NTU = valid;
-    return LowestOutlet{valid, literalGrid(grid, false).twOut};
+    EXPECT_GT(overshooting, 0)
+        << "answers where a written dry-bulb step would take the air past the water: 1 in the seeded run";
 }
 
 // Cross-flow Problem 1 with the measured outlet near the lowest the grid reaches before it starts
@@ -1179,6 +1307,7 @@ TEST(NtuSearch, SweepNearTheLowestOutletRefusesTheImpossibleAndAnswersTheRest) {
     int answered = 0;
     int refused = 0;
     int specified = 0;
+    int overshooting = 0; // answers where the written dry-bulb steps would pass the water
     for (int n = 0; n < 40; ++n) {
         NtuSearchInputs in;
         in.L_kg_s = u.shownLog(1, 200, 2);
@@ -1198,9 +1327,7 @@ TEST(NtuSearch, SweepNearTheLowestOutletRefusesTheImpossibleAndAnswersTheRest) {
         // Ambiguous within the resolution of the lowest outlet.
         if (std::abs(in.twOut_degC - lowest->twOut) < 1e-9) continue;
         SCOPED_TRACE(testing::Message()
-                     << "state " << n << ": G " << in.G_kg_s << " L " << in.L_kg_s << " p " << in.p_bar
-                     << " tw,in " << in.twIn_degC << " tw,out " << in.twOut_degC << " twb " << in.twbIn_degC
-                     << " ta " << in.taIn_degC << " lowest " << lowest->twOut << " at NTU " << lowest->NTU);
+                     << state(n, in) << " lowest " << lowest->twOut << " at NTU " << lowest->NTU);
         const NtuSearchResult r = NtuSearch(in);
         if (lowest->twOut > in.twOut_degC) {
             ++refused;
@@ -1215,7 +1342,7 @@ TEST(NtuSearch, SweepNearTheLowestOutletRefusesTheImpossibleAndAnswersTheRest) {
         EXPECT_LT(std::abs(atAnswer.twOut - in.twOut_degC), 0.01);
         EXPECT_EQ(r.twOutGrid_degC, atAnswer.twOut);
         EXPECT_EQ(r.hOut_kJ_kg, atAnswer.hOut);
-        EXPECT_EQ(r.taOut_degC, atAnswer.taOut);
+        if (expectGridDryBulb(r.taOut_degC, atAnswer, in.taIn_degC, in.twIn_degC)) ++overshooting;
         if (r.bracketRuns <= kNtuSteps) {
             if (const std::optional<LiteralNtu> literal = literalNtuSearch(in, false)) {
                 ++specified;
@@ -1226,6 +1353,138 @@ TEST(NtuSearch, SweepNearTheLowestOutletRefusesTheImpossibleAndAnswersTheRest) {
     EXPECT_GT(answered, 8) << "outlets some valid run reaches: 12 in the seeded run";
     EXPECT_GT(refused, 15) << "outlets below every valid run: 23 in the seeded run";
     EXPECT_GT(specified, 5) << "answers the written search gives too: 9 in the seeded run";
+    EXPECT_GT(overshooting, 0)
+        << "answers where a written dry-bulb step would take the air past the water: 2 in the seeded run";
+}
+
+struct LiteralCrossFlow {
+    double L;
+    LiteralGrid grid; // of the last trial
+};
+
+// Problem 4, cross flow, as written: Qc > Q lowers hi, stop on 0.001 kW; every grid run must end.
+std::optional<LiteralCrossFlow> literalCrossWaterFlow(const WaterFlowInputs& in, bool jumpAnswers) {
+    double lo = in.Q_kW / (4.19 * (in.twIn_degC - in.twb_degC));
+    double hi = in.Q_kW / (4.19 * 0.1);
+    for (int pass = 0; pass < kSearchPassLimit; ++pass) {
+        const double L = (lo + hi) / 2;
+        const double G = L / in.LoverG3;
+        const double NTU = std::pow((in.L3_kg_s / L) * (G / in.G3_kg_s), 0.72) * (in.NTU3 * L / in.L3_kg_s);
+        const LiteralGrid run = literalGrid(
+            {G, L, NTU, in.p_bar, in.hIn_kJ_kg, in.twIn_degC, in.twb_degC, true, in.tdb_degC}, jumpAnswers);
+        if (!run.ended) return std::nullopt;
+        const double Qc = (in.twIn_degC - run.twOut) * (L * 4.19);
+        if (Qc > in.Q_kW)
+            hi = L;
+        else
+            lo = L;
+        if (std::abs(Qc - in.Q_kW) < 0.001) return LiteralCrossFlow{L, run};
+    }
+    return std::nullopt;
+}
+
+// The grid of cross-flow Problem 4 at the water flow L.
+LiteralGrid crossGridAt(const WaterFlowInputs& in, double L) {
+    const double G = L / in.LoverG3;
+    const double NTU = std::pow((in.L3_kg_s / L) * (G / in.G3_kg_s), 0.72) * (in.NTU3 * L / in.L3_kg_s);
+    return literalGrid({G, L, NTU, in.p_bar, in.hIn_kJ_kg, in.twIn_degC, in.twb_degC, true, in.tdb_degC},
+                       true);
+}
+
+// A state of cross-flow Problem 4 across the fields' ranges, Problem 3's characteristic 0.1 to
+// 400, or with `large` 10 to 300 times Problem 3's air flow in kg/s.
+WaterFlowInputs sampledCrossWaterFlow(SeededSample& u, bool large) {
+    WaterFlowInputs in;
+    in.tower = TowerType::CrossFlow;
+    in.Q_kW = u.shownLog(1, 10000, 2);
+    in.twb_degC = std::round(u.uniform(0, 35) * 100) / 100;
+    in.twIn_degC = std::round((in.twb_degC + u.uniform(0.5, 40)) * 100) / 100;
+    in.tdb_degC = std::round((in.twb_degC + u.uniform(0, 15)) * 100) / 100;
+    in.p_bar = u.uniform(0.9, 1.15);
+    in.hIn_kJ_kg = calculatorEnthalpy(in.twb_degC, in.p_bar);
+    in.L3_kg_s = u.shownLog(1, 200, 2);
+    in.G3_kg_s = u.shownLog(1, 200, 2);
+    in.LoverG3 = in.L3_kg_s / in.G3_kg_s;
+    in.NTU3 = large ? std::round(in.G3_kg_s * u.logUniform(10, 300) * 1000) / 1000 : u.shownLog(0.1, 400, 3);
+    return in;
+}
+
+// Cross-flow Problem 4 across the fields' ranges. Every other state is built to be reachable with
+// a first trial whose grid fails: Q is what a valid grid rejects at a water flow L* of 0.5 to
+// 30 kg/s, with two decimals, and the grid fails at the first trial flow, far above L* (the first
+// of up to 100 draws with a large characteristic that does so). The written search's flow and means
+// wherever it converges; each answer a valid grid within 0.001 kW of Q with the exhaust dry bulb
+// between the streams; each refusal without a valid flow, below the first whose grid fails, that
+// rejects Q.
+TEST(WaterFlowForHeatCapacity, CrossFlowSweepAnswersBelowAFailingTrialAndKeepsTheSpecifiedDigits) {
+    SeededSample u(1618);
+    int reachable = 0;
+    int specified = 0;
+    int failingUpperEnd = 0;
+    int refused = 0;
+    int overshooting = 0;
+    for (int n = 0; n < 60; ++n) {
+        const bool built = n % 2 != 0;
+        WaterFlowInputs in = sampledCrossWaterFlow(u, false);
+        for (int draw = 0; built && draw < 100; ++draw) {
+            in = sampledCrossWaterFlow(u, true);
+            const double builtL = u.logUniform(0.5, 30);
+            const LiteralGrid atBuilt = crossGridAt(in, builtL);
+            in.Q_kW = std::round((in.twIn_degC - atBuilt.twOut) * (builtL * 4.19) * 100) / 100;
+            const double lo = in.Q_kW / (4.19 * (in.twIn_degC - in.twb_degC));
+            const double hi = in.Q_kW / (4.19 * 0.1);
+            // Within the search's range, above a range of 0.1 K.
+            if (atBuilt.ended && hi > builtL && !crossGridAt(in, (lo + hi) / 2).ended) {
+                ++reachable;
+                break;
+            }
+            in.Q_kW = 0;
+        }
+        if (!(in.Q_kW > 0)) continue;
+        SCOPED_TRACE(state(n, in));
+        const WaterFlowResult r = WaterFlowForHeatCapacity(in);
+        const std::optional<LiteralCrossFlow> literal = literalCrossWaterFlow(in, false);
+        if (literal) {
+            ++specified;
+            ASSERT_TRUE(r.found());
+            EXPECT_EQ(r.L_kg_s, literal->L);
+            EXPECT_EQ(r.twOut_degC, literal->grid.twOut);
+            EXPECT_EQ(r.haOut_kJ_kg, literal->grid.hOut);
+        }
+        if (built) {
+            ASSERT_TRUE(r.found());
+        }
+        if (r.found()) {
+            const LiteralGrid atAnswer = crossGridAt(in, r.L_kg_s);
+            ASSERT_TRUE(atAnswer.ended);
+            EXPECT_EQ(r.twOut_degC, atAnswer.twOut);
+            EXPECT_EQ(r.haOut_kJ_kg, atAnswer.hOut);
+            EXPECT_LT(std::abs((in.twIn_degC - atAnswer.twOut) * (r.L_kg_s * 4.19) - in.Q_kW), 0.001);
+            if (expectGridDryBulb(r.taOut_degC, atAnswer, in.tdb_degC, in.twIn_degC)) ++overshooting;
+            if (r.failedTrials > 0) ++failingUpperEnd;
+            continue;
+        }
+        ++refused;
+        // Refused: flows from the lower bound up to the first whose grid fails all reject less than Q.
+        const double lo = in.Q_kW / (4.19 * (in.twIn_degC - in.twb_degC));
+        const double hi = in.Q_kW / (4.19 * 0.1);
+        for (int k = 0; k <= 60; ++k) {
+            const double L = lo * std::pow(hi / lo, k / 60.0);
+            const LiteralGrid run = crossGridAt(in, L);
+            if (!run.ended) break;
+            if ((in.twIn_degC - run.twOut) * (L * 4.19) >= in.Q_kW) {
+                ADD_FAILURE() << "refused, but " << L << " kg/s rejects "
+                              << (in.twIn_degC - run.twOut) * (L * 4.19);
+                break;
+            }
+        }
+    }
+    EXPECT_GT(reachable, 20) << "states built to be reachable: 29 in the seeded run";
+    EXPECT_GT(specified, 15) << "states the written search solves: 25 in the seeded run";
+    EXPECT_GT(failingUpperEnd, 20) << "answers below a trial whose grid failed: 29 in the seeded run";
+    EXPECT_GT(refused, 1) << "refused states: 5 in the seeded run";
+    EXPECT_GT(overshooting, 5) << "answers where a written dry-bulb step would take the air past the water: "
+                                  "16 in the seeded run";
 }
 
 } // namespace
