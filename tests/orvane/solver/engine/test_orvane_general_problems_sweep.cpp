@@ -44,21 +44,9 @@ bool physical(const OperatingPoint& p) {
            p.thIn > p.thOut && p.tcOut > p.tcIn && Lmtd(p.thIn, p.thOut, p.tcIn, p.tcOut).has_value();
 }
 
-OperatingPoint givenPoint(const GeneralInputs& in) {
-    OperatingPoint p;
-    p.wh = in.wh.value_or(0);
-    p.wc = in.wc.value_or(0);
-    p.thIn = in.thIn.value_or(0);
-    p.thOut = in.thOut.value_or(0);
-    p.tcIn = in.tcIn.value_or(0);
-    p.tcOut = in.tcOut.value_or(0);
-    p.ua = in.ua.value_or(0);
-    return p;
-}
-
 // Problems 8 to 13 as written: the Omega rule, NTU = UA/Wmin, one effectiveness, the closed forms.
 std::optional<OperatingPoint> literalClosedForm(FlowArrangement a, int problem, const GeneralInputs& in) {
-    OperatingPoint p = givenPoint(in);
+    OperatingPoint p{GivenValues(in)};
     if (!(p.wh > 0 && p.wc > 0 && p.ua > 0)) return std::nullopt;
     const bool coldIsWmin = !(p.wh < p.wc);
     p.omega = coldIsWmin ? p.wc / p.wh : p.wh / p.wc;
@@ -105,7 +93,7 @@ std::optional<OperatingPoint> literalClosedForm(FlowArrangement a, int problem, 
 // the chord anchored at the trial before it until a residual below 1e-9, then the energy balance.
 // Nothing without a bracket (or one at the first trial), or where the chord does not end.
 std::optional<OperatingPoint> literalCapacityScan(FlowArrangement a, int problem, const GeneralInputs& in) {
-    OperatingPoint g = givenPoint(in);
+    OperatingPoint g{GivenValues(in)};
     const bool soughtIsHot = problem == 14 || problem == 15 || problem == 21;
     const double wg = soughtIsHot ? g.wc : g.wh;
     double fixedQ = 0;
@@ -181,7 +169,7 @@ struct LiteralTable {
 class TrialTable {
   public:
     TrialTable(FlowArrangement a, int problem, const GeneralInputs& in)
-        : a_(a), p18_(problem == 18), g_(givenPoint(in)) {
+        : a_(a), p18_(problem == 18), g_{GivenValues(in)} {
         wg_ = p18_ ? g_.wh : g_.wc;
         target_ =
             p18_ ? (g_.tcOut - g_.tcIn) / (g_.thOut - g_.tcIn) : (g_.thIn - g_.thOut) / (g_.thIn - g_.tcOut);
