@@ -23,11 +23,11 @@ inline constexpr int kLastGeneralProblem = 21;
 std::optional<int> GeneralProblemFromNumber(float number);
 
 // The seven quantities of a two-fluid exchanger: an operating point's, a problem's givens (the two
-// sought ones 0) or a row of test data. Capacity rates and UA in kW/K, temperatures in degC.
+// sought ones 0) or a row of test data.
 struct ExchangerQuantities {
-    double wh = 0, wc = 0;
-    double thIn = 0, thOut = 0, tcIn = 0, tcOut = 0;
-    double ua = 0;
+    double wh = 0, wc = 0;                           // kW/K
+    double thIn = 0, thOut = 0, tcIn = 0, tcOut = 0; // degC
+    double ua = 0;                                   // kW/K
 };
 
 // The seven quantities as read from the entry boxes; the two sought ones are absent (and ignored
@@ -65,6 +65,7 @@ static_assert(sizeof(GeneralInputs) == kGeneralQuantities.size() * sizeof(std::o
                   sizeof(ExchangerQuantities) == kGeneralQuantities.size() * sizeof(double),
               "every member of GeneralInputs and ExchangerQuantities is one of kGeneralQuantities");
 
+// Each pair names two members, and no member stands in two pairs.
 constexpr bool eachQuantityOnce() {
     for (std::size_t i = 0; i < kGeneralQuantities.size(); ++i) {
         if (!kGeneralQuantities[i].read || !kGeneralQuantities[i].value) return false;

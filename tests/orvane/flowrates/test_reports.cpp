@@ -197,11 +197,16 @@ class TestReports : public QObject {
     void reportRowsMatchTheWindowCaptions_data() {
         QTest::addColumn<QString>("arrangement");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("parallel flow") << "1" << "1";
-        QTest::newRow("counter flow") << "2" << "1";
-        QTest::newRow("arrangement 7") << "7" << "1";
-        QTest::newRow("problem 18, arrangement 4") << "4" << "18";
-        QTest::newRow("problem 20, arrangement 4") << "4" << "20";
+        QTest::newRow("parallel flow") << "1"
+                                       << "1";
+        QTest::newRow("counter flow") << "2"
+                                      << "1";
+        QTest::newRow("arrangement 7") << "7"
+                                       << "1";
+        QTest::newRow("problem 18, arrangement 4") << "4"
+                                                   << "18";
+        QTest::newRow("problem 20, arrangement 4") << "4"
+                                                   << "20";
     }
     void reportRowsMatchTheWindowCaptions() {
         QFETCH(QString, arrangement);
@@ -234,8 +239,8 @@ class TestReports : public QObject {
                 QVERIFY2(!shown->text().isEmpty(), qPrintable(shown->objectName()));
                 QVERIFY2(r.cells.count(cell), qPrintable(caption));
                 QVERIFY2(r.cells.at(cell) == shown->text(),
-                         qPrintable(caption + " in " + QString::fromStdString(cell) + ": " + r.cells.at(cell) +
-                                    ", the window shows " + shown->text()));
+                         qPrintable(caption + " in " + QString::fromStdString(cell) + ": " +
+                                    r.cells.at(cell) + ", the window shows " + shown->text()));
             };
             if (!f8.Label15->text().isEmpty()) expectCell("B", label);
             if (problem == "18" || problem == "20") {
