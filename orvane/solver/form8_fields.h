@@ -1,5 +1,5 @@
-// The general problem window described as tables: entry fields with their quantities, overlays,
-// test values and checks, the result labels, and the buttons.
+// The general problem window described as tables: entry fields with their quantities, overlays
+// and checks, the result labels of both columns, and the buttons.
 #pragma once
 
 #include "common/ui/window_table.h"
@@ -16,13 +16,12 @@ namespace form8_fields {
 enum class LeaveCheckKind { NumbersOnly, PositiveOnly, BelowPartner, AbovePartner };
 
 // What the window reads of an entry box's row: the quantity it holds (the solver's member, which
-// also says when it is sought), the overlay that shows "Unknown" in its place, its "Test data"
-// value and its leave check. The entry rows in table order are the boxes' order on screen, which
-// "Test data" fills and whose first blank box the completeness check focuses.
+// also says when it is sought and which number of a row of test data the box takes), the overlay
+// that shows "Unknown" in its place and its leave check. The entry rows in table order are the boxes' order
+// on screen, which "Test data" fills and whose first blank box the completeness check focuses.
 struct Given {
     GeneralQuantity quantity = nullptr;
     QLabel* Form8::*overlay = nullptr;
-    double ArrangementTestPoint::*testValue = nullptr;
     LeaveCheckKind check = LeaveCheckKind::NumbersOnly;
     common::NumericField* Form8::*partner = nullptr; // order checks only
     const char* orderMessage = nullptr;              // order checks only
@@ -60,51 +59,46 @@ constexpr Row entry(common::NumericField* Form8::*box, std::string_view name, co
 inline constexpr std::array<Row, 22> kInputs{{
     {&Form8::Frame1, ControlKind::Frame, "Frame1", "INPUT DATA", {120, 90, 12000, 2400}},
     entry(&Form8::Text1, "Text1", field(1800, 840),
-          {&GeneralInputs::wh, &Form8::Label25, &ArrangementTestPoint::wh, LeaveCheckKind::PositiveOnly}),
+          {&GeneralInputs::wh, &Form8::Label25, LeaveCheckKind::PositiveOnly}),
     {&Form8::Label25, ControlKind::Overlay, "Label25", "", field(1800, 840), &Form8::Frame1},
     {{}, ControlKind::Caption, "Text1Caption", "Wh [kW/K] =", captionOf(1800, 840), &Form8::Frame1},
-    entry(&Form8::Text3, "Text3", field(1800, 1200),
-          {&GeneralInputs::thIn, &Form8::Label26, &ArrangementTestPoint::thIn}),
+    entry(&Form8::Text3, "Text3", field(1800, 1200), {&GeneralInputs::thIn, &Form8::Label26}),
     {&Form8::Label26, ControlKind::Overlay, "Label26", "", field(1800, 1200), &Form8::Frame1},
     {{}, ControlKind::Caption, "Text3Caption", "Th,in  [oC] =", captionOf(1800, 1200), &Form8::Frame1},
     entry(&Form8::Text4, "Text4", field(1800, 1560),
-          {&GeneralInputs::thOut, &Form8::Label27, &ArrangementTestPoint::thOut, LeaveCheckKind::BelowPartner,
-           &Form8::Text3, "Th,OUT must be less than Th,IN"}),
+          {&GeneralInputs::thOut, &Form8::Label27, LeaveCheckKind::BelowPartner, &Form8::Text3,
+           "Th,OUT must be less than Th,IN"}),
     {&Form8::Label27, ControlKind::Overlay, "Label27", "", field(1800, 1560), &Form8::Frame1},
     {{}, ControlKind::Caption, "Text4Caption", "Th,out  [oC] =", captionOf(1800, 1560), &Form8::Frame1},
     entry(&Form8::Text7, "Text7", field(5880, 1320),
-          {&GeneralInputs::ua, &Form8::Label28, &ArrangementTestPoint::ua, LeaveCheckKind::PositiveOnly}),
+          {&GeneralInputs::ua, &Form8::Label28, LeaveCheckKind::PositiveOnly}),
     {&Form8::Label28, ControlKind::Overlay, "Label28", "", field(5880, 1320), &Form8::Frame1},
     {{}, ControlKind::Caption, "Text7Caption", "UA  [kW/K] =", captionOf(5880, 1320), &Form8::Frame1},
     entry(&Form8::Text2, "Text2", field(9840, 840),
-          {&GeneralInputs::wc, &Form8::Label29, &ArrangementTestPoint::wc, LeaveCheckKind::PositiveOnly}),
+          {&GeneralInputs::wc, &Form8::Label29, LeaveCheckKind::PositiveOnly}),
     {&Form8::Label29, ControlKind::Overlay, "Label29", "", field(9840, 840), &Form8::Frame1},
     {{}, ControlKind::Caption, "Text2Caption", "Wc [kW/K] =", captionOf(9840, 840), &Form8::Frame1},
-    entry(&Form8::Text5, "Text5", field(9840, 1200),
-          {&GeneralInputs::tcIn, &Form8::Label30, &ArrangementTestPoint::tcIn}),
+    entry(&Form8::Text5, "Text5", field(9840, 1200), {&GeneralInputs::tcIn, &Form8::Label30}),
     {&Form8::Label30, ControlKind::Overlay, "Label30", "", field(9840, 1200), &Form8::Frame1},
     {{}, ControlKind::Caption, "Text5Caption", "Tc,in  [oC] =", captionOf(9840, 1200), &Form8::Frame1},
     entry(&Form8::Text6, "Text6", field(9840, 1560),
-          {&GeneralInputs::tcOut, &Form8::Label31, &ArrangementTestPoint::tcOut, LeaveCheckKind::AbovePartner,
-           &Form8::Text5, "Tc,IN must be less than Tc,OUT"}),
+          {&GeneralInputs::tcOut, &Form8::Label31, LeaveCheckKind::AbovePartner, &Form8::Text5,
+           "Tc,IN must be less than Tc,OUT"}),
     {&Form8::Label31, ControlKind::Overlay, "Label31", "", field(9840, 1560), &Form8::Frame1},
     {{}, ControlKind::Caption, "Text6Caption", "Tc,out  [oC] =", captionOf(9840, 1560), &Form8::Frame1},
 }};
 
-// Every quantity of the solver has exactly one entry box, and every entry box an overlay and a
-// test value: a given added to the solver without its row here, or a row without them, does not
-// compile.
+// Every quantity of the solver has exactly one entry box, and every entry box an overlay: a given
+// added to the solver without its row here, or a row without one, does not compile.
 constexpr bool everyQuantityHasOneBox() {
-    for (GeneralQuantity q : kGeneralQuantities) {
+    for (const QuantityMembers& q : kGeneralQuantities) {
         int boxes = 0;
         for (const Row& row : kInputs)
-            if (row.kind == ControlKind::Entry && row.data.quantity == q) ++boxes;
+            if (row.kind == ControlKind::Entry && row.data.quantity == q.read) ++boxes;
         if (boxes != 1) return false;
     }
     for (const Row& row : kInputs)
-        if (row.kind == ControlKind::Entry &&
-            (!row.data.quantity || !row.data.overlay || !row.data.testValue))
-            return false;
+        if (row.kind == ControlKind::Entry && (!row.data.quantity || !row.data.overlay)) return false;
     return true;
 }
 static_assert(everyQuantityHasOneBox());

@@ -359,13 +359,17 @@ QList<QLineEdit*> Form8::entryFields() const {
 }
 
 QList<QLabel*> Form8::firstResultColumn() const {
-    return {Label10, Label11, Label12, Label13, Label14, Label15, Label16, Label17,
-            Label18, Label19, Label20, Label21, Label22, Label23, Label24};
+    QList<QLabel*> labels;
+    for (const form8_fields::ResultLabelPlace& r : form8_fields::kResults)
+        labels << this->*r.label;
+    return labels;
 }
 
 QList<QLabel*> Form8::secondResultColumn() const {
-    return {Label32, Label33, Label34, Label35, Label36, Label37,
-            Label38, Label39, Label40, Label41, Label42, Label43};
+    QList<QLabel*> labels;
+    for (const form8_fields::ResultLabelPlace& r : form8_fields::kResults)
+        if (r.second) labels << this->*r.second;
+    return labels;
 }
 
 void Form8::prepare(const QString& problem) {
@@ -415,9 +419,9 @@ void Form8::Command3_Click() {
     if (!arrangement) return;
     for (std::size_t i = 0; i < orvane::kArrangementTestData.size(); ++i) {
         if (*arrangement != static_cast<double>(i + 1)) continue;
-        const orvane::ArrangementTestPoint& t = orvane::kArrangementTestData[i];
+        const orvane::ExchangerQuantities& t = orvane::kArrangementTestData[i];
         for (const form8_fields::Row* row : entryRows())
-            (this->*boxOf(*row))->setText(common::plainText(t.*row->data.testValue));
+            (this->*boxOf(*row))->setText(common::plainText(t.*orvane::valueOf(row->data.quantity)));
         return;
     }
 }

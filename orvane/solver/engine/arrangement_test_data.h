@@ -2,23 +2,15 @@
 // general problem window's "Test data" and the solver benchmark's inputs.
 #pragma once
 
+#include "orvane/solver/engine/general_solver.h"
+
 #include <array>
 
 namespace orvane {
 
-struct ArrangementTestPoint {
-    double wh;    // kW/K
-    double wc;    // kW/K
-    double thIn;  // degC
-    double thOut; // degC
-    double tcIn;  // degC
-    double tcOut; // degC
-    double ua;    // kW/K
-};
-
 // By arrangement number minus one. The row of arrangement 6 does not reproduce its own operating
 // point; it is kept as given.
-inline constexpr std::array<ArrangementTestPoint, 8> kArrangementTestData{{
+inline constexpr std::array<ExchangerQuantities, 8> kArrangementTestData{{
     {3, 3.5, 106, 60, 15, 54.4, 4.5},
     {3, 3.5, 88, 42, 15, 54.4, 4.57},
     {3, 3.5, 96, 50, 15, 54.4, 4.89},

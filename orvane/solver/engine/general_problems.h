@@ -9,24 +9,7 @@
 namespace orvane::detail {
 
 // The five givens of a problem as numbers; the two sought quantities are 0.
-struct Givens {
-    double wh = 0, wc = 0;                           // kW/K
-    double thIn = 0, thOut = 0, tcIn = 0, tcOut = 0; // degC
-    double ua = 0;                                   // kW/K
-};
-
-// An operating point holding the seven given quantities as they are (the sought ones 0).
-inline OperatingPoint GivenPoint(const Givens& g) {
-    OperatingPoint p;
-    p.wh = g.wh;
-    p.wc = g.wc;
-    p.thIn = g.thIn;
-    p.thOut = g.thOut;
-    p.tcIn = g.tcIn;
-    p.tcOut = g.tcOut;
-    p.ua = g.ua;
-    return p;
-}
+using Givens = ExchangerQuantities;
 
 // What a problem step leaves for the common tail: the seven quantities, Q, NTU, Omega and the
 // effectiveness (mean temperatures, dTfluids and LMTD are the tail's).

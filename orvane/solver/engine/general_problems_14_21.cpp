@@ -91,7 +91,7 @@ class CapacityScan {
 
     // The operating point of the last trial: the sought rate, its temperature by the energy balance.
     std::optional<OperatingPoint> finish(const Trial& t) const {
-        OperatingPoint p = GivenPoint(g_);
+        OperatingPoint p{g_};
         p.q = t.q;
         p.ntu = t.ntu;
         p.omega = t.omega;
@@ -264,7 +264,7 @@ std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrange
     // The operating point of a sought rate W and temperature T with the other quantities given.
     const auto pointOf = [&](double w, double t, double eps, double omega,
                              double ntu) -> std::optional<OperatingPoint> {
-        OperatingPoint p = GivenPoint(g);
+        OperatingPoint p{g};
         p.effectiveness = eps;
         p.omega = omega;
         p.ntu = ntu;

@@ -233,7 +233,7 @@ bool AllFinite(std::initializer_list<double> values) {
 
 std::optional<StepResult> SolveNtuSearchProblem(FlowArrangement arrangement, int problem, const Givens& g) {
     StepResult out;
-    out.point = GivenPoint(g);
+    out.point = OperatingPoint{g};
     OperatingPoint& p = out.point;
 
     double wmin = 0.0;
@@ -329,7 +329,7 @@ std::optional<StepResult> SolveClosedFormProblem(FlowArrangement arrangement, in
     const auto order = OrderGivenRates(g.wh, g.wc);
     if (!order || !(g.ua > 0.0)) return std::nullopt;
     StepResult out;
-    out.point = GivenPoint(g);
+    out.point = OperatingPoint{g};
     OperatingPoint& p = out.point;
     p.omega = order->omega;
     const double wmin = order->wmin;

@@ -4,6 +4,7 @@
 
 #include "orvane/solver/engine/general_problems.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -11,8 +12,6 @@
 namespace orvane {
 
 namespace {
-
-using detail::Givens;
 
 bool isSought(int problem, GeneralQuantity q) {
     const auto& s = kSoughtQuantities[static_cast<std::size_t>(problem - kFirstGeneralProblem)];
@@ -46,14 +45,20 @@ bool completeTail(OperatingPoint& p) {
     if (!lmtd || p.ua == 0.0) return false;
     p.lmtd = *lmtd;
     p.dTfluids = p.q / p.ua;
-    return detail::AllFinite({p.wh, p.wc, p.thIn, p.thOut, p.tcIn, p.tcOut, p.ua, p.q, p.ntu, p.omega,
-                              p.effectiveness, p.thAve, p.tcAve, p.dTfluids, p.lmtd});
+    // Every value a label shows.
+    for (const GeneralResultRow& r : kSingleSolutionResults)
+        if (!std::isfinite(p.*r.value)) return false;
+    return true;
 }
 
-// The second result column of problems 18 and 20.
-constexpr std::array<std::string_view, 12> kSecondColumn = {"Label32", "Label33", "Label34", "Label35",
-                                                            "Label36", "Label37", "Label38", "Label39",
-                                                            "Label40", "Label41", "Label42", "Label43"};
+// The second result column: every label problem 18 or 20 shows its second solution in.
+std::vector<std::string_view> secondColumn() {
+    std::vector<std::string_view> names;
+    for (const TwoColumnResults* rows : {&kProblem18Results, &kProblem20Results})
+        for (const GeneralResultRow& r : rows->second)
+            if (std::find(names.begin(), names.end(), r.control) == names.end()) names.push_back(r.control);
+    return names;
+}
 
 // The two-column output of problems 18 and 20. The givens show in the first column whatever the
 // search found; each solution shows in its own column, a missing one leaving its labels empty and
@@ -65,7 +70,7 @@ void addTwoColumns(GeneralResultTexts& out, const TwoColumnResults& rows, const 
             if (r.control == name) return true;
         return false;
     };
-    for (std::string_view name : kSecondColumn)
+    for (std::string_view name : secondColumn())
         if (!used(name)) out.hidden.push_back(name);
     const auto add = [&](std::span<const GeneralResultRow> column, const std::optional<OperatingPoint>& p) {
         if (p) {
@@ -82,26 +87,21 @@ void addTwoColumns(GeneralResultTexts& out, const TwoColumnResults& rows, const 
 }
 
 // The givens of a problem with the mean temperatures of the fluid whose temperatures are both given.
-OperatingPoint givenPoint(const Givens& g) {
-    OperatingPoint p = detail::GivenPoint(g);
+OperatingPoint givenPoint(const ExchangerQuantities& g) {
+    OperatingPoint p{g};
     p.thAve = MeanTemperature(g.thIn, g.thOut);
     p.tcAve = MeanTemperature(g.tcIn, g.tcOut);
     return p;
 }
 
-Givens givensOf(const GeneralInputs& in) {
-    Givens g;
-    g.wh = in.wh.value_or(0.0);
-    g.wc = in.wc.value_or(0.0);
-    g.thIn = in.thIn.value_or(0.0);
-    g.thOut = in.thOut.value_or(0.0);
-    g.tcIn = in.tcIn.value_or(0.0);
-    g.tcOut = in.tcOut.value_or(0.0);
-    g.ua = in.ua.value_or(0.0);
+} // namespace
+
+ExchangerQuantities GivenValues(const GeneralInputs& in) {
+    ExchangerQuantities g;
+    for (const QuantityMembers& q : kGeneralQuantities)
+        g.*q.value = (in.*q.read).value_or(0.0);
     return g;
 }
-
-} // namespace
 
 std::optional<int> GeneralProblemFromNumber(float number) {
     for (int p = kFirstGeneralProblem; p <= kLastGeneralProblem; ++p)
@@ -114,13 +114,14 @@ GeneralResult SolveGeneralProblem(FlowArrangement arrangement, int problem, cons
 
     // Only the five givens are read; the sought ones stay absent.
     GeneralInputs givens;
-    for (GeneralQuantity q : kGeneralQuantities) {
+    for (const QuantityMembers& m : kGeneralQuantities) {
+        const GeneralQuantity q = m.read;
         if (isSought(problem, q)) continue;
         if (!(inputs.*q)) return incomplete();
         if (!std::isfinite(*(inputs.*q))) return failure();
         givens.*q = inputs.*q;
     }
-    const Givens g = givensOf(givens);
+    const ExchangerQuantities g = GivenValues(givens);
 
     GeneralSolution s;
     s.arrangement = arrangement;
@@ -155,7 +156,7 @@ GeneralResult SolveGeneralProblem(FlowArrangement arrangement, int problem, cons
 GeneralResultTexts GeneralResults(const GeneralSolution& solution, const common::NumberSeparators& seps) {
     GeneralResultTexts out;
     if (solution.problem == 18 || solution.problem == 20) {
-        const OperatingPoint given = givenPoint(givensOf(solution.givens));
+        const OperatingPoint given = givenPoint(GivenValues(solution.givens));
         addTwoColumns(out, solution.problem == 18 ? kProblem18Results : kProblem20Results, solution, given,
                       seps);
     } else if (solution.first) {
@@ -170,7 +171,7 @@ GeneralResultTexts GeneralFailureTexts(int problem) {
     GeneralResultTexts out;
     for (const GeneralResultRow& r : kSingleSolutionResults)
         out.shown.push_back({r.control, std::string()});
-    if (isTwoSolutionProblem(problem)) out.hidden.assign(kSecondColumn.begin(), kSecondColumn.end());
+    if (isTwoSolutionProblem(problem)) out.hidden = secondColumn();
     return out;
 }
 

@@ -22,8 +22,16 @@ inline constexpr int kLastGeneralProblem = 21;
 // The problem number read as the window reads it (single precision); nothing unless 1..21.
 std::optional<int> GeneralProblemFromNumber(float number);
 
+// The seven quantities of a two-fluid exchanger: an operating point's, a problem's givens (the two
+// sought ones 0) or a row of test data.
+struct ExchangerQuantities {
+    double wh = 0, wc = 0;                           // kW/K
+    double thIn = 0, thOut = 0, tcIn = 0, tcOut = 0; // degC
+    double ua = 0;                                   // kW/K
+};
+
 // The seven quantities as read from the entry boxes; the two sought ones are absent (and ignored
-// if present). Capacity rates and UA in kW/K, temperatures in degC.
+// if present).
 struct GeneralInputs {
     std::optional<double> wh;    // Text1
     std::optional<double> wc;    // Text2
@@ -37,13 +45,48 @@ struct GeneralInputs {
 // A quantity of the general problems: the member of GeneralInputs that holds it.
 using GeneralQuantity = std::optional<double> GeneralInputs::*;
 
-// The seven quantities, each once.
-inline constexpr std::array<GeneralQuantity, 7> kGeneralQuantities{
-    &GeneralInputs::wh,   &GeneralInputs::wc,    &GeneralInputs::thIn, &GeneralInputs::thOut,
-    &GeneralInputs::tcIn, &GeneralInputs::tcOut, &GeneralInputs::ua,
+// A quantity as read and as a number.
+struct QuantityMembers {
+    GeneralQuantity read;
+    double ExchangerQuantities::*value;
 };
-static_assert(sizeof(GeneralInputs) == kGeneralQuantities.size() * sizeof(std::optional<double>),
-              "every member of GeneralInputs is one of kGeneralQuantities");
+
+// The seven quantities, each once.
+inline constexpr std::array<QuantityMembers, 7> kGeneralQuantities{{
+    {&GeneralInputs::wh, &ExchangerQuantities::wh},
+    {&GeneralInputs::wc, &ExchangerQuantities::wc},
+    {&GeneralInputs::thIn, &ExchangerQuantities::thIn},
+    {&GeneralInputs::thOut, &ExchangerQuantities::thOut},
+    {&GeneralInputs::tcIn, &ExchangerQuantities::tcIn},
+    {&GeneralInputs::tcOut, &ExchangerQuantities::tcOut},
+    {&GeneralInputs::ua, &ExchangerQuantities::ua},
+}};
+static_assert(sizeof(GeneralInputs) == kGeneralQuantities.size() * sizeof(std::optional<double>) &&
+                  sizeof(ExchangerQuantities) == kGeneralQuantities.size() * sizeof(double),
+              "every member of GeneralInputs and ExchangerQuantities is one of kGeneralQuantities");
+
+// Each pair names two members, and no member stands in two pairs.
+constexpr bool eachQuantityOnce() {
+    for (std::size_t i = 0; i < kGeneralQuantities.size(); ++i) {
+        if (!kGeneralQuantities[i].read || !kGeneralQuantities[i].value) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (kGeneralQuantities[i].read == kGeneralQuantities[j].read ||
+                kGeneralQuantities[i].value == kGeneralQuantities[j].value)
+                return false;
+    }
+    return true;
+}
+static_assert(eachQuantityOnce());
+
+// The number member of a quantity.
+constexpr double ExchangerQuantities::*valueOf(GeneralQuantity q) {
+    for (const QuantityMembers& m : kGeneralQuantities)
+        if (m.read == q) return m.value;
+    return nullptr;
+}
+
+// The quantities as numbers, an absent one 0.
+ExchangerQuantities GivenValues(const GeneralInputs& in);
 
 // The two sought quantities of problems 1 to 21 (problem P at P - 1): the window covers their
 // boxes, the solver reads the other five.
@@ -73,15 +116,12 @@ inline constexpr std::array<std::array<GeneralQuantity, 2>, 21> kSoughtQuantitie
 static_assert(kSoughtQuantities.size() == kLastGeneralProblem - kFirstGeneralProblem + 1);
 
 // One operating point with everything the result labels show. All values finite.
-struct OperatingPoint {
-    double wh = 0, wc = 0;                           // kW/K
-    double thIn = 0, thOut = 0, tcIn = 0, tcOut = 0; // degC
-    double ua = 0;                                   // kW/K
-    double q = 0;                                    // kW
-    double ntu = 0, omega = 0, effectiveness = 0;    // -
-    double thAve = 0, tcAve = 0;                     // degC
-    double dTfluids = 0;                             // Q/UA, K
-    double lmtd = 0;                                 // K
+struct OperatingPoint : ExchangerQuantities {
+    double q = 0;                                 // kW
+    double ntu = 0, omega = 0, effectiveness = 0; // -
+    double thAve = 0, tcAve = 0;                  // degC
+    double dTfluids = 0;                          // Q/UA, K
+    double lmtd = 0;                              // K
 };
 
 // How the searches went, for checks against hand calculations.

@@ -189,6 +189,68 @@ class TestReports : public QObject {
         QVERIFY(existingForm13() == nullptr); // discarded after the display
     }
 
+    // Every result of the problem window lands in the report row of its own quantity: the row
+    // whose caption starts with the name the window's caption starts with ("dTfluids", "LMTD").
+    // Column B holds the first column; column C of problems 18 and 20 the second solution where
+    // the window shows one beside the first, else the same given. Away from counter flow dTfluids
+    // and LMTD differ, so a swapped pair of cells shows.
+    void reportRowsMatchTheWindowCaptions_data() {
+        QTest::addColumn<QString>("arrangement");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("parallel flow") << "1"
+                                       << "1";
+        QTest::newRow("counter flow") << "2"
+                                      << "1";
+        QTest::newRow("arrangement 7") << "7"
+                                       << "1";
+        QTest::newRow("problem 18, arrangement 4") << "4"
+                                                   << "18";
+        QTest::newRow("problem 20, arrangement 4") << "4"
+                                                   << "20";
+    }
+    void reportRowsMatchTheWindowCaptions() {
+        QFETCH(QString, arrangement);
+        QFETCH(QString, problem);
+        const Report r = runReport(arrangement, problem, calculateBothSides);
+        QVERIFY2(!r.cells.empty(), qPrintable(seams->messageTexts().join("|")));
+        Form8& f8 = form8();
+        if (arrangement != "2") QVERIFY(f8.Label19->text() != f8.Label20->text());
+        const auto nameOf = [](const QString& caption) { return caption.section(' ', 0, 0); };
+        // The second-solution label of the same quantity: the result label next to its right, when
+        // that is one of the second column.
+        const auto besides = [&f8](const QLabel* first) -> const QLabel* {
+            QLabel* nearest = nullptr;
+            for (QLabel* other : f8.firstResultColumn() + f8.secondResultColumn())
+                if (other->y() == first->y() && other->x() > first->x() &&
+                    (!nearest || other->x() < nearest->x()))
+                    nearest = other;
+            return f8.secondResultColumn().contains(nearest) ? nearest : nullptr;
+        };
+        const bool columnC = !f8.Label35->text().isEmpty();
+        for (QLabel* label : f8.firstResultColumn()) {
+            const QString caption = form8Text(qPrintable(label->objectName() + "Caption"));
+            QStringList rows;
+            for (const auto& [cell, text] : r.cells)
+                if (cell.front() == 'A' && nameOf(text) == nameOf(caption))
+                    rows << QString::fromStdString(cell).mid(1);
+            QVERIFY2(rows.size() == 1, qPrintable(caption + ": rows " + rows.join(' ')));
+            const auto expectCell = [&](const QString& column, const QLabel* shown) {
+                const std::string cell = (column + rows.front()).toStdString();
+                QVERIFY2(!shown->text().isEmpty(), qPrintable(shown->objectName()));
+                QVERIFY2(r.cells.count(cell), qPrintable(caption));
+                QVERIFY2(r.cells.at(cell) == shown->text(),
+                         qPrintable(caption + " in " + QString::fromStdString(cell) + ": " +
+                                    r.cells.at(cell) + ", the window shows " + shown->text()));
+            };
+            if (!f8.Label15->text().isEmpty()) expectCell("B", label);
+            if (problem == "18" || problem == "20") {
+                if (!columnC) continue;
+                const QLabel* second = besides(label);
+                expectCell("C", second && !second->isHidden() ? second : label);
+            }
+        }
+    }
+
     void yourDataOnTheHotSideWritesDash() {
         QStringList yourData;
         const Report r = runReport("2", "1", [&](Form2& w) {

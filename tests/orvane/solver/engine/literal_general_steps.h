@@ -41,15 +41,7 @@ inline double typed(double value, int decimals = 2) {
 }
 
 inline OperatingPoint givenPoint(const GeneralInputs& in) {
-    OperatingPoint p;
-    p.wh = in.wh.value_or(0);
-    p.wc = in.wc.value_or(0);
-    p.thIn = in.thIn.value_or(0);
-    p.thOut = in.thOut.value_or(0);
-    p.tcIn = in.tcIn.value_or(0);
-    p.tcOut = in.tcOut.value_or(0);
-    p.ua = in.ua.value_or(0);
-    return p;
+    return OperatingPoint{GivenValues(in)};
 }
 
 // The common tail as written: mean temperatures, LMTD (NaN without one) and dTfluids = Q/UA.

@@ -730,10 +730,11 @@ TEST_P(RoundTrip, EveryProblemRecoversTheOperatingPoint) {
     const auto forward =
         SolveGeneralProblem(arrangement, 12, {3.0, 3.5, 100.0, kNone, 15.0, kNone, kUa[GetParam() - 1]});
     ASSERT_TRUE(forward.outcome.solved());
-    const OperatingPoint& op = *forward.solution->first;
-    const double expected[] = {op.wh, op.wc, op.thIn, op.thOut, op.tcIn, op.tcOut, op.ua};
+    const OperatingPoint& expected = *forward.solution->first;
     // All seven boxes filled; each problem reads only its givens.
-    const GeneralInputs all{op.wh, op.wc, op.thIn, op.thOut, op.tcIn, op.tcOut, op.ua};
+    GeneralInputs all;
+    for (const QuantityMembers& q : kGeneralQuantities)
+        all.*q.read = expected.*q.value;
 
     for (int problem = 1; problem <= 21; ++problem) {
         // Chord stops 1e-7 and 1e-9; problems 16 and 19 accept the first step past the root, and
@@ -746,12 +747,10 @@ TEST_P(RoundTrip, EveryProblemRecoversTheOperatingPoint) {
         double best = HUGE_VAL;
         for (const auto& column : {result.solution->first, result.solution->second}) {
             if (!column) continue;
-            const double got[] = {column->wh,   column->wc,    column->thIn, column->thOut,
-                                  column->tcIn, column->tcOut, column->ua};
             double worst = 0.0;
-            for (int i = 0; i < 7; ++i)
-                worst =
-                    std::max(worst, std::abs(got[i] - expected[i]) / std::max(1.0, std::abs(expected[i])));
+            for (const QuantityMembers& q : kGeneralQuantities)
+                worst = std::max(worst, std::abs((*column).*q.value - expected.*q.value) /
+                                            std::max(1.0, std::abs(expected.*q.value)));
             best = std::min(best, worst);
         }
         EXPECT_LT(best, tolerance) << "problem " << problem;
