@@ -279,7 +279,7 @@ void frmMain::buildControls() {
     look.resultMargins = QMargins(4, 0, 4, 0);
     look.captionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     look.entryAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    common::buildControls<frmMain, common::NoData>(*this, kControls, look, client);
+    controls_ = common::buildControls<frmMain, common::NoData>(*this, kControls, look, client);
 
     for (const OptionCaptions& o : kOptions)
         Combo1->addItem(o.entry);
@@ -457,10 +457,6 @@ void frmMain::closeEvent(QCloseEvent* event) {
     discardForm2();
     if (!exiting_) common::writeWindowPlacement(kProgramTitle, this); // a minimised window writes nothing
     QMainWindow::closeEvent(event);
-}
-
-std::span<const common::Control<frmMain>> frmMain::controlTable() {
-    return kControls;
 }
 
 std::optional<SelectionOption> frmMain::option() const {
@@ -675,8 +671,8 @@ void frmMain::calculate() {
     case common::Ending::Solved:
         break;
     }
-    common::showResults(*this, kControls, kStateResults, result.state);
-    common::showResults(*this, kControls, kMixtureResults, result.mixture);
+    common::showResults(controls_, kStateResults, result.state);
+    common::showResults(controls_, kMixtureResults, result.mixture);
     Frame2->show();
     Command2->setEnabled(true);
     Command3->setEnabled(true);

@@ -32,7 +32,7 @@ common::Outcome<> calculate(PhaseChangeWindow& w, int problem) {
     in.TcOut_degC = w.given(&PhaseChangeWindow::Text6);
     in.UA_kW_K = w.given(&PhaseChangeWindow::Text7);
     const CondenserResult result = SolveCondenser(static_cast<CondenserProblem>(problem), in);
-    if (result.outcome.solved()) common::showResults(w, w.resultControls(), kCondenserResults, *result.point);
+    if (result.outcome.solved()) common::showResults(w.controls(), kCondenserResults, *result.point);
     return result.outcome;
 }
 

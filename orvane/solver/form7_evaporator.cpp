@@ -35,8 +35,7 @@ common::Outcome<> calculate(PhaseChangeWindow& w, int problem) {
     in.ThOut_degC = w.given(&PhaseChangeWindow::Text6);
     in.UA_kW_K = w.given(&PhaseChangeWindow::Text7);
     const EvaporatorResult result = SolveEvaporator(static_cast<EvaporatorProblem>(problem), in);
-    if (result.outcome.solved())
-        common::showResults(w, w.resultControls(), kEvaporatorResults, *result.point);
+    if (result.outcome.solved()) common::showResults(w.controls(), kEvaporatorResults, *result.point);
     return result.outcome;
 }
 
