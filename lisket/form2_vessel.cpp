@@ -319,7 +319,7 @@ Form2::Form2(QWidget* parent)
 void Form2::buildControls(QWidget* client) {
     common::ControlLook look = windowLook();
     look.entryFrame = false;
-    common::buildControls<Form2, BoxData>(*this, kControls, look, client);
+    controls_ = common::buildControls<Form2, BoxData>(*this, kControls, look, client);
     Label15->setAlignment(Qt::AlignCenter);
     Frame3->setFont(bodyFont(true, kResultsTitlePoints));
     Combo1->addItems({QStringLiteral("Rectangular"), QStringLiteral("Horizontal Cylindrical"),
@@ -432,13 +432,13 @@ void Form2::Command1_Click() {
     }
     Frame3->show();
     for (std::size_t i = 0; i < result.rows.size(); ++i)
-        common::showResults(*this, kControls, kVesselResults[i], result.rows[i]);
+        common::showResults(controls_, kVesselResults[i], result.rows[i]);
 }
 
 std::vector<std::string_view> Form2::missingResultControls() const {
     std::vector<std::string_view> missing;
     for (const VesselRowResults& rows : kVesselResults)
-        for (std::string_view name : common::missingResultControls(*this, kControls, rows))
+        for (std::string_view name : common::missingResultControls(controls_, rows))
             missing.push_back(name);
     return missing;
 }

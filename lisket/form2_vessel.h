@@ -4,6 +4,7 @@
 
 #include "common/ui/entry_field.h"
 #include "common/ui/single_window.h"
+#include "common/ui/window_table.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -100,6 +101,7 @@ class Form2 : public common::FrameChild {
     // The numbers the chosen shape's calculation reads; nothing when a box holds none.
     std::optional<VesselInput> readInputs() const;
 
+    common::ControlIndex controls_;
     QList<common::NumericField*> boxes_;
     QList<QLabel*> results_;
 };

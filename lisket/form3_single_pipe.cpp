@@ -256,7 +256,7 @@ void Form3::buildControls(QWidget* client) {
     common::ControlLook look = windowLook();
     look.result.frame = QFrame::NoFrame;
     look.entryFrame = false;
-    common::buildControls<Form3, BoxData>(*this, kControls, look, client);
+    controls_ = common::buildControls<Form3, BoxData>(*this, kControls, look, client);
     surfaceHeading->setAlignment(Qt::AlignCenter);
     Frame3->setFont(bodyFont(true, kResultsTitlePoints));
     for (const StandardPipeSize& size : kStandardPipeSizes)
@@ -309,7 +309,7 @@ QList<QLabel*> Form3::resultLabels() const {
 std::vector<std::string_view> Form3::missingResultControls() const {
     std::vector<std::string_view> missing;
     for (const PipeRowResults& rows : kSinglePipeResults)
-        for (std::string_view name : common::missingResultControls(*this, kControls, rows))
+        for (std::string_view name : common::missingResultControls(controls_, rows))
             missing.push_back(name);
     return missing;
 }
@@ -380,7 +380,7 @@ void Form3::Command1_Click() {
         return;
     }
     for (std::size_t i = 0; i < result.rows.size(); ++i)
-        common::showResults(*this, kControls, kSinglePipeResults[i], result.rows[i]);
+        common::showResults(controls_, kSinglePipeResults[i], result.rows[i]);
     Frame3->show();
 }
 

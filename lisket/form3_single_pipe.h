@@ -4,6 +4,7 @@
 
 #include "common/ui/entry_field.h"
 #include "common/ui/single_window.h"
+#include "common/ui/window_table.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -94,6 +95,7 @@ class Form3 : public common::FrameChild {
     void watchBoxes();
     void clearResults();
 
+    common::ControlIndex controls_;
     bool closing_ = false;
 };
 

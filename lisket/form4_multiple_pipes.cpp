@@ -149,7 +149,7 @@ Form4::Form4(QWidget* parent)
 
 void Form4::buildControls(QWidget* client) {
     const common::ControlLook look = windowLook();
-    common::buildControls<Form4, TestValue>(*this, kControls, look, client);
+    controls_ = common::buildControls<Form4, TestValue>(*this, kControls, look, client);
     for (const Row& row : kControls)
         if (row.kind == ControlKind::Entry)
             boxes_ << this->*std::get<common::NumericField * Form4::*>(row.member);
@@ -158,7 +158,7 @@ void Form4::buildControls(QWidget* client) {
     headingLook.font = bodyFont(true);
     headingLook.captionAlignment = Qt::AlignCenter;
     headingLook.captionWordWrap = true;
-    common::buildControls<Form4, TestValue>(*this, kHeadings, headingLook);
+    controls_.add(common::buildControls<Form4, TestValue>(*this, kHeadings, headingLook));
 
     common::ControlLook rowLook = look;
     rowLook.captionAlignment = Qt::AlignCenter;
@@ -175,7 +175,11 @@ void Form4::buildControls(QWidget* client) {
         cells[0].caption = size.nominalCaption;
         cells[1].caption = size.odCaption;
         PipeRow& row = rows_[static_cast<std::size_t>(r)];
-        common::buildControls<PipeRow, common::NoData>(row, cells, rowLook, Frame1);
+        const common::ControlIndex built =
+            common::buildControls<PipeRow, common::NoData>(row, cells, rowLook, Frame1);
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            row.controls.keep(kPipeRow[c].name, common::controlOf(built, cells[c].name));
+        controls_.add(built);
         boxes_ << row.Text3 << row.Text4 << row.Text5;
     }
     for (common::NumericField* box : boxes_)
@@ -254,16 +258,15 @@ void Form4::Command1_Click() {
     for (int r = 0; r < kPipeRows; ++r) {
         const auto& computed = result.rows[static_cast<std::size_t>(r)];
         if (!computed) continue;
-        common::showResults(rows_[static_cast<std::size_t>(r)], kPipeRow, kPipeRunResults, *computed);
+        common::showResults(rows_[static_cast<std::size_t>(r)].controls, kPipeRunResults, *computed);
     }
-    common::showResults(*this, kControls, kPipeTotalResults, result);
+    common::showResults(controls_, kPipeTotalResults, result);
 }
 
 std::vector<std::string_view> Form4::missingResultControls() const {
-    std::vector<std::string_view> missing =
-        common::missingResultControls(*this, kControls, kPipeTotalResults);
+    std::vector<std::string_view> missing = common::missingResultControls(controls_, kPipeTotalResults);
     for (const PipeRow& row : rows_)
-        for (std::string_view name : common::missingResultControls(row, kPipeRow, kPipeRunResults))
+        for (std::string_view name : common::missingResultControls(row.controls, kPipeRunResults))
             missing.push_back(name);
     return missing;
 }

@@ -4,6 +4,7 @@
 
 #include "common/ui/entry_field.h"
 #include "common/ui/single_window.h"
+#include "common/ui/window_table.h"
 #include "lisket/engine/multiple_pipes.h"
 
 #include <QGroupBox>
@@ -41,6 +42,7 @@ class Form4 : public common::FrameChild {
         common::NumericField* Text5 = nullptr; // flanges
         QLabel* Label16 = nullptr;             // bare loss, W
         QLabel* Label17 = nullptr;             // insulated loss, W
+        common::ControlIndex controls;         // by the names of kPipeRow, without the row's index
     };
     // Row of control-array index `index` (13..25).
     const PipeRow& row(int index) const { return rows_[static_cast<std::size_t>(index - kFirstPipeRow)]; }
@@ -78,6 +80,7 @@ class Form4 : public common::FrameChild {
     void buildControls(QWidget* client);
 
     std::array<PipeRow, kPipeRows> rows_{};
+    common::ControlIndex controls_;
     QList<common::NumericField*> boxes_;
 };
 

@@ -279,7 +279,7 @@ void frmMain::buildControls() {
     look.resultMargins = QMargins(4, 0, 4, 0);
     look.captionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     look.entryAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    common::buildControls<frmMain, common::NoData>(*this, kControls, look, client);
+    controls_ = common::buildControls<frmMain, common::NoData>(*this, kControls, look, client);
 
     for (const OptionCaptions& o : kOptions)
         Combo1->addItem(o.entry);
@@ -459,10 +459,6 @@ void frmMain::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-std::span<const common::Control<frmMain>> frmMain::controlTable() {
-    return kControls;
-}
-
 std::optional<SelectionOption> frmMain::option() const {
     return selectionOptionFromIndex(selectionOption());
 }
@@ -622,7 +618,7 @@ common::LeaveOutcome frmMain::checkText4() {
 void frmMain::showBoundary(double BoundaryValues::*value, double number) {
     BoundaryValues values;
     values.*value = number;
-    common::showResults(*this, kControls, boundaryRow(value), values);
+    common::showResults(controls_, boundaryRow(value), values);
 }
 
 common::NumericField* frmMain::box(InputBox which) const {
@@ -680,8 +676,8 @@ void frmMain::calculate() {
     case common::Ending::Solved:
         break;
     }
-    common::showResults(*this, kControls, kStateResults, result.state);
-    common::showResults(*this, kControls, kMixtureResults, result.mixture);
+    common::showResults(controls_, kStateResults, result.state);
+    common::showResults(controls_, kMixtureResults, result.mixture);
     Frame2->show();
     Command2->setEnabled(true);
     Command3->setEnabled(true);

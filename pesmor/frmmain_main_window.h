@@ -92,15 +92,17 @@ class frmMain : public QMainWindow {
 
     int selectionOption() const;
 
-    // The window's table of controls below the banner, which holds every result label: for the
-    // tests that check the result tables against it.
-    static std::span<const common::Control<frmMain>> controlTable();
+    // The controls below the banner by name, every result label among them: results are written
+    // through them, and the tests check the result tables against them.
+    const common::ControlIndex& controls() const { return controls_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    common::ControlIndex controls_;
+
     std::optional<SelectionOption> option() const;
     common::NumericField* box(InputBox which) const;
     void buildControls();

@@ -1,6 +1,7 @@
 #include "brumel/problems/form10_counter_new_flows.h"
 
 #include "brumel/brumel_app.h"
+#include "brumel/problems/field_tables.h"
 #include "brumel/problems/form5_counter_performance.h"
 #include "brumel/problems/problem3_parts.h"
 #include "brumel/problems/problem_rows.h"
@@ -37,8 +38,7 @@ const NewFlowTexts kTexts = {"Form10",
 } // namespace
 
 Form10::Form10(QWidget* parent) : NewFlowWindow(problemLayout(), parent) {
-    table_ = newFlowRows<Form10>(kTexts);
-    buildProblemControls(*this, controlTable());
+    buildProblemControls(*this, newFlowRows<Form10>(kTexts, kForm10Fields));
     keepButtons(Command1, Command3);
     connect(Command1, &QPushButton::clicked, this, &Form10::Command1_Click);
 }
@@ -91,12 +91,8 @@ void Form10::Command1_Click() {
     in.hIn1_kJ_kg = *hIn1;
     const Problem3Result r = CounterFlowProblem3(in);
     if (r.outcome.refused()) return refuseNoSolution(*this);
-
-    // The new flows are rewritten, air first; the calculation used them so.
-    Text19->setText(common::fmt(in.G3_kg_s, "###0.00"));
-    Text18->setText(common::fmt(in.L3_kg_s, "###0.00"));
-    // No completion text here.
-    showNewFlowRates(*this, kForm10Results, r, pressureText, nullptr);
+    // The new flows are rewritten as the calculation used them; no completion text here.
+    showNewFlowRates(*this, kForm10Results, in, r, pressureText, nullptr);
 }
 
 } // namespace brumel

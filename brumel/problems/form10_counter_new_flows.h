@@ -5,10 +5,6 @@
 #include "brumel/problems/problem3_parts.h"
 
 #include <QLabel>
-#include <map>
-#include <span>
-#include <string>
-#include <vector>
 
 namespace brumel {
 
@@ -21,11 +17,6 @@ class Form10 : public NewFlowWindow {
     void copyProblem1Blocks();
     // "CALCULATE": NTU scaled to the new flows and the outlet water temperature that meets it.
     void Command1_Click();
-    // The window's controls as built: the table its results and reports go through.
-    std::span<const ProblemRow<Form10>> controlTable() const { return table_; }
-
-  private:
-    std::vector<ProblemRow<Form10>> table_;
 };
 
 } // namespace brumel

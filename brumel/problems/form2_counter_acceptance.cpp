@@ -1,6 +1,7 @@
 #include "brumel/problems/form2_counter_acceptance.h"
 
 #include "brumel/brumel_app.h"
+#include "brumel/problems/field_tables.h"
 #include "brumel/problems/form5_counter_performance.h"
 #include "brumel/problems/problem2_parts.h"
 #include "brumel/problems/problem_rows.h"
@@ -28,12 +29,11 @@ ProblemWindowLayout problemLayout() {
 
 using Row = ProblemRow<Form2>;
 
-std::vector<Row> controls() {
+std::vector<Row> windowRows() {
     using W = Form2;
     return acceptanceRows<W>({
         .window = "Form2",
-        .fields = {{BRUMEL_KEPT(W, Text13), BRUMEL_KEPT(W, Text15), BRUMEL_KEPT(W, Text11),
-                    BRUMEL_KEPT(W, Text12), BRUMEL_KEPT(W, Text14), BRUMEL_KEPT(W, Text16)}},
+        .fields = kForm2Fields,
         .Qd = BRUMEL_KEPT(W, l5),
         .design = {{BRUMEL_KEPT(W, l25), BRUMEL_KEPT(W, l26), BRUMEL_KEPT(W, l27)}},
         .inlet = {{BRUMEL_KEPT(W, l17), BRUMEL_KEPT(W, l18), BRUMEL_KEPT(W, l19), BRUMEL_KEPT(W, l20),
@@ -62,8 +62,7 @@ std::vector<Row> controls() {
 } // namespace
 
 Form2::Form2(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
-    table_ = controls();
-    buildProblemControls(*this, controlTable());
+    buildProblemControls(*this, windowRows());
     Note->setWordWrap(true);
     keepButtons(Command1, Command3);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
@@ -75,8 +74,7 @@ void Form2::activated() {
 }
 
 void Form2::Command1_Click() {
-    const AcceptanceFields fields{
-        .Ld = Text13, .Gd = Text15, .twIn = Text11, .twOut = Text12, .twb = Text14, .tdb = Text16};
+    const AcceptanceFields fields = acceptanceFields(*this, kForm2Fields);
     if (!namePlateAccepted(*this, fields)) return;
     const Problem1Shown problem1 = problem1Shown(form5());
     const std::optional<Problem2Inputs> in = acceptanceInputs(fields, problem1);

@@ -6,8 +6,6 @@
 #include "brumel/problems/problem_window.h"
 
 #include <QLabel>
-#include <span>
-#include <vector>
 
 namespace brumel {
 
@@ -57,11 +55,6 @@ class Form2 : public ProblemWindow {
     QLabel* l22 = nullptr;
     QLabel* l23 = nullptr;
     QLabel* l24 = nullptr;
-    // The window's controls as built: the table its results and reports go through.
-    std::span<const ProblemRow<Form2>> controlTable() const { return table_; }
-
-  private:
-    std::vector<ProblemRow<Form2>> table_;
 };
 
 } // namespace brumel

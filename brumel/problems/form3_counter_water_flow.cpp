@@ -2,6 +2,7 @@
 
 #include "brumel/brumel_app.h"
 #include "brumel/problems/engine/problem4.h"
+#include "brumel/problems/field_tables.h"
 #include "brumel/problems/form10_counter_new_flows.h"
 #include "brumel/problems/form5_counter_performance.h"
 #include "brumel/problems/problem4_parts.h"
@@ -13,7 +14,6 @@ namespace brumel {
 namespace {
 
 const WaterFlowWindowTable kForm3Table = {
-    .patternQ = "###0.00",
     .transferFrameTitle = "DATA TRANSFERRED FROM Problem 3",
     .ntu3Pattern = nullptr,
     .l5Pattern = "###0.00",
@@ -34,7 +34,7 @@ ProblemWindowLayout problemLayout() {
             "Label20"};
 }
 
-std::vector<ProblemRow<Form3>> controls() {
+std::vector<ProblemRow<Form3>> windowRows() {
     using common::ControlKind;
     using W = Form3;
     std::vector<ProblemRow<W>> rows{
@@ -42,27 +42,24 @@ std::vector<ProblemRow<Form3>> controls() {
         {&W::Command2, ControlKind::Button, "Command2", "BACK", problemButtonPlace(9800)},
         {&W::Command3, ControlKind::Button, "Command3", "GoTo MENU", problemButtonPlace(11800)},
     };
-    append(rows, inputRows<W>("Form3", &W::InputFrame, kWaterFlowInputTwips,
-                              {BRUMEL_KEPT(W, Text1), BRUMEL_KEPT(W, Text29), BRUMEL_KEPT(W, Text2),
-                               BRUMEL_KEPT(W, Text3)}));
+    append(rows, inputRows<W>("Form3", &W::InputFrame, kWaterFlowInputTwips, kForm3Fields.topToBottom()));
     append(rows, waterFlowRows<W>(kForm3Table, BRUMEL_KEPT(W, l4)));
     return rows;
 }
 
 WaterFlowFields fieldsOf(const Form3& w) {
-    return {.Q = w.Text1,
-            .twIn = w.Text29,
-            .tdb = w.Text2,
-            .twb = w.Text3,
-            .focusOnOrderError = w.Text2,
+    return {.Q = w.*kForm3Fields.Q.box.member,
+            .twIn = w.*kForm3Fields.twIn.box.member,
+            .tdb = w.*kForm3Fields.tdb.box.member,
+            .twb = w.*kForm3Fields.twb.box.member,
+            .focusOnOrderError = w.*kForm3Fields.tdb.box.member,
             .ntu3 = w.l4};
 }
 
 } // namespace
 
 Form3::Form3(QWidget* parent) : WaterFlowWindow(problemLayout(), parent) {
-    table_ = controls();
-    buildProblemControls(*this, controlTable());
+    buildProblemControls(*this, windowRows());
     keepButtons(Command1, nullptr);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
 }

@@ -5,8 +5,6 @@
 #include "brumel/problems/problem4_parts.h"
 
 #include <QLabel>
-#include <span>
-#include <vector>
 
 namespace brumel {
 
@@ -27,11 +25,6 @@ class Form3 : public WaterFlowWindow {
     InputField* Text2 = nullptr;
     InputField* Text3 = nullptr;
     QLabel* l4 = nullptr; // NTU (3)
-    // The window's controls as built: the table its results and reports go through.
-    std::span<const ProblemRow<Form3>> controlTable() const { return table_; }
-
-  private:
-    std::vector<ProblemRow<Form3>> table_;
 };
 
 } // namespace brumel

@@ -2,6 +2,7 @@
 
 #include "brumel/brumel_app.h"
 #include "brumel/problems/engine/problem4.h"
+#include "brumel/problems/field_tables.h"
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/form9_cross_new_flows.h"
 #include "brumel/problems/problem4_parts.h"
@@ -15,7 +16,6 @@ namespace {
 
 // Where the cross-flow window differs from Form3.
 const WaterFlowWindowTable kForm4Table = {
-    .patternQ = "####0.00",
     .transferFrameTitle = "Data Transfered from Problem 3",
     .ntu3Pattern = "#0.00",
     .l5Pattern = "#0.00",
@@ -34,7 +34,7 @@ ProblemWindowLayout problemLayout() {
         "Label19", "Label20"};
 }
 
-std::vector<ProblemRow<Form4>> controls() {
+std::vector<ProblemRow<Form4>> windowRows() {
     using common::ControlKind;
     using W = Form4;
     using Row = ProblemRow<W>;
@@ -43,9 +43,7 @@ std::vector<ProblemRow<Form4>> controls() {
         {&W::Command3, ControlKind::Button, "Command3", "BACK", problemButtonPlace(9800)},
         {&W::Command4, ControlKind::Button, "Command4", "GoTo MENU", problemButtonPlace(11800)},
     };
-    append(rows, inputRows<W>("Form4", &W::InputFrame, kWaterFlowInputTwips,
-                              {BRUMEL_KEPT(W, Text7), BRUMEL_KEPT(W, Text4), BRUMEL_KEPT(W, Text6),
-                               BRUMEL_KEPT(W, Text5)}));
+    append(rows, inputRows<W>("Form4", &W::InputFrame, kWaterFlowInputTwips, kForm4Fields.topToBottom()));
     append(rows, waterFlowRows<W>(kForm4Table, BRUMEL_KEPT(W, Label11)));
     rows.push_back(common::hidden(Row{&W::Label1,
                                       ControlKind::Caption,
@@ -56,19 +54,18 @@ std::vector<ProblemRow<Form4>> controls() {
 }
 
 WaterFlowFields fieldsOf(const Form4& w) {
-    return {.Q = w.Text7,
-            .twIn = w.Text4,
-            .tdb = w.Text6,
-            .twb = w.Text5,
-            .focusOnOrderError = w.Text5,
+    return {.Q = w.*kForm4Fields.Q.box.member,
+            .twIn = w.*kForm4Fields.twIn.box.member,
+            .tdb = w.*kForm4Fields.tdb.box.member,
+            .twb = w.*kForm4Fields.twb.box.member,
+            .focusOnOrderError = w.*kForm4Fields.twb.box.member,
             .ntu3 = w.Label11};
 }
 
 } // namespace
 
 Form4::Form4(QWidget* parent) : WaterFlowWindow(problemLayout(), parent) {
-    table_ = controls();
-    buildProblemControls(*this, controlTable());
+    buildProblemControls(*this, windowRows());
     keepButtons(Command1, nullptr);
     QFont bold = Label1->font();
     bold.setBold(true);

@@ -5,8 +5,6 @@
 #include "brumel/problems/problem4_parts.h"
 
 #include <QLabel>
-#include <span>
-#include <vector>
 
 namespace brumel {
 
@@ -28,11 +26,6 @@ class Form4 : public WaterFlowWindow {
     InputField* Text6 = nullptr;
     InputField* Text5 = nullptr;
     QLabel* Label11 = nullptr; // NTU (3)
-    // The window's controls as built: the table its results and reports go through.
-    std::span<const ProblemRow<Form4>> controlTable() const { return table_; }
-
-  private:
-    std::vector<ProblemRow<Form4>> table_;
 };
 
 } // namespace brumel

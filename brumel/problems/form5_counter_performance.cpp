@@ -1,6 +1,7 @@
 #include "brumel/problems/form5_counter_performance.h"
 
 #include "brumel/brumel_app.h"
+#include "brumel/problems/field_tables.h"
 #include "brumel/problems/problem1_parts.h"
 #include "brumel/problems/problem_rows.h"
 #include "brumel/problems/regime_table.h"
@@ -28,15 +29,15 @@ const char* const kNote = "The following data has to be measured to calculate th
 using Row = ProblemRow<Form5>;
 using common::ControlKind;
 
-std::vector<Row> controls() {
+std::vector<Row> windowRows() {
     std::vector<Row> rows{
         {&Form5::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
         // The buttons stand in the order of the other problem windows: "BACK" before the next problem.
         {&Form5::Command3, ControlKind::Button, "Command3", "BACK", problemButtonPlace(9800)},
         {&Form5::Command2, ControlKind::Button, "Command2", "GoTo Problem 2", problemButtonPlace(11800)},
-        {{}, ControlKind::Caption, "lblNote", kNote, twipsPlace(problem1::kNoteTwips)},
+        {{}, ControlKind::Caption, "lblNote", kNote, problem1::kNoteTwips},
     };
-    append(rows, problem1InputRows<Form5>("Form5"));
+    append(rows, problem1InputRows<Form5>("Form5", kForm5Fields));
     append(rows,
            resultRows<Form5>(&Form5::AirFrame, "AirFrame", "AMBIENT AIR PARAMETERS", problem1::kAirFrameTwips,
                              {
@@ -68,8 +69,7 @@ std::vector<Row> controls() {
 } // namespace
 
 Form5::Form5(QWidget* parent) : PerformanceWindow(problemLayout(), parent) {
-    table_ = controls();
-    buildProblemControls(*this, controlTable());
+    buildProblemControls(*this, windowRows());
     keepButtons(Command1, Command2);
     fgTable->setSources({Text8, Text1, Text3, Text4, Text6, Text7, lbl2, lbl10, lbl18, lbl19, lbl20});
     connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
@@ -84,7 +84,7 @@ void Form5::Command1_Click() {
     if (!requireAllFields(inputFields())) return;
     if (refuseWaterOrder(Text3, Text4)) return;
     const std::optional<Problem1Inputs> in = problem1Inputs(*this);
-    if (!in || !showProblem1(*this, kForm5Results, "##0.00", *in, CounterFlowProblem1(*in)))
+    if (!in || !showProblem1(*this, kForm5Results, *in, CounterFlowProblem1(*in)))
         return refuseNoSolution(*this);
     fgTable->AppendRegimeRow();
     setStatusText(QStringLiteral("Calculation has successfully complited"));

@@ -5,8 +5,6 @@
 #include "brumel/problems/problem1_parts.h"
 
 #include <QLabel>
-#include <span>
-#include <vector>
 
 namespace brumel {
 
@@ -33,11 +31,6 @@ class Form5 : public PerformanceWindow {
     QLabel* lbl18 = nullptr; // cooling degree
     QLabel* lbl19 = nullptr; // range
     QLabel* lbl20 = nullptr; // approach
-    // The window's controls as built: the table its results and reports go through.
-    std::span<const ProblemRow<Form5>> controlTable() const { return table_; }
-
-  private:
-    std::vector<ProblemRow<Form5>> table_;
 };
 
 } // namespace brumel

@@ -2,6 +2,7 @@
 
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
+#include "brumel/problems/field_tables.h"
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/problem2_parts.h"
 #include "brumel/problems/problem_rows.h"
@@ -35,12 +36,11 @@ Row carrier(const Kept<Form6, QLabel>& label, int top) {
         Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-std::vector<Row> controls() {
+std::vector<Row> windowRows() {
     using W = Form6;
     std::vector<Row> rows = acceptanceRows<W>({
         .window = "Form6",
-        .fields = {{BRUMEL_KEPT(W, Text16), BRUMEL_KEPT(W, Text17), BRUMEL_KEPT(W, Text14),
-                    BRUMEL_KEPT(W, Text15), BRUMEL_KEPT(W, Text18), BRUMEL_KEPT(W, Text19)}},
+        .fields = kForm6Fields,
         .Qd = BRUMEL_KEPT(W, l20),
         .design = {{BRUMEL_KEPT(W, l6), BRUMEL_KEPT(W, l9), BRUMEL_KEPT(W, l3)}},
         .inlet = {{BRUMEL_KEPT(W, l50), BRUMEL_KEPT(W, l51), BRUMEL_KEPT(W, l25), BRUMEL_KEPT(W, l26),
@@ -66,20 +66,13 @@ std::vector<Row> controls() {
 } // namespace
 
 Form6::Form6(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
-    table_ = controls();
-    buildProblemControls(*this, controlTable());
+    buildProblemControls(*this, windowRows());
     keepButtons(Command1, Command3);
     connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
 }
 
 void Form6::Command1_Click() {
-    const AcceptanceFields fields{.Ld = Text16,
-                                  .Gd = Text17,
-                                  .twIn = Text14,
-                                  .twOut = Text15,
-                                  .twb = Text18,
-                                  .tdb = Text19,
-                                  .problem1Carriers = {l1, l8, l5}};
+    const AcceptanceFields fields = acceptanceFields(*this, kForm6Fields, {l1, l8, l5});
     if (!namePlateAccepted(*this, fields)) return;
     const Problem1Shown problem1 = problem1Shown(form8());
     const std::optional<Problem2Inputs> in = acceptanceInputs(fields, problem1);

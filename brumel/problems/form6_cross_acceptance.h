@@ -6,8 +6,6 @@
 #include "brumel/problems/problem_window.h"
 
 #include <QLabel>
-#include <span>
-#include <vector>
 
 namespace brumel {
 
@@ -59,11 +57,6 @@ class Form6 : public ProblemWindow {
     QLabel* l1 = nullptr;
     QLabel* l8 = nullptr;
     QLabel* l5 = nullptr;
-    // The window's controls as built: the table its results and reports go through.
-    std::span<const ProblemRow<Form6>> controlTable() const { return table_; }
-
-  private:
-    std::vector<ProblemRow<Form6>> table_;
 };
 
 } // namespace brumel

@@ -1,6 +1,7 @@
 #include "brumel/problems/form8_cross_performance.h"
 
 #include "brumel/brumel_app.h"
+#include "brumel/problems/field_tables.h"
 #include "brumel/problems/problem1_parts.h"
 #include "brumel/problems/problem_rows.h"
 #include "brumel/problems/regime_table.h"
@@ -26,14 +27,14 @@ const char* const kWaitText = "Please wait while calculation is in progress ..."
 using Row = ProblemRow<Form8>;
 using common::ControlKind;
 
-std::vector<Row> controls() {
+std::vector<Row> windowRows() {
     std::vector<Row> rows{
         {&Form8::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
         {&Form8::Command2, ControlKind::Button, "Command2", "BACK", problemButtonPlace(9800)},
         {&Form8::Command3, ControlKind::Button, "Command3", "GoTo Problem 2", problemButtonPlace(11800)},
-        {{}, ControlKind::Caption, "lblNote", kNote, twipsPlace(problem1::kNoteTwips)},
+        {{}, ControlKind::Caption, "lblNote", kNote, problem1::kNoteTwips},
     };
-    append(rows, problem1InputRows<Form8>("Form8"));
+    append(rows, problem1InputRows<Form8>("Form8", kForm8Fields));
     append(rows,
            resultRows<Form8>(&Form8::AirFrame, "AirFrame", "Air Parameters", problem1::kAirFrameTwips,
                              {
@@ -59,16 +60,15 @@ std::vector<Row> controls() {
                              },
                              problem1::kIndicatorCaptionTwips, problem1::kIndicatorColumnTwips));
     append(rows, problem1Tail<Form8>());
-    rows.push_back(common::hidden(Row{&Form8::Label8, ControlKind::Caption, "Label8", kWaitText,
-                                      twipsPlace(problem1::kWaitLabelTwips)}));
+    rows.push_back(common::hidden(
+        Row{&Form8::Label8, ControlKind::Caption, "Label8", kWaitText, problem1::kWaitLabelTwips}));
     return rows;
 }
 
 } // namespace
 
 Form8::Form8(QWidget* parent) : PerformanceWindow(problemLayout(), parent) {
-    table_ = controls();
-    buildProblemControls(*this, controlTable());
+    buildProblemControls(*this, windowRows());
     keepButtons(Command1, Command3);
     fgTable->setSources({Text8, Text1, Text3, Text4, Text6, Text7, lbl2, lbl10, lbl16, lbl17, lbl18});
     QFont waitFont = Label8->font();
@@ -92,7 +92,7 @@ void Form8::Command1_Click() {
     {
         WaitNotice wait(*Label8);
         const std::optional<Problem1Inputs> in = problem1Inputs(*this);
-        solved = in && showProblem1(*this, kForm8Results, "###0.00", *in, CrossFlowProblem1(*in));
+        solved = in && showProblem1(*this, kForm8Results, *in, CrossFlowProblem1(*in));
         if (solved) {
             fgTable->AppendRegimeRow();
             setStatusText(QStringLiteral("Calculation has successfuly complited"));

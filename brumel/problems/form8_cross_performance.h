@@ -5,8 +5,6 @@
 #include "brumel/problems/problem1_parts.h"
 
 #include <QLabel>
-#include <span>
-#include <vector>
 
 namespace brumel {
 
@@ -35,11 +33,6 @@ class Form8 : public PerformanceWindow {
     QLabel* lbl16 = nullptr; // cooling degree
     QLabel* lbl17 = nullptr; // range
     QLabel* lbl18 = nullptr; // approach
-    // The window's controls as built: the table its results and reports go through.
-    std::span<const ProblemRow<Form8>> controlTable() const { return table_; }
-
-  private:
-    std::vector<ProblemRow<Form8>> table_;
 };
 
 } // namespace brumel

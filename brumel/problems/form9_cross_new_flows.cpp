@@ -1,6 +1,7 @@
 #include "brumel/problems/form9_cross_new_flows.h"
 
 #include "brumel/brumel_app.h"
+#include "brumel/problems/field_tables.h"
 #include "brumel/problems/form8_cross_performance.h"
 #include "brumel/problems/problem3_parts.h"
 #include "brumel/problems/problem_rows.h"
@@ -44,8 +45,7 @@ struct Copy {
 } // namespace
 
 Form9::Form9(QWidget* parent) : NewFlowWindow(problemLayout(), parent) {
-    table_ = newFlowRows<Form9>(kTexts);
-    buildProblemControls(*this, controlTable());
+    buildProblemControls(*this, newFlowRows<Form9>(kTexts, kForm9Fields));
     keepButtons(Command1, Command2);
     connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
 }
@@ -94,7 +94,7 @@ void Form9::Command1_Click() {
                 copy.label->setText(common::fmt(*n, copy.pattern));
         }
     }
-    showNewFlowRates(*this, kForm9Results, r, common::plainText(in.p_bar),
+    showNewFlowRates(*this, kForm9Results, in, r, common::plainText(in.p_bar),
                      "Calculation has successfuly complited");
 }
 

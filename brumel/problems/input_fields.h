@@ -23,6 +23,21 @@ enum class LeaveCheckKind {
     HeatCapacity,  // at most twice the heat capacity shown by Problem 1 of the same tower type
 };
 
+// A field's check on leaving, with its bound and message where it has one.
+struct FieldCheck {
+    LeaveCheckKind kind = LeaveCheckKind::UpperBound;
+    double bound = 0;                   // upper bound of UpperBound: the calculation's bound
+    const char* boundMessage = nullptr; // message of UpperBound
+};
+constexpr FieldCheck upTo(double bound, const char* message) {
+    return {LeaveCheckKind::UpperBound, bound, message};
+}
+inline constexpr FieldCheck kPressureRangeCheck{LeaveCheckKind::PressureRange};
+inline constexpr FieldCheck kHeatCapacityCheck{LeaveCheckKind::HeatCapacity};
+
+// The gap between a caption and the box or label on its right, in twips.
+inline constexpr int kLabelGapTwips = 60;
+
 struct InputFieldRow {
     const char* window;  // "Form5"
     const char* name;    // "Text1"
@@ -34,10 +49,13 @@ struct InputFieldRow {
     const char* boundMessage; // message of UpperBound
 };
 
-// The fields of all eight windows, each window's fields from top to bottom.
+// The fields of all eight windows, each window's fields from top to bottom, as their windows'
+// field rows give them (brumel/problems/field_tables.h).
 const std::vector<InputFieldRow>& inputFieldTable();
 // The title of the frame that holds a window's fields ("INPUT DATA", "Name Plate Data" ...).
 const char* inputFrameTitle(const char* window);
+// The control name of a field's caption: "lblText1" for "Text1".
+const char* fieldCaptionName(const char* field);
 
 // The frame that holds a window's fields: its control name and title.
 struct InputFrameRow {
@@ -46,14 +64,6 @@ struct InputFrameRow {
     const char* name;
 };
 const InputFrameRow& inputFrame(const char* window);
-
-// A field of one window: its row of the table and the control name of its caption ("lblText1").
-struct WindowField {
-    const InputFieldRow* row;
-    const char* captionName;
-};
-// The fields of `window` from top to bottom.
-std::vector<WindowField> inputFieldsOf(const char* window);
 
 // The places in the input frame of the caption and the box of the `index`th field from the top.
 struct InputFieldPlace {

@@ -46,23 +46,12 @@ std::optional<Problem1Inputs> problem1Inputs(const PerformanceWindow& w) {
     return Problem1Inputs{*L, *G, *twIn, *twOut, *p, *tdb, *RH};
 }
 
-bool showProblem1(PerformanceWindow& w, const Problem1Tables& results, const char* LPattern,
+bool showProblem1(PerformanceWindow& w, const ProblemTables<Problem1Inputs, Problem1Result>& tables,
                   const Problem1Inputs& in, const Problem1Result& r) {
     if (r.outcome.refused()) return false;
     // The pressure as typed; the fields then show the values rounded.
     const QString pTyped = w.Text5->text();
-    w.Text1->setText(common::fmt(in.L_kg_s, LPattern));
-    w.Text3->setText(common::fmt(in.twIn_degC, "##0.00"));
-    w.Text4->setText(common::fmt(in.twOut_degC, "##0.00"));
-    w.Text5->setText(common::fmt(in.p_bar, "#0.000"));
-    w.Text6->setText(common::fmt(in.tdb_degC, "##0.00"));
-    w.Text7->setText(common::fmt(in.RH_percent, "##0.0"));
-    w.Text8->setText(common::fmt(in.G_kg_s, "###0.00"));
-    const common::Shown shown = shownWhen(r.solved());
-    w.showResults(results.result, r, shown);
-    w.showResults(results.inlet, r.inlet, shown);
-    w.showResults(results.outlet, r.outlet, shown);
-    w.showResults(results.indicators, r.indicators, shown);
+    w.showProblem(tables, in, r);
     // The calculator keeps the outlet air with the pressure as typed.
     if (r.solved()) {
         form11().hold(pTyped, common::plainText(r.taOut_degC), common::plainText(r.hOut_kJ_kg), r.outlet);

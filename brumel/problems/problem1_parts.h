@@ -12,8 +12,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QRect>
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -49,14 +49,14 @@ class PerformanceWindow : public ProblemWindow {
 
 // Places in the 14100 x 9300 twips client, shared by Form5 and Form8.
 namespace problem1 {
-inline constexpr QRect kNoteTwips{240, 810, 13500, 270};
-inline constexpr QRect kInputFrameTwips{240, 1170, 5400, 3420};
-inline constexpr QRect kAirFrameTwips{5760, 1170, 4920, 3735};
-inline constexpr QRect kImageTwips{10860, 1260, 3000, 3645};
-inline constexpr QRect kIndicatorFrameTwips{240, 5010, 13620, 1620};
-inline constexpr QRect kTableCaptionTwips{240, 6660, 8000, 270};
-inline constexpr QRect kTableTwips{240, 6945, 13620, 1530}; // five rows of 20 px
-inline constexpr QRect kWaitLabelTwips{240, 8565, 7300, 405};
+inline constexpr common::TwipsPlace kNoteTwips{240, 810, 13500, 270};
+inline constexpr common::TwipsPlace kInputFrameTwips{240, 1170, 5400, 3420};
+inline constexpr common::TwipsPlace kAirFrameTwips{5760, 1170, 4920, 3735};
+inline constexpr common::TwipsPlace kImageTwips{10860, 1260, 3000, 3645};
+inline constexpr common::TwipsPlace kIndicatorFrameTwips{240, 5010, 13620, 1620};
+inline constexpr common::TwipsPlace kTableCaptionTwips{240, 6660, 8000, 270};
+inline constexpr common::TwipsPlace kTableTwips{240, 6945, 13620, 1530}; // five rows of 20 px
+inline constexpr common::TwipsPlace kWaitLabelTwips{240, 8565, 7300, 405};
 inline constexpr int kAirCaptionTwips = 3540;
 inline constexpr int kIndicatorCaptionTwips = 4200;
 inline constexpr int kIndicatorColumnTwips = 6720;
@@ -64,12 +64,16 @@ inline constexpr int kIndicatorColumnTwips = 6720;
 
 inline constexpr const char* kRegimeTableCaption = "Parametar specification for different regimes:";
 
+// The seven fields of a Problem 1 window, top to bottom (brumel/problems/field_tables.h).
+template <class W> struct Problem1Fields {
+    FieldRow<W> L, G, twIn, twOut, p, tdb, RH;
+    std::array<const FieldRow<W>*, 7> topToBottom() const { return {&L, &G, &twIn, &twOut, &p, &tdb, &RH}; }
+};
+
 // The input frame and its seven fields, which both windows keep under the same names.
-template <class W> std::vector<ProblemRow<W>> problem1InputRows(const char* window) {
-    return inputRows<W>(window, &W::InputFrame, problem1::kInputFrameTwips,
-                        {BRUMEL_KEPT(W, Text1), BRUMEL_KEPT(W, Text8), BRUMEL_KEPT(W, Text3),
-                         BRUMEL_KEPT(W, Text4), BRUMEL_KEPT(W, Text5), BRUMEL_KEPT(W, Text6),
-                         BRUMEL_KEPT(W, Text7)});
+template <class W>
+std::vector<ProblemRow<W>> problem1InputRows(const char* window, const Problem1Fields<W>& fields) {
+    return inputRows<W>(window, &W::InputFrame, problem1::kInputFrameTwips, fields.topToBottom());
 }
 
 // The tower sketch, the caption of the regime table and the table.
@@ -77,10 +81,10 @@ template <class W> std::vector<ProblemRow<W>> problem1Tail() {
     using common::ControlKind;
     using Row = ProblemRow<W>;
     return {
-        common::made(Row{&W::Image1, ControlKind::Made, "Image1", "", twipsPlace(problem1::kImageTwips)},
+        common::made(Row{&W::Image1, ControlKind::Made, "Image1", "", problem1::kImageTwips},
                      &makeTowerSketch<W>),
-        {{}, ControlKind::Caption, "lblTable", kRegimeTableCaption, twipsPlace(problem1::kTableCaptionTwips)},
-        common::made(Row{&W::fgTable, ControlKind::Made, "fgTable", "", twipsPlace(problem1::kTableTwips)},
+        {{}, ControlKind::Caption, "lblTable", kRegimeTableCaption, problem1::kTableCaptionTwips},
+        common::made(Row{&W::fgTable, ControlKind::Made, "fgTable", "", problem1::kTableTwips},
                      &makeRegimeTable<W>),
     };
 }
@@ -95,11 +99,11 @@ bool refuseWaterOrder(QLineEdit* twIn, QLineEdit* twOut);
 // The measured values as typed; nothing when one is not a number.
 std::optional<Problem1Inputs> problem1Inputs(const PerformanceWindow& w);
 
-// Shows a calculation of the values `in` as typed that was not refused: the fields show them
-// rounded (the water flow in `LPattern`) and the labels of `results` the result, or nothing when
-// it failed; a solved one leaves the calculator holding the outlet air with the pressure as typed.
-// True when solved.
-bool showProblem1(PerformanceWindow& w, const Problem1Tables& results, const char* LPattern,
+// Shows a calculation of the values `in` as typed that was not refused through the window's
+// `tables`: the fields show them rounded and the labels the result, or nothing when it failed; a
+// solved one leaves the calculator holding the outlet air with the pressure as typed. True when
+// solved.
+bool showProblem1(PerformanceWindow& w, const ProblemTables<Problem1Inputs, Problem1Result>& tables,
                   const Problem1Inputs& in, const Problem1Result& r);
 
 } // namespace brumel

@@ -61,31 +61,20 @@ std::optional<Problem2Inputs> acceptanceInputs(const AcceptanceFields& f, const 
     const std::optional<double> p = common::toNumber(problem1.p);
     if (!NTU1 || !L1 || !G1 || !p) return std::nullopt;
     return Problem2Inputs{
-        number(f.Ld), number(f.twIn), number(f.twOut), number(f.twb), number(f.tdb), *NTU1, *L1, *G1, *p};
+        number(f.Ld), number(f.twIn), number(f.twOut), number(f.twb), number(f.tdb), *NTU1, *L1, *G1,
+        *p,           number(f.Gd)};
 }
 
-bool showAcceptanceTest(ProblemWindow& window, const AcceptanceFields& f, const Problem2Tables& results,
+bool showAcceptanceTest(ProblemWindow& window, const AcceptanceFields& f,
+                        const ProblemTables<Problem2Inputs, Problem2Result>& tables,
                         const Problem1Shown& problem1, const Problem2Inputs& in, const Problem2Result& r) {
     if (r.outcome.refused()) return false;
-
-    // The fields show the values rounded.
-    const std::pair<QLineEdit*, const char*> rewritten[] = {
-        {f.twIn, "##0.00"}, {f.twOut, "##0.00"}, {f.Gd, "###0.00"},
-        {f.Ld, "###0.00"},  {f.twb, "##0.00"},   {f.tdb, "##0.00"},
-    };
-    for (const auto& [field, pattern] : rewritten)
-        field->setText(common::fmt(number(field), pattern));
     const QString carried[] = {problem1.L, problem1.G, problem1.p};
     for (int i = 0; i < 3; ++i) {
         if (QLabel* carrier = f.problem1Carriers[i]) carrier->setText(carried[i]);
     }
-
-    const common::Shown shown = shownWhen(r.solved());
-    window.showResults(results.given, in, shown);
-    window.showResults(results.result, r, shown);
-    window.showResults(results.inlet, r.inlet, shown);
-    window.showResults(results.outlet, r.outlet, shown);
-    window.showResults(results.indicators, r.indicators, shown);
+    // The fields show the values rounded, the labels the result.
+    window.showProblem(tables, in, r);
     if (!r.solved()) return false;
     // The calculator keeps the outlet air at Problem 1's pressure text.
     form11().hold(problem1.p, common::plainText(r.taOut_degC), common::plainText(r.hOut_kJ_kg), r.outlet);

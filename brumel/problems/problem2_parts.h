@@ -29,6 +29,13 @@ template <class P1> Problem1Shown problem1Shown(const P1& p1) {
     return {p1.lbl2->text(), p1.Text1->text(), p1.Text8->text(), p1.Text5->text()};
 }
 
+// The six name-plate fields of a Problem 2 window by their quantities, top to bottom
+// (brumel/problems/field_tables.h).
+template <class W> struct NamePlateFields {
+    FieldRow<W> Ld, Gd, twIn, twOut, twb, tdb;
+    std::array<const FieldRow<W>*, 6> topToBottom() const { return {&Ld, &Gd, &twIn, &twOut, &twb, &tdb}; }
+};
+
 // The name-plate fields, which the two windows name differently, and the labels that carry
 // Problem 1's L1, G1 and p (none in the counter-flow window).
 struct AcceptanceFields {
@@ -40,11 +47,23 @@ struct AcceptanceFields {
     QLineEdit* tdb;
     std::array<QLabel*, 3> problem1Carriers{};
 };
+// The boxes of `fields` in `window`.
+template <class W>
+AcceptanceFields acceptanceFields(const W& window, const NamePlateFields<W>& fields,
+                                  std::array<QLabel*, 3> problem1Carriers = {}) {
+    return {window.*fields.Ld.box.member,
+            window.*fields.Gd.box.member,
+            window.*fields.twIn.box.member,
+            window.*fields.twOut.box.member,
+            window.*fields.twb.box.member,
+            window.*fields.tdb.box.member,
+            problem1Carriers};
+}
 
 // What differs between the tables of the two Problem 2 windows; places in twips.
 template <class W> struct AcceptanceTable {
     const char* window;
-    std::array<Kept<W, InputField>, 6> fields; // Ld, Gd, tw,in, tw,out, twb, tdb
+    const NamePlateFields<W>& fields;
     Kept<W, QLabel> Qd;
     std::array<Kept<W, QLabel>, 3> design; // tdb, twb, tw,in
     std::array<Kept<W, QLabel>, 5> inlet;  // tdb, twb, h, RH, x
@@ -74,8 +93,7 @@ template <class W> std::vector<ProblemRow<W>> acceptanceRows(const AcceptanceTab
         {&W::Command3, ControlKind::Button, "Command3", "GoTo Problem 3", problemButtonPlace(11800)},
         centred("COOLING TOWER SPECIFICATION", {240, 870, 5400, 270}, nullptr),
     };
-    append(rows, inputRows<W>(t.window, &W::InputFrame, QRect(240, 1170, 5400, 3000),
-                              std::span<const Kept<W, InputField>>(t.fields)));
+    append(rows, inputRows<W>(t.window, &W::InputFrame, {240, 1170, 5400, 3000}, t.fields.topToBottom()));
     append(rows,
            {
                centred("DESIGN DATA USE FOR CALCULATION", {240, 4290, 5400, 270}, nullptr),
@@ -141,11 +159,12 @@ bool namePlateAccepted(const ProblemWindow& window, const AcceptanceFields& f);
 // The name-plate values and Problem 1's as shown; nothing when Problem 1 shows no number.
 std::optional<Problem2Inputs> acceptanceInputs(const AcceptanceFields& f, const Problem1Shown& problem1);
 
-// Shows a calculation that was not refused: the fields rounded, the carriers of Problem 1's
-// texts, and the labels of `results` every result, or nothing when it failed. A solved one
+// Shows a calculation that was not refused: the carriers of Problem 1's texts, and through the
+// window's `tables` the fields rounded and every result, or nothing when it failed. A solved one
 // leaves the calculator holding the outlet air at Problem 1's pressure text, writes the completion
 // text and enables "GoTo Problem 3". True when solved; a refusal changes nothing.
-bool showAcceptanceTest(ProblemWindow& window, const AcceptanceFields& f, const Problem2Tables& results,
+bool showAcceptanceTest(ProblemWindow& window, const AcceptanceFields& f,
+                        const ProblemTables<Problem2Inputs, Problem2Result>& tables,
                         const Problem1Shown& problem1, const Problem2Inputs& in, const Problem2Result& r);
 
 } // namespace brumel

@@ -11,13 +11,10 @@
 
 namespace brumel {
 
-bool showNewFlowRates(ProblemWindow& window, const Problem3Tables& results, const Problem3Result& r,
-                      const QString& pressureText, const char* completion) {
-    const common::Shown shown = shownWhen(r.solved());
-    window.showResults(results.result, r, shown);
-    window.showResults(results.inlet, r.inlet, shown);
-    window.showResults(results.outlet, r.outlet, shown);
-    window.showResults(results.indicators, r.indicators, shown);
+bool showNewFlowRates(ProblemWindow& window, const ProblemTables<Problem3Inputs, Problem3Result>& tables,
+                      const Problem3Inputs& in, const Problem3Result& r, const QString& pressureText,
+                      const char* completion) {
+    window.showProblem(tables, in, r);
     if (!r.solved()) {
         refuseNoSolution(window);
         return false;

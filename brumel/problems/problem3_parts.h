@@ -68,6 +68,12 @@ class NewFlowWindow : public ProblemWindow {
     QLabel* l15 = nullptr;
 };
 
+// The two new-flow fields of a Problem 3 window, top to bottom (brumel/problems/field_tables.h).
+template <class W> struct NewFlowFields {
+    FieldRow<W> L3, G3;
+    std::array<const FieldRow<W>*, 2> topToBottom() const { return {&L3, &G3}; }
+};
+
 // What differs between the tables of the two Problem 3 windows.
 struct NewFlowTexts {
     const char* window;
@@ -80,7 +86,8 @@ struct NewFlowTexts {
 };
 
 // The rows of a Problem 3 window; places in twips.
-template <class W> std::vector<ProblemRow<W>> newFlowRows(const NewFlowTexts& t) {
+template <class W>
+std::vector<ProblemRow<W>> newFlowRows(const NewFlowTexts& t, const NewFlowFields<W>& fields) {
     using common::ControlKind;
     using Row = ProblemRow<W>;
     constexpr int kRowTop = 330;
@@ -130,8 +137,7 @@ template <class W> std::vector<ProblemRow<W>> newFlowRows(const NewFlowTexts& t)
                                 {BRUMEL_KEPT(W, l24), BRUMEL_KEPT(W, l25), BRUMEL_KEPT(W, l26),
                                  BRUMEL_KEPT(W, l28), BRUMEL_KEPT(W, l27)},
                                 4650, 1500, 600, kRowHeight, kRowPitch));
-    append(rows, inputRows<W>(t.window, &W::InputFrame, QRect(7080, 870, 5400, 1320),
-                              {BRUMEL_KEPT(W, Text18), BRUMEL_KEPT(W, Text19)}));
+    append(rows, inputRows<W>(t.window, &W::InputFrame, {7080, 870, 5400, 1320}, fields.topToBottom()));
     rows.push_back(
         {&W::IndicatorFrame, ControlKind::Frame, "", "Performance Indicators", {7080, 2340, 6780, 2850}});
     append(rows, labelRows<W>(&W::IndicatorFrame,
@@ -146,10 +152,12 @@ template <class W> std::vector<ProblemRow<W>> newFlowRows(const NewFlowTexts& t)
     return rows;
 }
 
-// Shows a calculation that was not refused in the labels of `results`: every result, or nothing
-// when it failed, with its box. A solved one leaves the calculator holding the outlet air at
-// `pressureText`, writes `completion` (when given) and enables "GoTo Problem 4". True when solved.
-bool showNewFlowRates(ProblemWindow& window, const Problem3Tables& results, const Problem3Result& r,
-                      const QString& pressureText, const char* completion);
+// Shows a calculation of `in` that was not refused through the window's `tables`: the fields
+// rounded where the window rewrites them, every result, or nothing when it failed, with its box. A
+// solved one leaves the calculator holding the outlet air at `pressureText`, writes `completion`
+// (when given) and enables "GoTo Problem 4". True when solved.
+bool showNewFlowRates(ProblemWindow& window, const ProblemTables<Problem3Inputs, Problem3Result>& tables,
+                      const Problem3Inputs& in, const Problem3Result& r, const QString& pressureText,
+                      const char* completion);
 
 } // namespace brumel

@@ -64,17 +64,8 @@ bool showWaterFlow(WaterFlowWindow& w, const WaterFlowWindowTable& table, const 
     w.l20->setText(shown.twOut3);
     w.l9->setText(shown.p);
 
-    // 4. Inputs redisplayed.
-    f.Q->setText(common::fmt(in.Q_kW, table.patternQ));
-    f.tdb->setText(common::fmt(in.tdb_degC, "##0.00"));
-    f.twb->setText(common::fmt(in.twb_degC, "##0.00"));
-    f.twIn->setText(common::fmt(in.twIn_degC, "##0.00"));
-
-    const common::Shown results = shownWhen(r.solved());
-    w.showResults(table.results.result, r, results);
-    w.showResults(table.results.inlet, r.inlet, results);
-    w.showResults(table.results.outlet, r.outlet, results);
-    w.showResults(table.results.indicators, r.indicators, results);
+    // 4. Inputs redisplayed, then the results.
+    w.showProblem(table.results, in, r);
     if (!r.solved()) return false;
     // The calculator keeps the outlet air.
     form11().hold(table.pressureTextAsShown ? shown.p : common::plainText(in.p_bar),

@@ -18,10 +18,16 @@
 
 namespace brumel {
 
-// What differs between the two Problem 4 windows besides their result tables: captions, the
-// patterns of the redisplayed and transferred values, and the texts the calculator keeps.
+// The four fields of a Problem 4 window by their quantities, top to bottom
+// (brumel/problems/field_tables.h).
+template <class W> struct WaterFlowGivens {
+    FieldRow<W> Q, twIn, tdb, twb;
+    std::array<const FieldRow<W>*, 4> topToBottom() const { return {&Q, &twIn, &tdb, &twb}; }
+};
+
+// What differs between the two Problem 4 windows besides their fields: captions, the patterns of
+// the transferred values, the texts the calculator keeps, and the result tables.
 struct WaterFlowWindowTable {
-    const char* patternQ; // redisplay of the heat capacity
     // Transferred data.
     const char* transferFrameTitle;
     const char* ntu3Pattern;  // nullptr: Problem 3's text unchanged
@@ -31,7 +37,7 @@ struct WaterFlowWindowTable {
     const char* outletColumn;
     const char* airRows[5];     // tdb, twb, h, RH, x captions
     const char* completionText; // status line after a success, or nullptr
-    const Problem4Tables& results;
+    const ProblemTables<Problem4Inputs, Problem4Result>& results;
 };
 
 // The frames and labels both Problem 4 windows keep under the same names.
@@ -125,8 +131,9 @@ void addValueRow(std::vector<ProblemRow<W>>& rows, QGroupBox* W::*frame, const C
 } // namespace water_flow
 
 // The input frame of a Problem 4 window.
-inline const QRect kWaterFlowInputTwips{water_flow::kLeftColumnTwips, water_flow::kTopFramesTwips,
-                                        water_flow::kLeftWidthTwips, water_flow::kInputHeightTwips};
+inline constexpr common::TwipsPlace kWaterFlowInputTwips{
+    water_flow::kLeftColumnTwips, water_flow::kTopFramesTwips, water_flow::kLeftWidthTwips,
+    water_flow::kInputHeightTwips};
 
 // The frames of a Problem 4 window beside its input frame, `ntu3` kept as the first transferred
 // value.

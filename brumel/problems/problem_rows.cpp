@@ -11,7 +11,6 @@ constexpr int kResultFirstRowTopTwips = 360;
 constexpr int kResultRowPitchTwips = 420;
 constexpr int kResultRowHeightTwips = 315;
 constexpr int kResultLabelWidthTwips = 1080;
-constexpr int kResultGapTwips = 60;
 
 } // namespace
 
@@ -28,7 +27,7 @@ ResultPlace resultPlace(int column, int row, int captionWidthTwips, int columnPi
     const int left = kResultLeftTwips + column * columnPitchTwips;
     const int top = kResultFirstRowTopTwips + row * kResultRowPitchTwips;
     return {{left, top, captionWidthTwips, kResultRowHeightTwips},
-            {left + captionWidthTwips + kResultGapTwips, top, kResultLabelWidthTwips, kResultRowHeightTwips}};
+            {left + captionWidthTwips + kLabelGapTwips, top, kResultLabelWidthTwips, kResultRowHeightTwips}};
 }
 
 void focusField(QWidget* field) {

@@ -1,5 +1,5 @@
 // The problem windows described as tables of the window kit: the row type, the look, the input
-// frame fed from the table of the 38 input fields, and frames of captioned result labels.
+// frame built from the window's field rows, and frames of captioned result labels.
 #pragma once
 
 #include "brumel/problems/input_fields.h"
@@ -9,67 +9,14 @@
 #include "common/ui/shown_results.h"
 #include "common/ui/window_table.h"
 
-#include <QRect>
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
 namespace brumel {
-
-// A row of a problem window: an entry box's check is its row of the input field table.
-template <class W>
-using ProblemRow = common::Control<W, const InputFieldRow*, InputField*, TowerSketch*, RegimeTable*>;
-
-// Every control in the client's own font; captions left-aligned.
-common::ControlLook problemLook(const QWidget& client);
-
-// The widget a row keeps in `window`, or nullptr (a caption kept nowhere).
-template <class W> QWidget* keptBy(const W& window, const ProblemRow<W>& row) {
-    QWidget* kept = nullptr;
-    std::visit(
-        [&](auto member) {
-            if constexpr (!std::is_same_v<decltype(member), std::monostate>) kept = window.*member;
-        },
-        row.member);
-    return kept;
-}
-
-// Builds the rows in the window's client and keeps them as the window's table, which the window
-// keeps as long as it lives (its controlTable()). The rows list the input fields top to bottom and
-// the buttons left to right, which is the keyboard order.
-template <class W> void buildProblemControls(W& window, std::span<const ProblemRow<W>> rows) {
-    common::buildControlsIn(window, *window.client(), rows, problemLook(*window.client()));
-    std::vector<QWidget*> fields;
-    std::vector<QWidget*> buttons;
-    for (const ProblemRow<W>& row : rows) {
-        if (row.kind == common::ControlKind::Button) buttons.push_back(keptBy(window, row));
-        if (row.data) fields.push_back(keptBy(window, row)); // the row of an input field
-    }
-    window.keepKeyboardOrder(fields, buttons);
-    window.keepTable([&window, rows](std::string_view name) { return common::controlOf(window, rows, name); },
-                     [&window, rows](std::span<const common::ResultText> texts) {
-                         common::showResultTexts(window, rows, texts);
-                     });
-}
-
-template <class W> QWidget* makeInputField(W& window, const InputFieldRow* const& field, QWidget* parent) {
-    auto* box = new InputField(*field, window, parent);
-    box->setAlignment(Qt::AlignCenter);
-    return box;
-}
-template <class W> QWidget* makeTowerSketch(W& window, const InputFieldRow* const&, QWidget* parent) {
-    return new TowerSketch(window.tower(), parent);
-}
-template <class W> QWidget* makeRegimeTable(W&, const InputFieldRow* const&, QWidget* parent) {
-    return new RegimeTable(parent);
-}
-
-inline common::TwipsPlace twipsPlace(const QRect& twips) {
-    return {twips.x(), twips.y(), twips.width(), twips.height()};
-}
 
 // A control kept in the window's member of the same name: BRUMEL_KEPT(W, l5) gives the member
 // &W::l5 with its control name "l5" (and "l5Caption" for a caption beside it), so that each name
@@ -83,49 +30,77 @@ template <class W, class Widget> struct Kept {
     (::brumel::Kept<W, std::remove_pointer_t<decltype(W::control)>>{&W::control, #control,                   \
                                                                     #control "Caption"})
 
-// The member of `fields` named `name`; a window without a member for one of its fields in the
-// input field table is a fault of its table, found when the window is built.
-template <class W>
-InputField* W::*fieldMember(std::span<const Kept<W, InputField>> fields, const char* window,
-                            const char* name) {
-    for (const Kept<W, InputField>& f : fields) {
-        if (std::string_view(f.name) == name) return f.member;
+// An input field as its window's table writes it: the member that keeps its box (which names it),
+// its caption, initial text and hint, and its check on leaving, whose bound is the calculation's
+// (brumel/problems/engine/problem1.h ... problem4.h):
+//   {BRUMEL_KEPT(Form2, Text14), "Ambient wet bulb temp. IN, [oC]", "21", kWetBulbHint,
+//    upTo(kCounterProblem2Bounds.twb_degC, kTemp35)}
+template <class W> struct FieldRow {
+    Kept<W, InputField> box;
+    const char* caption;
+    const char* initialText;
+    const char* hint;
+    FieldCheck check;
+
+    // What the field keeps of its row in window `window`.
+    InputFieldRow row(const char* window) const {
+        return {window, box.name, caption, initialText, hint, check.kind, check.bound, check.boundMessage};
     }
-    qFatal("%s has no member for its input field %s", window, name);
+};
+
+// A row of a problem window: an entry box's check is its field row.
+template <class W>
+using ProblemRow = common::Control<W, const FieldRow<W>*, InputField*, TowerSketch*, RegimeTable*>;
+
+// Every control in the client's own font; captions left-aligned.
+common::ControlLook problemLook(const QWidget& client);
+
+// Builds the rows in the window's client and gives the window the index of the controls they keep.
+// The rows list the input fields top to bottom and the buttons left to right, which is the
+// keyboard order.
+template <class W> void buildProblemControls(W& window, const std::vector<ProblemRow<W>>& rows) {
+    const common::ControlIndex controls = common::buildControlsIn(
+        window, *window.client(), std::span<const ProblemRow<W>>(rows), problemLook(*window.client()));
+    std::vector<QWidget*> fields;
+    std::vector<QWidget*> buttons;
+    for (const ProblemRow<W>& row : rows) {
+        if (row.kind == common::ControlKind::Button) buttons.push_back(common::controlOf(controls, row.name));
+        if (row.data) fields.push_back(common::controlOf(controls, row.name)); // an input field
+    }
+    window.keepKeyboardOrder(fields, buttons);
+    window.keepControls(controls);
 }
 
-// The input frame of `window` at `placeTwips` kept in `frame`, and per field of the window in the
-// input field table (top to bottom) its caption and its box, the box kept in the member of
-// `fields` named as the field.
-template <class W>
-std::vector<ProblemRow<W>> inputRows(const char* window, QGroupBox* W::*frame, const QRect& placeTwips,
-                                     std::span<const Kept<W, InputField>> fields) {
+template <class W> QWidget* makeInputField(W& window, const FieldRow<W>* const& field, QWidget* parent) {
+    auto* box = new InputField(field->row(window.layout().windowName), window, parent);
+    box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+template <class W> QWidget* makeTowerSketch(W& window, const FieldRow<W>* const&, QWidget* parent) {
+    return new TowerSketch(window.tower(), parent);
+}
+template <class W> QWidget* makeRegimeTable(W&, const FieldRow<W>* const&, QWidget* parent) {
+    return new RegimeTable(parent);
+}
+
+// The input frame of `window` at `place` kept in `frame`, and per field (top to bottom) its
+// caption and its box.
+template <class W, std::size_t N>
+std::vector<ProblemRow<W>> inputRows(const char* window, QGroupBox* W::*frame,
+                                     const common::TwipsPlace& place,
+                                     const std::array<const FieldRow<W>*, N>& fields) {
     using common::ControlKind;
     const InputFrameRow& frameRow = inputFrame(window);
-    std::vector<ProblemRow<W>> rows{
-        {frame, ControlKind::Frame, frameRow.name, frameRow.title, twipsPlace(placeTwips)}};
-    const std::vector<WindowField> table = inputFieldsOf(window);
-    if (table.size() != fields.size()) qFatal("%s keeps members for fields it does not have", window);
-    for (const WindowField& field : table) {
-        const InputFieldPlace place = inputFieldPlace(int(rows.size() / 2));
+    std::vector<ProblemRow<W>> rows{{frame, ControlKind::Frame, frameRow.name, frameRow.title, place}};
+    for (const FieldRow<W>* field : fields) {
+        const InputFieldPlace at = inputFieldPlace(int(rows.size() / 2));
         rows.push_back(
-            {{}, ControlKind::Caption, field.captionName, field.row->caption, place.caption, frame});
-        ProblemRow<W> box{fieldMember(fields, window, field.row->name),
-                          ControlKind::Made,
-                          field.row->name,
-                          "",
-                          place.box,
-                          frame};
-        box.data = field.row;
+            {{}, ControlKind::Caption, fieldCaptionName(field->box.name), field->caption, at.caption, frame});
+        ProblemRow<W> box{field->box.member, ControlKind::Made, field->box.name, "", at.box, frame};
+        box.data = field;
         rows.push_back(common::made(box, &makeInputField<W>));
     }
     return rows;
-}
-template <class W>
-std::vector<ProblemRow<W>> inputRows(const char* window, QGroupBox* W::*frame, const QRect& placeTwips,
-                                     std::initializer_list<Kept<W, InputField>> fields) {
-    return inputRows<W>(window, frame, placeTwips,
-                        std::span<const Kept<W, InputField>>(fields.begin(), fields.size()));
 }
 
 // A result label and the caption on its left.
@@ -150,14 +125,14 @@ struct ResultPlace {
 };
 ResultPlace resultPlace(int column, int row, int captionWidthTwips, int columnPitchTwips);
 
-// A frame of captioned result labels at `placeTwips`; each column is `columnPitchTwips` wide with
-// a caption of `captionWidthTwips`.
+// A frame of captioned result labels at `framePlace`; each column is `columnPitchTwips` wide with a
+// caption of `captionWidthTwips`.
 template <class W>
-std::vector<ProblemRow<W>> resultRows(QGroupBox* W::*frame, const char* name, const char* title,
-                                      const QRect& placeTwips, std::initializer_list<LabelCell<W>> cells,
-                                      int captionWidthTwips, int columnPitchTwips) {
+std::vector<ProblemRow<W>>
+resultRows(QGroupBox* W::*frame, const char* name, const char* title, const common::TwipsPlace& framePlace,
+           std::initializer_list<LabelCell<W>> cells, int captionWidthTwips, int columnPitchTwips) {
     using common::ControlKind;
-    std::vector<ProblemRow<W>> rows{{frame, ControlKind::Frame, name, title, twipsPlace(placeTwips)}};
+    std::vector<ProblemRow<W>> rows{{frame, ControlKind::Frame, name, title, framePlace}};
     for (const LabelCell<W>& c : cells) {
         const ResultPlace place = resultPlace(c.column, c.row, captionWidthTwips, columnPitchTwips);
         rows.push_back({{}, ControlKind::Caption, c.label.captionName, c.caption, place.caption, frame});
@@ -165,9 +140,6 @@ std::vector<ProblemRow<W>> resultRows(QGroupBox* W::*frame, const char* name, co
     }
     return rows;
 }
-
-// The gap between a caption and its label, in twips.
-inline constexpr int kLabelGapTwips = 60;
 
 // Rows `height` high at a pitch of `pitch` from `top` down, all in twips: the caption at
 // `captionLeft`, `captionWidth` wide and right-aligned, and its label 60 twips right of it,

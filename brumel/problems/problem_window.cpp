@@ -81,19 +81,6 @@ void ProblemWindow::disableNextProblem() {
 
 void ProblemWindow::activated() {}
 
-QWidget* ProblemWindow::control(std::string_view name) const {
-    return lookup_ ? lookup_(name) : nullptr;
-}
-
-void ProblemWindow::showResultTexts(std::span<const common::ResultText> texts) const {
-    writer_(texts);
-}
-
-void ProblemWindow::keepTable(TableLookup lookup, TableWriter writer) {
-    lookup_ = std::move(lookup);
-    writer_ = std::move(writer);
-}
-
 void ProblemWindow::keepKeyboardOrder(const std::vector<QWidget*>& fields,
                                       const std::vector<QWidget*>& buttons) {
     std::vector<QWidget*> order = fields;

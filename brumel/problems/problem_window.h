@@ -3,9 +3,11 @@
 #pragma once
 
 #include "brumel/problems/engine/tower_type.h"
+#include "brumel/problems/result_tables.h"
 #include "common/core/result_table.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
+#include "common/ui/shown_results.h"
 #include "common/ui/single_window.h"
 #include "common/ui/window_table.h"
 
@@ -13,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <functional>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -57,27 +58,26 @@ class ProblemWindow : public common::FrameChild {
     // The client area where the window's frames and fields go.
     QWidget* client() const { return client_; }
 
+    // The controls the window's table keeps, by name: results and reports go through them.
+    const common::ControlIndex& controls() const { return controls_; }
+    void keepControls(const common::ControlIndex& controls) { controls_.add(controls); }
     // The control named `name` ("lbl2", "Text13") as the window's table keeps it, or nullptr.
-    QWidget* control(std::string_view name) const;
+    QWidget* control(std::string_view name) const { return common::controlOf(controls_, name); }
     // The label named `name` ("l4"), results and hidden carriers alike, or nullptr.
     QLabel* result(std::string_view name) const { return qobject_cast<QLabel*>(control(name)); }
 
-    // Writes each text into the control of its name through the window's table
-    // (common::showResultTexts): a name the table lacks stops the program.
-    void showResultTexts(std::span<const common::ResultText> texts) const;
-    // The texts of `part` through its result table in the locale's separators, empty ones for a
-    // calculation that did not solve.
-    template <class Part>
-    void showResults(std::type_identity_t<std::span<const common::ResultRow<Part>>> rows, const Part& part,
-                     common::Shown shown) const {
-        showResultTexts(common::formatResults(rows, part, common::localeSeparators(), shown));
+    // A calculation that was not refused, through the window's tables: the fields written again from
+    // the values as typed, then every part of the result, or empty texts where it did not solve.
+    // A name the window's table lacks stops the program (common::showResultTexts).
+    template <class Inputs, class Result>
+    void showProblem(const ProblemTables<Inputs, Result>& tables, const Inputs& in, const Result& r) const {
+        common::showResults(controls_, tables.fields, in);
+        const common::Shown shown = shownWhen(r.solved());
+        common::showResults(controls_, tables.result, r, shown);
+        common::showResults(controls_, tables.inlet, r.inlet, shown);
+        common::showResults(controls_, tables.outlet, r.outlet, shown);
+        common::showResults(controls_, tables.indicators, r.indicators, shown);
     }
-
-    // The table the window was built from: control() finds a control by a row's name, and
-    // showResultTexts() writes through common::showResultTexts with it.
-    using TableLookup = std::function<QWidget*(std::string_view name)>;
-    using TableWriter = std::function<void(std::span<const common::ResultText> texts)>;
-    void keepTable(TableLookup lookup, TableWriter writer);
 
     // The keyboard order: the input fields top to bottom, then the buttons left to right. Tab
     // walks it round; the window opens with the focus in its first field.
@@ -90,8 +90,7 @@ class ProblemWindow : public common::FrameChild {
     ProblemWindowLayout layout_;
     QWidget* client_ = nullptr;
     QPushButton* calculate_ = nullptr;
-    TableLookup lookup_;
-    TableWriter writer_;
+    common::ControlIndex controls_;
     QPushButton* nextProblem_ = nullptr;
     QWidget* firstField_ = nullptr;
     std::vector<QLineEdit*> inputFields_;

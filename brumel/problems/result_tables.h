@@ -1,7 +1,7 @@
 // What each problem window shows of its calculation: per window and part of the result, a result
-// table naming the label, its display pattern and the quantity (common/core/result_table.h). No
-// Qt, so that the calculations' tests format through the same tables as the windows
-// (common::formatResults).
+// table naming the label, its display pattern and the quantity (common/core/result_table.h), and
+// the fields the calculation writes again, rounded, from the values as typed. No Qt, so that the
+// calculations' tests format through the same tables as the windows (common::formatResults).
 #pragma once
 
 #include "brumel/problems/engine/problem1.h"
@@ -27,16 +27,29 @@ inline common::Shown shownWhen(bool solved) {
     return solved ? common::Shown::Solved : common::Shown::Unsolved;
 }
 
-// ---- Problem 1
-
-struct Problem1Tables {
-    ResultRows<Problem1Result> result;
+// What a problem window shows of a calculation that was not refused: its fields rewritten from
+// the values as typed, rounded (always), and the result's own quantities and parts (empty texts
+// where it did not solve). A part the window does not show has no rows.
+template <class Inputs, class Result> struct ProblemTables {
+    ResultRows<Inputs> fields;
+    ResultRows<Result> result;
     ResultRows<AirState> inlet;
     ResultRows<AirState> outlet;
     ResultRows<CoolingIndicators> indicators;
 };
 
+// ---- Problem 1
+
 namespace form5_results {
+inline constexpr std::array<common::ResultRow<Problem1Inputs>, 7> kFields{{
+    {"Text1", "##0.00", &Problem1Inputs::L_kg_s},
+    {"Text3", "##0.00", &Problem1Inputs::twIn_degC},
+    {"Text4", "##0.00", &Problem1Inputs::twOut_degC},
+    {"Text5", "#0.000", &Problem1Inputs::p_bar},
+    {"Text6", "##0.00", &Problem1Inputs::tdb_degC},
+    {"Text7", "##0.0", &Problem1Inputs::RH_percent},
+    {"Text8", "###0.00", &Problem1Inputs::G_kg_s},
+}};
 inline constexpr std::array<common::ResultRow<Problem1Result>, 4> kResult{{
     {"lbl2", "##0.00", &Problem1Result::NTU},
     {"lbl10", "###0.00", &Problem1Result::Q_kW},
@@ -59,10 +72,20 @@ inline constexpr std::array<common::ResultRow<CoolingIndicators>, 3> kIndicators
     {"lbl20", "#0.0", &CoolingIndicators::approach_K},
 }};
 } // namespace form5_results
-inline constexpr Problem1Tables kForm5Results{form5_results::kResult, form5_results::kInlet,
-                                              form5_results::kOutlet, form5_results::kIndicators};
+inline constexpr ProblemTables<Problem1Inputs, Problem1Result> kForm5Results{
+    form5_results::kFields, form5_results::kResult, form5_results::kInlet, form5_results::kOutlet,
+    form5_results::kIndicators};
 
 namespace form8_results {
+inline constexpr std::array<common::ResultRow<Problem1Inputs>, 7> kFields{{
+    {"Text1", "###0.00", &Problem1Inputs::L_kg_s},
+    {"Text3", "##0.00", &Problem1Inputs::twIn_degC},
+    {"Text4", "##0.00", &Problem1Inputs::twOut_degC},
+    {"Text5", "#0.000", &Problem1Inputs::p_bar},
+    {"Text6", "##0.00", &Problem1Inputs::tdb_degC},
+    {"Text7", "##0.0", &Problem1Inputs::RH_percent},
+    {"Text8", "###0.00", &Problem1Inputs::G_kg_s},
+}};
 inline constexpr std::array<common::ResultRow<Problem1Result>, 4> kResult{{
     {"lbl2", "###0.00", &Problem1Result::NTU},
     {"lbl10", "###0.00", &Problem1Result::Q_kW},
@@ -85,26 +108,25 @@ inline constexpr std::array<common::ResultRow<CoolingIndicators>, 3> kIndicators
     {"lbl18", "#0.0", &CoolingIndicators::approach_K},
 }};
 } // namespace form8_results
-inline constexpr Problem1Tables kForm8Results{form8_results::kResult, form8_results::kInlet,
-                                              form8_results::kOutlet, form8_results::kIndicators};
+inline constexpr ProblemTables<Problem1Inputs, Problem1Result> kForm8Results{
+    form8_results::kFields, form8_results::kResult, form8_results::kInlet, form8_results::kOutlet,
+    form8_results::kIndicators};
 
-// ---- Problem 2: besides the result, the dry bulb as typed and Problem 1's NTU as shown.
-
-struct Problem2Tables {
-    ResultRows<Problem2Inputs> given;
-    ResultRows<Problem2Result> result;
-    ResultRows<AirState> inlet;
-    ResultRows<AirState> outlet;
-    ResultRows<CoolingIndicators> indicators;
-};
+// ---- Problem 2: the result shows the design dry bulb as typed and Problem 1's NTU as shown too.
 
 namespace form2_results {
-inline constexpr std::array<common::ResultRow<Problem2Inputs>, 3> kGiven{{
-    {"l25", "##0.00", &Problem2Inputs::tdb_degC},  // design
-    {"l17", "###0.00", &Problem2Inputs::tdb_degC}, // inlet air
-    {"l2", "###0.00", &Problem2Inputs::NTU1},
+inline constexpr std::array<common::ResultRow<Problem2Inputs>, 6> kFields{{
+    {"Text11", "##0.00", &Problem2Inputs::twIn_degC},
+    {"Text12", "##0.00", &Problem2Inputs::twOut_degC},
+    {"Text15", "###0.00", &Problem2Inputs::Gd_kg_s},
+    {"Text13", "###0.00", &Problem2Inputs::Ld_kg_s},
+    {"Text14", "##0.00", &Problem2Inputs::twb_degC},
+    {"Text16", "##0.00", &Problem2Inputs::tdb_degC},
 }};
-inline constexpr std::array<common::ResultRow<Problem2Result>, 9> kResult{{
+inline constexpr std::array<common::ResultRow<Problem2Result>, 12> kResult{{
+    {"l25", "##0.00", &Problem2Result::tdb_degC},  // design
+    {"l17", "###0.00", &Problem2Result::tdb_degC}, // inlet air
+    {"l2", "###0.00", &Problem2Result::NTU1},
     {"l5", "####0.00", &Problem2Result::Qd_kW},
     {"l26", "##0.00", &Problem2Result::twb_degC}, // design
     {"l27", "##0.00", &Problem2Result::twIn_degC},
@@ -131,17 +153,23 @@ inline constexpr std::array<common::ResultRow<CoolingIndicators>, 3> kIndicators
     {"l24", "#0.0", &CoolingIndicators::approach_K},
 }};
 } // namespace form2_results
-inline constexpr Problem2Tables kForm2Results{form2_results::kGiven, form2_results::kResult,
-                                              form2_results::kInlet, form2_results::kOutlet,
-                                              form2_results::kIndicators};
+inline constexpr ProblemTables<Problem2Inputs, Problem2Result> kForm2Results{
+    form2_results::kFields, form2_results::kResult, form2_results::kInlet, form2_results::kOutlet,
+    form2_results::kIndicators};
 
 namespace form6_results {
-inline constexpr std::array<common::ResultRow<Problem2Inputs>, 3> kGiven{{
-    {"l6", "##0.00", &Problem2Inputs::tdb_degC},  // design
-    {"l50", "##0.00", &Problem2Inputs::tdb_degC}, // inlet air
-    {"l2", "###0.00", &Problem2Inputs::NTU1},
+inline constexpr std::array<common::ResultRow<Problem2Inputs>, 6> kFields{{
+    {"Text14", "##0.00", &Problem2Inputs::twIn_degC},
+    {"Text15", "##0.00", &Problem2Inputs::twOut_degC},
+    {"Text17", "###0.00", &Problem2Inputs::Gd_kg_s},
+    {"Text16", "###0.00", &Problem2Inputs::Ld_kg_s},
+    {"Text18", "##0.00", &Problem2Inputs::twb_degC},
+    {"Text19", "##0.00", &Problem2Inputs::tdb_degC},
 }};
-inline constexpr std::array<common::ResultRow<Problem2Result>, 9> kResult{{
+inline constexpr std::array<common::ResultRow<Problem2Result>, 12> kResult{{
+    {"l6", "##0.00", &Problem2Result::tdb_degC},  // design
+    {"l50", "##0.00", &Problem2Result::tdb_degC}, // inlet air
+    {"l2", "###0.00", &Problem2Result::NTU1},
     {"l20", kPlainText, &Problem2Result::Qd_kW},
     {"l9", "##0.00", &Problem2Result::twb_degC}, // design
     {"l3", "##0.00", &Problem2Result::twIn_degC},
@@ -168,20 +196,18 @@ inline constexpr std::array<common::ResultRow<CoolingIndicators>, 3> kIndicators
     {"l13", "#0.0", &CoolingIndicators::approach_K},
 }};
 } // namespace form6_results
-inline constexpr Problem2Tables kForm6Results{form6_results::kGiven, form6_results::kResult,
-                                              form6_results::kInlet, form6_results::kOutlet,
-                                              form6_results::kIndicators};
+inline constexpr ProblemTables<Problem2Inputs, Problem2Result> kForm6Results{
+    form6_results::kFields, form6_results::kResult, form6_results::kInlet, form6_results::kOutlet,
+    form6_results::kIndicators};
 
-// ---- Problem 3
-
-struct Problem3Tables {
-    ResultRows<Problem3Result> result;
-    ResultRows<AirState> inlet; // Problem 1's inlet air computed again, where the window shows it
-    ResultRows<AirState> outlet;
-    ResultRows<CoolingIndicators> indicators;
-};
+// ---- Problem 3: the cross-flow window shows Problem 1's inlet air computed again.
 
 namespace form10_results {
+// The new flows, air first.
+inline constexpr std::array<common::ResultRow<Problem3Inputs>, 2> kFields{{
+    {"Text19", "###0.00", &Problem3Inputs::G3_kg_s},
+    {"Text18", "###0.00", &Problem3Inputs::L3_kg_s},
+}};
 inline constexpr std::array<common::ResultRow<Problem3Result>, 6> kResult{{
     {"l20", "#0.00", &Problem3Result::LoverG3},
     {"l21", "###0.00", &Problem3Result::NTU3},
@@ -201,8 +227,11 @@ inline constexpr std::array<common::ResultRow<CoolingIndicators>, 3> kIndicators
     {"l15", "#0.0", &CoolingIndicators::approach_K},
 }};
 } // namespace form10_results
-inline constexpr Problem3Tables kForm10Results{
-    form10_results::kResult, {}, form10_results::kOutlet, form10_results::kIndicators};
+inline constexpr ProblemTables<Problem3Inputs, Problem3Result> kForm10Results{form10_results::kFields,
+                                                                              form10_results::kResult,
+                                                                              {},
+                                                                              form10_results::kOutlet,
+                                                                              form10_results::kIndicators};
 
 namespace form9_results {
 inline constexpr std::array<common::ResultRow<Problem3Result>, 6> kResult{{
@@ -229,19 +258,19 @@ inline constexpr std::array<common::ResultRow<CoolingIndicators>, 3> kIndicators
     {"l15", "#0.0", &CoolingIndicators::approach_K},
 }};
 } // namespace form9_results
-inline constexpr Problem3Tables kForm9Results{form9_results::kResult, form9_results::kInlet,
-                                              form9_results::kOutlet, form9_results::kIndicators};
+// The cross-flow window keeps the new flows as typed.
+inline constexpr ProblemTables<Problem3Inputs, Problem3Result> kForm9Results{
+    {}, form9_results::kResult, form9_results::kInlet, form9_results::kOutlet, form9_results::kIndicators};
 
 // ---- Problem 4
 
-struct Problem4Tables {
-    ResultRows<Problem4Result> result;
-    ResultRows<AirState> inlet;
-    ResultRows<AirState> outlet;
-    ResultRows<CoolingIndicators> indicators;
-};
-
 namespace form3_results {
+inline constexpr std::array<common::ResultRow<Problem4Inputs>, 4> kFields{{
+    {"Text1", "###0.00", &Problem4Inputs::Q_kW},
+    {"Text2", "##0.00", &Problem4Inputs::tdb_degC},
+    {"Text3", "##0.00", &Problem4Inputs::twb_degC},
+    {"Text29", "##0.00", &Problem4Inputs::twIn_degC},
+}};
 inline constexpr std::array<common::ResultRow<Problem4Result>, 9> kResult{{
     {"l10", "##0.0", &Problem4Result::tdb_degC}, // inlet air
     {"l11", "##0.0", &Problem4Result::twb_degC},
@@ -269,10 +298,17 @@ inline constexpr std::array<common::ResultRow<CoolingIndicators>, 3> kIndicators
     {"l27", "#0.0", &CoolingIndicators::approach_K},
 }};
 } // namespace form3_results
-inline constexpr Problem4Tables kForm3Results{form3_results::kResult, form3_results::kInlet,
-                                              form3_results::kOutlet, form3_results::kIndicators};
+inline constexpr ProblemTables<Problem4Inputs, Problem4Result> kForm3Results{
+    form3_results::kFields, form3_results::kResult, form3_results::kInlet, form3_results::kOutlet,
+    form3_results::kIndicators};
 
 namespace form4_results {
+inline constexpr std::array<common::ResultRow<Problem4Inputs>, 4> kFields{{
+    {"Text7", "####0.00", &Problem4Inputs::Q_kW},
+    {"Text6", "##0.00", &Problem4Inputs::tdb_degC},
+    {"Text5", "##0.00", &Problem4Inputs::twb_degC},
+    {"Text4", "##0.00", &Problem4Inputs::twIn_degC},
+}};
 inline constexpr std::array<common::ResultRow<Problem4Result>, 9> kResult{{
     {"l10", "##0.0", &Problem4Result::tdb_degC}, // inlet air
     {"l11", "##0.0", &Problem4Result::twb_degC},
@@ -300,7 +336,8 @@ inline constexpr std::array<common::ResultRow<CoolingIndicators>, 3> kIndicators
     {"l27", "#0.0", &CoolingIndicators::approach_K},
 }};
 } // namespace form4_results
-inline constexpr Problem4Tables kForm4Results{form4_results::kResult, form4_results::kInlet,
-                                              form4_results::kOutlet, form4_results::kIndicators};
+inline constexpr ProblemTables<Problem4Inputs, Problem4Result> kForm4Results{
+    form4_results::kFields, form4_results::kResult, form4_results::kInlet, form4_results::kOutlet,
+    form4_results::kIndicators};
 
 } // namespace brumel

@@ -17,11 +17,12 @@ bool setShownText(QWidget* control, const QString& text) {
     return false;
 }
 
-namespace detail {
-void noControlForResult(std::string_view control) {
-    qFatal("A result table names the control %.*s, which its window does not keep", int(control.size()),
-           control.data());
+void showResultTexts(const ControlIndex& controls, std::span<const ResultText> texts) {
+    for (const ResultText& t : texts) {
+        if (!setShownText(controlOf(controls, t.control), QString::fromStdString(t.text)))
+            qFatal("A result table names the control %.*s, which its window does not keep",
+                   int(t.control.size()), t.control.data());
+    }
 }
-} // namespace detail
 
 } // namespace common

@@ -31,6 +31,23 @@ constexpr QRect twipsRect(int left, int top, int width, int height) {
     return QRect(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
 }
 
+// Left, top, width and height in twips.
+struct TwipsPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    constexpr QRect px() const { return twipsRect(left, top, width, height); }
+};
+
+// A place measured in whole pixels, kept in twips: the one step from pixels to twips.
+constexpr TwipsPlace pxPlace(int left, int top, int width, int height) {
+    return {left * kTwipsPerPixel, top * kTwipsPerPixel, width * kTwipsPerPixel, height * kTwipsPerPixel};
+}
+constexpr TwipsPlace pxPlace(const QRect& px) {
+    return pxPlace(px.x(), px.y(), px.width(), px.height());
+}
+
 // Places a top-level window in the middle of the available area of its owner's screen (or its own).
 void centreOnScreen(QWidget* window);
 

@@ -80,6 +80,20 @@ QWidget* placeMade(QWidget* made, const QString& name, const QRect& place, const
 
 namespace common {
 
+void ControlIndex::keep(std::string_view name, QWidget* control) {
+    if (!name.empty() && control) byName_.emplace(std::string(name), control);
+}
+
+void ControlIndex::add(const ControlIndex& more) {
+    for (const auto& [name, control] : more.byName_)
+        byName_.emplace(name, control);
+}
+
+QWidget* controlOf(const ControlIndex& controls, std::string_view name) {
+    const auto found = controls.byName_.find(name);
+    return found == controls.byName_.end() ? nullptr : found->second;
+}
+
 QString shownText(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
     if (const auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();

@@ -1,8 +1,9 @@
 // Part of the window kit: a window's design is its table of controls. Each row names a control
 // (its objectName), its kind, caption, place and size in twips, the frame it stands in, and the
-// data the window reads of it (a leave check, a test value); buildControls() makes the widgets in table order
-// and keeps each in the window's member named by the row, so nothing is looked up by name afterwards. Twin
-// windows differ in their tables.
+// data the window reads of it (a leave check, a test value); buildControls() makes the widgets in table
+// order, keeps each in the window's member named by the row and gives the index of the kept controls by name,
+// which reports and result tables read (nothing searches the widget tree). Twin windows differ in their
+// tables.
 #pragma once
 
 #include "common/ui/entry_field.h"
@@ -16,20 +17,14 @@
 #include <QLineEdit>
 #include <QMargins>
 #include <QPushButton>
+#include <functional>
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 
 namespace common {
-
-// Left, top, width and height in twips.
-struct TwipsPlace {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    constexpr QRect px() const { return twipsRect(left, top, width, height); }
-};
 
 enum class ControlKind {
     Caption, // a label with fixed text beside another control
@@ -118,6 +113,23 @@ struct ControlLook {
     bool captionWordWrap = false;                    // captions break onto further lines (column headings)
 };
 
+// The controls a window built from its tables, by control name: what a report, a hand-over or a
+// result table reaches by name. Filled by buildControls with every row that keeps its control in a
+// member (a caption the program never changes is not in it); the first row of a name stays. A
+// window built from several tables adds their indexes into its one.
+class ControlIndex {
+  public:
+    void keep(std::string_view name, QWidget* control);
+    void add(const ControlIndex& more);
+
+  private:
+    friend QWidget* controlOf(const ControlIndex& controls, std::string_view name);
+    std::map<std::string, QWidget*, std::less<>> byName_;
+};
+
+// The control of that name in `controls`, or nullptr.
+QWidget* controlOf(const ControlIndex& controls, std::string_view name);
+
 namespace detail {
 inline QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -129,10 +141,11 @@ QWidget* placeMade(QWidget* made, const QString& name, const QRect& place, const
 
 // Makes the controls of `table` in `area` of `window` (row order: a frame before the rows in it)
 // and keeps each in its member; rows outside a frame stand in `area`. `W` may also be a plain
-// struct keeping one repeated row of a window's controls.
+// struct keeping one repeated row of a window's controls. Gives the index of the kept controls.
 template <class W, class RowData, class... Extra>
-void buildControlsIn(W& window, QWidget& area, std::span<const Control<W, RowData, Extra...>> table,
-                     const ControlLook& look) {
+ControlIndex buildControlsIn(W& window, QWidget& area, std::span<const Control<W, RowData, Extra...>> table,
+                             const ControlLook& look) {
+    ControlIndex index;
     for (const Control<W, RowData, Extra...>& row : table) {
         QWidget* parent = row.frame ? static_cast<QWidget*>(window.*row.frame) : &area;
         QWidget* built = row.kind == ControlKind::Made
@@ -158,44 +171,25 @@ void buildControlsIn(W& window, QWidget& area, std::span<const Control<W, RowDat
                     auto* widget = qobject_cast<Widget*>(built);
                     Q_ASSERT_X(widget, "buildControls", "a row's kind does not fit its member");
                     window.*member = widget;
+                    index.keep(row.name, built);
                 }
             },
             row.member);
     }
+    return index;
 }
 
 // Makes the controls of `table` in `window` and keeps each in its member. Rows outside a frame
 // stand in `client` where given (a main window's central widget, a frame child's client area),
-// else in the window itself; a plain struct `W` needs `client`.
+// else in the window itself; a plain struct `W` needs `client`. Gives the index of the kept controls.
 template <class W, class RowData>
-void buildControls(W& window, std::span<const Control<W, RowData>> table, const ControlLook& look,
-                   QWidget* client = nullptr) {
+ControlIndex buildControls(W& window, std::span<const Control<W, RowData>> table, const ControlLook& look,
+                           QWidget* client = nullptr) {
     if constexpr (std::is_base_of_v<QWidget, W>)
-        buildControlsIn<W, RowData>(window, client ? *client : static_cast<QWidget&>(window), table, look);
+        return buildControlsIn<W, RowData>(window, client ? *client : static_cast<QWidget&>(window), table,
+                                           look);
     else
-        buildControlsIn<W, RowData>(window, *client, table, look);
-}
-
-// The control a row of `table` keeps in `window`, by the row's name: reports and hand-overs name
-// the controls they read as the design does, and read them through the window's table instead of
-// searching its widgets. nullptr when no row of that name keeps its control.
-template <class W, class RowData, class... Extra>
-QWidget* controlOf(const W& window, std::span<const Control<W, RowData, Extra...>> table,
-                   std::string_view name) {
-    for (const Control<W, RowData, Extra...>& row : table) {
-        if (row.name != name) continue;
-        QWidget* found = nullptr;
-        std::visit(
-            [&](auto member) {
-                if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
-                    if constexpr (std::is_convertible_v<decltype(window.*member), QWidget*>)
-                        found = window.*member;
-                }
-            },
-            row.member);
-        if (found) return found;
-    }
-    return nullptr;
+        return buildControlsIn<W, RowData>(window, *client, table, look);
 }
 
 // The text a control shows: a label's or box's text, a list's current entry; empty otherwise.

@@ -371,7 +371,7 @@ void Form2::buildSide(Side& side, const SideLayout& layout) {
     look.frameFont = font();
     look.buttonFont = bold;
     look.result = {QFrame::Panel | QFrame::Sunken, kResultBackground};
-    common::buildControlsIn<Side, common::NoData>(side, *this, layout.rows, look);
+    controls_.add(common::buildControlsIn<Side, common::NoData>(side, *this, layout.rows, look));
 
     side.frame->setStyleSheet(
         QStringLiteral(
@@ -391,7 +391,7 @@ void Form2::buildButtons() {
     look.font = font();
     look.frameFont = font();
     look.buttonFont = common::fontWith(font(), kButtonFontPt, true);
-    common::buildControls<Form2, common::NoData>(*this, kWindowRows, look);
+    controls_.add(common::buildControls<Form2, common::NoData>(*this, kWindowRows, look));
     connect(Command1, &QPushButton::clicked, this, &Form2::excel);
     connect(Command6, &QPushButton::clicked, this, &Form2::clear);
     connect(Command5, &QPushButton::clicked, this, &Form2::testData);
@@ -408,10 +408,7 @@ void Form2::buildButtons() {
 }
 
 QString Form2::shown(std::string_view name) const {
-    QWidget* control = common::controlOf(hot_, std::span<const SideRow>(kHotSide.rows), name);
-    if (!control) control = common::controlOf(cold_, std::span<const SideRow>(kColdSide.rows), name);
-    if (!control) control = common::controlOf(*this, std::span<const WindowRow>(kWindowRows), name);
-    return common::shownText(control);
+    return common::shownText(common::controlOf(controls_, name));
 }
 
 void Form2::hideResults(Side& side) {

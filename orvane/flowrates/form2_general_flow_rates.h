@@ -148,6 +148,7 @@ class Form2 : public common::Dialog {
 
     Side hot_;
     Side cold_;
+    common::ControlIndex controls_; // both sides' and the window's controls, by name
 };
 
 } // namespace orvane

@@ -74,7 +74,7 @@ PhaseChangeFlowWindow::PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& t
     setFixedSize(common::twipsToPx(table.width), common::twipsToPx(table.height));
     setFont(common::verdana(kWindowFontPt, false));
 
-    common::buildControls<PhaseChangeFlowWindow, common::NoData>(*this, table.controls, look());
+    controls_ = common::buildControls<PhaseChangeFlowWindow, common::NoData>(*this, table.controls, look());
     styleControls();
     for (std::string_view fluid : table.fluids)
         spList->addItem(text(fluid));
@@ -212,7 +212,7 @@ void PhaseChangeFlowWindow::fitWaitNotice() {
 }
 
 QString PhaseChangeFlowWindow::shownText(std::string_view name) const {
-    return common::shownText(common::controlOf(*this, table_.controls, name));
+    return common::shownText(common::controlOf(controls_, name));
 }
 
 void PhaseChangeFlowWindow::hideSinglePhaseRows() {

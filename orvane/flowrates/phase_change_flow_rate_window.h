@@ -171,6 +171,7 @@ class PhaseChangeFlowWindow : public common::Dialog {
     std::optional<double> result(std::string_view label) const;
 
     const PhaseChangeFlowWindowTable& table_;
+    common::ControlIndex controls_;
 };
 
 } // namespace orvane

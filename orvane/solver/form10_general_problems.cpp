@@ -65,8 +65,7 @@ inline const std::array<Row, 1> kHeading{{
      .kind = ControlKind::Label,
      .name = "Label3",
      .caption = "Problems to Determine the Heat Exchanger Operating Point",
-     .place = {kMarginPx * common::kTwipsPerPixel, kMarginPx* common::kTwipsPerPixel, 0,
-               24 * common::kTwipsPerPixel},
+     .place = common::pxPlace(kMarginPx, kMarginPx, 0, 24),
      .alignment = Qt::AlignCenter},
 }};
 

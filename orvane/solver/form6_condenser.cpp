@@ -27,7 +27,7 @@ std::optional<std::string_view> tcOutOrder(const PhaseChangeWindow& w, double Tc
 common::Outcome<> calculate(PhaseChangeWindow& w, int problem) {
     const CondenserResult result =
         SolveCondenser(static_cast<CondenserProblem>(problem), w.givens(kCondenserSought));
-    if (result.outcome.solved()) common::showResults(w, w.resultControls(), kCondenserResults, *result.point);
+    if (result.outcome.solved()) common::showResults(w.controls(), kCondenserResults, *result.point);
     return result.outcome;
 }
 

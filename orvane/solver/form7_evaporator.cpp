@@ -30,8 +30,7 @@ std::optional<std::string_view> thOutOrder(const PhaseChangeWindow& w, double Th
 common::Outcome<> calculate(PhaseChangeWindow& w, int problem) {
     const EvaporatorResult result =
         SolveEvaporator(static_cast<EvaporatorProblem>(problem), w.givens(kEvaporatorSought));
-    if (result.outcome.solved())
-        common::showResults(w, w.resultControls(), kEvaporatorResults, *result.point);
+    if (result.outcome.solved()) common::showResults(w.controls(), kEvaporatorResults, *result.point);
     return result.outcome;
 }
 

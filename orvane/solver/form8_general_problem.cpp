@@ -114,7 +114,7 @@ void Form8::buildInputs() {
     look.font = plain;
     look.frameFont = bold(font());
     look.overlay = {QFrame::Box | QFrame::Plain, Qt::white};
-    common::buildControls<Form8, form8_fields::Given>(*this, form8_fields::kInputs, look);
+    controls_.add(common::buildControls<Form8, form8_fields::Given>(*this, form8_fields::kInputs, look));
     for (const form8_fields::Row* row : entryRows()) {
         common::NumericField* field = this->*boxOf(*row);
         const form8_fields::Given& given = row->data;
@@ -247,8 +247,8 @@ void Form8::buildInputTitles() {
 }
 
 void Form8::buildTitleRows(const common::ControlLook& look, std::size_t from, std::size_t to) {
-    common::buildControlsIn<Form8, common::NoData, common::CaptionLabel*>(
-        *this, *this, std::span<const TitleRow>(titles_).subspan(from, to - from), look);
+    controls_.add(common::buildControlsIn<Form8, common::NoData, common::CaptionLabel*>(
+        *this, *this, std::span<const TitleRow>(titles_).subspan(from, to - from), look));
 }
 
 void Form8::buildOutputs() {
@@ -330,18 +330,16 @@ void Form8::buildOutputs() {
     look.font = plain;
     look.frameFont = bold(font());
     look.result = {QFrame::Panel | QFrame::Sunken, Qt::white};
-    common::buildControls<Form8, common::NoData>(*this, outputs_, look);
+    controls_.add(common::buildControls<Form8, common::NoData>(*this, outputs_, look));
     look.result.background = secondBackground;
-    common::buildControls<Form8, common::NoData>(*this, secondOutputs_, look);
-    resultControls_ = outputs_;
-    resultControls_.insert(resultControls_.end(), secondOutputs_.begin(), secondOutputs_.end());
+    controls_.add(common::buildControls<Form8, common::NoData>(*this, secondOutputs_, look));
 }
 
 void Form8::buildButtons() {
     common::ControlLook look;
     look.font = font();
     look.buttonFont = font();
-    common::buildControls<Form8, common::NoData>(*this, form8_fields::kBesideFrames, look);
+    controls_.add(common::buildControls<Form8, common::NoData>(*this, form8_fields::kBesideFrames, look));
     const std::pair<QPushButton * Form8::*, void (Form8::*)()> clicks[] = {
         {&Form8::Command1, &Form8::Command1_Click}, {&Form8::Command5, &Form8::Command5_Click},
         {&Form8::Command2, &Form8::Command2_Click}, {&Form8::Command3, &Form8::Command3_Click},
@@ -462,18 +460,15 @@ float Form8::arrangementNumber() const {
 }
 
 QWidget* Form8::outputControl(std::string_view name) const {
-    return common::controlOf(*this, std::span<const OutputRow>(resultControls_), name);
+    return common::controlOf(controls_, name);
 }
 
 QString Form8::shown(std::string_view name) const {
-    QWidget* control = outputControl(name);
-    if (!control)
-        control = common::controlOf(*this, std::span<const form8_fields::Row>(form8_fields::kInputs), name);
-    return common::shownText(control);
+    return common::shownText(common::controlOf(controls_, name));
 }
 
 void Form8::showResults(const orvane::GeneralResultTexts& texts) {
-    common::showResultTexts(*this, resultControls_, texts.shown);
+    common::showResultTexts(controls_, texts.shown);
     for (const common::ResultText& shown : texts.shown)
         if (QWidget* label = outputControl(shown.control)) label->show();
     for (std::string_view name : texts.hidden) {
@@ -514,8 +509,7 @@ bool Form8::calculate() {
     common::showMessage(QString::fromStdString(result.outcome.message), QString(common::kErrorTitle),
                         common::MsgIcon::Critical);
     if (const std::string& name = result.outcome.detail.name; !name.empty()) {
-        const auto inputRows = std::span<const form8_fields::Row>(form8_fields::kInputs);
-        if (auto* box = qobject_cast<QLineEdit*>(common::controlOf(*this, inputRows, name))) {
+        if (auto* box = qobject_cast<QLineEdit*>(common::controlOf(controls_, name))) {
             box->setText(QString());
             common::LeaveGuard::Suspend unchecked;
             box->setFocus(Qt::OtherFocusReason);

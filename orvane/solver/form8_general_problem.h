@@ -99,9 +99,8 @@ class Form8 : public common::Dialog {
 
     // Rows of the output frame, built at run time: the result labels' widths come from the font.
     using OutputRow = common::Control<Form8>;
-    // The window's table of the controls results are written into: the output frame's labels of
-    // both solutions and their captions.
-    std::span<const OutputRow> resultControls() const { return resultControls_; }
+    // The controls the window's tables keep, by name: results and reports go through them.
+    const common::ControlIndex& controls() const { return controls_; }
 
     // Centred on the screen each time it opens.
     void setVisible(bool visible) override;
@@ -138,11 +137,11 @@ class Form8 : public common::Dialog {
     QWidget* outputControl(std::string_view name) const;
 
     std::vector<TitleRow> titles_;
-    QLabel* hotHeading_ = nullptr;          // "HOT FLUID"
-    QLabel* coldHeading_ = nullptr;         // "COLD FLUID"
-    std::vector<OutputRow> outputs_;        // the frame, first-solution labels and their captions
-    std::vector<OutputRow> secondOutputs_;  // second-solution labels (their own background)
-    std::vector<OutputRow> resultControls_; // both, the window's table of its result controls
+    QLabel* hotHeading_ = nullptr;         // "HOT FLUID"
+    QLabel* coldHeading_ = nullptr;        // "COLD FLUID"
+    std::vector<OutputRow> outputs_;       // the frame, first-solution labels and their captions
+    std::vector<OutputRow> secondOutputs_; // second-solution labels (their own background)
+    common::ControlIndex controls_;        // every control the tables keep, by name
 };
 
 } // namespace orvane

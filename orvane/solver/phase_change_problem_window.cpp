@@ -120,8 +120,8 @@ PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidge
          },
          .alignment = Qt::AlignLeft | Qt::AlignVCenter},
     };
-    common::buildControlsIn<PhaseChangeWindow, common::NoData, common::CaptionLabel*>(
-        *this, *this, std::span<const TopRow>(top), look());
+    controls_.add(common::buildControlsIn<PhaseChangeWindow, common::NoData, common::CaptionLabel*>(
+        *this, *this, std::span<const TopRow>(top), look()));
     titleLabel_->setFont(withSize(font(), kTitlePointSize, true));
     Label7->setFont(withSize(font(), kBodyPointSize + 2, true));
     connect(Label7, &common::CaptionLabel::captionChanged, this, &PhaseChangeWindow::prepare);
@@ -159,13 +159,13 @@ void PhaseChangeWindow::buildInputs() {
         rows.push_back({row.overlay.member, ControlKind::Overlay, row.overlay.name, "",
                         twips(valueRect(row.place, y)), &PhaseChangeWindow::Frame5});
     }
-    common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look());
+    controls_.add(common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look()));
     for (const PhaseChangeBox& row : table_.boxes)
         boxes_.append(this->*row.box.member);
 }
 
 void PhaseChangeWindow::buildOutputs() {
-    std::vector<common::Control<PhaseChangeWindow>>& rows = outputRows_;
+    std::vector<common::Control<PhaseChangeWindow>> rows;
     rows.push_back({&PhaseChangeWindow::Frame1, ControlKind::Frame, "Frame1", "OUTPUT DATA",
                     twips({kMargin, kOutputFrameY, kFrameWidth, kOutputFrameHeight})});
     for (int column = 0; column < 2; ++column)
@@ -181,7 +181,7 @@ void PhaseChangeWindow::buildOutputs() {
         rows.push_back({row.label.member, ControlKind::Result, row.label.name, "",
                         twips(valueRect(row.place, y)), &PhaseChangeWindow::Frame1});
     }
-    common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look());
+    controls_.add(common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look()));
     results_ = {Label13, Label14, Label15, Label16, Label17, Label18,
                 Label19, Label20, Label21, Label22, Label23};
 }
@@ -202,7 +202,7 @@ void PhaseChangeWindow::buildButtons() {
                         twips({x, kButtonY, kButtonWidth, kButtonHeight})});
         x += kButtonWidth + kButtonGap;
     }
-    common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look());
+    controls_.add(common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look()));
     connect(Command1, &QPushButton::clicked, this, &PhaseChangeWindow::Command1_Click);
     connect(Command5, &QPushButton::clicked, this, &PhaseChangeWindow::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &PhaseChangeWindow::Command6_Click);

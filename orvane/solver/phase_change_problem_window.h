@@ -176,8 +176,8 @@ class PhaseChangeWindow : public common::Dialog {
     // The result label of a control name in the window's table, nullptr for another name (the
     // flow-rate windows and reports read them by the names the design gives them).
     QLabel* resultLabel(std::string_view name) const;
-    // The window's table of the controls results are written into: the output frame.
-    std::span<const common::Control<PhaseChangeWindow>> resultControls() const { return outputRows_; }
+    // The controls the window's tables keep, by name: results are written through them.
+    const common::ControlIndex& controls() const { return controls_; }
     // The window's table (a twin's design).
     const PhaseChangeWindowTable& windowTable() const { return table_; }
     // Result labels Label13 .. Label23.
@@ -211,8 +211,7 @@ class PhaseChangeWindow : public common::Dialog {
     const PhaseChangeWindowTable& table_;
     QList<common::NumericField*> boxes_;
     QList<QLabel*> results_;
-    std::vector<common::Control<PhaseChangeWindow>>
-        outputRows_; // the output frame: the table results are written through
+    common::ControlIndex controls_;
 };
 
 } // namespace orvane

@@ -143,12 +143,12 @@ inline QString textOf(const QWidget& window, const QString& name) {
     return common::shownText(control);
 }
 
-// The controls `tables` (result tables of the window) name that the window's table keeps no label or
+// The controls `tables` (result tables of the window) name that the window's index keeps no label or
 // box for; empty when every result has its place.
 template <class W, class... Rows> QStringList missingResultControls(const W& window, const Rows&... tables) {
     QStringList missing;
     const auto add = [&](const auto& rows) {
-        for (std::string_view name : common::missingResultControls(window, window.controlTable(), rows))
+        for (std::string_view name : common::missingResultControls(window.controls(), rows))
             missing << QString::fromUtf8(name.data(), qsizetype(name.size()));
     };
     (add(tables), ...);

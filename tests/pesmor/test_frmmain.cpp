@@ -233,7 +233,7 @@ class TestFrmMain : public QObject {
     void resultTablesNameLabelsOfTheWindow() {
         const auto missing = [this](const auto& rows) {
             QStringList names;
-            for (std::string_view name : common::missingResultControls(*w, frmMain::controlTable(), rows))
+            for (std::string_view name : common::missingResultControls(w->controls(), rows))
                 names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
             return names;
         };

@@ -22,6 +22,12 @@ template <class Result> Result Refused(Result r) {
     return r;
 }
 
+// A typed value its field lets through: not above the field's bound (the bound itself passes).
+// The bounds stand in each problem's table (Problem2Bounds ...), which the fields read too.
+constexpr bool withinBound(double value, double bound) {
+    return value <= bound;
+}
+
 // A value as it reads back from a text written with `pattern` ("##0.00").
 double AsShown(double value, const char* pattern);
 // A value handed over unrounded: written with up to 15 significant digits and read back.

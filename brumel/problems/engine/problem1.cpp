@@ -18,18 +18,18 @@ struct TowerAnswer {
 using TowerModel = std::function<std::optional<TowerAnswer>(const Problem1Inputs&, const AirState& inlet)>;
 
 // What the window refuses: its fields' checks on leaving and water leaving warmer than it came.
-bool windowRefuses(const Problem1Inputs& in, double dryBulbBound_degC) {
-    return !(in.L_kg_s <= kFlowBound_kg_s) || !(in.G_kg_s <= kFlowBound_kg_s) ||
-           !(in.twIn_degC <= kWaterInBound_degC) || !(in.twOut_degC <= kWaterOutBound_degC) ||
+bool windowRefuses(const Problem1Inputs& in, const Problem1Bounds& b) {
+    return !withinBound(in.L_kg_s, b.L_kg_s) || !withinBound(in.G_kg_s, b.G_kg_s) ||
+           !withinBound(in.twIn_degC, b.twIn_degC) || !withinBound(in.twOut_degC, b.twOut_degC) ||
            !(in.p_bar >= kPressureMin_bar && in.p_bar <= kPressureMax_bar) ||
-           !(in.tdb_degC <= dryBulbBound_degC) || !(in.RH_percent <= kHumidityBound_percent) ||
+           !withinBound(in.tdb_degC, b.tdb_degC) || !withinBound(in.RH_percent, b.RH_percent) ||
            in.twOut_degC > in.twIn_degC;
 }
 
-Problem1Result solve(const Problem1Inputs& in, double dryBulbBound_degC, const TowerModel& model) {
+Problem1Result solve(const Problem1Inputs& in, const Problem1Bounds& bounds, const TowerModel& model) {
     Problem1Result r;
     // A flow of zero has no tower characteristic.
-    if (windowRefuses(in, dryBulbBound_degC) || !(in.L_kg_s > 0) || !(in.G_kg_s > 0)) return Refused(r);
+    if (windowRefuses(in, bounds) || !(in.L_kg_s > 0) || !(in.G_kg_s > 0)) return Refused(r);
     const std::optional<AirState> inlet =
         CalculatorAirState(AirStateOption::DryBulbRelativeHumidity, in.p_bar, in.tdb_degC, in.RH_percent);
     // Water that is not warmer than the inlet wet bulb cannot be cooled by this air.
@@ -55,7 +55,7 @@ Problem1Result solve(const Problem1Inputs& in, double dryBulbBound_degC, const T
 } // namespace
 
 Problem1Result CounterFlowProblem1(const Problem1Inputs& in) {
-    return solve(in, kCounterDryBulbBound_degC,
+    return solve(in, kCounterProblem1Bounds,
                  [](const Problem1Inputs& m, const AirState& inlet) -> std::optional<TowerAnswer> {
                      const MerkelResult sum = MerkelSum(
                          {m.L_kg_s, m.G_kg_s, m.twIn_degC, m.twOut_degC, m.p_bar, inlet.h_kJ_kg, m.tdb_degC});
@@ -65,7 +65,7 @@ Problem1Result CounterFlowProblem1(const Problem1Inputs& in) {
 }
 
 Problem1Result CrossFlowProblem1(const Problem1Inputs& in) {
-    return solve(in, kCrossDryBulbBound_degC,
+    return solve(in, kCrossProblem1Bounds,
                  [](const Problem1Inputs& m, const AirState& inlet) -> std::optional<TowerAnswer> {
                      const NtuSearchResult search =
                          NtuSearch({m.G_kg_s, m.L_kg_s, m.twIn_degC, m.twOut_degC, m.p_bar, inlet.h_kJ_kg,

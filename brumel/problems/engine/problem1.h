@@ -17,13 +17,20 @@ struct Problem1Inputs {
     double RH_percent = 0;
 };
 
-// What the fields of both Problem 1 windows let through (each bound itself passes).
-inline constexpr double kFlowBound_kg_s = 200;
-inline constexpr double kWaterInBound_degC = 90;
-inline constexpr double kWaterOutBound_degC = 80;
-inline constexpr double kCounterDryBulbBound_degC = 80;
-inline constexpr double kCrossDryBulbBound_degC = 70;
-inline constexpr double kHumidityBound_percent = 100;
+// What the fields of a Problem 1 window let through, and so its calculation: upper bounds (each
+// bound itself passes) and the pressure range, the same for both tower types.
+struct Problem1Bounds {
+    double L_kg_s;
+    double G_kg_s;
+    double twIn_degC;
+    double twOut_degC;
+    double tdb_degC;
+    double RH_percent;
+};
+inline constexpr Problem1Bounds kCounterProblem1Bounds{
+    .L_kg_s = 200, .G_kg_s = 200, .twIn_degC = 90, .twOut_degC = 80, .tdb_degC = 80, .RH_percent = 100};
+inline constexpr Problem1Bounds kCrossProblem1Bounds{
+    .L_kg_s = 200, .G_kg_s = 200, .twIn_degC = 90, .twOut_degC = 80, .tdb_degC = 70, .RH_percent = 100};
 inline constexpr double kPressureMin_bar = 0.9;
 inline constexpr double kPressureMax_bar = 1.15;
 

@@ -18,17 +18,22 @@ struct TowerAnswer {
 // Design inlet water and air (twIn, twb, tdb as used) and the inlet enthalpy.
 using TowerModel = std::function<std::optional<TowerAnswer>(const Problem2Inputs& used, double hIn_kJ_kg)>;
 
-// The window's own refusals, on the values as typed: the water must cool, the wet bulb may not
-// lie above the dry bulb.
-bool windowRefuses(const Problem2Inputs& typed) {
-    return !(typed.twOut_degC < typed.twIn_degC) || typed.twb_degC > typed.tdb_degC;
+// The window's own refusals, on the values as typed: its fields' bounds, the water must cool, the
+// wet bulb may not lie above the dry bulb.
+bool windowRefuses(const Problem2Inputs& typed, const Problem2Bounds& b) {
+    return !withinBound(typed.Ld_kg_s, b.Ld_kg_s) || !withinBound(typed.Gd_kg_s, b.Gd_kg_s) ||
+           !withinBound(typed.twIn_degC, b.twIn_degC) || !withinBound(typed.twOut_degC, b.twOut_degC) ||
+           !withinBound(typed.twb_degC, b.twb_degC) || !withinBound(typed.tdb_degC, b.tdb_degC) ||
+           !(typed.twOut_degC < typed.twIn_degC) || typed.twb_degC > typed.tdb_degC;
 }
 
 // From the values as used: the design heat capacity, the air states and the acceptance figures.
-Problem2Result solve(const Problem2Inputs& typed, const Problem2Inputs& used, double tdbForAir_degC,
-                     const TowerModel& model) {
+Problem2Result solve(const Problem2Inputs& typed, const Problem2Bounds& bounds, const Problem2Inputs& used,
+                     double tdbForAir_degC, const TowerModel& model) {
     Problem2Result r;
-    if (windowRefuses(typed)) return Refused(r);
+    if (windowRefuses(typed, bounds)) return Refused(r);
+    r.tdb_degC = typed.tdb_degC;
+    r.NTU1 = typed.NTU1;
     r.twIn_degC = used.twIn_degC;
     r.twb_degC = used.twb_degC;
     r.Qd_kW = HeatCapacity_kW(used.Ld_kg_s, used.twIn_degC, used.twOut_degC);
@@ -64,7 +69,7 @@ Problem2Result CounterFlowProblem2(const Problem2Inputs& in) {
     used.Ld_kg_s = AsShown(in.Ld_kg_s, "###0.00");
     used.twIn_degC = AsShown(in.twIn_degC, "##0.00");
     used.twb_degC = AsShown(in.twb_degC, "##0.00");
-    return solve(in, used, HandedOver(in.tdb_degC),
+    return solve(in, kCounterProblem2Bounds, used, HandedOver(in.tdb_degC),
                  [](const Problem2Inputs& u, double hIn) -> std::optional<TowerAnswer> {
                      OutletSearchInputs search;
                      search.targetNTU = u.NTU1;
@@ -83,21 +88,22 @@ Problem2Result CounterFlowProblem2(const Problem2Inputs& in) {
 }
 
 Problem2Result CrossFlowProblem2(const Problem2Inputs& in) {
-    return solve(in, in, in.tdb_degC, [](const Problem2Inputs& u, double hIn) -> std::optional<TowerAnswer> {
-        GridInputs grid;
-        grid.G_kg_s = u.G1_kg_s;
-        grid.L_kg_s = u.L1_kg_s;
-        grid.NTU = u.NTU1;
-        grid.p_bar = u.p_bar;
-        grid.hIn_kJ_kg = hIn;
-        grid.twIn_degC = u.twIn_degC;
-        grid.tLow_degC = u.twb_degC;
-        grid.withAirTemperature = true;
-        grid.taIn_degC = u.tdb_degC;
-        const GridResult run = CrossFlowCellGrid(grid);
-        if (!run.valid()) return std::nullopt;
-        return TowerAnswer{run.twOut_degC, run.hOut_kJ_kg, run.taOut_degC};
-    });
+    return solve(in, kCrossProblem2Bounds, in, in.tdb_degC,
+                 [](const Problem2Inputs& u, double hIn) -> std::optional<TowerAnswer> {
+                     GridInputs grid;
+                     grid.G_kg_s = u.G1_kg_s;
+                     grid.L_kg_s = u.L1_kg_s;
+                     grid.NTU = u.NTU1;
+                     grid.p_bar = u.p_bar;
+                     grid.hIn_kJ_kg = hIn;
+                     grid.twIn_degC = u.twIn_degC;
+                     grid.tLow_degC = u.twb_degC;
+                     grid.withAirTemperature = true;
+                     grid.taIn_degC = u.tdb_degC;
+                     const GridResult run = CrossFlowCellGrid(grid);
+                     if (!run.valid()) return std::nullopt;
+                     return TowerAnswer{run.twOut_degC, run.hOut_kJ_kg, run.taOut_degC};
+                 });
 }
 
 } // namespace brumel

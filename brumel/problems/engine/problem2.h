@@ -18,11 +18,30 @@ struct Problem2Inputs {
     double L1_kg_s = 0;
     double G1_kg_s = 0;
     double p_bar = 0;
+    // The name-plate air flow as typed: checked and shown again, used nowhere else.
+    double Gd_kg_s = 0;
 };
+
+// What the name-plate fields let through (each bound itself passes), and so the calculation.
+struct Problem2Bounds {
+    double Ld_kg_s;
+    double Gd_kg_s;
+    double twIn_degC;
+    double twOut_degC;
+    double twb_degC;
+    double tdb_degC;
+};
+inline constexpr Problem2Bounds kCounterProblem2Bounds{
+    .Ld_kg_s = 200, .Gd_kg_s = 200, .twIn_degC = 90, .twOut_degC = 80, .twb_degC = 35, .tdb_degC = 70};
+// The cross-flow window bounds its wet bulb by 70 and its dry bulb by 35.
+inline constexpr Problem2Bounds kCrossProblem2Bounds{
+    .Ld_kg_s = 200, .Gd_kg_s = 200, .twIn_degC = 90, .twOut_degC = 80, .twb_degC = 70, .tdb_degC = 35};
 
 struct Problem2Result {
     ProblemOutcome outcome; // failed until the calculation says otherwise
-    double twIn_degC = 0;   // the design values the calculation used
+    double tdb_degC = 0;    // the design dry bulb and Problem 1's NTU as given
+    double NTU1 = 0;
+    double twIn_degC = 0; // the design values the calculation used
     double twb_degC = 0;
     double Qd_kW = 0; // design heat capacity
     AirState inlet;   // from tdb and twb, as the calculator shows it
@@ -37,8 +56,9 @@ struct Problem2Result {
 };
 
 // The outlet temperature at which the Merkel sum meets NTU1, with Ld, tw,in and twb as their
-// fields show them (two decimals) and tw,out, tdb as typed. Refuses as the window does (typed
-// tw,out not below tw,in, twb above tdb), twb not below tw,in and a design heat capacity of 0;
+// fields show them (two decimals) and tw,out, tdb as typed. Refuses as the window does (a typed
+// value beyond its field's bound, tw,out not below tw,in, twb above tdb), twb not below tw,in and
+// a design heat capacity of 0;
 // fails where the air states or the search have no answer or a result cannot be shown.
 Problem2Result CounterFlowProblem2(const Problem2Inputs& in);
 // One grid run at NTU1 with every value as typed. Refuses as the window does, twb not below

@@ -7,6 +7,12 @@ namespace brumel {
 
 namespace {
 
+// The window's own refusal, on the flows as typed.
+bool windowRefuses(const Problem3Inputs& typed) {
+    return !withinBound(typed.L3_kg_s, kProblem3Bounds.L3_kg_s) ||
+           !withinBound(typed.G3_kg_s, kProblem3Bounds.G3_kg_s);
+}
+
 // The scaled characteristic at the flows as used; false when it has no value.
 bool scale(const Problem3Inputs& in, double L3, double G3, Problem3Result& r) {
     r.L3_kg_s = L3;
@@ -36,7 +42,8 @@ Problem3Result finish(const Problem3Inputs& in, Problem3Result r, double twb1, d
 
 Problem3Result CounterFlowProblem3(const Problem3Inputs& in) {
     Problem3Result r;
-    if (!scale(in, AsShown(in.L3_kg_s, "###0.00"), AsShown(in.G3_kg_s, "###0.00"), r)) return Refused(r);
+    if (windowRefuses(in) || !scale(in, AsShown(in.L3_kg_s, "###0.00"), AsShown(in.G3_kg_s, "###0.00"), r))
+        return Refused(r);
     OutletSearchInputs search;
     search.targetNTU = r.NTU3;
     search.tLower_degC = in.twb1_degC;
@@ -57,7 +64,7 @@ Problem3Result CounterFlowProblem3(const Problem3Inputs& in) {
 
 Problem3Result CrossFlowProblem3(const Problem3Inputs& in) {
     Problem3Result r;
-    if (!scale(in, in.L3_kg_s, in.G3_kg_s, r)) return Refused(r);
+    if (windowRefuses(in) || !scale(in, in.L3_kg_s, in.G3_kg_s, r)) return Refused(r);
     // The calculator takes the pressure as a number's plain text.
     const double pAir = HandedOver(in.p_bar);
     const std::optional<AirState> inlet =

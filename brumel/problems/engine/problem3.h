@@ -22,6 +22,14 @@ struct Problem3Inputs {
     double hIn1_kJ_kg = 0;
 };
 
+// What the new-flow fields of both tower types let through (each bound itself passes), and so the
+// calculation.
+struct Problem3Bounds {
+    double L3_kg_s;
+    double G3_kg_s;
+};
+inline constexpr Problem3Bounds kProblem3Bounds{.L3_kg_s = 200, .G3_kg_s = 200};
+
 struct Problem3Result {
     ProblemOutcome outcome; // failed until the calculation says otherwise
     double L3_kg_s = 0;     // the new flows as used
@@ -39,8 +47,8 @@ struct Problem3Result {
 };
 
 // The outlet temperature at which the Merkel sum meets NTU3, with the new flows as their fields
-// show them (two decimals). Refuses flows for which NTU3 has no value; fails where the search or
-// the outlet air has no answer.
+// show them (two decimals). Refuses typed flows beyond their fields' bounds and flows for which
+// NTU3 has no value; fails where the search or the outlet air has no answer.
 Problem3Result CounterFlowProblem3(const Problem3Inputs& in);
 // One grid run at NTU3 with the new flows as typed. Refuses as above; fails where the inlet
 // air, a wet bulb not below tw,in1, the grid or the outlet air has no answer.

@@ -16,8 +16,11 @@ Problem4Result solve(TowerType tower, const Problem4Inputs& typed, const Problem
     r.tdb_degC = used.tdb_degC;
     r.twb_degC = used.twb_degC;
     r.LoverG3 = used.L3_kg_s / used.G3_kg_s;
-    // The window refuses a typed wet bulb above the typed dry bulb.
-    if (typed.twb_degC > typed.tdb_degC) return Refused(r);
+    // The window refuses a typed value beyond its field's bound and a wet bulb above the dry bulb.
+    if (!withinBound(typed.twIn_degC, kProblem4Bounds.twIn_degC) ||
+        !withinBound(typed.tdb_degC, kProblem4Bounds.tdb_degC) ||
+        !withinBound(typed.twb_degC, kProblem4Bounds.twb_degC) || typed.twb_degC > typed.tdb_degC)
+        return Refused(r);
     if (!(used.Q_kW > 0) || !(used.twIn_degC > used.twb_degC) || !(used.NTU3 > 0) || !(used.L3_kg_s > 0) ||
         !(used.G3_kg_s > 0) || !(used.p_bar > 0))
         return Refused(r);

@@ -19,6 +19,16 @@ struct Problem4Inputs {
     double p_bar = 0;
 };
 
+// What the fields of both tower types let through (each bound itself passes), and so the
+// calculation. The heat capacity's limit is twice Problem 1's, which the window reads from
+// Problem 1's window.
+struct Problem4Bounds {
+    double twIn_degC;
+    double tdb_degC;
+    double twb_degC;
+};
+inline constexpr Problem4Bounds kProblem4Bounds{.twIn_degC = 90, .tdb_degC = 70, .twb_degC = 35};
+
 struct Problem4Result {
     ProblemOutcome outcome; // failed until the calculation says otherwise
     double Q_kW = 0;        // the inputs as used
@@ -39,7 +49,8 @@ struct Problem4Result {
 };
 
 // Bisection on L with the Merkel sum; Q, tw,in and tdb as redisplayed, twb as typed, G(3) formed
-// back from L(3)/G(3). Refuses as the window does (typed twb above tdb), Q, NTU(3), L(3), G(3) or
+// back from L(3)/G(3). Refuses as the window does (a typed value beyond its field's bound, typed
+// twb above tdb), Q, NTU(3), L(3), G(3) or
 // p not above 0 and tw,in not above twb; fails where an air state or the search has no answer or
 // a result cannot be shown.
 Problem4Result CounterFlowProblem4(const Problem4Inputs& in);

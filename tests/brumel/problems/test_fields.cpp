@@ -2,6 +2,10 @@
 // the next-problem button, click-to-clear with its hint, and the checks on leaving.
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
+#include "brumel/problems/engine/problem1.h"
+#include "brumel/problems/engine/problem2.h"
+#include "brumel/problems/engine/problem3.h"
+#include "brumel/problems/engine/problem4.h"
 #include "brumel/problems/form10_counter_new_flows.h"
 #include "brumel/problems/form1_tower_type.h"
 #include "brumel/problems/form2_counter_acceptance.h"
@@ -92,6 +96,98 @@ class FieldsTest : public BrumelWindowTest {
             QCOMPARE(field->objectName(), QString(name));
             QCOMPARE(field->row().name, name);
         }
+    }
+
+    // Each upper-bound field checks against its calculation's bound for the quantity its caption
+    // names (paired here by hand), so the field and the calculation refuse alike: a row that reads
+    // another quantity's bound (the dry bulb's for the wet bulb) fails.
+    void everyBoundIsTheCalculations_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("bound");
+        QTest::newRow("Form5 Text1 L_kg_s") << "Form5"
+                                            << "Text1" << kCounterProblem1Bounds.L_kg_s;
+        QTest::newRow("Form5 Text8 G_kg_s") << "Form5"
+                                            << "Text8" << kCounterProblem1Bounds.G_kg_s;
+        QTest::newRow("Form5 Text3 twIn_degC") << "Form5"
+                                               << "Text3" << kCounterProblem1Bounds.twIn_degC;
+        QTest::newRow("Form5 Text4 twOut_degC") << "Form5"
+                                                << "Text4" << kCounterProblem1Bounds.twOut_degC;
+        QTest::newRow("Form5 Text6 tdb_degC") << "Form5"
+                                              << "Text6" << kCounterProblem1Bounds.tdb_degC;
+        QTest::newRow("Form5 Text7 RH_percent") << "Form5"
+                                                << "Text7" << kCounterProblem1Bounds.RH_percent;
+        QTest::newRow("Form2 Text13 Ld_kg_s") << "Form2"
+                                              << "Text13" << kCounterProblem2Bounds.Ld_kg_s;
+        QTest::newRow("Form2 Text15 Gd_kg_s") << "Form2"
+                                              << "Text15" << kCounterProblem2Bounds.Gd_kg_s;
+        QTest::newRow("Form2 Text11 twIn_degC") << "Form2"
+                                                << "Text11" << kCounterProblem2Bounds.twIn_degC;
+        QTest::newRow("Form2 Text12 twOut_degC") << "Form2"
+                                                 << "Text12" << kCounterProblem2Bounds.twOut_degC;
+        QTest::newRow("Form2 Text14 twb_degC") << "Form2"
+                                               << "Text14" << kCounterProblem2Bounds.twb_degC;
+        QTest::newRow("Form2 Text16 tdb_degC") << "Form2"
+                                               << "Text16" << kCounterProblem2Bounds.tdb_degC;
+        QTest::newRow("Form10 Text18 L3_kg_s") << "Form10"
+                                               << "Text18" << kProblem3Bounds.L3_kg_s;
+        QTest::newRow("Form10 Text19 G3_kg_s") << "Form10"
+                                               << "Text19" << kProblem3Bounds.G3_kg_s;
+        QTest::newRow("Form3 Text29 twIn_degC") << "Form3"
+                                                << "Text29" << kProblem4Bounds.twIn_degC;
+        QTest::newRow("Form3 Text2 tdb_degC") << "Form3"
+                                              << "Text2" << kProblem4Bounds.tdb_degC;
+        QTest::newRow("Form3 Text3 twb_degC") << "Form3"
+                                              << "Text3" << kProblem4Bounds.twb_degC;
+        QTest::newRow("Form8 Text1 L_kg_s") << "Form8"
+                                            << "Text1" << kCrossProblem1Bounds.L_kg_s;
+        QTest::newRow("Form8 Text8 G_kg_s") << "Form8"
+                                            << "Text8" << kCrossProblem1Bounds.G_kg_s;
+        QTest::newRow("Form8 Text3 twIn_degC") << "Form8"
+                                               << "Text3" << kCrossProblem1Bounds.twIn_degC;
+        QTest::newRow("Form8 Text4 twOut_degC") << "Form8"
+                                                << "Text4" << kCrossProblem1Bounds.twOut_degC;
+        QTest::newRow("Form8 Text6 tdb_degC") << "Form8"
+                                              << "Text6" << kCrossProblem1Bounds.tdb_degC;
+        QTest::newRow("Form8 Text7 RH_percent") << "Form8"
+                                                << "Text7" << kCrossProblem1Bounds.RH_percent;
+        QTest::newRow("Form6 Text16 Ld_kg_s") << "Form6"
+                                              << "Text16" << kCrossProblem2Bounds.Ld_kg_s;
+        QTest::newRow("Form6 Text17 Gd_kg_s") << "Form6"
+                                              << "Text17" << kCrossProblem2Bounds.Gd_kg_s;
+        QTest::newRow("Form6 Text14 twIn_degC") << "Form6"
+                                                << "Text14" << kCrossProblem2Bounds.twIn_degC;
+        QTest::newRow("Form6 Text15 twOut_degC") << "Form6"
+                                                 << "Text15" << kCrossProblem2Bounds.twOut_degC;
+        QTest::newRow("Form6 Text18 twb_degC") << "Form6"
+                                               << "Text18" << kCrossProblem2Bounds.twb_degC;
+        QTest::newRow("Form6 Text19 tdb_degC") << "Form6"
+                                               << "Text19" << kCrossProblem2Bounds.tdb_degC;
+        QTest::newRow("Form9 Text18 L3_kg_s") << "Form9"
+                                              << "Text18" << kProblem3Bounds.L3_kg_s;
+        QTest::newRow("Form9 Text19 G3_kg_s") << "Form9"
+                                              << "Text19" << kProblem3Bounds.G3_kg_s;
+        QTest::newRow("Form4 Text4 twIn_degC") << "Form4"
+                                               << "Text4" << kProblem4Bounds.twIn_degC;
+        QTest::newRow("Form4 Text6 tdb_degC") << "Form4"
+                                              << "Text6" << kProblem4Bounds.tdb_degC;
+        QTest::newRow("Form4 Text5 twb_degC") << "Form4"
+                                              << "Text5" << kProblem4Bounds.twb_degC;
+    }
+    void everyBoundIsTheCalculations() {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(double, bound);
+        const InputField* f = problemWindow(window).findChild<InputField*>(field);
+        QVERIFY(f);
+        QVERIFY(f->row().check == LeaveCheckKind::UpperBound);
+        QCOMPARE(f->row().bound, bound);
+    }
+    void everyUpperBoundFieldHasItsRow() {
+        int upperBounds = 0;
+        for (const InputFieldRow& row : inputFieldTable())
+            upperBounds += row.check == LeaveCheckKind::UpperBound;
+        QCOMPARE(upperBounds, 34);
     }
 
     void typingFilter_data() {

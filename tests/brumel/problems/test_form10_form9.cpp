@@ -350,11 +350,13 @@ class Problem3Test : public BrumelWindowTest {
     // Every control the window's result tables name is a label or box of its own table, so that
     // no calculation meets a name it cannot show.
     void resultTablesNameOnlyControlsOfTheWindow() {
-        QCOMPARE(missingResultControls(form10(), brumel::kForm10Results.result, brumel::kForm10Results.inlet,
-                                       brumel::kForm10Results.outlet, brumel::kForm10Results.indicators),
+        QCOMPARE(missingResultControls(form10(), brumel::kForm10Results.fields, brumel::kForm10Results.result,
+                                       brumel::kForm10Results.inlet, brumel::kForm10Results.outlet,
+                                       brumel::kForm10Results.indicators),
                  QStringList());
-        QCOMPARE(missingResultControls(form9(), brumel::kForm9Results.result, brumel::kForm9Results.inlet,
-                                       brumel::kForm9Results.outlet, brumel::kForm9Results.indicators),
+        QCOMPARE(missingResultControls(form9(), brumel::kForm9Results.fields, brumel::kForm9Results.result,
+                                       brumel::kForm9Results.inlet, brumel::kForm9Results.outlet,
+                                       brumel::kForm9Results.indicators),
                  QStringList());
     }
 };

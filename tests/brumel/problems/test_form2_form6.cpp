@@ -293,11 +293,11 @@ class Problem2Test : public BrumelWindowTest {
     // Every control the window's result tables name is a label or box of its own table, so that
     // no calculation meets a name it cannot show.
     void resultTablesNameOnlyControlsOfTheWindow() {
-        QCOMPARE(missingResultControls(form2(), brumel::kForm2Results.given, brumel::kForm2Results.result,
+        QCOMPARE(missingResultControls(form2(), brumel::kForm2Results.fields, brumel::kForm2Results.result,
                                        brumel::kForm2Results.inlet, brumel::kForm2Results.outlet,
                                        brumel::kForm2Results.indicators),
                  QStringList());
-        QCOMPARE(missingResultControls(form6(), brumel::kForm6Results.given, brumel::kForm6Results.result,
+        QCOMPARE(missingResultControls(form6(), brumel::kForm6Results.fields, brumel::kForm6Results.result,
                                        brumel::kForm6Results.inlet, brumel::kForm6Results.outlet,
                                        brumel::kForm6Results.indicators),
                  QStringList());

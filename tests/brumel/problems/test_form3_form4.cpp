@@ -353,11 +353,13 @@ class Form3Form4Test : public BrumelWindowTest {
     // Every control the window's result tables name is a label or box of its own table, so that
     // no calculation meets a name it cannot show.
     void resultTablesNameOnlyControlsOfTheWindow() {
-        QCOMPARE(missingResultControls(form3(), brumel::kForm3Results.result, brumel::kForm3Results.inlet,
-                                       brumel::kForm3Results.outlet, brumel::kForm3Results.indicators),
+        QCOMPARE(missingResultControls(form3(), brumel::kForm3Results.fields, brumel::kForm3Results.result,
+                                       brumel::kForm3Results.inlet, brumel::kForm3Results.outlet,
+                                       brumel::kForm3Results.indicators),
                  QStringList());
-        QCOMPARE(missingResultControls(form4(), brumel::kForm4Results.result, brumel::kForm4Results.inlet,
-                                       brumel::kForm4Results.outlet, brumel::kForm4Results.indicators),
+        QCOMPARE(missingResultControls(form4(), brumel::kForm4Results.fields, brumel::kForm4Results.result,
+                                       brumel::kForm4Results.inlet, brumel::kForm4Results.outlet,
+                                       brumel::kForm4Results.indicators),
                  QStringList());
     }
 };

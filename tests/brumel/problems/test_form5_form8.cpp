@@ -540,11 +540,13 @@ class Problem1Test : public BrumelWindowTest {
     // Every control the window's result tables name is a label or box of its own table, so that
     // no calculation meets a name it cannot show.
     void resultTablesNameOnlyControlsOfTheWindow() {
-        QCOMPARE(missingResultControls(form5(), brumel::kForm5Results.result, brumel::kForm5Results.inlet,
-                                       brumel::kForm5Results.outlet, brumel::kForm5Results.indicators),
+        QCOMPARE(missingResultControls(form5(), brumel::kForm5Results.fields, brumel::kForm5Results.result,
+                                       brumel::kForm5Results.inlet, brumel::kForm5Results.outlet,
+                                       brumel::kForm5Results.indicators),
                  QStringList());
-        QCOMPARE(missingResultControls(form8(), brumel::kForm8Results.result, brumel::kForm8Results.inlet,
-                                       brumel::kForm8Results.outlet, brumel::kForm8Results.indicators),
+        QCOMPARE(missingResultControls(form8(), brumel::kForm8Results.fields, brumel::kForm8Results.result,
+                                       brumel::kForm8Results.inlet, brumel::kForm8Results.outlet,
+                                       brumel::kForm8Results.indicators),
                  QStringList());
     }
 };

@@ -608,60 +608,76 @@ class TestWindowKit : public QObject {
         QVERIFY(!cells.caption->wordWrap());
     }
 
-    // Reading a control back goes through the window's table: a window owned by this one with a
-    // control of the same name (a dialog over its opener) is not confused with it, and a caption
-    // that no member keeps is not found.
-    void controlsAreReadThroughTheTable() {
+    // Reading a control back goes through the index its window's table filled: a window owned by
+    // this one with a control of the same name (a dialog over its opener) is not confused with it,
+    // and a caption that no member keeps is not found.
+    void controlsAreReadThroughTheIndex() {
         KitWindow w;
-        common::buildControls<KitWindow, int>(w, kKitTable, {});
+        const common::ControlIndex controls = common::buildControls<KitWindow, int>(w, kKitTable, {});
         KitWindow owned;
-        common::buildControls<KitWindow, int>(owned, kKitTable, {});
+        const common::ControlIndex ownedControls =
+            common::buildControls<KitWindow, int>(owned, kKitTable, {});
         owned.setParent(&w, Qt::Dialog);
         owned.Label3->setText("owned");
         w.Label3->setText("12.5");
         w.Combo1->addItems({"Steam", "R22"});
         w.Combo1->setCurrentIndex(1);
 
-        const std::span<const KitRow> table = kKitTable;
-        QCOMPARE(common::controlOf(w, table, "Label3"), static_cast<QWidget*>(w.Label3));
-        QCOMPARE(common::shownText(common::controlOf(w, table, "Label3")), QString("12.5"));
-        QCOMPARE(common::shownText(common::controlOf(w, table, "Combo1")), QString("R22"));
-        QCOMPARE(common::shownText(common::controlOf(w, table, "Text1")), QString());
-        QCOMPARE(common::controlOf(w, table, "Text1Caption"), nullptr);
-        QCOMPARE(common::controlOf(w, table, "Label99"), nullptr);
+        QCOMPARE(common::controlOf(controls, "Label3"), static_cast<QWidget*>(w.Label3));
+        QCOMPARE(common::controlOf(ownedControls, "Label3"), static_cast<QWidget*>(owned.Label3));
+        QCOMPARE(common::shownText(common::controlOf(controls, "Label3")), QString("12.5"));
+        QCOMPARE(common::shownText(common::controlOf(controls, "Combo1")), QString("R22"));
+        QCOMPARE(common::shownText(common::controlOf(controls, "Text1")), QString());
+        QCOMPARE(common::controlOf(controls, "Text1Caption"), nullptr);
+        QCOMPARE(common::controlOf(controls, "Label99"), nullptr);
         QCOMPARE(common::shownText(nullptr), QString());
     }
 
-    // Results go into the controls their table names, through the window's table: a window owned by
-    // this one with controls of the same names keeps its texts. A name the window's table lacks
-    // (or a caption no member keeps) is found by the tables' check; a result left unsolved empties
-    // its labels; a row without a pattern shows the plain text.
-    void resultsAreWrittenThroughTheTable() {
+    // A window built from several tables keeps one index: each table's controls are found, and
+    // where two tables name a control alike the first one built stays.
+    void oneIndexForSeveralTables() {
         KitWindow w;
-        common::buildControls<KitWindow, int>(w, kKitTable, {});
+        KitCells cells;
+        auto* client = new QWidget(&w);
+        common::ControlIndex controls = common::buildControls<KitWindow, int>(w, kKitTable, {});
+        controls.add(common::buildControls<KitCells, common::NoData>(cells, kKitCells, {}, client));
+        QCOMPARE(common::controlOf(controls, "Label3"), static_cast<QWidget*>(w.Label3));
+        QCOMPARE(common::controlOf(controls, "Text10"), static_cast<QWidget*>(cells.box));
+        KitWindow again;
+        controls.add(common::buildControls<KitWindow, int>(again, kKitTable, {}));
+        QCOMPARE(common::controlOf(controls, "Label3"), static_cast<QWidget*>(w.Label3));
+    }
+
+    // Results go into the controls their table names, through the window's index: a window owned
+    // by this one with controls of the same names keeps its texts. A name the index lacks (or a
+    // caption no member keeps) is found by the tables' check; a result left unsolved empties its
+    // labels; a row without a pattern shows the plain text.
+    void resultsAreWrittenThroughTheIndex() {
+        KitWindow w;
+        const common::ControlIndex controls = common::buildControls<KitWindow, int>(w, kKitTable, {});
         KitWindow owned;
         common::buildControls<KitWindow, int>(owned, kKitTable, {});
         owned.setParent(&w, Qt::Dialog);
         owned.Label3->setText("owned");
 
         QLocale::setDefault(QLocale(QLocale::German));
-        common::showResults(w, kKitTable, kKitResults, KitResult{12.34, 5});
+        common::showResults(controls, kKitResults, KitResult{12.34, 5});
         QLocale::setDefault(QLocale::c());
         QCOMPARE(w.Label3->text(), QString("12,3"));
         QCOMPARE(w.Text8->text(), QString("5,00"));
         QCOMPARE(owned.Label3->text(), QString("owned"));
         QVERIFY(owned.Text8->text().isEmpty());
-        QVERIFY(common::missingResultControls(w, kKitTable, kKitResults).empty());
+        QVERIFY(common::missingResultControls(controls, kKitResults).empty());
 
         const std::array<common::ResultRow<KitResult>, 3> misnamed{{{"Label99", "0.0", &KitResult::Q_kW},
                                                                     {"Text1Caption", "0.0", &KitResult::Q_kW},
                                                                     {"Label3", "", &KitResult::Q_kW}}};
-        const std::vector<std::string_view> missing = common::missingResultControls(w, kKitTable, misnamed);
+        const std::vector<std::string_view> missing = common::missingResultControls(controls, misnamed);
         QCOMPARE(missing, (std::vector<std::string_view>{"Label99", "Text1Caption"}));
 
-        common::showResults(w, kKitTable, std::span(misnamed).last(1), KitResult{1131.3000000000002, 5});
+        common::showResults(controls, std::span(misnamed).last(1), KitResult{1131.3000000000002, 5});
         QCOMPARE(w.Label3->text(), QString("1131.3"));
-        common::showResults(w, kKitTable, kKitResults, KitResult{12.34, 5}, common::Shown::Unsolved);
+        common::showResults(controls, kKitResults, KitResult{12.34, 5}, common::Shown::Unsolved);
         QVERIFY(w.Label3->text().isEmpty());
         QVERIFY(w.Text8->text().isEmpty());
     }

@@ -329,9 +329,8 @@ class TestForm6Form7 : public QObject {
         QFETCH(QString, which);
         PhaseChangeWindow* w = open(which, "1");
         const std::vector<std::string_view> missing =
-            which == kCondenser
-                ? common::missingResultControls(*w, w->resultControls(), solver::kCondenserResults)
-                : common::missingResultControls(*w, w->resultControls(), solver::kEvaporatorResults);
+            which == kCondenser ? common::missingResultControls(w->controls(), solver::kCondenserResults)
+                                : common::missingResultControls(w->controls(), solver::kEvaporatorResults);
         QStringList names;
         for (std::string_view name : missing)
             names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));

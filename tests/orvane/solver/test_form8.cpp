@@ -821,8 +821,7 @@ class TestForm8 : public QObject {
             if (table == name + " second") rows = results->second;
         }
         QVERIFY(!rows.empty());
-        const std::vector<std::string_view> missing =
-            common::missingResultControls(w, w.resultControls(), rows);
+        const std::vector<std::string_view> missing = common::missingResultControls(w.controls(), rows);
         QStringList missingNames;
         for (std::string_view name : missing)
             missingNames << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -831,10 +830,10 @@ class TestForm8 : public QObject {
         for (int problem : {1, 18, 20}) {
             const GeneralResultTexts failure = GeneralFailureTexts(problem);
             for (std::string_view name : failure.hidden)
-                QVERIFY2(qobject_cast<QLabel*>(common::controlOf(w, w.resultControls(), name)),
+                QVERIFY2(qobject_cast<QLabel*>(common::controlOf(w.controls(), name)),
                          std::string(name).c_str());
             for (const common::ResultText& t : failure.shown)
-                QVERIFY2(qobject_cast<QLabel*>(common::controlOf(w, w.resultControls(), t.control)),
+                QVERIFY2(qobject_cast<QLabel*>(common::controlOf(w.controls(), t.control)),
                          std::string(t.control).c_str());
         }
     }

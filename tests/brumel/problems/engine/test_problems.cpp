@@ -65,39 +65,16 @@ class WindowTexts {
     std::vector<common::ResultText> texts_;
 };
 
-std::vector<common::ResultText> windowTexts(const Problem1Tables& t, const Problem1Result& r) {
-    return WindowTexts(r.solved())
-        .add(t.result, r)
-        .add(t.inlet, r.inlet)
-        .add(t.outlet, r.outlet)
-        .add(t.indicators, r.indicators)
-        .texts();
-}
-std::vector<common::ResultText> windowTexts(const Problem2Tables& t, const Problem2Inputs& in,
-                                            const Problem2Result& r) {
-    return WindowTexts(r.solved())
-        .add(t.given, in)
-        .add(t.result, r)
-        .add(t.inlet, r.inlet)
-        .add(t.outlet, r.outlet)
-        .add(t.indicators, r.indicators)
-        .texts();
-}
-std::vector<common::ResultText> windowTexts(const Problem3Tables& t, const Problem3Result& r) {
-    return WindowTexts(r.solved())
-        .add(t.result, r)
-        .add(t.inlet, r.inlet)
-        .add(t.outlet, r.outlet)
-        .add(t.indicators, r.indicators)
-        .texts();
-}
-std::vector<common::ResultText> windowTexts(const Problem4Tables& t, const Problem4Result& r) {
-    return WindowTexts(r.solved())
-        .add(t.result, r)
-        .add(t.inlet, r.inlet)
-        .add(t.outlet, r.outlet)
-        .add(t.indicators, r.indicators)
-        .texts();
+// The result's texts; the fields the window writes again from `in` come first, shown whatever the
+// ending (a window shows nothing of a refused calculation).
+template <class Inputs, class Result>
+std::vector<common::ResultText> windowTexts(const ProblemTables<Inputs, Result>& t, const Inputs& in,
+                                            const Result& r) {
+    WindowTexts results(r.solved());
+    results.add(t.result, r).add(t.inlet, r.inlet).add(t.outlet, r.outlet).add(t.indicators, r.indicators);
+    std::vector<common::ResultText> texts = common::formatResults(t.fields, in, common::NumberSeparators{});
+    texts.insert(texts.end(), results.texts().begin(), results.texts().end());
+    return texts;
 }
 
 // ---- Problem 1
@@ -116,11 +93,11 @@ void PrintTo(const Problem1Case& c, std::ostream* os) {
 }
 
 // The window's texts in the order of `expected`.
-std::string summary(const Problem1Result& r, bool counter) {
+std::string summary(const Problem1Inputs& in, const Problem1Result& r, bool counter) {
     return counter
-               ? textsOf(windowTexts(kForm5Results, r),
+               ? textsOf(windowTexts(kForm5Results, in, r),
                          "lbl2 lbl10 | lbl9 lbl11 lbl12 | lbl13 lbl14 lbl15 lbl16 lbl17 | lbl18 lbl19 lbl20")
-               : textsOf(windowTexts(kForm8Results, r),
+               : textsOf(windowTexts(kForm8Results, in, r),
                          "lbl2 lbl10 | lbl9 lbl19 lbl20 | lbl11 lbl12 lbl13 lbl14 lbl15 | lbl16 lbl17 lbl18");
 }
 
@@ -131,7 +108,7 @@ TEST_P(Problem1Table, ShowsWhatTheWindowShows) {
     const Problem1Result r = c.counter ? CounterFlowProblem1(c.in) : CrossFlowProblem1(c.in);
     ASSERT_STREQ(endingName(r.outcome.ending), endingName(c.ending));
     if (c.expected) {
-        EXPECT_EQ(summary(r, c.counter), c.expected);
+        EXPECT_EQ(summary(c.in, r, c.counter), c.expected);
     }
 }
 
@@ -448,6 +425,44 @@ INSTANTIATE_TEST_SUITE_P(
                      {90, 34, 31, 25, 21, 17.97, 90, 70, 1},
                      Ending::Refused,
                      nullptr},
+        // A typed value beyond its field's bound, refused as the field refuses it (each window's
+        // own bounds: the counter-flow wet bulb at 35, the cross-flow dry bulb at 35).
+        Problem2Case{"CounterWetBulbAboveItsField",
+                     "fault mended",
+                     true,
+                     {90, 60, 55, 50, 60, 30.58, 100, 90, 1},
+                     Ending::Refused,
+                     nullptr},
+        Problem2Case{"CounterWaterInletAboveItsField",
+                     "fault mended",
+                     true,
+                     {90, 95, 31, 21, 27, 30.58, 100, 90, 1},
+                     Ending::Refused,
+                     nullptr},
+        Problem2Case{"CounterAirFlowAboveItsField",
+                     "fault mended",
+                     true,
+                     {90, 34, 31, 21, 27, 30.58, 100, 90, 1, 250},
+                     Ending::Refused,
+                     nullptr},
+        Problem2Case{"CrossDesignFlowAboveItsField",
+                     "fault mended",
+                     false,
+                     {250, 34, 31, 21, 25, 17.97, 90, 70, 1},
+                     Ending::Refused,
+                     nullptr},
+        Problem2Case{"CrossWaterOutletAboveItsField",
+                     "fault mended",
+                     false,
+                     {90, 88, 85, 21, 25, 17.97, 90, 70, 1},
+                     Ending::Refused,
+                     nullptr},
+        Problem2Case{"CrossDryBulbAboveItsField",
+                     "fault mended",
+                     false,
+                     {90, 34, 31, 21, 40, 17.97, 90, 70, 1},
+                     Ending::Refused,
+                     nullptr},
         // A design heat capacity of 1.3e-299 kW: the deviation would be a 304-digit number, and
         // below the smallest normal number infinite.
         Problem2Case{"CrossVanishingDesignFlow",
@@ -489,9 +504,9 @@ void PrintTo(const Problem3Case& c, std::ostream* os) {
 }
 
 // The window's texts in the order of `expected`.
-std::string summary(const Problem3Result& r, bool counter) {
+std::string summary(const Problem3Inputs& in, const Problem3Result& r, bool counter) {
     const std::string order = "l20 l21 | l23 l22 | l24 l25 l26 l28 l27 | l13 l14 l15";
-    return textsOf(windowTexts(counter ? kForm10Results : kForm9Results, r), order);
+    return textsOf(windowTexts(counter ? kForm10Results : kForm9Results, in, r), order);
 }
 
 class Problem3Table : public ::testing::TestWithParam<Problem3Case> {};
@@ -501,7 +516,7 @@ TEST_P(Problem3Table, ShowsWhatTheWindowShows) {
     const Problem3Result r = c.counter ? CounterFlowProblem3(c.in) : CrossFlowProblem3(c.in);
     ASSERT_STREQ(endingName(r.outcome.ending), endingName(c.ending));
     if (c.expected) {
-        EXPECT_EQ(summary(r, c.counter), c.expected);
+        EXPECT_EQ(summary(c.in, r, c.counter), c.expected);
     }
 }
 
@@ -535,6 +550,11 @@ INSTANTIATE_TEST_SUITE_P(
         Problem3Case{"CounterAirFlowRoundingToZero", "fault mended", true, counterBlocks(105, 0.004),
                      Ending::Refused, nullptr},
         Problem3Case{"CrossZeroAirFlow", "fault mended", false, crossBlocks(35, 0), Ending::Refused, nullptr},
+        // A typed flow beyond its field's bound of 200 kg/s.
+        Problem3Case{"CounterWaterFlowAboveItsField", "fault mended", true, counterBlocks(250, 110),
+                     Ending::Refused, nullptr},
+        Problem3Case{"CrossAirFlowAboveItsField", "fault mended", false, crossBlocks(35, 250),
+                     Ending::Refused, nullptr},
         // Problem 1 at 10 / 20 kg/s, water 8 -> 0.5, air 1 degC RH 10 shows NTU 43.61, wet bulb -4.49
         // and h 2.03. NTU3 13.15508 lies inside the jump of the sum from 13.15648 to 13.15304 where
         // the fourth step's mean water temperature passes 0 degC.
@@ -568,9 +588,9 @@ void PrintTo(const Problem4Case& c, std::ostream* os) {
 }
 
 // The window's texts in the order of `expected`.
-std::string summary(const Problem4Result& r, bool counter) {
+std::string summary(const Problem4Inputs& in, const Problem4Result& r, bool counter) {
     const std::string order = "l21 l22 l23 l24 l28 | l12 l13 l14 | l15 l16 l17 l18 l19 | l25 l26 l27";
-    return textsOf(windowTexts(counter ? kForm3Results : kForm4Results, r), order);
+    return textsOf(windowTexts(counter ? kForm3Results : kForm4Results, in, r), order);
 }
 
 class Problem4Table : public ::testing::TestWithParam<Problem4Case> {};
@@ -580,7 +600,7 @@ TEST_P(Problem4Table, ShowsWhatTheWindowShows) {
     const Problem4Result r = c.counter ? CounterFlowProblem4(c.in) : CrossFlowProblem4(c.in);
     ASSERT_STREQ(endingName(r.outcome.ending), endingName(c.ending));
     if (c.expected) {
-        EXPECT_EQ(summary(r, c.counter), c.expected);
+        EXPECT_EQ(summary(c.in, r, c.counter), c.expected);
     }
 }
 
@@ -687,6 +707,25 @@ INSTANTIATE_TEST_SUITE_P(
                      Ending::Solved,
                      "9.96 20.34 0.49 19.8 287.20 | 52.65 100.0 0.01297 | 26.70 27.16 79.94 103.6 0.02083 | "
                      "0.988 13.3 0.2"},
+        // A typed value beyond its field's bound.
+        Problem4Case{"CounterWaterInletAboveItsField",
+                     "fault mended",
+                     true,
+                     {2200, 95, 30, 22, 35.82, 105, 110, 1},
+                     Ending::Refused,
+                     nullptr},
+        Problem4Case{"CrossDryBulbAboveItsField",
+                     "fault mended",
+                     false,
+                     {500, 35, 75, 22, 6.573, 35, 25, 1},
+                     Ending::Refused,
+                     nullptr},
+        Problem4Case{"CounterWetBulbAboveItsField",
+                     "fault mended",
+                     true,
+                     {2200, 45, 42, 40, 35.82, 105, 110, 1},
+                     Ending::Refused,
+                     nullptr},
         // Problem 3 showing NTU 99.50 at 10 / 20: the sum per kg/s of water jumps over 9.950 where
         // the first step's mean water temperature passes 0 degC, whatever the flow.
         Problem4Case{
@@ -700,3 +739,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Problem4Case>& p) { return std::string(p.param.name); });
 
 } // namespace
+
+// A calculation rewrites its window's fields from the values as typed, rounded by the window's
+// patterns, whatever its ending (expected texts by hand).
+TEST(ProblemFields, ShowTheTypedValuesRounded) {
+    const Problem1Inputs p1{100, 90, 38, 33, 1, 25, 55};
+    EXPECT_EQ(textsOf(windowTexts(kForm8Results, p1, CrossFlowProblem1(p1)),
+                      "Text1 Text8 Text3 Text4 Text5 Text6 Text7"),
+              "100.00 90.00 38.00 33.00 1.000 25.00 55.0");
+    const Problem2Inputs p2{90.004, 34, 31, 21, 27, 30.58, 100, 90, 1, 80};
+    EXPECT_EQ(textsOf(windowTexts(kForm2Results, p2, CounterFlowProblem2(p2)),
+                      "Text13 Text15 Text11 Text12 Text14 Text16"),
+              "90.00 80.00 34.00 31.00 21.00 27.00");
+    const Problem3Inputs p3 = counterBlocks(105.006, 110);
+    EXPECT_EQ(textsOf(windowTexts(kForm10Results, p3, CounterFlowProblem3(p3)), "Text18 Text19"),
+              "105.01 110.00");
+    const Problem4Inputs p4{2200.5, 36, 30, 22, 35.82, 105, 110, 1};
+    EXPECT_EQ(textsOf(windowTexts(kForm3Results, p4, CounterFlowProblem4(p4)), "Text1 Text29 Text2 Text3"),
+              "2200.50 36.00 30.00 22.00");
+}
