@@ -39,15 +39,21 @@ template <class W> QWidget* keptBy(const W& window, const ProblemRow<W>& row) {
 
 // Builds the rows in the window's client and keeps them as the window's table, which the window
 // keeps as long as it lives (its controlTable()). The rows list the input fields top to bottom and
-// the buttons left to right, which is the keyboard order.
+// the buttons left to right, which is the keyboard order; a made control that Tab reaches (the
+// regime table) comes last.
 template <class W> void buildProblemControls(W& window, std::span<const ProblemRow<W>> rows) {
     common::buildControlsIn(window, *window.client(), rows, problemLook(*window.client()));
     std::vector<QWidget*> fields;
     std::vector<QWidget*> buttons;
+    std::vector<QWidget*> last;
     for (const ProblemRow<W>& row : rows) {
         if (row.kind == common::ControlKind::Button) buttons.push_back(keptBy(window, row));
         if (row.data) fields.push_back(keptBy(window, row)); // the row of an input field
+        if (QWidget* made = row.kind == common::ControlKind::Made && !row.data ? keptBy(window, row) : nullptr;
+            made && (made->focusPolicy() & Qt::TabFocus))
+            last.push_back(made);
     }
+    buttons.insert(buttons.end(), last.begin(), last.end());
     window.keepKeyboardOrder(fields, buttons);
     window.keepTable([&window, rows](std::string_view name) { return common::controlOf(window, rows, name); },
                      [&window, rows](std::span<const common::ResultText> texts) {

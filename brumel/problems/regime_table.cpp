@@ -3,8 +3,10 @@
 #include "common/ui/window_kit.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 
 namespace brumel {
@@ -48,7 +50,9 @@ RegimeTable::RegimeTable(QWidget* parent) : QTableWidget(2, kRegimeColumns, pare
     verticalHeader()->setDefaultSectionSize(kRowHeightPx);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the table and leaves it again; a click scrolls it without taking the focus.
+    setFocusPolicy(Qt::TabFocus);
+    setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (int c = 0; c < kRegimeColumns; ++c)
@@ -87,6 +91,71 @@ RegimeTable::RegimeTable(QWidget* parent) : QTableWidget(2, kRegimeColumns, pare
 void RegimeTable::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
     placeHeaderRow();
+}
+
+void RegimeTable::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    QScrollBar* rows = verticalScrollBar();
+    QScrollBar* columns = horizontalScrollBar();
+    switch (event->key()) {
+    case Qt::Key_Up:
+        rows->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case Qt::Key_Down:
+        rows->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    case Qt::Key_PageUp:
+        rows->triggerAction(QAbstractSlider::SliderPageStepSub);
+        break;
+    case Qt::Key_PageDown:
+        rows->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        break;
+    case Qt::Key_Home:
+        rows->triggerAction(QAbstractSlider::SliderToMinimum);
+        break;
+    case Qt::Key_End:
+        rows->triggerAction(QAbstractSlider::SliderToMaximum);
+        break;
+    case Qt::Key_Left:
+        columns->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case Qt::Key_Right:
+        columns->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    default:
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+// The table scrolls as a whole and marks no cell: the focus goes to the frame, no current cell is
+// chosen (which would scroll to it and draw a cell's focus rectangle).
+void RegimeTable::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    selectionModel()->clearCurrentIndex();
+    update();
+}
+
+void RegimeTable::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    update();
+}
+
+// The frame line drawn in the highlight colour while the table has the focus.
+bool RegimeTable::event(QEvent* event) {
+    const bool handled = QTableWidget::event(event);
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.setBrush(Qt::NoBrush);
+        for (int inset = 0; inset < frameWidth(); ++inset)
+            painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
+    return handled;
 }
 
 void RegimeTable::placeHeaderRow() {

@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -44,7 +45,56 @@ class EnterOnButtons : public QObject {
     }
 };
 
+// Marks a window shown since the focus last reached it.
+constexpr char kAwaitingOpeningFocus[] = "awaitingOpeningFocus";
+
+// A window in the sense of the focus: a top-level window or a child window of a frame.
+bool isFocusWindow(const QWidget* w) {
+    return w->isWindow() || qobject_cast<const QMdiSubWindow*>(w);
+}
+
+class OpeningFocus : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show) {
+            if (isFocusWindow(widget)) widget->setProperty(kAwaitingOpeningFocus, true);
+            return false;
+        }
+        // A child window passes its focus on to one of its widgets, which then counts.
+        if (event->type() != QEvent::FocusIn || isFocusWindow(widget)) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason) return false;
+        bool opening = false;
+        for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+            if (!w->property(kAwaitingOpeningFocus).toBool()) continue;
+            w->setProperty(kAwaitingOpeningFocus, QVariant());
+            opening = true;
+        }
+        if (!opening || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::ShortcutFocusReason || reason == Qt::MouseFocusReason)
+            return false;
+        // The widget takes the focus as Tab gives it; the window draws focus frames as after a Tab.
+        widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        QFocusEvent asTab(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(widget, &asTab);
+        widget->update();
+        return true;
+    }
+};
+
 } // namespace
+
+void installOpeningFocus() {
+    static QPointer<OpeningFocus> filter;
+    if (filter || !qApp) return;
+    filter = new OpeningFocus(qApp);
+    qApp->installEventFilter(filter);
+}
 
 void installEnterOnButtons() {
     static QPointer<EnterOnButtons> filter;
@@ -153,6 +203,7 @@ QLabel* makeResultLabel(QWidget* parent, const QString& objectName, const QRect&
 QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption,
                         const QRect& place, const QFont& font) {
     installEnterOnButtons();
+    installOpeningFocus();
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     button->setFont(font);
@@ -199,6 +250,7 @@ QWidget* choiceInColumn(const QList<QWidget*>& choices, const QWidget* from, boo
 } // namespace
 
 void makeKeyboardChoice(QWidget* choice) {
+    installOpeningFocus();
     choice->setFocusPolicy(Qt::StrongFocus);
 }
 
