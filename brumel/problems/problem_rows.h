@@ -49,7 +49,8 @@ template <class W> void buildProblemControls(W& window, std::span<const ProblemR
     for (const ProblemRow<W>& row : rows) {
         if (row.kind == common::ControlKind::Button) buttons.push_back(keptBy(window, row));
         if (row.data) fields.push_back(keptBy(window, row)); // the row of an input field
-        if (QWidget* made = row.kind == common::ControlKind::Made && !row.data ? keptBy(window, row) : nullptr;
+        if (QWidget* made =
+                row.kind == common::ControlKind::Made && !row.data ? keptBy(window, row) : nullptr;
             made && (made->focusPolicy() & Qt::TabFocus))
             last.push_back(made);
     }

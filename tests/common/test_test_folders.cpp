@@ -24,8 +24,9 @@ void checkOwnFreshFolders() {
     QCOMPARE(homeDir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
              kFreshFolders);
     for (const QString& folder : kFreshFolders)
-        QVERIFY2(QDir(homeDir.filePath(folder)).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 qPrintable(folder));
+        QVERIFY2(
+            QDir(homeDir.filePath(folder)).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            qPrintable(folder));
 
     for (const bool testMode : {false, true}) {
         QStandardPaths::setTestModeEnabled(testMode);

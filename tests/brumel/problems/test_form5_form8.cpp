@@ -447,7 +447,8 @@ class Problem1Test : public BrumelWindowTest {
         QTest::newRow("Form5 Up from the end") << "Form5" << int(Qt::Key_End) << int(Qt::Key_Up) << 3;
         QTest::newRow("Form5 Down from the top") << "Form5" << int(Qt::Key_Home) << int(Qt::Key_Down) << 2;
         QTest::newRow("Form8 PgUp from the end") << "Form8" << int(Qt::Key_End) << int(Qt::Key_PageUp) << 1;
-        QTest::newRow("Form8 PgDn from the top") << "Form8" << int(Qt::Key_Home) << int(Qt::Key_PageDown) << 4;
+        QTest::newRow("Form8 PgDn from the top")
+            << "Form8" << int(Qt::Key_Home) << int(Qt::Key_PageDown) << 4;
         QTest::newRow("Form8 Up at the top") << "Form8" << int(Qt::Key_Home) << int(Qt::Key_Up) << 1;
         QTest::newRow("Form8 Down at the end") << "Form8" << int(Qt::Key_End) << int(Qt::Key_Down) << 4;
     }
@@ -470,10 +471,9 @@ class Problem1Test : public BrumelWindowTest {
         QCOMPARE(firstRegimeShown(), 4); // the last regime written is in view
         const QImage unfocused = table->grab().toImage();
 
-        // Tab from the first field over the fields and the buttons to the table.
-        auto* first = w.findChild<QLineEdit*>("Text1");
-        QTest::mouseClick(first, Qt::LeftButton);
-        for (int i = 0; i < 12 && QApplication::focusWidget() != table; ++i) {
+        // Tab from "CALCULATE" over the buttons to the table.
+        QCOMPARE(QApplication::focusWidget(), w.calculateButton());
+        for (int i = 0; i < 3 && QApplication::focusWidget() != table; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTRY_VERIFY(!common::LeaveGuard::instance().refusalPending());
         }
@@ -487,7 +487,7 @@ class Problem1Test : public BrumelWindowTest {
 
         // Tab leaves the table for the first field; scrolled back, the table looks as before.
         QTest::keyClick(table, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), first);
+        QCOMPARE(focusedName(), QString("Text1"));
         table->scrollToBottom();
         QCOMPARE(table->grab().toImage(), unfocused);
     }

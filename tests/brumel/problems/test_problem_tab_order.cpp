@@ -88,7 +88,7 @@ class ProblemTabOrderTest : public BrumelWindowTest {
         const int counter = int(TowerType::CounterFlow);
         const int cross = int(TowerType::CrossFlow);
         QTest::newRow("Form5 counter flow Problem 1")
-            << counter << 1 << QStringList{"Text1", "Text8", "Text3",    "Text4",    "Text5",   "Text6",
+            << counter << 1 << QStringList{"Text1", "Text8",    "Text3",    "Text4",    "Text5",  "Text6",
                                            "Text7", "Command1", "Command3", "Command2", "fgTable"};
         QTest::newRow("Form2 counter flow Problem 2")
             << counter << 2 << QStringList{"Text13", "Text15",   "Text11",   "Text12",  "Text14",
@@ -99,7 +99,7 @@ class ProblemTabOrderTest : public BrumelWindowTest {
             << counter << 4
             << QStringList{"Text1", "Text29", "Text2", "Text3", "Command1", "Command2", "Command3"};
         QTest::newRow("Form8 cross flow Problem 1")
-            << cross << 1 << QStringList{"Text1", "Text8", "Text3",    "Text4",    "Text5",   "Text6",
+            << cross << 1 << QStringList{"Text1", "Text8",    "Text3",    "Text4",    "Text5",  "Text6",
                                          "Text7", "Command1", "Command2", "Command3", "fgTable"};
         QTest::newRow("Form6 cross flow Problem 2")
             << cross << 2 << QStringList{"Text16", "Text17",   "Text14",   "Text15",  "Text18",
