@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace brumel {
 
 namespace {
@@ -30,6 +32,23 @@ constexpr std::array<RegimeColumn, kRegimeColumns> kColumns = {{
     {"Efficiency [%]", 1360},
     {" Range[oC]", 1190},
     {"Approach [oC]", 1510},
+}};
+
+// The keys that scroll the table: the rows (or the columns) and how far.
+struct ScrollKey {
+    int key;
+    bool rows;
+    QAbstractSlider::SliderAction action;
+};
+constexpr std::array<ScrollKey, 8> kScrollKeys = {{
+    {Qt::Key_Up, true, QAbstractSlider::SliderSingleStepSub},
+    {Qt::Key_Down, true, QAbstractSlider::SliderSingleStepAdd},
+    {Qt::Key_PageUp, true, QAbstractSlider::SliderPageStepSub},
+    {Qt::Key_PageDown, true, QAbstractSlider::SliderPageStepAdd},
+    {Qt::Key_Home, true, QAbstractSlider::SliderToMinimum},
+    {Qt::Key_End, true, QAbstractSlider::SliderToMaximum},
+    {Qt::Key_Left, false, QAbstractSlider::SliderSingleStepSub},
+    {Qt::Key_Right, false, QAbstractSlider::SliderSingleStepAdd},
 }};
 
 constexpr int kFirstDataRow = 1;
@@ -94,41 +113,13 @@ void RegimeTable::resizeEvent(QResizeEvent* event) {
 }
 
 void RegimeTable::keyPressEvent(QKeyEvent* event) {
-    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    const auto scroll = std::find_if(kScrollKeys.begin(), kScrollKeys.end(),
+                                     [event](const ScrollKey& k) { return k.key == event->key(); });
+    if (scroll == kScrollKeys.end() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QTableWidget::keyPressEvent(event);
         return;
     }
-    QScrollBar* rows = verticalScrollBar();
-    QScrollBar* columns = horizontalScrollBar();
-    switch (event->key()) {
-    case Qt::Key_Up:
-        rows->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        break;
-    case Qt::Key_Down:
-        rows->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        break;
-    case Qt::Key_PageUp:
-        rows->triggerAction(QAbstractSlider::SliderPageStepSub);
-        break;
-    case Qt::Key_PageDown:
-        rows->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        break;
-    case Qt::Key_Home:
-        rows->triggerAction(QAbstractSlider::SliderToMinimum);
-        break;
-    case Qt::Key_End:
-        rows->triggerAction(QAbstractSlider::SliderToMaximum);
-        break;
-    case Qt::Key_Left:
-        columns->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        break;
-    case Qt::Key_Right:
-        columns->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        break;
-    default:
-        QTableWidget::keyPressEvent(event);
-        return;
-    }
+    (scroll->rows ? verticalScrollBar() : horizontalScrollBar())->triggerAction(scroll->action);
     event->accept();
 }
 

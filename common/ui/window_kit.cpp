@@ -45,12 +45,18 @@ class EnterOnButtons : public QObject {
     }
 };
 
-// Marks a window shown since the focus last reached it.
-constexpr char kAwaitingOpeningFocus[] = "awaitingOpeningFocus";
+// Marks a window that the focus has reached since it was last hidden.
+constexpr char kFocusReached[] = "openingFocusGiven";
 
 // A window in the sense of the focus: a top-level window or a child window of a frame.
 bool isFocusWindow(const QWidget* w) {
     return w->isWindow() || qobject_cast<const QMdiSubWindow*>(w);
+}
+
+QWidget* focusWindowOf(QWidget* w) {
+    while (!isFocusWindow(w))
+        w = w->parentWidget();
+    return w;
 }
 
 class OpeningFocus : public QObject {
@@ -61,21 +67,18 @@ class OpeningFocus : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Show) {
-            if (isFocusWindow(widget)) widget->setProperty(kAwaitingOpeningFocus, true);
+        if (event->type() == QEvent::Hide) {
+            if (!event->spontaneous() && isFocusWindow(widget))
+                widget->setProperty(kFocusReached, QVariant());
             return false;
         }
         // A child window passes its focus on to one of its widgets, which then counts.
         if (event->type() != QEvent::FocusIn || isFocusWindow(widget)) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason) return false;
-        bool opening = false;
-        for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-            if (!w->property(kAwaitingOpeningFocus).toBool()) continue;
-            w->setProperty(kAwaitingOpeningFocus, QVariant());
-            opening = true;
-        }
-        if (!opening || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        QWidget* window = focusWindowOf(widget);
+        if (reason == Qt::PopupFocusReason || window->property(kFocusReached).toBool()) return false;
+        window->setProperty(kFocusReached, true);
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
             reason == Qt::ShortcutFocusReason || reason == Qt::MouseFocusReason)
             return false;
         // The widget takes the focus as Tab gives it; the window draws focus frames as after a Tab.

@@ -1,5 +1,5 @@
 // A window of any of the four programs gives its opening focus as Tab gives it: the window shows
-// focus frames at once, and the text of the field that has the focus is selected, so that typing
+// focus frames at once, and the text of a field that has the focus is selected, so that typing
 // replaces it.
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
@@ -32,28 +32,33 @@ void activate(QWidget& window) {
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
-// Opens the program's window as the user does, its first field holding `text` as it opens.
-void open(Program program, const QString& text) {
+// `text` in the window's box `name`, when it has a box of that name.
+void prefill(QWidget& window, const QString& name, const QString& text) {
+    if (auto* box = window.findChild<QLineEdit*>(name)) box->setText(text);
+}
+
+// Opens the program's window as the user does, its control `first` holding `text` if it is a box.
+void open(Program program, const QString& first, const QString& text) {
     switch (program) {
     case Program::Orvane: {
         orvane::Form8& w = orvane::form8(); // general problem 5 of the arrangement 2
         w.Label9->setText("2");
         w.Label1->setCaption("5");
-        w.Text1->setText(text);
+        prefill(w, first, text);
         activate(w);
         return;
     }
     case Program::Lisket:
-        lisket::form2().Text1->setText(text);
+        prefill(lisket::form2(), first, text);
         QVERIFY(lisket::test::openFromFrame(&lisket::MDIForm1::Single_vessel));
         return;
     case Program::Pesmor:
-        pesmor::mainWindow().Text2->setText(text);
+        prefill(pesmor::mainWindow(), first, text);
         activate(pesmor::mainWindow());
         return;
     case Program::Brumel:
         QVERIFY(brumel::test::startMainWindow());
-        brumel::form5().Text1->setText(text);
+        prefill(brumel::form5(), first, text);
         brumel::openWindow(brumel::form5(), brumel::OpenOrder::ShowMoveFocus);
         return;
     }
@@ -86,33 +91,35 @@ class TestOpeningFocus : public QObject {
         seams.reset();
     }
 
-    // The first field of each window, from the window's design; the typed digit replaces the text.
-    void firstFieldTakesTheFocusAsTabGivesIt_data() {
+    // The control each window opens with, from the window's design: a box (its text selected, so
+    // that a typed digit replaces it) or a list.
+    void openingFocusArrivesAsTabGivesIt_data() {
         QTest::addColumn<int>("program");
-        QTest::addColumn<QString>("field");
-        QTest::newRow("Orvane Form8") << int(Program::Orvane) << "Text1";
-        QTest::newRow("Lisket Form2") << int(Program::Lisket) << "Text1";
-        QTest::newRow("Pesmor frmMain") << int(Program::Pesmor) << "Text2";
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Orvane Form8 problem 5") << int(Program::Orvane) << "Text3";
+        QTest::newRow("Lisket Form2 vessel list") << int(Program::Lisket) << "Combo1";
+        QTest::newRow("Pesmor frmMain list") << int(Program::Pesmor) << "Combo1";
         QTest::newRow("Brumel Form5") << int(Program::Brumel) << "Text1";
     }
-    void firstFieldTakesTheFocusAsTabGivesIt() {
+    void openingFocusArrivesAsTabGivesIt() {
         QFETCH(int, program);
-        QFETCH(QString, field);
-        open(Program(program), "90");
+        QFETCH(QString, first);
+        open(Program(program), first, "90");
         if (QTest::currentTestFailed()) return;
-        QTRY_COMPARE(focusedName(), field);
-        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY(box);
+        QTRY_COMPARE(focusedName(), first);
+        QWidget* focused = QApplication::focusWidget();
 
         // The focus frame: the style draws it for a focus given from the keyboard.
         QStyleOption look;
-        look.initFrom(box);
+        look.initFrom(focused);
         QVERIFY(look.state.testFlag(QStyle::State_HasFocus));
         QVERIFY(look.state.testFlag(QStyle::State_KeyboardFocusChange));
 
-        QCOMPARE(box->selectedText(), QString("90"));
-        QTest::keyClick(box, Qt::Key_5);
-        QCOMPARE(box->text(), QString("5"));
+        if (auto* box = qobject_cast<QLineEdit*>(focused)) {
+            QCOMPARE(box->selectedText(), QString("90"));
+            QTest::keyClick(box, Qt::Key_5);
+            QCOMPARE(box->text(), QString("5"));
+        }
         QCOMPARE(seams->messageTexts(), QStringList());
     }
 };
