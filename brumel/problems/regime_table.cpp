@@ -69,7 +69,7 @@ RegimeTable::RegimeTable(QWidget* parent) : QTableWidget(2, kRegimeColumns, pare
     verticalHeader()->setDefaultSectionSize(kRowHeightPx);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    // Tab reaches the table and leaves it again; a click scrolls it without taking the focus.
+    // Tab reaches the table and leaves it again; a click leaves the focus where it is.
     setFocusPolicy(Qt::TabFocus);
     setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

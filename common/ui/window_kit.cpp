@@ -46,7 +46,7 @@ class EnterOnButtons : public QObject {
 };
 
 // Marks a window that the focus has reached since it was last hidden.
-constexpr char kFocusReached[] = "openingFocusGiven";
+constexpr char kFocusReached[] = "focusReached";
 
 // A window in the sense of the focus: a top-level window or a child window of a frame.
 bool isFocusWindow(const QWidget* w) {
