@@ -1,7 +1,10 @@
 # Run after a window test is built: asks the QtTest executable for its test functions and writes
-# one CTest entry per function, `<test>.<function>`, running that function alone.
-# Expects TEST_EXECUTABLE, TEST_NAME, CTEST_FILE, TEST_ENVIRONMENT (a ;-list, passed as |-list)
-# and TEST_TIMEOUT.
+# one CTest entry per function, `<test>.<function>`, running that function alone in folders of its
+# own (TEST_FOLDERS/<test>.<function>, made fresh by run_window_test.cmake), so that the functions
+# of one executable run side by side without sharing a working file or setting. Functions named
+# grab... save pictures for a look by hand and are no CTest entries.
+# Expects TEST_EXECUTABLE, TEST_NAME, CTEST_FILE, TEST_ENVIRONMENT (a ;-list, passed as |-list),
+# TEST_TIMEOUT, TEST_FOLDERS and RUN_SCRIPT.
 
 set(ENV{QT_QPA_PLATFORM} offscreen)
 # Listing the functions creates and ends the application; leaks on the way out are not the test's.
@@ -25,11 +28,16 @@ foreach(line IN LISTS lines)
         continue()
     endif()
     set(function "${CMAKE_MATCH_1}")
+    if(function MATCHES "^grab")
+        continue()
+    endif()
     set(test "${TEST_NAME}.${function}")
     string(APPEND script
-        "add_test([==[${test}]==] \"${TEST_EXECUTABLE}\" ${function})\n"
+        "add_test([==[${test}]==] \"${CMAKE_COMMAND}\" -D [==[TEST_EXECUTABLE=${TEST_EXECUTABLE}]==] "
+        "-D TEST_FUNCTION=${function} -D [==[TEST_FOLDER=${TEST_FOLDERS}/${test}]==] "
+        "-P [==[${RUN_SCRIPT}]==])\n"
         "set_tests_properties([==[${test}]==] PROPERTIES ENVIRONMENT \"${environment}\" "
-        "TIMEOUT ${TEST_TIMEOUT} RESOURCE_LOCK ${TEST_NAME})\n")
+        "TIMEOUT ${TEST_TIMEOUT})\n")
     math(EXPR count "${count} + 1")
 endforeach()
 if(count EQUAL 0)

@@ -57,16 +57,22 @@ common::ControlLook problemLook(const QWidget& client);
 
 // Builds the rows in the window's client and gives the window the index of the controls they keep.
 // The rows list the input fields top to bottom and the buttons left to right, which is the
-// keyboard order.
+// keyboard order; a made control that Tab reaches (the regime table) comes last.
 template <class W> void buildProblemControls(W& window, const std::vector<ProblemRow<W>>& rows) {
     const common::ControlIndex controls = common::buildControlsIn(
         window, *window.client(), std::span<const ProblemRow<W>>(rows), problemLook(*window.client()));
     std::vector<QWidget*> fields;
     std::vector<QWidget*> buttons;
+    std::vector<QWidget*> last;
     for (const ProblemRow<W>& row : rows) {
-        if (row.kind == common::ControlKind::Button) buttons.push_back(common::controlOf(controls, row.name));
-        if (row.data) fields.push_back(common::controlOf(controls, row.name)); // an input field
+        QWidget* kept = common::controlOf(controls, row.name);
+        if (row.kind == common::ControlKind::Button) buttons.push_back(kept);
+        if (row.data) fields.push_back(kept); // an input field
+        if (row.kind == common::ControlKind::Made && !row.data && kept &&
+            (kept->focusPolicy() & Qt::TabFocus))
+            last.push_back(kept);
     }
+    buttons.insert(buttons.end(), last.begin(), last.end());
     window.keepKeyboardOrder(fields, buttons);
     window.keepControls(controls);
 }

@@ -3,9 +3,13 @@
 #include "common/ui/window_kit.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace brumel {
 
@@ -30,6 +34,23 @@ constexpr std::array<RegimeColumn, kRegimeColumns> kColumns = {{
     {"Approach [oC]", 1510},
 }};
 
+// The keys that scroll the table: the rows (or the columns) and how far.
+struct ScrollKey {
+    int key;
+    bool rows;
+    QAbstractSlider::SliderAction action;
+};
+constexpr std::array<ScrollKey, 8> kScrollKeys = {{
+    {Qt::Key_Up, true, QAbstractSlider::SliderSingleStepSub},
+    {Qt::Key_Down, true, QAbstractSlider::SliderSingleStepAdd},
+    {Qt::Key_PageUp, true, QAbstractSlider::SliderPageStepSub},
+    {Qt::Key_PageDown, true, QAbstractSlider::SliderPageStepAdd},
+    {Qt::Key_Home, true, QAbstractSlider::SliderToMinimum},
+    {Qt::Key_End, true, QAbstractSlider::SliderToMaximum},
+    {Qt::Key_Left, false, QAbstractSlider::SliderSingleStepSub},
+    {Qt::Key_Right, false, QAbstractSlider::SliderSingleStepAdd},
+}};
+
 constexpr int kFirstDataRow = 1;
 constexpr int kRowHeightPx = 20;
 
@@ -48,7 +69,9 @@ RegimeTable::RegimeTable(QWidget* parent) : QTableWidget(2, kRegimeColumns, pare
     verticalHeader()->setDefaultSectionSize(kRowHeightPx);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the table and leaves it again; a click leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
+    setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (int c = 0; c < kRegimeColumns; ++c)
@@ -87,6 +110,43 @@ RegimeTable::RegimeTable(QWidget* parent) : QTableWidget(2, kRegimeColumns, pare
 void RegimeTable::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
     placeHeaderRow();
+}
+
+void RegimeTable::keyPressEvent(QKeyEvent* event) {
+    const auto scroll = std::find_if(kScrollKeys.begin(), kScrollKeys.end(),
+                                     [event](const ScrollKey& k) { return k.key == event->key(); });
+    if (scroll == kScrollKeys.end() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    (scroll->rows ? verticalScrollBar() : horizontalScrollBar())->triggerAction(scroll->action);
+    event->accept();
+}
+
+// The table scrolls as a whole and marks no cell: the focus goes to the frame, no current cell is
+// chosen (which would scroll to it and draw a cell's focus rectangle).
+void RegimeTable::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    selectionModel()->clearCurrentIndex();
+    update();
+}
+
+void RegimeTable::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    update();
+}
+
+// The frame line drawn in the highlight colour while the table has the focus.
+bool RegimeTable::event(QEvent* event) {
+    const bool handled = QTableWidget::event(event);
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.setBrush(Qt::NoBrush);
+        for (int inset = 0; inset < frameWidth(); ++inset)
+            painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
+    return handled;
 }
 
 void RegimeTable::placeHeaderRow() {

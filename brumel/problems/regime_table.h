@@ -14,6 +14,8 @@ inline constexpr int kRegimeColumns = 11;
 // The widget (field or result label) whose displayed text a column copies.
 using RegimeSources = std::array<const QWidget*, kRegimeColumns>;
 
+// The table takes the focus from the keyboard, after the window's fields and buttons: the arrow
+// keys, PgUp/PgDn, Home and End scroll it, and a frame in the highlight colour shows the focus.
 class RegimeTable : public QTableWidget {
     Q_OBJECT
   public:
@@ -35,6 +37,10 @@ class RegimeTable : public QTableWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void setCell(int row, int column, const QString& text);

@@ -1,6 +1,7 @@
 #include "entry_field.h"
 
 #include "common/ui/locale_numbers.h"
+#include "common/ui/window_kit.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -11,6 +12,7 @@
 namespace common {
 
 NumericField::NumericField(QWidget* parent) : QLineEdit(parent) {
+    installOpeningFocus();
     connect(this, &QLineEdit::textChanged, this, &NumericField::filter);
 }
 

@@ -1,11 +1,13 @@
 #include "single_window.h"
 
 #include "common/ui/main_frame.h"
+#include "common/ui/window_kit.h"
 
 namespace common {
 
 FrameChild::FrameChild(const QString& objectName, const QString& title, QWidget* parent, ChildBorder border)
     : QMdiSubWindow(parent) {
+    installOpeningFocus();
     setObjectName(objectName);
     setWindowTitle(title);
     if (border == ChildBorder::None) {

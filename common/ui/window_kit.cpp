@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -44,7 +45,59 @@ class EnterOnButtons : public QObject {
     }
 };
 
+// Marks a window that the focus has reached since it was last hidden.
+constexpr char kFocusReached[] = "focusReached";
+
+// A window in the sense of the focus: a top-level window or a child window of a frame.
+bool isFocusWindow(const QWidget* w) {
+    return w->isWindow() || qobject_cast<const QMdiSubWindow*>(w);
+}
+
+QWidget* focusWindowOf(QWidget* w) {
+    while (!isFocusWindow(w))
+        w = w->parentWidget();
+    return w;
+}
+
+class OpeningFocus : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Hide) {
+            if (!event->spontaneous() && isFocusWindow(widget))
+                widget->setProperty(kFocusReached, QVariant());
+            return false;
+        }
+        // A child window passes its focus on to one of its widgets, which then counts.
+        if (event->type() != QEvent::FocusIn || isFocusWindow(widget)) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        QWidget* window = focusWindowOf(widget);
+        if (reason == Qt::PopupFocusReason || window->property(kFocusReached).toBool()) return false;
+        window->setProperty(kFocusReached, true);
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::ShortcutFocusReason || reason == Qt::MouseFocusReason)
+            return false;
+        // The widget takes the focus as Tab gives it; the window draws focus frames as after a Tab.
+        widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        QFocusEvent asTab(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(widget, &asTab);
+        widget->update();
+        return true;
+    }
+};
+
 } // namespace
+
+void installOpeningFocus() {
+    static QPointer<OpeningFocus> filter;
+    if (filter || !qApp) return;
+    filter = new OpeningFocus(qApp);
+    qApp->installEventFilter(filter);
+}
 
 void installEnterOnButtons() {
     static QPointer<EnterOnButtons> filter;
@@ -153,6 +206,7 @@ QLabel* makeResultLabel(QWidget* parent, const QString& objectName, const QRect&
 QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption,
                         const QRect& place, const QFont& font) {
     installEnterOnButtons();
+    installOpeningFocus();
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     button->setFont(font);
@@ -199,6 +253,7 @@ QWidget* choiceInColumn(const QList<QWidget*>& choices, const QWidget* from, boo
 } // namespace
 
 void makeKeyboardChoice(QWidget* choice) {
+    installOpeningFocus();
     choice->setFocusPolicy(Qt::StrongFocus);
 }
 

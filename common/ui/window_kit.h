@@ -107,6 +107,14 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
 // refused keeps the key from any button of its window, as it does the mouse.
 void installEnterOnButtons();
 
+// A window gives its opening focus as Tab gives it: the first focus that reaches a window (a
+// top-level window or a frame's child window) since it was created or hidden, given by the program
+// or by the window's activation, arrives as Tab's would (a field's text selected, so typing
+// replaces it) and the window shows focus frames from then on, as after the first Tab. A click or
+// Tab needs nothing. One application event filter, installed with the
+// first button, field or frame child the kit makes (calling it again does nothing).
+void installOpeningFocus();
+
 // A picture or tile that opens a window, reachable by the keyboard as a button is: Tab reaches it
 // (makeKeyboardChoice), Enter, Return and Space press it, and the arrow keys move the focus among
 // the choices of its kind beside it: Left and Right to the previous and next in reading order, Up

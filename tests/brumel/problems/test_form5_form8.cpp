@@ -427,6 +427,65 @@ class Problem1Test : public BrumelWindowTest {
         QCOMPARE(table->cellText(5, 8), textOf(w, coolingDegree));
     }
 
+    // Seven regimes in a table that shows four under its header: Tab reaches the table after the
+    // fields and buttons, and the keys bring every regime into view. The first regime shown is
+    // counted by hand: rows of 20 px in 102 px show the header and four regimes, so the table
+    // scrolled to its end shows regimes 4 to 7.
+    void regimeTableScrollsFromTheKeyboard_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("start"); // Qt::Key_Home or Qt::Key_End
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("firstShown");
+        QTest::newRow("Form5 Home from the end") << "Form5" << int(Qt::Key_End) << int(Qt::Key_Home) << 1;
+        QTest::newRow("Form5 End from the top") << "Form5" << int(Qt::Key_Home) << int(Qt::Key_End) << 4;
+        QTest::newRow("Form5 Up from the end") << "Form5" << int(Qt::Key_End) << int(Qt::Key_Up) << 3;
+        QTest::newRow("Form5 Down from the top") << "Form5" << int(Qt::Key_Home) << int(Qt::Key_Down) << 2;
+        QTest::newRow("Form8 PgUp from the end") << "Form8" << int(Qt::Key_End) << int(Qt::Key_PageUp) << 1;
+        QTest::newRow("Form8 PgDn from the top")
+            << "Form8" << int(Qt::Key_Home) << int(Qt::Key_PageDown) << 4;
+        QTest::newRow("Form8 Up at the top") << "Form8" << int(Qt::Key_Home) << int(Qt::Key_Up) << 1;
+        QTest::newRow("Form8 Down at the end") << "Form8" << int(Qt::Key_End) << int(Qt::Key_Down) << 4;
+    }
+    void regimeTableScrollsFromTheKeyboard() {
+        QFETCH(QString, window);
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(int, firstShown);
+        ProblemWindow& w = openProblem1Window(window);
+        RegimeTable* table = tableOf(w);
+        const QStringList flows = {"91", "92", "93", "94", "95", "96", "97"};
+        for (const QString& G : flows) {
+            typeInto(w, "Text8", G);
+            clickCalculate(w);
+            if (QTest::currentTestFailed()) return;
+        }
+        QCOMPARE(seams->messageTexts(), QStringList());
+        // The regime under the header row, the first one in view.
+        const auto firstRegimeShown = [table] { return table->rowAt(table->rowHeight(0)); };
+        QCOMPARE(firstRegimeShown(), 4); // the last regime written is in view
+        const QImage unfocused = table->grab().toImage();
+
+        // Tab from "CALCULATE" over the buttons to the table.
+        QCOMPARE(QApplication::focusWidget(), w.calculateButton());
+        for (int i = 0; i < 3 && QApplication::focusWidget() != table; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_VERIFY(!common::LeaveGuard::instance().refusalPending());
+        }
+        QCOMPARE(QApplication::focusWidget(), table);
+        QVERIFY(table->grab().toImage() != unfocused); // the focus frame shows
+
+        QTest::keyClick(table, Qt::Key(start));
+        QTest::keyClick(table, Qt::Key(key));
+        QCOMPARE(firstRegimeShown(), firstShown);
+        QCOMPARE(table->cellText(firstShown, 0), flows.at(firstShown - 1) + ".00");
+
+        // Tab leaves the table for the first field; scrolled back, the table looks as before.
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(focusedName(), QString("Text1"));
+        table->scrollToBottom();
+        QCOMPARE(table->grab().toImage(), unfocused);
+    }
+
     // The comma locale: numbers read and written with its separator, also through the calculator.
     // The digits of the initial-texts rows above, pinned from an earlier run.
     void commaLocale_data() {

@@ -1,5 +1,6 @@
 // The problem windows from the keyboard: each opens with the focus in its first input field, and
-// Tab walks the fields top to bottom, then the buttons left to right, without leaving the window.
+// Tab walks the fields top to bottom, then the buttons left to right, then Problem 1's regime table,
+// without leaving the window.
 #include "brumel/brumel_app.h"
 #include "brumel/problems/form10_counter_new_flows.h"
 #include "brumel/problems/form1_tower_type.h"
@@ -72,7 +73,8 @@ class ProblemTabOrderTest : public BrumelWindowTest {
 
   private slots:
     // The fields as each window's field list gives them, top to bottom, then the buttons as they
-    // stand left to right ("CALCULATE" first); by hand from the windows' designs.
+    // stand left to right ("CALCULATE" first), then the regime table of Problem 1; by hand from the
+    // windows' designs.
     void tabWalksFieldsThenButtons_data() {
         QTest::addColumn<int>("tower");
         QTest::addColumn<int>("problem");
@@ -80,8 +82,8 @@ class ProblemTabOrderTest : public BrumelWindowTest {
         const int counter = int(TowerType::CounterFlow);
         const int cross = int(TowerType::CrossFlow);
         QTest::newRow("Form5 counter flow Problem 1")
-            << counter << 1 << QStringList{"Text1", "Text8", "Text3",    "Text4",    "Text5",
-                                           "Text6", "Text7", "Command1", "Command3", "Command2"};
+            << counter << 1 << QStringList{"Text1", "Text8",    "Text3",    "Text4",    "Text5",  "Text6",
+                                           "Text7", "Command1", "Command3", "Command2", "fgTable"};
         QTest::newRow("Form2 counter flow Problem 2")
             << counter << 2 << QStringList{"Text13", "Text15",   "Text11",   "Text12",  "Text14",
                                            "Text16", "Command1", "Command2", "Command3"};
@@ -91,8 +93,8 @@ class ProblemTabOrderTest : public BrumelWindowTest {
             << counter << 4
             << QStringList{"Text1", "Text29", "Text2", "Text3", "Command1", "Command2", "Command3"};
         QTest::newRow("Form8 cross flow Problem 1")
-            << cross << 1 << QStringList{"Text1", "Text8", "Text3",    "Text4",    "Text5",
-                                         "Text6", "Text7", "Command1", "Command2", "Command3"};
+            << cross << 1 << QStringList{"Text1", "Text8",    "Text3",    "Text4",    "Text5",  "Text6",
+                                         "Text7", "Command1", "Command2", "Command3", "fgTable"};
         QTest::newRow("Form6 cross flow Problem 2")
             << cross << 2 << QStringList{"Text16", "Text17",   "Text14",   "Text15",  "Text18",
                                          "Text19", "Command1", "Command2", "Command3"};
@@ -155,7 +157,7 @@ class ProblemTabOrderTest : public BrumelWindowTest {
         openByTheButtons(TowerType::CounterFlow, 1);
         QTRY_COMPARE(focusName(), QString("Text1"));
         form5().Text7->setFocus();
-        QCOMPARE(walk(form5(), Qt::Key_Tab, 3), QStringList({"Command1", "Command3", "Text1"}));
+        QCOMPARE(walk(form5(), Qt::Key_Tab, 4), QStringList({"Command1", "Command3", "fgTable", "Text1"}));
     }
 
     // A window opened again keeps the focus where it was left.
