@@ -40,9 +40,14 @@ struct TwipsPlace {
     constexpr QRect px() const { return twipsRect(left, top, width, height); }
 };
 
-// A place measured in whole pixels, kept in twips: the one step from pixels to twips.
+// Whole pixels as twips: the one step from pixels to twips (twipsToPx gives the same pixels back).
+constexpr int pxToTwips(int px) {
+    return px * kTwipsPerPixel;
+}
+
+// A place measured in whole pixels, kept in twips.
 constexpr TwipsPlace pxPlace(int left, int top, int width, int height) {
-    return {left * kTwipsPerPixel, top * kTwipsPerPixel, width * kTwipsPerPixel, height * kTwipsPerPixel};
+    return {pxToTwips(left), pxToTwips(top), pxToTwips(width), pxToTwips(height)};
 }
 constexpr TwipsPlace pxPlace(const QRect& px) {
     return pxPlace(px.x(), px.y(), px.width(), px.height());

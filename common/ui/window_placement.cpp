@@ -12,7 +12,7 @@ void writeWindowPlacement(const QString& applicationName, const QWidget* frame) 
     const QRect outer = frame->frameGeometry();
     QSettings settings(kSettingsOrganisation, applicationName);
     settings.beginGroup(QStringLiteral("Settings"));
-    auto twips = [](int px) { return QString::number(px * kTwipsPerPixel); };
+    auto twips = [](int px) { return QString::number(pxToTwips(px)); };
     settings.setValue(QStringLiteral("MainLeft"), twips(outer.left()));
     settings.setValue(QStringLiteral("MainTop"), twips(outer.top()));
     settings.setValue(QStringLiteral("MainWidth"), twips(outer.width()));

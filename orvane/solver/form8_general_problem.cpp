@@ -144,10 +144,6 @@ void Form8::buildInputs() {
 void Form8::buildInputTitles() {
     using common::ControlKind;
     const QFont plain = regular(font());
-    const auto place = [](const QRect& px) {
-        constexpr int k = common::kTwipsPerPixel;
-        return common::TwipsPlace{px.x() * k, px.y() * k, px.width() * k, px.height() * k};
-    };
     titles_.clear();
 
     // Headings over the column spans (caption start to field end), hints under the outlet fields.
@@ -162,7 +158,7 @@ void Form8::buildInputTitles() {
                        .kind = ControlKind::Label,
                        .name = "HotHeading",
                        .caption = "HOT FLUID",
-                       .place = place({hotLeft, kHeadingY, hotRight - hotLeft, kHeadingHeight}),
+                       .place = common::pxPlace({hotLeft, kHeadingY, hotRight - hotLeft, kHeadingHeight}),
                        .frame = &Form8::Frame1,
                        .alignment = Qt::AlignCenter,
                        .bold = true});
@@ -170,7 +166,7 @@ void Form8::buildInputTitles() {
                        .kind = ControlKind::Label,
                        .name = "ColdHeading",
                        .caption = "COLD FLUID",
-                       .place = place({coldLeft, kHeadingY, coldRight - coldLeft, kHeadingHeight}),
+                       .place = common::pxPlace({coldLeft, kHeadingY, coldRight - coldLeft, kHeadingHeight}),
                        .frame = &Form8::Frame1,
                        .alignment = Qt::AlignCenter,
                        .bold = true});
@@ -178,12 +174,13 @@ void Form8::buildInputTitles() {
     const std::pair<const QWidget*, std::string_view> hints[] = {{Text4, "(Th,out<Th,in)"},
                                                                  {Text6, "(Tc,out>Tc,in)"}};
     for (const auto& [field, hint] : hints)
-        titles_.push_back({.member = {},
-                           .kind = ControlKind::Caption,
-                           .caption = hint,
-                           .place = place({field->x() - 30, hintY, kFieldWidthPx + 60, kHeadingHeight}),
-                           .frame = &Form8::Frame1,
-                           .alignment = Qt::AlignCenter});
+        titles_.push_back(
+            {.member = {},
+             .kind = ControlKind::Caption,
+             .caption = hint,
+             .place = common::pxPlace({field->x() - 30, hintY, kFieldWidthPx + 60, kHeadingHeight}),
+             .frame = &Form8::Frame1,
+             .alignment = Qt::AlignCenter});
 
     common::ControlLook look;
     look.font = plain;
@@ -212,12 +209,12 @@ void Form8::buildInputTitles() {
     titles_.push_back({.member = {},
                        .kind = ControlKind::Caption,
                        .caption = problemText,
-                       .place = place(next(advance(problemText))),
+                       .place = common::pxPlace(next(advance(problemText))),
                        .frame = &Form8::Frame1});
     titles_.push_back({.member = &Form8::Label1,
                        .kind = ControlKind::Made,
                        .name = "Label1",
-                       .place = place(next(kValueWidthPx)),
+                       .place = common::pxPlace(next(kValueWidthPx)),
                        .frame = &Form8::Frame1,
                        .make = [](Form8&, const common::NoData&, QWidget* parent) -> QWidget* {
                            return new common::CaptionLabel(parent);
@@ -227,12 +224,12 @@ void Form8::buildInputTitles() {
     titles_.push_back({.member = {},
                        .kind = ControlKind::Caption,
                        .caption = arrangementText,
-                       .place = place(next(advance(arrangementText))),
+                       .place = common::pxPlace(next(advance(arrangementText))),
                        .frame = &Form8::Frame1});
     titles_.push_back({.member = &Form8::Label9,
                        .kind = ControlKind::Label,
                        .name = "Label9",
-                       .place = place(next(kValueWidthPx)),
+                       .place = common::pxPlace(next(kValueWidthPx)),
                        .frame = &Form8::Frame1});
     look.font = titleFont;
     look.captionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -256,10 +253,6 @@ void Form8::buildOutputs() {
     const QFont plain = regular(font());
     const QColor secondBackground(0xFF, 0xFB, 0xE8);
     // Measured places in whole pixels, kept in the rows as twips.
-    const auto place = [](int x, int y, int width, int height) {
-        constexpr int k = common::kTwipsPerPixel;
-        return common::TwipsPlace{x * k, y * k, width * k, height * k};
-    };
 
     // A result label holds ten characters uncut (the duty of a large exchanger); it grows to the
     // right of its column, where only its second-solution neighbour lies.
@@ -294,22 +287,24 @@ void Form8::buildOutputs() {
     outputs_.clear();
     secondOutputs_.clear();
     outputs_.push_back({&Form8::Frame2, ControlKind::Frame, "Frame2", "OUTPUT DATA",
-                        place(kFrameLeftPx, kFrame2TopPx, kFrameWidthPx, kFrame2HeightPx)});
+                        common::pxPlace(kFrameLeftPx, kFrame2TopPx, kFrameWidthPx, kFrame2HeightPx)});
     for (const form8_fields::ResultLabelPlace& r : form8_fields::kResults) {
         const int x = groupX[groupOf(r)];
         const int y = kResultTopPx + r.row * kResultRowStepPx;
         outputs_.push_back({r.label, ControlKind::Result, r.labelName, "",
-                            place(x, y, resultWidthPx, kFieldHeightPx), &Form8::Frame2});
-        outputs_.push_back({{},
-                            ControlKind::Caption,
-                            r.captionName,
-                            r.caption,
-                            place(x - kCaptionGapPx - captionWidth(r), y, captionWidth(r), kFieldHeightPx),
-                            &Form8::Frame2});
+                            common::pxPlace(x, y, resultWidthPx, kFieldHeightPx), &Form8::Frame2});
+        outputs_.push_back(
+            {{},
+             ControlKind::Caption,
+             r.captionName,
+             r.caption,
+             common::pxPlace(x - kCaptionGapPx - captionWidth(r), y, captionWidth(r), kFieldHeightPx),
+             &Form8::Frame2});
         if (r.second)
-            secondOutputs_.push_back(common::hidden(OutputRow{
-                r.second, ControlKind::Result, r.secondName, "",
-                place(x + resultWidthPx + kSecondGapPx, y, resultWidthPx, kFieldHeightPx), &Form8::Frame2}));
+            secondOutputs_.push_back(common::hidden(
+                OutputRow{r.second, ControlKind::Result, r.secondName, "",
+                          common::pxPlace(x + resultWidthPx + kSecondGapPx, y, resultWidthPx, kFieldHeightPx),
+                          &Form8::Frame2}));
     }
     // A second-solution label ends before the control to its right and inside the frame, also where
     // a large font leaves the groups too little room.
@@ -323,7 +318,7 @@ void Form8::buildOutputs() {
                 if (other.frame == &Form8::Frame2 && at.y() == own.y() && at.x() > own.x())
                     right = std::min(right, at.x() - kSecondGapPx);
             }
-        second.place.width = std::min(own.width(), right - own.x()) * common::kTwipsPerPixel;
+        second.place.width = common::pxToTwips(std::min(own.width(), right - own.x()));
     }
 
     common::ControlLook look;

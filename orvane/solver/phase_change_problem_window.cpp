@@ -51,12 +51,6 @@ const QString kUnknown = QStringLiteral("Unknown");
 
 using common::ControlKind;
 
-// A place in pixels as twips (15 to the pixel, so the rule gives the same pixels back).
-common::TwipsPlace twips(const QRect& px) {
-    return {px.x() * common::kTwipsPerPixel, px.y() * common::kTwipsPerPixel,
-            px.width() * common::kTwipsPerPixel, px.height() * common::kTwipsPerPixel};
-}
-
 QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -73,7 +67,7 @@ common::Control<PhaseChangeWindow> heading(std::string_view caption, int column,
     return {.member = {},
             .kind = ControlKind::Caption,
             .caption = caption,
-            .place = twips({kColumnX[column], kHeadingY, kColumnWidth, 18}),
+            .place = common::pxPlace({kColumnX[column], kHeadingY, kColumnWidth, 18}),
             .frame = frame,
             .alignment = Qt::AlignCenter,
             .bold = true};
@@ -104,17 +98,17 @@ PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidge
          .kind = ControlKind::Caption,
          .name = table_.titleLabel,
          .caption = table_.windowCaption,
-         .place = twips({0, kTitleY, kWindowWidth, 30}),
+         .place = common::pxPlace({0, kTitleY, kWindowWidth, 30}),
          .alignment = Qt::AlignCenter},
         {.member = &PhaseChangeWindow::problemCaptionLabel_,
          .kind = ControlKind::Caption,
          .name = table_.problemCaptionLabel,
          .caption = "Selected problem:",
-         .place = twips({kWindowWidth / 2 - 130, kProblemY, 124, kRowHeight})},
+         .place = common::pxPlace({kWindowWidth / 2 - 130, kProblemY, 124, kRowHeight})},
         {.member = &PhaseChangeWindow::Label7,
          .kind = ControlKind::Made,
          .name = "Label7",
-         .place = twips({kWindowWidth / 2, kProblemY, 40, kRowHeight}),
+         .place = common::pxPlace({kWindowWidth / 2, kProblemY, 40, kRowHeight}),
          .make = [](PhaseChangeWindow&, const common::NoData&, QWidget* area) -> QWidget* {
              return new common::CaptionLabel(area);
          },
@@ -135,13 +129,13 @@ PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidge
 void PhaseChangeWindow::buildInputs() {
     std::vector<common::Control<PhaseChangeWindow>> rows;
     rows.push_back({&PhaseChangeWindow::Frame5, ControlKind::Frame, "Frame5", "INPUT DATA",
-                    twips({kMargin, kInputFrameY, kFrameWidth, kInputFrameHeight})});
+                    common::pxPlace({kMargin, kInputFrameY, kFrameWidth, kInputFrameHeight})});
     for (int column = 0; column < 2; ++column) {
         rows.push_back(heading(table_.inputHeadings[column], column, &PhaseChangeWindow::Frame5));
         rows.push_back({.member = {},
                         .kind = ControlKind::Caption,
                         .caption = table_.hints[column],
-                        .place = twips({kColumnX[column], kHintY, kColumnWidth, 16}),
+                        .place = common::pxPlace({kColumnX[column], kHintY, kColumnWidth, 16}),
                         .frame = &PhaseChangeWindow::Frame5,
                         .alignment = Qt::AlignCenter});
     }
@@ -152,12 +146,12 @@ void PhaseChangeWindow::buildInputs() {
                         ControlKind::Caption,
                         "",
                         row.caption,
-                        twips(captionRect(row.place, y)),
+                        common::pxPlace(captionRect(row.place, y)),
                         &PhaseChangeWindow::Frame5});
-        rows.push_back({row.box.member, ControlKind::Entry, row.box.name, "", twips(valueRect(row.place, y)),
-                        &PhaseChangeWindow::Frame5});
+        rows.push_back({row.box.member, ControlKind::Entry, row.box.name, "",
+                        common::pxPlace(valueRect(row.place, y)), &PhaseChangeWindow::Frame5});
         rows.push_back({row.overlay.member, ControlKind::Overlay, row.overlay.name, "",
-                        twips(valueRect(row.place, y)), &PhaseChangeWindow::Frame5});
+                        common::pxPlace(valueRect(row.place, y)), &PhaseChangeWindow::Frame5});
     }
     controls_.add(common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look()));
     for (const PhaseChangeBox& row : table_.boxes)
@@ -167,7 +161,7 @@ void PhaseChangeWindow::buildInputs() {
 void PhaseChangeWindow::buildOutputs() {
     std::vector<common::Control<PhaseChangeWindow>> rows;
     rows.push_back({&PhaseChangeWindow::Frame1, ControlKind::Frame, "Frame1", "OUTPUT DATA",
-                    twips({kMargin, kOutputFrameY, kFrameWidth, kOutputFrameHeight})});
+                    common::pxPlace({kMargin, kOutputFrameY, kFrameWidth, kOutputFrameHeight})});
     for (int column = 0; column < 2; ++column)
         rows.push_back(heading(table_.outputHeadings[column], column, &PhaseChangeWindow::Frame1));
     for (const PhaseChangeResultPlace& row : table_.results) {
@@ -176,10 +170,10 @@ void PhaseChangeWindow::buildOutputs() {
                         ControlKind::Caption,
                         "",
                         row.caption,
-                        twips(captionRect(row.place, y)),
+                        common::pxPlace(captionRect(row.place, y)),
                         &PhaseChangeWindow::Frame1});
         rows.push_back({row.label.member, ControlKind::Result, row.label.name, "",
-                        twips(valueRect(row.place, y)), &PhaseChangeWindow::Frame1});
+                        common::pxPlace(valueRect(row.place, y)), &PhaseChangeWindow::Frame1});
     }
     controls_.add(common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look()));
     results_ = {Label13, Label14, Label15, Label16, Label17, Label18,
@@ -199,7 +193,7 @@ void PhaseChangeWindow::buildButtons() {
     std::vector<common::Control<PhaseChangeWindow>> rows;
     for (const auto& [member, button] : buttons) {
         rows.push_back({member, ControlKind::Button, button.first, button.second,
-                        twips({x, kButtonY, kButtonWidth, kButtonHeight})});
+                        common::pxPlace({x, kButtonY, kButtonWidth, kButtonHeight})});
         x += kButtonWidth + kButtonGap;
     }
     controls_.add(common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look()));
