@@ -27,6 +27,7 @@ using namespace orvane::flowrates;
 namespace {
 
 using common::ControlKind;
+using common::row;
 
 // Window and places, twips.
 constexpr int kWindowWidth = 9180;
@@ -263,11 +264,11 @@ namespace {
 // Buttons beside the frames, the report's wait notice and the hidden parameter boxes.
 using WindowRow = common::Control<Form2>;
 const WindowRow kWindowRows[] = {
-    {&Form2::Command1, ControlKind::Button, "Command1", "EXCEL", buttonPlace(kExcelTop)},
-    {&Form2::Command6, ControlKind::Button, "Command6", "Clear", buttonPlace(kClearTop)},
-    {&Form2::Command5, ControlKind::Button, "Command5", "Test data", buttonPlace(kTestDataTop)},
-    {&Form2::Command7, ControlKind::Button, "Command7", "Back", buttonPlace(kBackTop)},
-    {&Form2::Command4, ControlKind::Button, "Command4", "Close", buttonPlace(kCloseTop)},
+    row(KEPT(Form2, Command1), ControlKind::Button, "EXCEL", buttonPlace(kExcelTop)),
+    row(KEPT(Form2, Command6), ControlKind::Button, "Clear", buttonPlace(kClearTop)),
+    row(KEPT(Form2, Command5), ControlKind::Button, "Test data", buttonPlace(kTestDataTop)),
+    row(KEPT(Form2, Command7), ControlKind::Button, "Back", buttonPlace(kBackTop)),
+    row(KEPT(Form2, Command4), ControlKind::Button, "Close", buttonPlace(kCloseTop)),
     {.member = &Form2::Frame3,
      .kind = ControlKind::Frame,
      .name = "Frame3",

@@ -50,6 +50,7 @@ const QColor kResultBackground(0xC0, 0xFF, 0xFF); // light cyan
 const QString kUnknown = QStringLiteral("Unknown");
 
 using common::ControlKind;
+using common::row;
 
 // A place in pixels as twips (15 to the pixel, so the rule gives the same pixels back).
 common::TwipsPlace twips(const QRect& px) {
@@ -134,8 +135,8 @@ PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidge
 
 void PhaseChangeWindow::buildInputs() {
     std::vector<common::Control<PhaseChangeWindow>> rows;
-    rows.push_back({&PhaseChangeWindow::Frame5, ControlKind::Frame, "Frame5", "INPUT DATA",
-                    twips({kMargin, kInputFrameY, kFrameWidth, kInputFrameHeight})});
+    rows.push_back(row(KEPT(PhaseChangeWindow, Frame5), ControlKind::Frame, "INPUT DATA",
+                       twips({kMargin, kInputFrameY, kFrameWidth, kInputFrameHeight})));
     for (int column = 0; column < 2; ++column) {
         rows.push_back(heading(table_.inputHeadings[column], column, &PhaseChangeWindow::Frame5));
         rows.push_back({.member = {},
@@ -166,8 +167,8 @@ void PhaseChangeWindow::buildInputs() {
 
 void PhaseChangeWindow::buildOutputs() {
     std::vector<common::Control<PhaseChangeWindow>> rows;
-    rows.push_back({&PhaseChangeWindow::Frame1, ControlKind::Frame, "Frame1", "OUTPUT DATA",
-                    twips({kMargin, kOutputFrameY, kFrameWidth, kOutputFrameHeight})});
+    rows.push_back(row(KEPT(PhaseChangeWindow, Frame1), ControlKind::Frame, "OUTPUT DATA",
+                       twips({kMargin, kOutputFrameY, kFrameWidth, kOutputFrameHeight})));
     for (int column = 0; column < 2; ++column)
         rows.push_back(heading(table_.outputHeadings[column], column, &PhaseChangeWindow::Frame1));
     for (const PhaseChangeResultPlace& row : table_.results) {
