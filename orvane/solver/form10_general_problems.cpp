@@ -62,12 +62,10 @@ using common::row;
 
 // The heading; its width follows the table (set once the table stands).
 inline const std::array<Row, 1> kHeading{{
-    {.member = &Form10::Label3,
-     .kind = ControlKind::Label,
-     .name = "Label3",
-     .caption = "Problems to Determine the Heat Exchanger Operating Point",
-     .place = common::pxPlace(kMarginPx, kMarginPx, 0, 24),
-     .alignment = Qt::AlignCenter},
+    common::aligned(row(KEPT(Form10, Label3), ControlKind::Label,
+                        "Problems to Determine the Heat Exchanger Operating Point",
+                        common::pxPlace(kMarginPx, kMarginPx, 0, 24)),
+                    Qt::AlignCenter),
 }};
 
 // The problem table (placed beside the tiles once they stand) and the hidden copy of FlowArrangement.

@@ -69,12 +69,9 @@ using common::row;
 
 // The heading; its width follows the table (set once the table stands).
 inline const std::array<Row, 1> kHeading{{
-    {.member = &Form11::Label8,
-     .kind = ControlKind::Label,
-     .name = "Label8",
-     .caption = "Problems to Determine the Operating Point",
-     .place = common::pxPlace(kMarginPx, kMarginPx, 0, 24),
-     .alignment = Qt::AlignLeft | Qt::AlignVCenter},
+    common::aligned(row(KEPT(Form11, Label8), ControlKind::Label, "Problems to Determine the Operating Point",
+                        common::pxPlace(kMarginPx, kMarginPx, 0, 24)),
+                    Qt::AlignLeft | Qt::AlignVCenter),
 }};
 
 // The problem table (placed beside the tiles once they stand).

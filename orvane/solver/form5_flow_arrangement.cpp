@@ -36,12 +36,9 @@ QWidget* makePicture(Form5& window, const int& arrangement, QWidget* parent) {
 }
 
 inline const std::array<Row, 1> kHeading{{
-    {.member = &Form5::Label6,
-     .kind = ControlKind::Label,
-     .name = "Label6",
-     .caption = "Flow Arrangement Selection",
-     .place = {120, 150, 7000, 420},
-     .alignment = Qt::AlignLeft | Qt::AlignVCenter},
+    common::aligned(
+        row(KEPT(Form5, Label6), ControlKind::Label, "Flow Arrangement Selection", {120, 150, 7000, 420}),
+        Qt::AlignLeft | Qt::AlignVCenter),
 }};
 
 constexpr Row pictureRow(common::Kept<Form5, orvane::ArrangementPicture> kept, int arrangement) {

@@ -229,11 +229,8 @@ void Form8::buildInputTitles() {
                        .caption = arrangementText,
                        .place = place(next(advance(arrangementText))),
                        .frame = &Form8::Frame1});
-    titles_.push_back({.member = &Form8::Label9,
-                       .kind = ControlKind::Label,
-                       .name = "Label9",
-                       .place = place(next(kValueWidthPx)),
-                       .frame = &Form8::Frame1});
+    titles_.push_back(
+        common::row(KEPT(Form8, Label9), ControlKind::Label, "", place(next(kValueWidthPx)), &Form8::Frame1));
     look.font = titleFont;
     look.captionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     buildTitleRows(look, firstTitle, titles_.size());
