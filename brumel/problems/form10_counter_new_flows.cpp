@@ -26,14 +26,14 @@ ProblemWindowLayout problemLayout() {
             "lblTower"};
 }
 
-const NewFlowTexts kTexts = {"Form10",
-                             {BRUMEL_KEPT(NewFlowWindow, Command1), BRUMEL_KEPT(NewFlowWindow, Command2),
-                              BRUMEL_KEPT(NewFlowWindow, Command3)},
-                             "Measured Values (Problem 1)",
-                             "Calculated  Values (Problem 1)",
-                             "Ambient Air Parameters",
-                             "Outlet (1)",
-                             "Outlet (3)"};
+const NewFlowTexts kTexts = {
+    "Form10",
+    {KEPT(NewFlowWindow, Command1), KEPT(NewFlowWindow, Command2), KEPT(NewFlowWindow, Command3)},
+    "Measured Values (Problem 1)",
+    "Calculated  Values (Problem 1)",
+    "Ambient Air Parameters",
+    "Outlet (1)",
+    "Outlet (3)"};
 
 } // namespace
 

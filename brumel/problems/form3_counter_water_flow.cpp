@@ -43,7 +43,7 @@ std::vector<ProblemRow<Form3>> windowRows() {
         {&W::Command3, ControlKind::Button, "Command3", "GoTo MENU", problemButtonPlace(11800)},
     };
     append(rows, inputRows<W>("Form3", &W::InputFrame, kWaterFlowInputTwips, kForm3Fields.topToBottom()));
-    append(rows, waterFlowRows<W>(kForm3Table, BRUMEL_KEPT(W, l4)));
+    append(rows, waterFlowRows<W>(kForm3Table, KEPT(W, l4)));
     return rows;
 }
 

@@ -44,7 +44,7 @@ std::vector<ProblemRow<Form4>> windowRows() {
         {&W::Command4, ControlKind::Button, "Command4", "GoTo MENU", problemButtonPlace(11800)},
     };
     append(rows, inputRows<W>("Form4", &W::InputFrame, kWaterFlowInputTwips, kForm4Fields.topToBottom()));
-    append(rows, waterFlowRows<W>(kForm4Table, BRUMEL_KEPT(W, Label11)));
+    append(rows, waterFlowRows<W>(kForm4Table, KEPT(W, Label11)));
     rows.push_back(common::hidden(Row{&W::Label1,
                                       ControlKind::Caption,
                                       "Label1",

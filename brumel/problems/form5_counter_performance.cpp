@@ -41,27 +41,27 @@ std::vector<Row> windowRows() {
     append(rows,
            resultRows<Form5>(&Form5::AirFrame, "AirFrame", "AMBIENT AIR PARAMETERS", problem1::kAirFrameTwips,
                              {
-                                 {BRUMEL_KEPT(Form5, lbl13), "Outlet (exhaust) dry bulb temp, [oC]", 0, 0},
-                                 {BRUMEL_KEPT(Form5, lbl14), "Outlet (exhaust) wet bulb temp, [oC]", 0, 1},
-                                 {BRUMEL_KEPT(Form5, lbl15), "Enthalpy of outlet air, [kJ/kg]", 0, 2},
-                                 {BRUMEL_KEPT(Form5, lbl16), "Relative humidity OUT, [%]", 0, 3},
-                                 {BRUMEL_KEPT(Form5, lbl17), "Absolut humidity OUT,  [-]", 0, 4},
-                                 {BRUMEL_KEPT(Form5, lbl9), "Wet bulb temperature IN, [oC]", 0, 5},
-                                 {BRUMEL_KEPT(Form5, lbl11), "Enthalpy of air. IN, [kJ/kg]", 0, 6},
-                                 {BRUMEL_KEPT(Form5, lbl12), "Absolut humidity IN,  [-]", 0, 7},
+                                 {KEPT(Form5, lbl13), "Outlet (exhaust) dry bulb temp, [oC]", 0, 0},
+                                 {KEPT(Form5, lbl14), "Outlet (exhaust) wet bulb temp, [oC]", 0, 1},
+                                 {KEPT(Form5, lbl15), "Enthalpy of outlet air, [kJ/kg]", 0, 2},
+                                 {KEPT(Form5, lbl16), "Relative humidity OUT, [%]", 0, 3},
+                                 {KEPT(Form5, lbl17), "Absolut humidity OUT,  [-]", 0, 4},
+                                 {KEPT(Form5, lbl9), "Wet bulb temperature IN, [oC]", 0, 5},
+                                 {KEPT(Form5, lbl11), "Enthalpy of air. IN, [kJ/kg]", 0, 6},
+                                 {KEPT(Form5, lbl12), "Absolut humidity IN,  [-]", 0, 7},
                              },
                              problem1::kAirCaptionTwips, 0));
-    append(rows, resultRows<Form5>(
-                     &Form5::IndicatorFrame, "IndicatorFrame", "PERFORMANCE INDICATORS",
-                     problem1::kIndicatorFrameTwips,
-                     {
-                         {BRUMEL_KEPT(Form5, lbl2), "Number of transfer units (1), [kW/(kJ/kg)]", 0, 0},
-                         {BRUMEL_KEPT(Form5, lbl10), "Heat capacity, [kW]", 0, 1},
-                         {BRUMEL_KEPT(Form5, lbl18), "Cooling degree, [-]", 0, 2},
-                         {BRUMEL_KEPT(Form5, lbl19), "Range, [oC]", 1, 0},
-                         {BRUMEL_KEPT(Form5, lbl20), "Approach, [oC]", 1, 1},
-                     },
-                     problem1::kIndicatorCaptionTwips, problem1::kIndicatorColumnTwips));
+    append(rows,
+           resultRows<Form5>(&Form5::IndicatorFrame, "IndicatorFrame", "PERFORMANCE INDICATORS",
+                             problem1::kIndicatorFrameTwips,
+                             {
+                                 {KEPT(Form5, lbl2), "Number of transfer units (1), [kW/(kJ/kg)]", 0, 0},
+                                 {KEPT(Form5, lbl10), "Heat capacity, [kW]", 0, 1},
+                                 {KEPT(Form5, lbl18), "Cooling degree, [-]", 0, 2},
+                                 {KEPT(Form5, lbl19), "Range, [oC]", 1, 0},
+                                 {KEPT(Form5, lbl20), "Approach, [oC]", 1, 1},
+                             },
+                             problem1::kIndicatorCaptionTwips, problem1::kIndicatorColumnTwips));
     append(rows, problem1Tail<Form5>());
     return rows;
 }

@@ -41,14 +41,12 @@ std::vector<Row> windowRows() {
     std::vector<Row> rows = acceptanceRows<W>({
         .window = "Form6",
         .fields = kForm6Fields,
-        .Qd = BRUMEL_KEPT(W, l20),
-        .design = {{BRUMEL_KEPT(W, l6), BRUMEL_KEPT(W, l9), BRUMEL_KEPT(W, l3)}},
-        .inlet = {{BRUMEL_KEPT(W, l50), BRUMEL_KEPT(W, l51), BRUMEL_KEPT(W, l25), BRUMEL_KEPT(W, l26),
-                   BRUMEL_KEPT(W, l27)}},
-        .outlet = {{BRUMEL_KEPT(W, l7), BRUMEL_KEPT(W, l21), BRUMEL_KEPT(W, l22), BRUMEL_KEPT(W, l23),
-                    BRUMEL_KEPT(W, l24)}},
-        .acceptance = {{BRUMEL_KEPT(W, l4), BRUMEL_KEPT(W, l10), BRUMEL_KEPT(W, l28), BRUMEL_KEPT(W, l2),
-                        BRUMEL_KEPT(W, l11), BRUMEL_KEPT(W, l12), BRUMEL_KEPT(W, l13)}},
+        .Qd = KEPT(W, l20),
+        .design = {{KEPT(W, l6), KEPT(W, l9), KEPT(W, l3)}},
+        .inlet = {{KEPT(W, l50), KEPT(W, l51), KEPT(W, l25), KEPT(W, l26), KEPT(W, l27)}},
+        .outlet = {{KEPT(W, l7), KEPT(W, l21), KEPT(W, l22), KEPT(W, l23), KEPT(W, l24)}},
+        .acceptance = {{KEPT(W, l4), KEPT(W, l10), KEPT(W, l28), KEPT(W, l2), KEPT(W, l11), KEPT(W, l12),
+                        KEPT(W, l13)}},
         .airTitle = "Air Parameters",
         .inletTdbCaption = " tdb,in  [oC]",
         .inletRHCaption = " RH,in  [%]",
@@ -58,8 +56,7 @@ std::vector<Row> windowRows() {
         .approachCaption = "Approach  [oC]",
         .beforeAcceptance = {},
     });
-    append(rows, {carrier(BRUMEL_KEPT(W, l1), 0), carrier(BRUMEL_KEPT(W, l8), 360),
-                  carrier(BRUMEL_KEPT(W, l5), 720)});
+    append(rows, {carrier(KEPT(W, l1), 0), carrier(KEPT(W, l8), 360), carrier(KEPT(W, l5), 720)});
     return rows;
 }
 

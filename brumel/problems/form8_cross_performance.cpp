@@ -35,30 +35,28 @@ std::vector<Row> windowRows() {
         {{}, ControlKind::Caption, "lblNote", kNote, problem1::kNoteTwips},
     };
     append(rows, problem1InputRows<Form8>("Form8", kForm8Fields));
-    append(rows,
-           resultRows<Form8>(&Form8::AirFrame, "AirFrame", "Air Parameters", problem1::kAirFrameTwips,
-                             {
-                                 {BRUMEL_KEPT(Form8, lbl11), "Outlet (exhaust) dry bulb temp, [oC]", 0, 0},
-                                 {BRUMEL_KEPT(Form8, lbl12), "Outlet (exhaust) wet bulb temp, [oC]", 0, 1},
-                                 {BRUMEL_KEPT(Form8, lbl13), "Enthalpy of outlet air, [kJ/kg]", 0, 2},
-                                 {BRUMEL_KEPT(Form8, lbl14), "Relative humidity OUT,  [%]", 0, 3},
-                                 {BRUMEL_KEPT(Form8, lbl15), "Absolut humidity OUT,  [-]", 0, 4},
-                                 {BRUMEL_KEPT(Form8, lbl9), "Wet bulb temperature IN, [oC]", 0, 5},
-                                 {BRUMEL_KEPT(Form8, lbl19), "Enthalpy of air. IN, [kJ/kg]", 0, 6},
-                                 {BRUMEL_KEPT(Form8, lbl20), "Absolut humidity IN,  [-]", 0, 7},
-                             },
-                             problem1::kAirCaptionTwips, 0));
-    append(rows,
-           resultRows<Form8>(&Form8::IndicatorFrame, "IndicatorFrame", "Perfromance Indicators",
-                             problem1::kIndicatorFrameTwips,
-                             {
-                                 {BRUMEL_KEPT(Form8, lbl2), "Number of transfer units, [kW/(kJ/kg)]", 0, 0},
-                                 {BRUMEL_KEPT(Form8, lbl10), "Heat capacity, [kW]", 0, 1},
-                                 {BRUMEL_KEPT(Form8, lbl16), "Cooling degree [-]", 0, 2},
-                                 {BRUMEL_KEPT(Form8, lbl17), "Range, [oC]", 1, 0},
-                                 {BRUMEL_KEPT(Form8, lbl18), "Approach, [oC]", 1, 1},
-                             },
-                             problem1::kIndicatorCaptionTwips, problem1::kIndicatorColumnTwips));
+    append(rows, resultRows<Form8>(&Form8::AirFrame, "AirFrame", "Air Parameters", problem1::kAirFrameTwips,
+                                   {
+                                       {KEPT(Form8, lbl11), "Outlet (exhaust) dry bulb temp, [oC]", 0, 0},
+                                       {KEPT(Form8, lbl12), "Outlet (exhaust) wet bulb temp, [oC]", 0, 1},
+                                       {KEPT(Form8, lbl13), "Enthalpy of outlet air, [kJ/kg]", 0, 2},
+                                       {KEPT(Form8, lbl14), "Relative humidity OUT,  [%]", 0, 3},
+                                       {KEPT(Form8, lbl15), "Absolut humidity OUT,  [-]", 0, 4},
+                                       {KEPT(Form8, lbl9), "Wet bulb temperature IN, [oC]", 0, 5},
+                                       {KEPT(Form8, lbl19), "Enthalpy of air. IN, [kJ/kg]", 0, 6},
+                                       {KEPT(Form8, lbl20), "Absolut humidity IN,  [-]", 0, 7},
+                                   },
+                                   problem1::kAirCaptionTwips, 0));
+    append(rows, resultRows<Form8>(&Form8::IndicatorFrame, "IndicatorFrame", "Perfromance Indicators",
+                                   problem1::kIndicatorFrameTwips,
+                                   {
+                                       {KEPT(Form8, lbl2), "Number of transfer units, [kW/(kJ/kg)]", 0, 0},
+                                       {KEPT(Form8, lbl10), "Heat capacity, [kW]", 0, 1},
+                                       {KEPT(Form8, lbl16), "Cooling degree [-]", 0, 2},
+                                       {KEPT(Form8, lbl17), "Range, [oC]", 1, 0},
+                                       {KEPT(Form8, lbl18), "Approach, [oC]", 1, 1},
+                                   },
+                                   problem1::kIndicatorCaptionTwips, problem1::kIndicatorColumnTwips));
     append(rows, problem1Tail<Form8>());
     rows.push_back(common::hidden(
         Row{&Form8::Label8, ControlKind::Caption, "Label8", kWaitText, problem1::kWaitLabelTwips}));

@@ -101,21 +101,21 @@ std::vector<ProblemRow<W>> newFlowRows(const NewFlowTexts& t, const NewFlowField
         {&W::MeasuredFrame, ControlKind::Frame, "", t.measuredTitle, {240, 870, 6600, 2790}},
     };
     append(rows, labelRows<W>(&W::MeasuredFrame,
-                              {{BRUMEL_KEPT(W, l1), "Water mass flow rate (1), [kg/s]"},
-                               {BRUMEL_KEPT(W, l3), "Water temperature IN (1), [oC]"},
-                               {BRUMEL_KEPT(W, l4), "Water temperature OUT (1), [oC]"},
-                               {BRUMEL_KEPT(W, l8), "Air mass flow rate (1), [kg/s]"},
-                               {BRUMEL_KEPT(W, l5), "Ambient air pressure (1), [bar]"},
-                               {BRUMEL_KEPT(W, l6), "Ambient dry bulb temperature IN (1), [oC]"},
-                               {BRUMEL_KEPT(W, l7), "Ambient air relative humidity IN (1), [%]"}},
+                              {{KEPT(W, l1), "Water mass flow rate (1), [kg/s]"},
+                               {KEPT(W, l3), "Water temperature IN (1), [oC]"},
+                               {KEPT(W, l4), "Water temperature OUT (1), [oC]"},
+                               {KEPT(W, l8), "Air mass flow rate (1), [kg/s]"},
+                               {KEPT(W, l5), "Ambient air pressure (1), [bar]"},
+                               {KEPT(W, l6), "Ambient dry bulb temperature IN (1), [oC]"},
+                               {KEPT(W, l7), "Ambient air relative humidity IN (1), [%]"}},
                               120, 4650, 1500, kRowTop, kRowHeight, kRowPitch));
     rows.push_back({&W::CalculatedFrame, ControlKind::Frame, "", t.calculatedTitle, {240, 3750, 6600, 2100}});
     append(rows, labelRows<W>(&W::CalculatedFrame,
-                              {{BRUMEL_KEPT(W, l2), "Number of transfer units (1), [kW/(kJ/kg)]"},
-                               {BRUMEL_KEPT(W, l10), "Heat capacity (1), [kW]"},
-                               {BRUMEL_KEPT(W, l11), "Enthalpy of air IN (1), [kJ/kg]"},
-                               {BRUMEL_KEPT(W, l12), "Absolut humidity IN (1),  [-]"},
-                               {BRUMEL_KEPT(W, l9), "Wet bulb temperature IN (1), [oC]"}},
+                              {{KEPT(W, l2), "Number of transfer units (1), [kW/(kJ/kg)]"},
+                               {KEPT(W, l10), "Heat capacity (1), [kW]"},
+                               {KEPT(W, l11), "Enthalpy of air IN (1), [kJ/kg]"},
+                               {KEPT(W, l12), "Absolut humidity IN (1),  [-]"},
+                               {KEPT(W, l9), "Wet bulb temperature IN (1), [oC]"}},
                               120, 4650, 1500, kRowTop, kRowHeight, kRowPitch));
     append(rows, {
                      {&W::AirFrame, ControlKind::Frame, "", t.airTitle, {240, 5940, 6600, 2400}},
@@ -127,27 +127,26 @@ std::vector<ProblemRow<W>> newFlowRows(const NewFlowTexts& t, const NewFlowField
                          Qt::AlignCenter),
                  });
     append(rows, labelRows<W>(&W::AirFrame,
-                              {{BRUMEL_KEPT(W, l29), " tdb,out  [oC]"},
-                               {BRUMEL_KEPT(W, l30), " twb,out  [oC]"},
-                               {BRUMEL_KEPT(W, l31), "h,out  [kJ/kg]"},
-                               {BRUMEL_KEPT(W, l32), " RH,out  [%]"},
-                               {BRUMEL_KEPT(W, l33), "x,out  [-]"}},
+                              {{KEPT(W, l29), " tdb,out  [oC]"},
+                               {KEPT(W, l30), " twb,out  [oC]"},
+                               {KEPT(W, l31), "h,out  [kJ/kg]"},
+                               {KEPT(W, l32), " RH,out  [%]"},
+                               {KEPT(W, l33), "x,out  [-]"}},
                               120, 2760, 1500, 600, kRowHeight, kRowPitch));
     append(rows, labelColumn<W>(&W::AirFrame,
-                                {BRUMEL_KEPT(W, l24), BRUMEL_KEPT(W, l25), BRUMEL_KEPT(W, l26),
-                                 BRUMEL_KEPT(W, l28), BRUMEL_KEPT(W, l27)},
-                                4650, 1500, 600, kRowHeight, kRowPitch));
+                                {KEPT(W, l24), KEPT(W, l25), KEPT(W, l26), KEPT(W, l28), KEPT(W, l27)}, 4650,
+                                1500, 600, kRowHeight, kRowPitch));
     append(rows, inputRows<W>(t.window, &W::InputFrame, {7080, 870, 5400, 1320}, fields.topToBottom()));
     rows.push_back(
         {&W::IndicatorFrame, ControlKind::Frame, "", "Performance Indicators", {7080, 2340, 6780, 2850}});
     append(rows, labelRows<W>(&W::IndicatorFrame,
-                              {{BRUMEL_KEPT(W, l20), "Ratio  L(3) / G(3),  [-]"},
-                               {BRUMEL_KEPT(W, l21), "Number of transfer units (3), [kW/(kJ/kg)]"},
-                               {BRUMEL_KEPT(W, l22), "Heat capacity (3), [kW]"},
-                               {BRUMEL_KEPT(W, l23), "Water temperature OUT, [oC]"},
-                               {BRUMEL_KEPT(W, l13), "Cooling degree [-]"},
-                               {BRUMEL_KEPT(W, l14), "Range  [oC]"},
-                               {BRUMEL_KEPT(W, l15), "Approach [oC]"}},
+                              {{KEPT(W, l20), "Ratio  L(3) / G(3),  [-]"},
+                               {KEPT(W, l21), "Number of transfer units (3), [kW/(kJ/kg)]"},
+                               {KEPT(W, l22), "Heat capacity (3), [kW]"},
+                               {KEPT(W, l23), "Water temperature OUT, [oC]"},
+                               {KEPT(W, l13), "Cooling degree [-]"},
+                               {KEPT(W, l14), "Range  [oC]"},
+                               {KEPT(W, l15), "Approach [oC]"}},
                               120, 4800, 1500, kRowTop, kRowHeight, kRowPitch));
     return rows;
 }

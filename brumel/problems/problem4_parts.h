@@ -149,12 +149,12 @@ std::vector<ProblemRow<W>> waterFlowRows(const WaterFlowWindowTable& t, const Ke
                            {kLeftColumnTwips, kTransferTopTwips, kLeftWidthTwips, rowTop(7) + 60}}};
     const CaptionedLabel<W> transfer[] = {
         {ntu3, "Number of transfer units (3), [kW/(kJ/kg)]"},
-        {BRUMEL_KEPT(W, l5), "Water mass flow rate (3), [kg/s]"},
-        {BRUMEL_KEPT(W, l6), " L / G  (3), [-]"},
-        {BRUMEL_KEPT(W, l7), "Water temperature IN (3), [oC]"},
-        {BRUMEL_KEPT(W, l20), "Water temperature OUT (3), [oC]"},
-        {BRUMEL_KEPT(W, l8), "Heat capacity (3), [kW]"},
-        {BRUMEL_KEPT(W, l9), "Ambient air pressure (3), [bar]"},
+        {KEPT(W, l5), "Water mass flow rate (3), [kg/s]"},
+        {KEPT(W, l6), " L / G  (3), [-]"},
+        {KEPT(W, l7), "Water temperature IN (3), [oC]"},
+        {KEPT(W, l20), "Water temperature OUT (3), [oC]"},
+        {KEPT(W, l8), "Heat capacity (3), [kW]"},
+        {KEPT(W, l9), "Ambient air pressure (3), [bar]"},
     };
     for (int i = 0; i < 7; ++i)
         addValueRow<W>(rows, &W::TransferFrame, transfer[i], i, 4320);
@@ -165,14 +165,14 @@ std::vector<ProblemRow<W>> waterFlowRows(const WaterFlowWindowTable& t, const Ke
                     "PERFORMANCE INDICATORS",
                     {kRightColumnTwips, kTopFramesTwips, kRightWidthTwips, rowTop(8) + 60}});
     const CaptionedLabel<W> indicators[] = {
-        {BRUMEL_KEPT(W, l21), "Water mass flow rate (4), [kg/s]"},
-        {BRUMEL_KEPT(W, l22), "Air mass flow rate (4), [kg/s]"},
-        {BRUMEL_KEPT(W, l23), "L / G, (4)  [-]"},
-        {BRUMEL_KEPT(W, l24), " Water temperature OUT (4), [oC]"},
-        {BRUMEL_KEPT(W, l28), "Number of transfer units (4), [kW/(kJ/kg)]"},
-        {BRUMEL_KEPT(W, l25), "Cooling degree [-]"},
-        {BRUMEL_KEPT(W, l26), "Range  [oC]"},
-        {BRUMEL_KEPT(W, l27), "Approach [oC]"},
+        {KEPT(W, l21), "Water mass flow rate (4), [kg/s]"},
+        {KEPT(W, l22), "Air mass flow rate (4), [kg/s]"},
+        {KEPT(W, l23), "L / G, (4)  [-]"},
+        {KEPT(W, l24), " Water temperature OUT (4), [oC]"},
+        {KEPT(W, l28), "Number of transfer units (4), [kW/(kJ/kg)]"},
+        {KEPT(W, l25), "Cooling degree [-]"},
+        {KEPT(W, l26), "Range  [oC]"},
+        {KEPT(W, l27), "Approach [oC]"},
     };
     for (int i = 0; i < 8; ++i)
         addValueRow<W>(rows, &W::IndicatorFrame, indicators[i], i, 4620);
@@ -199,10 +199,8 @@ std::vector<ProblemRow<W>> waterFlowRows(const WaterFlowWindowTable& t, const Ke
                                        {outletLeft, rowTop(0), kValueWidthTwips, kRowHeightTwips},
                                        &W::AirFrame},
                                    Qt::AlignCenter));
-    const Kept<W, QLabel> inlet[] = {BRUMEL_KEPT(W, l10), BRUMEL_KEPT(W, l11), BRUMEL_KEPT(W, l12),
-                                     BRUMEL_KEPT(W, l13), BRUMEL_KEPT(W, l14)};
-    const Kept<W, QLabel> outlet[] = {BRUMEL_KEPT(W, l15), BRUMEL_KEPT(W, l16), BRUMEL_KEPT(W, l17),
-                                      BRUMEL_KEPT(W, l18), BRUMEL_KEPT(W, l19)};
+    const Kept<W, QLabel> inlet[] = {KEPT(W, l10), KEPT(W, l11), KEPT(W, l12), KEPT(W, l13), KEPT(W, l14)};
+    const Kept<W, QLabel> outlet[] = {KEPT(W, l15), KEPT(W, l16), KEPT(W, l17), KEPT(W, l18), KEPT(W, l19)};
     for (int i = 0; i < 5; ++i) {
         rows.push_back({{},
                         ControlKind::Caption,

@@ -18,22 +18,13 @@
 
 namespace brumel {
 
-// A control kept in the window's member of the same name: BRUMEL_KEPT(W, l5) gives the member
-// &W::l5 with its control name "l5" (and "l5Caption" for a caption beside it), so that each name
-// is written once.
-template <class W, class Widget> struct Kept {
-    Widget* W::*member;
-    const char* name;
-    const char* captionName;
-};
-#define BRUMEL_KEPT(W, control)                                                                              \
-    (::brumel::Kept<W, std::remove_pointer_t<decltype(W::control)>>{&W::control, #control,                   \
-                                                                    #control "Caption"})
+// Rows take their controls as KEPT(W, l5) (common/ui/window_table.h).
+using common::Kept;
 
 // An input field as its window's table writes it: the member that keeps its box (which names it),
 // its caption, initial text and hint, and its check on leaving, whose bound is the calculation's
 // (brumel/problems/engine/problem1.h ... problem4.h):
-//   {BRUMEL_KEPT(Form2, Text14), "Ambient wet bulb temp. IN, [oC]", "21", kWetBulbHint,
+//   {KEPT(Form2, Text14), "Ambient wet bulb temp. IN, [oC]", "21", kWetBulbHint,
 //    upTo(kCounterProblem2Bounds.twb_degC, kTemp35)}
 template <class W> struct FieldRow {
     Kept<W, InputField> box;

@@ -22,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 namespace common {
@@ -67,24 +68,70 @@ template <class W, class RowData = NoData, class... Extra> struct Control {
     bool bold = false; // the look's font in bold (a heading)
 };
 
+// A control kept in the window's member of the same name: KEPT(W, Label17) gives the member
+// &W::Label17 with its control name "Label17" (and "Label17Caption" for a caption beside it), so
+// that each name is written once. A member named otherwise than its control is written out.
+template <class W, class Widget> struct Kept {
+    Widget* W::*member;
+    const char* name;
+    const char* captionName;
+};
+#define KEPT(W, control)                                                                                     \
+    (::common::Kept<W, std::remove_pointer_t<decltype(W::control)>>{&W::control, #control,                   \
+                                                                    #control "Caption"})
+
+// A row of a kept control, becoming the row of whichever table holds it:
+//   row(KEPT(Form2, Label21), ControlKind::Result, "", loss(960), &Form2::Frame3)
+template <class W, class Widget> struct KeptRow {
+    Kept<W, Widget> kept;
+    ControlKind kind;
+    std::string_view caption;
+    TwipsPlace place;
+    QGroupBox* W::*frame;
+    bool hidden = false;
+    Qt::Alignment alignment = {};
+    bool bold = false;
+
+    template <class RowData, class... Extra> constexpr operator Control<W, RowData, Extra...>() const {
+        return {.member = kept.member,
+                .kind = kind,
+                .name = kept.name,
+                .caption = caption,
+                .place = place,
+                .frame = frame,
+                .hidden = hidden,
+                .alignment = alignment,
+                .bold = bold};
+    }
+};
+template <class W, class Widget>
+constexpr KeptRow<W, Widget> row(Kept<W, Widget> kept, ControlKind kind, std::string_view caption,
+                                 TwipsPlace place, QGroupBox* W::*frame = nullptr) {
+    return {kept, kind, caption, place, frame};
+}
+
 // What a row sets past its frame, named instead of counted out in its braces:
 //   hidden(Row{&W::Label8, ControlKind::Caption, "Label8", "Please wait ...", place})
-//   heading(Row{...}, Qt::AlignLeft | Qt::AlignVCenter)
-template <class W, class RowData, class... Extra>
-Control<W, RowData, Extra...> hidden(Control<W, RowData, Extra...> row) {
+//   heading(row(KEPT(W, Label10), ControlKind::Caption, "THERMODYNAMIC PROPERTIES", place), Qt::AlignLeft)
+// A row written out or a kept row.
+template <class Row>
+concept TableRow = requires(Row row) {
+    row.hidden = true;
+    row.alignment = Qt::Alignment{};
+    row.bold = true;
+};
+template <TableRow Row> constexpr Row hidden(Row row) {
     row.hidden = true;
     return row;
 }
 // A bold caption with its own alignment.
-template <class W, class RowData, class... Extra>
-Control<W, RowData, Extra...> heading(Control<W, RowData, Extra...> row, Qt::Alignment alignment) {
+template <TableRow Row> constexpr Row heading(Row row, Qt::Alignment alignment) {
     row.bold = true;
     row.alignment = alignment;
     return row;
 }
 // A caption, label or box whose text has its own alignment.
-template <class W, class RowData, class... Extra>
-Control<W, RowData, Extra...> aligned(Control<W, RowData, Extra...> row, Qt::Alignment alignment) {
+template <TableRow Row> constexpr Row aligned(Row row, Qt::Alignment alignment) {
     row.alignment = alignment;
     return row;
 }

@@ -27,6 +27,7 @@ using namespace orvane::flowrates;
 namespace {
 
 using common::ControlKind;
+using common::row;
 
 // Window and places, twips.
 constexpr int kWindowWidth = 9180;
@@ -263,27 +264,21 @@ namespace {
 // Buttons beside the frames, the report's wait notice and the hidden parameter boxes.
 using WindowRow = common::Control<Form2>;
 const WindowRow kWindowRows[] = {
-    {&Form2::Command1, ControlKind::Button, "Command1", "EXCEL", buttonPlace(kExcelTop)},
-    {&Form2::Command6, ControlKind::Button, "Command6", "Clear", buttonPlace(kClearTop)},
-    {&Form2::Command5, ControlKind::Button, "Command5", "Test data", buttonPlace(kTestDataTop)},
-    {&Form2::Command7, ControlKind::Button, "Command7", "Back", buttonPlace(kBackTop)},
-    {&Form2::Command4, ControlKind::Button, "Command4", "Close", buttonPlace(kCloseTop)},
-    {.member = &Form2::Frame3,
-     .kind = ControlKind::Frame,
-     .name = "Frame3",
-     .place = {kWaitLeft, kWaitTop, kWaitWidth, kWaitHeight},
-     .hidden = true},
+    row(KEPT(Form2, Command1), ControlKind::Button, "EXCEL", buttonPlace(kExcelTop)),
+    row(KEPT(Form2, Command6), ControlKind::Button, "Clear", buttonPlace(kClearTop)),
+    row(KEPT(Form2, Command5), ControlKind::Button, "Test data", buttonPlace(kTestDataTop)),
+    row(KEPT(Form2, Command7), ControlKind::Button, "Back", buttonPlace(kBackTop)),
+    row(KEPT(Form2, Command4), ControlKind::Button, "Close", buttonPlace(kCloseTop)),
+    common::hidden(
+        row(KEPT(Form2, Frame3), ControlKind::Frame, "", {kWaitLeft, kWaitTop, kWaitWidth, kWaitHeight})),
     // Placed by the frame's layout.
-    {.member = &Form2::Label68,
-     .kind = ControlKind::Label,
-     .name = "Label68",
-     .caption = "Please wait while report is been created ...",
-     .place = {0, 0, kWaitWidth, kWaitHeight},
-     .frame = &Form2::Frame3,
-     .alignment = Qt::AlignCenter},
-    {.member = &Form2::Text6, .kind = ControlKind::Box, .name = "Text6", .place = {}, .hidden = true},
-    {.member = &Form2::Text7, .kind = ControlKind::Box, .name = "Text7", .place = {}, .hidden = true},
-    {.member = &Form2::Text1, .kind = ControlKind::Box, .name = "Text1", .place = {}, .hidden = true},
+    common::aligned(row(KEPT(Form2, Label68), ControlKind::Label,
+                        "Please wait while report is been created ...", {0, 0, kWaitWidth, kWaitHeight},
+                        &Form2::Frame3),
+                    Qt::AlignCenter),
+    common::hidden(row(KEPT(Form2, Text6), ControlKind::Box, "", {})),
+    common::hidden(row(KEPT(Form2, Text7), ControlKind::Box, "", {})),
+    common::hidden(row(KEPT(Form2, Text1), ControlKind::Box, "", {})),
 };
 
 } // namespace

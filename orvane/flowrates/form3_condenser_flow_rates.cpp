@@ -13,6 +13,7 @@ namespace {
 
 using W = PhaseChangeFlowWindow;
 using common::ControlKind;
+using common::row;
 using namespace flow_places;
 
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
@@ -73,7 +74,7 @@ const std::array<FlowControl, 40> kControls{{
     {&W::testDataButton, ControlKind::Button, "Command5", "Test data", {6480, 1440, 1800, 500}},
     {&W::backButton, ControlKind::Button, "Command7", "Back", {6480, 4920, 1800, 500}},
     {&W::closeButton, ControlKind::Button, "Command4", "Close", {6480, 5520, 1800, 500}},
-    common::hidden(FlowControl{&W::Text8, ControlKind::Box, "Text8", "", {}}),
+    common::hidden(row(KEPT(W, Text8), ControlKind::Box, "", {})),
     // The wait notice, shown while a report is written.
     common::hidden(FlowControl{.member = &W::waitNotice,
                                .kind = ControlKind::Made,

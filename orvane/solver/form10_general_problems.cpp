@@ -58,15 +58,14 @@ orvane::ProblemTable problemTable() {
 
 using Row = common::Control<Form10, int, orvane::ProblemTile*, QTextBrowser*>;
 using common::ControlKind;
+using common::row;
 
 // The heading; its width follows the table (set once the table stands).
 inline const std::array<Row, 1> kHeading{{
-    {.member = &Form10::Label3,
-     .kind = ControlKind::Label,
-     .name = "Label3",
-     .caption = "Problems to Determine the Heat Exchanger Operating Point",
-     .place = common::pxPlace(kMarginPx, kMarginPx, 0, 24),
-     .alignment = Qt::AlignCenter},
+    common::aligned(row(KEPT(Form10, Label3), ControlKind::Label,
+                        "Problems to Determine the Heat Exchanger Operating Point",
+                        common::pxPlace(kMarginPx, kMarginPx, 0, 24)),
+                    Qt::AlignCenter),
 }};
 
 // The problem table (placed beside the tiles once they stand) and the hidden copy of FlowArrangement.
@@ -76,13 +75,13 @@ inline const std::array<Row, 2> kTableAndFlag{{
      .name = "OLE1",
      .place = {},
      .make = &orvane::makeProblemTableView<Form10>},
-    common::hidden(Row{&Form10::Text1, ControlKind::Box, "Text1", "", {}}),
+    common::hidden(row(KEPT(Form10, Text1), ControlKind::Box, "", {})),
 }};
 
-constexpr Row tileRow(orvane::ProblemTile* Form10::*member, std::string_view name, int problem, int top) {
-    return {.member = member,
+constexpr Row tileRow(common::Kept<Form10, orvane::ProblemTile> kept, int problem, int top) {
+    return {.member = kept.member,
             .kind = ControlKind::Made,
-            .name = name,
+            .name = kept.name,
             .place = {kTileXTwips, top, kTileWidthTwips, kTileHeightTwips},
             .data = problem,
             .make = &orvane::makeProblemTile<Form10, kTilePointSize>};
@@ -91,17 +90,17 @@ constexpr Row tileRow(orvane::ProblemTile* Form10::*member, std::string_view nam
 // Tiles in ProblemNumber order, one column, "1" at the top; the 21 places are evenly spread
 // (half twips rounded up).
 inline const std::array<Row, Form10::kProblemCount> kTiles{{
-    tileRow(&Form10::Label2, "Label2", 1, 1560),    tileRow(&Form10::Label4, "Label4", 2, 1868),
-    tileRow(&Form10::Label12, "Label12", 3, 2175),  tileRow(&Form10::Label5, "Label5", 4, 2483),
-    tileRow(&Form10::Label8, "Label8", 5, 2790),    tileRow(&Form10::Label7, "Label7", 6, 3098),
-    tileRow(&Form10::Label6, "Label6", 7, 3405),    tileRow(&Form10::Label1, "Label1", 8, 3713),
-    tileRow(&Form10::Label11, "Label11", 9, 4020),  tileRow(&Form10::Label10, "Label10", 10, 4328),
-    tileRow(&Form10::Label9, "Label9", 11, 4635),   tileRow(&Form10::Label16, "Label16", 12, 4943),
-    tileRow(&Form10::Label15, "Label15", 13, 5250), tileRow(&Form10::Label14, "Label14", 14, 5558),
-    tileRow(&Form10::Label13, "Label13", 15, 5865), tileRow(&Form10::Label21, "Label21", 16, 6173),
-    tileRow(&Form10::Label20, "Label20", 17, 6480), tileRow(&Form10::Label19, "Label19", 18, 6788),
-    tileRow(&Form10::Label18, "Label18", 19, 7095), tileRow(&Form10::Label17, "Label17", 20, 7403),
-    tileRow(&Form10::Label22, "Label22", 21, 7710),
+    tileRow(KEPT(Form10, Label2), 1, 1560),   tileRow(KEPT(Form10, Label4), 2, 1868),
+    tileRow(KEPT(Form10, Label12), 3, 2175),  tileRow(KEPT(Form10, Label5), 4, 2483),
+    tileRow(KEPT(Form10, Label8), 5, 2790),   tileRow(KEPT(Form10, Label7), 6, 3098),
+    tileRow(KEPT(Form10, Label6), 7, 3405),   tileRow(KEPT(Form10, Label1), 8, 3713),
+    tileRow(KEPT(Form10, Label11), 9, 4020),  tileRow(KEPT(Form10, Label10), 10, 4328),
+    tileRow(KEPT(Form10, Label9), 11, 4635),  tileRow(KEPT(Form10, Label16), 12, 4943),
+    tileRow(KEPT(Form10, Label15), 13, 5250), tileRow(KEPT(Form10, Label14), 14, 5558),
+    tileRow(KEPT(Form10, Label13), 15, 5865), tileRow(KEPT(Form10, Label21), 16, 6173),
+    tileRow(KEPT(Form10, Label20), 17, 6480), tileRow(KEPT(Form10, Label19), 18, 6788),
+    tileRow(KEPT(Form10, Label18), 19, 7095), tileRow(KEPT(Form10, Label17), 20, 7403),
+    tileRow(KEPT(Form10, Label22), 21, 7710),
 }};
 } // namespace
 

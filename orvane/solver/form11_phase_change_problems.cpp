@@ -65,15 +65,13 @@ orvane::ProblemTable problemTable(const QString& mode) {
 
 using Row = common::Control<Form11, int, orvane::ProblemTile*, QTextBrowser*>;
 using common::ControlKind;
+using common::row;
 
 // The heading; its width follows the table (set once the table stands).
 inline const std::array<Row, 1> kHeading{{
-    {.member = &Form11::Label8,
-     .kind = ControlKind::Label,
-     .name = "Label8",
-     .caption = "Problems to Determine the Operating Point",
-     .place = common::pxPlace(kMarginPx, kMarginPx, 0, 24),
-     .alignment = Qt::AlignLeft | Qt::AlignVCenter},
+    common::aligned(row(KEPT(Form11, Label8), ControlKind::Label, "Problems to Determine the Operating Point",
+                        common::pxPlace(kMarginPx, kMarginPx, 0, 24)),
+                    Qt::AlignLeft | Qt::AlignVCenter),
 }};
 
 // The problem table (placed beside the tiles once they stand).
@@ -85,10 +83,10 @@ inline const std::array<Row, 1> kTable{{
      .make = &orvane::makeProblemTableView<Form11>},
 }};
 
-constexpr Row tileRow(orvane::ProblemTile* Form11::*member, std::string_view name, int problem) {
-    return {.member = member,
+constexpr Row tileRow(common::Kept<Form11, orvane::ProblemTile> kept, int problem) {
+    return {.member = kept.member,
             .kind = ControlKind::Made,
-            .name = name,
+            .name = kept.name,
             .place = {kTileXTwips, kFirstTileYTwips + (problem - 1) * kTilePitchTwips, kTileWidthTwips,
                       kTileHeightTwips},
             .data = problem,
@@ -97,16 +95,16 @@ constexpr Row tileRow(orvane::ProblemTile* Form11::*member, std::string_view nam
 
 // Tiles in problem order, one column, "1" at the top.
 inline const std::array<Row, Form11::kProblemCount> kTiles{{
-    tileRow(&Form11::Label4, "Label4", 1),
-    tileRow(&Form11::Label1, "Label1", 2),
-    tileRow(&Form11::Label2, "Label2", 3),
-    tileRow(&Form11::Label5, "Label5", 4),
-    tileRow(&Form11::Label3, "Label3", 5),
+    tileRow(KEPT(Form11, Label4), 1),
+    tileRow(KEPT(Form11, Label1), 2),
+    tileRow(KEPT(Form11, Label2), 3),
+    tileRow(KEPT(Form11, Label5), 4),
+    tileRow(KEPT(Form11, Label3), 5),
 }};
 
 // PhaseChangeMode: "1" condenser, "2" evaporator (hidden).
 inline const std::array<Row, 1> kMode{{
-    common::hidden(Row{&Form11::Text1, ControlKind::Box, "Text1", "", {}}),
+    common::hidden(row(KEPT(Form11, Text1), ControlKind::Box, "", {})),
 }};
 } // namespace
 

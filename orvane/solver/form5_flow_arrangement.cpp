@@ -26,6 +26,7 @@ constexpr int kClientHeightTwips = kRow2YTwips + kRow2HeightTwips + kMarginTwips
 
 using Row = common::Control<Form5, int, orvane::ArrangementPicture*>;
 using common::ControlKind;
+using common::row;
 
 QWidget* makePicture(Form5& window, const int& arrangement, QWidget* parent) {
     auto* picture = new orvane::ArrangementPicture(arrangement, QString(), parent);
@@ -35,19 +36,16 @@ QWidget* makePicture(Form5& window, const int& arrangement, QWidget* parent) {
 }
 
 inline const std::array<Row, 1> kHeading{{
-    {.member = &Form5::Label6,
-     .kind = ControlKind::Label,
-     .name = "Label6",
-     .caption = "Flow Arrangement Selection",
-     .place = {120, 150, 7000, 420},
-     .alignment = Qt::AlignLeft | Qt::AlignVCenter},
+    common::aligned(
+        row(KEPT(Form5, Label6), ControlKind::Label, "Flow Arrangement Selection", {120, 150, 7000, 420}),
+        Qt::AlignLeft | Qt::AlignVCenter),
 }};
 
-constexpr Row pictureRow(orvane::ArrangementPicture* Form5::*member, std::string_view name, int arrangement) {
+constexpr Row pictureRow(common::Kept<Form5, orvane::ArrangementPicture> kept, int arrangement) {
     const bool firstRow = arrangement <= 4;
-    return {.member = member,
+    return {.member = kept.member,
             .kind = ControlKind::Made,
-            .name = name,
+            .name = kept.name,
             .place = {kColumnXTwips[static_cast<size_t>((arrangement - 1) % 4)],
                       firstRow ? kRow1YTwips : kRow2YTwips, kPictureWidthTwips,
                       firstRow ? kRow1HeightTwips : kRow2HeightTwips},
@@ -57,15 +55,15 @@ constexpr Row pictureRow(orvane::ArrangementPicture* Form5::*member, std::string
 
 // FlowArrangement 1..8 in reading order; then the hidden FlowArrangement box.
 inline const std::array<Row, orvane::kFlowArrangementCount + 1> kPictures{{
-    pictureRow(&Form5::Image1, "Image1", 1),
-    pictureRow(&Form5::Image2, "Image2", 2),
-    pictureRow(&Form5::Image3, "Image3", 3),
-    pictureRow(&Form5::Image4, "Image4", 4),
-    pictureRow(&Form5::Image5, "Image5", 5),
-    pictureRow(&Form5::Image6, "Image6", 6),
-    pictureRow(&Form5::Image7, "Image7", 7),
-    pictureRow(&Form5::Image8, "Image8", 8),
-    common::hidden(Row{&Form5::Text1, ControlKind::Box, "Text1", "", {}}),
+    pictureRow(KEPT(Form5, Image1), 1),
+    pictureRow(KEPT(Form5, Image2), 2),
+    pictureRow(KEPT(Form5, Image3), 3),
+    pictureRow(KEPT(Form5, Image4), 4),
+    pictureRow(KEPT(Form5, Image5), 5),
+    pictureRow(KEPT(Form5, Image6), 6),
+    pictureRow(KEPT(Form5, Image7), 7),
+    pictureRow(KEPT(Form5, Image8), 8),
+    common::hidden(row(KEPT(Form5, Text1), ControlKind::Box, "", {})),
 }};
 } // namespace
 

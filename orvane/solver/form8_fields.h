@@ -29,6 +29,7 @@ struct Given {
 
 using Row = common::Control<Form8, Given>;
 using common::ControlKind;
+using common::row;
 
 constexpr int kFieldWidthTwips = 960;
 constexpr int kFieldHeightTwips = 300;
@@ -44,11 +45,10 @@ constexpr common::TwipsPlace captionOf(int left, int top) {
 }
 
 // An entry box in the input frame with what the window reads of it.
-constexpr Row entry(common::NumericField* Form8::*box, std::string_view name, common::TwipsPlace place,
-                    Given given) {
-    return {.member = box,
+constexpr Row entry(common::Kept<Form8, common::NumericField> box, common::TwipsPlace place, Given given) {
+    return {.member = box.member,
             .kind = ControlKind::Entry,
-            .name = name,
+            .name = box.name,
             .place = place,
             .frame = &Form8::Frame1,
             .data = given};
@@ -57,34 +57,34 @@ constexpr Row entry(common::NumericField* Form8::*box, std::string_view name, co
 // "INPUT DATA": per quantity its entry box, the overlay that shows "Unknown" in its place when it
 // is sought, and its caption; hot column, UA, cold column.
 inline constexpr std::array<Row, 22> kInputs{{
-    {&Form8::Frame1, ControlKind::Frame, "Frame1", "INPUT DATA", {120, 90, 12000, 2400}},
-    entry(&Form8::Text1, "Text1", field(1800, 840),
+    row(KEPT(Form8, Frame1), ControlKind::Frame, "INPUT DATA", {120, 90, 12000, 2400}),
+    entry(KEPT(Form8, Text1), field(1800, 840),
           {&GeneralInputs::wh, &Form8::Label25, LeaveCheckKind::PositiveOnly}),
-    {&Form8::Label25, ControlKind::Overlay, "Label25", "", field(1800, 840), &Form8::Frame1},
+    row(KEPT(Form8, Label25), ControlKind::Overlay, "", field(1800, 840), &Form8::Frame1),
     {{}, ControlKind::Caption, "Text1Caption", "Wh [kW/K] =", captionOf(1800, 840), &Form8::Frame1},
-    entry(&Form8::Text3, "Text3", field(1800, 1200), {&GeneralInputs::thIn, &Form8::Label26}),
-    {&Form8::Label26, ControlKind::Overlay, "Label26", "", field(1800, 1200), &Form8::Frame1},
+    entry(KEPT(Form8, Text3), field(1800, 1200), {&GeneralInputs::thIn, &Form8::Label26}),
+    row(KEPT(Form8, Label26), ControlKind::Overlay, "", field(1800, 1200), &Form8::Frame1),
     {{}, ControlKind::Caption, "Text3Caption", "Th,in  [oC] =", captionOf(1800, 1200), &Form8::Frame1},
-    entry(&Form8::Text4, "Text4", field(1800, 1560),
+    entry(KEPT(Form8, Text4), field(1800, 1560),
           {&GeneralInputs::thOut, &Form8::Label27, LeaveCheckKind::BelowPartner, &Form8::Text3,
            "Th,OUT must be less than Th,IN"}),
-    {&Form8::Label27, ControlKind::Overlay, "Label27", "", field(1800, 1560), &Form8::Frame1},
+    row(KEPT(Form8, Label27), ControlKind::Overlay, "", field(1800, 1560), &Form8::Frame1),
     {{}, ControlKind::Caption, "Text4Caption", "Th,out  [oC] =", captionOf(1800, 1560), &Form8::Frame1},
-    entry(&Form8::Text7, "Text7", field(5880, 1320),
+    entry(KEPT(Form8, Text7), field(5880, 1320),
           {&GeneralInputs::ua, &Form8::Label28, LeaveCheckKind::PositiveOnly}),
-    {&Form8::Label28, ControlKind::Overlay, "Label28", "", field(5880, 1320), &Form8::Frame1},
+    row(KEPT(Form8, Label28), ControlKind::Overlay, "", field(5880, 1320), &Form8::Frame1),
     {{}, ControlKind::Caption, "Text7Caption", "UA  [kW/K] =", captionOf(5880, 1320), &Form8::Frame1},
-    entry(&Form8::Text2, "Text2", field(9840, 840),
+    entry(KEPT(Form8, Text2), field(9840, 840),
           {&GeneralInputs::wc, &Form8::Label29, LeaveCheckKind::PositiveOnly}),
-    {&Form8::Label29, ControlKind::Overlay, "Label29", "", field(9840, 840), &Form8::Frame1},
+    row(KEPT(Form8, Label29), ControlKind::Overlay, "", field(9840, 840), &Form8::Frame1),
     {{}, ControlKind::Caption, "Text2Caption", "Wc [kW/K] =", captionOf(9840, 840), &Form8::Frame1},
-    entry(&Form8::Text5, "Text5", field(9840, 1200), {&GeneralInputs::tcIn, &Form8::Label30}),
-    {&Form8::Label30, ControlKind::Overlay, "Label30", "", field(9840, 1200), &Form8::Frame1},
+    entry(KEPT(Form8, Text5), field(9840, 1200), {&GeneralInputs::tcIn, &Form8::Label30}),
+    row(KEPT(Form8, Label30), ControlKind::Overlay, "", field(9840, 1200), &Form8::Frame1),
     {{}, ControlKind::Caption, "Text5Caption", "Tc,in  [oC] =", captionOf(9840, 1200), &Form8::Frame1},
-    entry(&Form8::Text6, "Text6", field(9840, 1560),
+    entry(KEPT(Form8, Text6), field(9840, 1560),
           {&GeneralInputs::tcOut, &Form8::Label31, LeaveCheckKind::AbovePartner, &Form8::Text5,
            "Tc,IN must be less than Tc,OUT"}),
-    {&Form8::Label31, ControlKind::Overlay, "Label31", "", field(9840, 1560), &Form8::Frame1},
+    row(KEPT(Form8, Label31), ControlKind::Overlay, "", field(9840, 1560), &Form8::Frame1),
     {{}, ControlKind::Caption, "Text6Caption", "Tc,out  [oC] =", captionOf(9840, 1560), &Form8::Frame1},
 }};
 
@@ -108,45 +108,29 @@ static_assert(everyQuantityHasOneBox());
 enum class ResultGroup { Hot, Exchanger, Cold };
 
 struct ResultLabelPlace {
-    QLabel* Form8::*label;
-    const char* labelName;
-    const char* captionName;
+    common::Kept<Form8, QLabel> label; // its caption is named after it ("Label10Caption")
     const char* caption;
     ResultGroup group;
     int row;
-    QLabel* Form8::*second;
-    const char* secondName;
+    common::Kept<Form8, QLabel> second; // no member: none
 };
 
 inline const std::array<ResultLabelPlace, 15> kResults{{
-    {&Form8::Label10, "Label10", "Label10Caption", "Wh [kW/K] =", ResultGroup::Hot, 0, &Form8::Label32,
-     "Label32"},
-    {&Form8::Label11, "Label11", "Label11Caption", "Th,in  [oC] =", ResultGroup::Hot, 1, &Form8::Label33,
-     "Label33"},
-    {&Form8::Label12, "Label12", "Label12Caption", "Th,out  [oC] =", ResultGroup::Hot, 2, nullptr, nullptr},
-    {&Form8::Label13, "Label13", "Label13Caption", "Th,ave [oC] =", ResultGroup::Hot, 3, &Form8::Label34,
-     "Label34"},
-    {&Form8::Label14, "Label14", "Label14Caption", "UA  [kW/K] =", ResultGroup::Exchanger, 0, nullptr,
-     nullptr},
-    {&Form8::Label15, "Label15", "Label15Caption", "Q  [kW] =", ResultGroup::Exchanger, 1, &Form8::Label35,
-     "Label35"},
-    {&Form8::Label16, "Label16", "Label16Caption", "NTU =", ResultGroup::Exchanger, 2, &Form8::Label36,
-     "Label36"},
-    {&Form8::Label17, "Label17", "Label17Caption", "Omega  =", ResultGroup::Exchanger, 3, &Form8::Label37,
-     "Label37"},
-    {&Form8::Label18, "Label18", "Label18Caption", "Effectiveness =", ResultGroup::Exchanger, 4,
-     &Form8::Label38, "Label38"},
-    {&Form8::Label19, "Label19", "Label19Caption", "dTfluids [oC] =", ResultGroup::Exchanger, 5,
-     &Form8::Label39, "Label39"},
-    {&Form8::Label20, "Label20", "Label20Caption", "LMTD [oC] =", ResultGroup::Exchanger, 6, &Form8::Label40,
-     "Label40"},
-    {&Form8::Label21, "Label21", "Label21Caption", "Wc [kW/K] =", ResultGroup::Cold, 0, &Form8::Label41,
-     "Label41"},
-    {&Form8::Label22, "Label22", "Label22Caption", "Tc,in  [oC] =", ResultGroup::Cold, 1, &Form8::Label42,
-     "Label42"},
-    {&Form8::Label23, "Label23", "Label23Caption", "Tc,out  [oC] =", ResultGroup::Cold, 2, nullptr, nullptr},
-    {&Form8::Label24, "Label24", "Label24Caption", "Tc,ave [oC] =", ResultGroup::Cold, 3, &Form8::Label43,
-     "Label43"},
+    {KEPT(Form8, Label10), "Wh [kW/K] =", ResultGroup::Hot, 0, KEPT(Form8, Label32)},
+    {KEPT(Form8, Label11), "Th,in  [oC] =", ResultGroup::Hot, 1, KEPT(Form8, Label33)},
+    {KEPT(Form8, Label12), "Th,out  [oC] =", ResultGroup::Hot, 2, {}},
+    {KEPT(Form8, Label13), "Th,ave [oC] =", ResultGroup::Hot, 3, KEPT(Form8, Label34)},
+    {KEPT(Form8, Label14), "UA  [kW/K] =", ResultGroup::Exchanger, 0, {}},
+    {KEPT(Form8, Label15), "Q  [kW] =", ResultGroup::Exchanger, 1, KEPT(Form8, Label35)},
+    {KEPT(Form8, Label16), "NTU =", ResultGroup::Exchanger, 2, KEPT(Form8, Label36)},
+    {KEPT(Form8, Label17), "Omega  =", ResultGroup::Exchanger, 3, KEPT(Form8, Label37)},
+    {KEPT(Form8, Label18), "Effectiveness =", ResultGroup::Exchanger, 4, KEPT(Form8, Label38)},
+    {KEPT(Form8, Label19), "dTfluids [oC] =", ResultGroup::Exchanger, 5, KEPT(Form8, Label39)},
+    {KEPT(Form8, Label20), "LMTD [oC] =", ResultGroup::Exchanger, 6, KEPT(Form8, Label40)},
+    {KEPT(Form8, Label21), "Wc [kW/K] =", ResultGroup::Cold, 0, KEPT(Form8, Label41)},
+    {KEPT(Form8, Label22), "Tc,in  [oC] =", ResultGroup::Cold, 1, KEPT(Form8, Label42)},
+    {KEPT(Form8, Label23), "Tc,out  [oC] =", ResultGroup::Cold, 2, {}},
+    {KEPT(Form8, Label24), "Tc,ave [oC] =", ResultGroup::Cold, 3, KEPT(Form8, Label43)},
 }};
 
 // The buttons beside the frames in the window's font (Enter in a field presses none of them), and
@@ -160,13 +144,13 @@ constexpr common::TwipsPlace button(int top) {
 }
 
 inline const std::array<PlainRow, 7> kBesideFrames{{
-    {&Form8::Command1, ControlKind::Button, "Command1", "Calculation", button(240)},
-    {&Form8::Command5, ControlKind::Button, "Command5", "Next", button(840)},
-    {&Form8::Command2, ControlKind::Button, "Command2", "Clear", button(1440)},
-    {&Form8::Command3, ControlKind::Button, "Command3", "Test data", button(2040)},
-    {&Form8::Command7, ControlKind::Button, "Command7", "Back", button(4920)},
-    {&Form8::Command4, ControlKind::Button, "Command4", "Close", button(5520)},
-    {.member = &Form8::Text8, .kind = ControlKind::Box, .name = "Text8", .place = {}, .hidden = true},
+    row(KEPT(Form8, Command1), ControlKind::Button, "Calculation", button(240)),
+    row(KEPT(Form8, Command5), ControlKind::Button, "Next", button(840)),
+    row(KEPT(Form8, Command2), ControlKind::Button, "Clear", button(1440)),
+    row(KEPT(Form8, Command3), ControlKind::Button, "Test data", button(2040)),
+    row(KEPT(Form8, Command7), ControlKind::Button, "Back", button(4920)),
+    row(KEPT(Form8, Command4), ControlKind::Button, "Close", button(5520)),
+    common::hidden(row(KEPT(Form8, Text8), ControlKind::Box, "", {})),
 }};
 
 } // namespace form8_fields

@@ -226,11 +226,8 @@ void Form8::buildInputTitles() {
                        .caption = arrangementText,
                        .place = common::pxPlace(next(advance(arrangementText))),
                        .frame = &Form8::Frame1});
-    titles_.push_back({.member = &Form8::Label9,
-                       .kind = ControlKind::Label,
-                       .name = "Label9",
-                       .place = common::pxPlace(next(kValueWidthPx)),
-                       .frame = &Form8::Frame1});
+    titles_.push_back(common::row(KEPT(Form8, Label9), ControlKind::Label, "",
+                                  common::pxPlace(next(kValueWidthPx)), &Form8::Frame1));
     look.font = titleFont;
     look.captionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     buildTitleRows(look, firstTitle, titles_.size());
@@ -274,7 +271,7 @@ void Form8::buildOutputs() {
     for (int g = kGroups - 1; g >= 0; --g) {
         groupX[g] = kResultXPx[g];
         for (const form8_fields::ResultLabelPlace& r : form8_fields::kResults) {
-            if (groupOf(r) != g || !r.second) continue;
+            if (groupOf(r) != g || !r.second.member) continue;
             int right = kFrameWidthPx - kSecondGapPx;
             for (const form8_fields::ResultLabelPlace& beside : form8_fields::kResults)
                 if (groupOf(beside) > g && beside.row == r.row)
@@ -286,23 +283,24 @@ void Form8::buildOutputs() {
 
     outputs_.clear();
     secondOutputs_.clear();
-    outputs_.push_back({&Form8::Frame2, ControlKind::Frame, "Frame2", "OUTPUT DATA",
-                        common::pxPlace(kFrameLeftPx, kFrame2TopPx, kFrameWidthPx, kFrame2HeightPx)});
+    outputs_.push_back(
+        common::row(KEPT(Form8, Frame2), ControlKind::Frame, "OUTPUT DATA",
+                    common::pxPlace(kFrameLeftPx, kFrame2TopPx, kFrameWidthPx, kFrame2HeightPx)));
     for (const form8_fields::ResultLabelPlace& r : form8_fields::kResults) {
         const int x = groupX[groupOf(r)];
         const int y = kResultTopPx + r.row * kResultRowStepPx;
-        outputs_.push_back({r.label, ControlKind::Result, r.labelName, "",
+        outputs_.push_back({r.label.member, ControlKind::Result, r.label.name, "",
                             common::pxPlace(x, y, resultWidthPx, kFieldHeightPx), &Form8::Frame2});
         outputs_.push_back(
             {{},
              ControlKind::Caption,
-             r.captionName,
+             r.label.captionName,
              r.caption,
              common::pxPlace(x - kCaptionGapPx - captionWidth(r), y, captionWidth(r), kFieldHeightPx),
              &Form8::Frame2});
-        if (r.second)
+        if (r.second.member)
             secondOutputs_.push_back(common::hidden(
-                OutputRow{r.second, ControlKind::Result, r.secondName, "",
+                OutputRow{r.second.member, ControlKind::Result, r.second.name, "",
                           common::pxPlace(x + resultWidthPx + kSecondGapPx, y, resultWidthPx, kFieldHeightPx),
                           &Form8::Frame2}));
     }
@@ -354,14 +352,14 @@ QList<QLineEdit*> Form8::entryFields() const {
 QList<QLabel*> Form8::firstResultColumn() const {
     QList<QLabel*> labels;
     for (const form8_fields::ResultLabelPlace& r : form8_fields::kResults)
-        labels << this->*r.label;
+        labels << this->*r.label.member;
     return labels;
 }
 
 QList<QLabel*> Form8::secondResultColumn() const {
     QList<QLabel*> labels;
     for (const form8_fields::ResultLabelPlace& r : form8_fields::kResults)
-        if (r.second) labels << this->*r.second;
+        if (r.second.member) labels << this->*r.second.member;
     return labels;
 }
 

@@ -50,6 +50,7 @@ const QColor kResultBackground(0xC0, 0xFF, 0xFF); // light cyan
 const QString kUnknown = QStringLiteral("Unknown");
 
 using common::ControlKind;
+using common::row;
 
 QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -128,8 +129,8 @@ PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidge
 
 void PhaseChangeWindow::buildInputs() {
     std::vector<common::Control<PhaseChangeWindow>> rows;
-    rows.push_back({&PhaseChangeWindow::Frame5, ControlKind::Frame, "Frame5", "INPUT DATA",
-                    common::pxPlace({kMargin, kInputFrameY, kFrameWidth, kInputFrameHeight})});
+    rows.push_back(row(KEPT(PhaseChangeWindow, Frame5), ControlKind::Frame, "INPUT DATA",
+                       common::pxPlace({kMargin, kInputFrameY, kFrameWidth, kInputFrameHeight})));
     for (int column = 0; column < 2; ++column) {
         rows.push_back(heading(table_.inputHeadings[column], column, &PhaseChangeWindow::Frame5));
         rows.push_back({.member = {},
@@ -160,8 +161,8 @@ void PhaseChangeWindow::buildInputs() {
 
 void PhaseChangeWindow::buildOutputs() {
     std::vector<common::Control<PhaseChangeWindow>> rows;
-    rows.push_back({&PhaseChangeWindow::Frame1, ControlKind::Frame, "Frame1", "OUTPUT DATA",
-                    common::pxPlace({kMargin, kOutputFrameY, kFrameWidth, kOutputFrameHeight})});
+    rows.push_back(row(KEPT(PhaseChangeWindow, Frame1), ControlKind::Frame, "OUTPUT DATA",
+                       common::pxPlace({kMargin, kOutputFrameY, kFrameWidth, kOutputFrameHeight})));
     for (int column = 0; column < 2; ++column)
         rows.push_back(heading(table_.outputHeadings[column], column, &PhaseChangeWindow::Frame1));
     for (const PhaseChangeResultPlace& row : table_.results) {

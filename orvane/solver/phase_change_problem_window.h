@@ -34,16 +34,6 @@ struct Place {
     int row = 0;
 };
 
-// A control kept in the window's member of the same name: PHASE_CHANGE_KEPT(Text3) gives the
-// member &PhaseChangeWindow::Text3 with its control name "Text3", so each name is written once.
-template <class Widget> struct KeptControl {
-    Widget* PhaseChangeWindow::*member;
-    std::string_view name;
-};
-#define PHASE_CHANGE_KEPT(control)                                                                           \
-    (::orvane::KeptControl<std::remove_pointer_t<decltype(::orvane::PhaseChangeWindow::control)>>{           \
-        &::orvane::PhaseChangeWindow::control, #control})
-
 // Check of a box after the numbers-only check passed: the message, or nothing when it passes.
 using OrderCheck = std::optional<std::string_view> (*)(const PhaseChangeWindow& window, double own);
 
@@ -53,10 +43,10 @@ using OrderCheck = std::optional<std::string_view> (*)(const PhaseChangeWindow& 
 // (the engine's), its place in InputsComplete's order and its leave check. The rows stand in tab
 // order; a window writes them with a PhaseChangeBoxWriter.
 struct PhaseChangeBox {
-    KeptControl<common::NumericField> box;
+    common::Kept<PhaseChangeWindow, common::NumericField> box;
     std::string_view caption; // "Wc [kW/K] ="
     Place place;
-    KeptControl<QLabel> overlay;
+    common::Kept<PhaseChangeWindow, QLabel> overlay;
     int soughtIn = 0;           // 1 to 5
     double testValue = 0.0;     // written into the hidden box too
     int visited = 0;            // InputsComplete visits the boxes from 1 to 5
@@ -70,9 +60,11 @@ template <class Inputs> struct PhaseChangeBoxWriter {
     const std::array<double Inputs::*, 5>& sought;
     const Inputs& testData;
 
-    constexpr PhaseChangeBox operator()(KeptControl<common::NumericField> box, std::string_view caption,
-                                        Place place, KeptControl<QLabel> overlay, double Inputs::*quantity,
-                                        int visited, OrderCheck check = nullptr) const {
+    constexpr PhaseChangeBox operator()(common::Kept<PhaseChangeWindow, common::NumericField> box,
+                                        std::string_view caption, Place place,
+                                        common::Kept<PhaseChangeWindow, QLabel> overlay,
+                                        double Inputs::*quantity, int visited,
+                                        OrderCheck check = nullptr) const {
         int soughtIn = 0;
         for (std::size_t i = 0; i < sought.size(); ++i)
             if (sought[i] == quantity) soughtIn = static_cast<int>(i) + 1;
@@ -96,8 +88,8 @@ constexpr bool eachQuantityAndVisitOnce(const std::array<PhaseChangeBox, 5>& box
 
 // A result label with its caption, and where the two stand.
 struct PhaseChangeResultPlace {
-    KeptControl<QLabel> label; // Label13 .. Label23
-    std::string_view caption;  // "Tcon  [oC] ="
+    common::Kept<PhaseChangeWindow, QLabel> label; // Label13 .. Label23
+    std::string_view caption;                      // "Tcon  [oC] ="
     Place place;
 };
 
