@@ -336,8 +336,9 @@ std::optional<Point> lowestBalance(double T1, double Tout, const VesselResidual&
 // Bisection between Tout and T1. f is negative just above Tout (the outer loss vanishes while
 // the insulation conducts) and must be positive at T1 (no conduction, the outer loss alone).
 // A bracket that closes on two neighbouring temperatures without meeting the stop has found
-// a jump of the residual where a correlation changes range: a balance elsewhere between Tout
-// and T1 is the answer, else the jump's end nearer to balance.
+// either the balance to the last bit, where no correlation changes range between them, or a
+// jump of the residual where one does: there a balance elsewhere between Tout and T1 is the
+// answer, else the jump's end nearer to balance.
 std::optional<VesselSurface> bisection(double T1, double Tout, const VesselResidual& residual) {
     const auto top = residual(T1);
     if (!physical(top) || !(top->f > 0)) return std::nullopt;
@@ -348,6 +349,17 @@ std::optional<VesselSurface> bisection(double T1, double Tout, const VesselResid
     for (int pass = 1; pass <= kVesselBisectionPassLimit; ++pass) {
         const double mid = (lo + hi) / 2;
         if (!(lo < mid && mid < hi)) {
+            // Ra is 0 at Tout itself, outside every range. With the same ranges at both ends f is
+            // continuous between them and changes sign there: the stop is out of reach only where
+            // one step of the last bit moves f by more than 0.1 W (an absurd emissivity, whose
+            // radiation rounds to 0 just above Tout and is huge one step further). The heat flow
+            // is the conduction through the insulation, which the balance carries at its root;
+            // the outer loss at either end is 0 or far off.
+            if ((atLo ? atLo->ranges : 0) == atHi.ranges) {
+                const bool atLower = atLo && std::fabs(atLo->f) < std::fabs(atHi.f);
+                const double Ts = atLower ? lo : hi;
+                return VesselSurface{(atLower ? *atLo : atHi).Qcond, Ts, pass, true, Ts, false};
+            }
             if (!atLo) return std::nullopt;
             if (const auto balance = lowestBalance(T1, Tout, residual))
                 return VesselSurface{balance->b.Qout, balance->Ts, pass, true, balance->Ts, false};
@@ -436,7 +448,7 @@ VesselResult VesselLosses(const VesselInput& in) {
             const FacesLoss out = VesselFacesLossAt(grown, Ts, in.Tout, in.e, in.WC);
             if (!out.finite) return std::nullopt;
             const double Qcond = conductance * (in.T1 - Ts);
-            return VesselBalance{out.Q, out.Q - Qcond, out.physical, out.ranges};
+            return VesselBalance{out.Q, out.Q - Qcond, out.physical, out.ranges, Qcond};
         };
         const auto surface = VesselSurfaceSecant(in.T1, in.Tout, *Q0, residual);
         if (!surface) return result;

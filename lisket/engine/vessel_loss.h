@@ -93,13 +93,14 @@ FacesLoss VesselFacesLossAt(const VesselGeometry& geometry, double TT, double Ta
 std::optional<double> VesselFacesLoss(const VesselGeometry& geometry, double TT, double Tamb, double e,
                                       double WC);
 
-// The heat balance at a surface temperature: loss from the outer surface and its excess
-// over the conduction through the insulation, both W.
+// The heat balance at a surface temperature: loss from the outer surface, its excess over the
+// conduction through the insulation, and that conduction, all W.
 struct VesselBalance {
     double Qout = 0;
     double f = 0;         // Qout - Qcond
     bool physical = true; // every air property > 0 there
     int ranges = 0;       // as FacesLoss::ranges: f is continuous between points of equal ranges
+    double Qcond = 0;
 };
 // Nothing when the balance cannot be evaluated there (a non-finite value).
 using VesselResidual = std::function<std::optional<VesselBalance>(double Ts)>;
@@ -125,10 +126,13 @@ struct VesselSurface {
 // answer itself must be physical (every air property positive, the shown surface between Tout
 // and T1: a tiny flow meets the stop at once and its next guess may lie outside). Where the secant fails (a
 // non-finite value, equal residuals, 999 passes, an answer that is not physical) the balance is solved by
-// bisection between Tout and T1 with the same stop, every point physical. A bisection that closes on a jump
-// of f over zero (a face correlation changing range at a bound) has found no balance: the lowest balance
-// between Tout and T1 answers if there is one, else the jump's end nearer to balance. Nothing
-// when f has no sign change there or cannot be evaluated on the way.
+// bisection between Tout and T1 with the same stop, every point physical. A bisection that closes on two
+// neighbouring temperatures with the same correlation ranges has found the balance to the last bit (the
+// stop out of reach, as with an absurd emissivity): it answers the end nearer to balance with the
+// conduction Qcond there as Q. One that closes on a jump of f over zero (a face correlation changing
+// range at a bound) has found no balance: the lowest balance between Tout and T1 answers if there is one,
+// else the jump's end nearer to balance. Nothing when f has no sign change there or cannot be evaluated
+// on the way.
 std::optional<VesselSurface> VesselSurfaceSecant(double T1, double Tout, double Q0,
                                                  const VesselResidual& residual);
 

@@ -420,6 +420,11 @@ class TestForm2 : public QObject {
                      {"Text5", "20"},  {"Text6", "0.02"}, {"Text10", "20"}, {"Text11", "30"},
                      {"Text12", "50"}, {"Text13", "100"}}
             << QStringList{"Label27=20.1", "Label28=20.1", "Label29=20.1"};
+        // Fault mended: the emissivity pasted as 1e20 showed 0.0 W and 20.0 degC in every insulated
+        // row; by hand, the conduction through 20 mm of insulation with the surface at the air's
+        // temperature, 2.5 W/(m2 K) x (9.12 + 9.7376)/2 m2 x 130 K = 3064.36 W.
+        QTest::newRow("e 1e20 pasted: the conduction through the insulation")
+            << QLocale::c() << 0 << Texts{{"Text7", "1e20"}} << QStringList{"Label22=3064.4", "Label27=20.0"};
     }
     void typedVesselRow() {
         QFETCH(QLocale, locale);

@@ -80,17 +80,21 @@ CondenserResult solveHeatedStream(CondenserProblem problem, const CondenserInput
             if (!allFinite({TcIn, TcOut}) || !(eps > 0.0)) return condenserFailure();
             Q = Wc * (TcOut - TcIn);
             Tcon = (TcOut - TcIn) / eps + TcIn;
-        } else if (problem == CondenserProblem::TcIn) {
-            // eps rounding to 1 at a large NTU leaves no finite Tc,in.
-            if (!allFinite({Tcon, TcOut}) || !(eps < 1.0)) return condenserFailure();
-            TcIn = (TcOut - eps * Tcon) / (1.0 - eps);
-            Q = Wc * (TcOut - TcIn);
         } else {
-            if (!allFinite({Tcon, TcIn})) return condenserFailure();
-            TcOut = eps * Tcon + (1.0 - eps) * TcIn;
-            Q = Wc * (TcOut - TcIn);
+            if (problem == CondenserProblem::TcIn) {
+                // eps rounding to 1 at a large NTU leaves no finite Tc,in.
+                if (!allFinite({Tcon, TcOut}) || !(eps < 1.0)) return condenserFailure();
+                TcIn = (TcOut - eps * Tcon) / (1.0 - eps);
+            } else {
+                if (!allFinite({Tcon, TcIn})) return condenserFailure();
+                TcOut = eps * Tcon + (1.0 - eps) * TcIn;
+            }
+            // The duty as the effectiveness times its largest value Wc (Tcon - Tc,in), not as
+            // Wc (Tc,out - Tc,in): at a tiny NTU the sought end lies within rounding of the given
+            // one, and 1 - e^-NTU is 0 below NTU 1e-16, while -expm1(-NTU) keeps every digit. So a
+            // normal duty is answered and only one that has underflowed is refused.
+            Q = Wc * -std::expm1(-NTU) * (Tcon - TcIn);
         }
-        // An NTU too small to move the sought end in double precision leaves no heat flow.
         if (!positiveDuty(Q)) return condenserFailure();
         break;
     }

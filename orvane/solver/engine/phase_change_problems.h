@@ -53,11 +53,11 @@ struct CondenserResult {
 
 // The Calculation of the condenser window. The cold stream must lie below Tcon at both ends and be
 // heated: problems 1 and 2 need Tc,in < Tc,out < Tcon, problem 3 Tc,in < Tc,out, problem 4
-// Tc,out < Tcon, problem 5 Tc,in < Tcon; every given Wc and UA must be above 0. Otherwise, or where
-// a result is not finite (problem 4 with an effectiveness that rounds to 1), Q is not above 0 in
-// any problem (or has underflowed below the smallest normal double at a subnormal Wc or UA) or a
-// temperature lies below absolute zero
-// (problem 4 at a large NTU), "There is no solution".
+// Tc,out < Tcon, problem 5 Tc,in < Tcon; every given Wc and UA must be above 0. Problems 4 and 5 take
+// Q from the effectiveness, Wc (1 - e^-NTU) (Tcon - Tc,in), so a tiny NTU still gives its duty.
+// Otherwise, or where a result is not finite (problem 4 with an effectiveness that rounds to 1), Q is
+// not above 0 in any problem (or has underflowed below the smallest normal double at a subnormal Wc
+// or UA) or a temperature lies below absolute zero (problem 4 at a large NTU), "There is no solution".
 CondenserResult SolveCondenser(CondenserProblem problem, const CondenserInputs& in);
 
 // ---- Evaporator: the evaporating fluid stays at Teva, the hot fluid goes from Th,in to Th,out.

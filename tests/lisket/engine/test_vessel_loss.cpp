@@ -256,20 +256,41 @@ TEST(VesselSurfaceSecant, EqualResidualsFallBackToBisection) {
 }
 
 // f jumps from -0.18 W to +1.07 W at 60 degC and meets the stop nowhere: the secant fails and
-// the bisection closes on the jump, answering with its end nearer to balance.
-TEST(VesselSurfaceSecant, AJumpOverZeroIsTheAnswer) {
-    const lisket::VesselResidual residual = [](double Ts) -> std::optional<lisket::VesselBalance> {
+// the bisection closes on 60 degC and its lower neighbour, answering the one nearer to balance.
+// Where a correlation changes range there, the jump is no balance and Q is the outer loss at its
+// end; within one range the sign change is the balance to the last bit (rounding gives one with an
+// absurd emissivity) and Q is the conduction through the insulation there, never the outer loss.
+struct ClosingCase {
+    const char* name;
+    int rangesAbove; // the correlation ranges from 60 degC up; 0 below
+    bool atJump;
+};
+
+void PrintTo(const ClosingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BisectionClosing : public testing::TestWithParam<ClosingCase> {};
+
+TEST_P(BisectionClosing, OnNeighbouringTemperatures) {
+    const ClosingCase& c = GetParam();
+    const lisket::VesselResidual residual = [&c](double Ts) -> std::optional<lisket::VesselBalance> {
         const double f = 10 * (Ts - 60) + (Ts < 60 ? -0.18 : 1.07);
-        return lisket::VesselBalance{600 + Ts, f};
+        return lisket::VesselBalance{600 + Ts, f, true, Ts < 60 ? 0 : c.rangesAbove, 450 - Ts};
     };
     const auto r = lisket::VesselSurfaceSecant(150, 20, 100, residual);
     ASSERT_TRUE(r.has_value());
     EXPECT_TRUE(r->bisected);
-    EXPECT_TRUE(r->atJump);
+    EXPECT_EQ(r->atJump, c.atJump);
     EXPECT_EQ(r->Ts, std::nextafter(60.0, 0.0));
     EXPECT_EQ(r->TsQ, r->Ts);
-    EXPECT_EQ(r->Q, 600 + r->Ts);
+    EXPECT_EQ(r->Q, c.atJump ? 600 + r->Ts : 450 - r->Ts);
 }
+
+INSTANTIATE_TEST_SUITE_P(Residuals, BisectionClosing,
+                         testing::Values(ClosingCase{"AtARangeBoundIsAJump", 1, true},
+                                         ClosingCase{"WithinOneRangeIsTheBalance", 0, false}),
+                         CaseName{});
 
 // A balance with a true root at 40 degC, f jumping down from +1 to -300 W at 40.1 degC (no sign
 // change between 39.5 and 40.15 degC, two points of a coarse scan) and up from -250 to +200 W at
@@ -423,7 +444,44 @@ INSTANTIATE_TEST_SUITE_P(
                     "Label25=47032.2", "Label26=599.0", "Label27=116.7", "Label28=190.7", "Label29=157.9",
                     "Label30=94.3"},
                    {-1, 5, 6, 6},
-                   {true, false, false, false}}),
+                   {true, false, false, false}},
+        // The test data with an absurd emissivity: the surface sits at the air's temperature to
+        // within 1e-8 K or less, and the loss is the conduction through the insulation, by hand
+        // k/tins (A0 + Ai)/2 (T1 - Tout) with A0 9.12 m2 and Ai 9.7376, 10.7, 11.535, 12.4 m2:
+        // 3064.36, 1288.3, 895.05 and 699.4 W (tins3's lies on a rounding tie and is left out).
+        // At 1e10 the secant meets the stop; from 1e20 up the radiation rounds to 0 just above
+        // 20 degC and is huge one step further, and the bisection closes there (showed 0.0 W).
+        VesselCase{"Emissivity1e10",
+                   with(testData(VesselShape::Rectangular), [](VesselInput& in) { in.e = 1e10; }),
+                   {"Label22=3064.4", "Label23=1288.3", "Label25=699.4", "Label27=20.0", "Label28=20.0",
+                    "Label29=20.0", "Label30=20.0"},
+                   {-1, -1, -1, -1}},
+        VesselCase{"Emissivity1e20",
+                   with(testData(VesselShape::Rectangular), [](VesselInput& in) { in.e = 1e20; }),
+                   {"Label22=3064.4", "Label23=1288.3", "Label25=699.4", "Label27=20.0", "Label28=20.0",
+                    "Label29=20.0", "Label30=20.0"},
+                   {-1, -1, -1, -1},
+                   {true, true, true, true}},
+        VesselCase{"Emissivity1e300",
+                   with(testData(VesselShape::Rectangular), [](VesselInput& in) { in.e = 1e300; }),
+                   {"Label22=3064.4", "Label23=1288.3", "Label25=699.4", "Label27=20.0", "Label28=20.0",
+                    "Label29=20.0", "Label30=20.0"},
+                   {-1, -1, -1, -1},
+                   {true, true, true, true}},
+        // In air at 300 degC a step of the last bit above it already radiates: the bisection
+        // closes on the air's temperature itself. By hand as above with T1 - Tout 100 K: 2357.2,
+        // 991.0, 688.5 and 538.0 W (was "There is no solution").
+        VesselCase{"Emissivity1e20InAirAt300",
+                   with(testData(VesselShape::Rectangular),
+                        [](VesselInput& in) {
+                            in.e = 1e20;
+                            in.T1 = 400;
+                            in.Tout = 300;
+                        }),
+                   {"Label22=2357.2", "Label23=991.0", "Label24=688.5", "Label25=538.0", "Label27=300.0",
+                    "Label28=300.0", "Label29=300.0", "Label30=300.0"},
+                   {-1, -1, -1, -1},
+                   {true, true, true, true}}),
     CaseName{});
 
 // The first secant step of these overshoots far above T1; bisection gives the surface.

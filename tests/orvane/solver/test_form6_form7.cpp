@@ -685,6 +685,34 @@ class TestForm6Form7 : public QObject {
         QCOMPARE(resultTexts(w), QStringList(11, QString()));
     }
 
+    // The test data with a tiny UA: a duty far below the shown 0.01 kW but a normal number is
+    // answered. By hand: the sought end stays at the given one and dTfluids = Q/UA is the distance
+    // of the stream's other end from the phase-change temperature (45 - 35, 7 - 3).
+    void tinyNormalDutyIsAnswered_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("UA");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("condenser 5, UA 1e-15")
+            << kCondenser << "5"
+            << "1e-15" << QStringList{"Label15=0.00", "Label22=35.0", "Label19=10.0"};
+        QTest::newRow("evaporator 4, UA 1e-17")
+            << kEvaporator << "4"
+            << "1e-17" << QStringList{"Label18=0.00", "Label14=7.0", "Label22=4.0"};
+    }
+    void tinyNormalDutyIsAnswered() {
+        QFETCH(QString, which);
+        QFETCH(QString, problem);
+        QFETCH(QString, UA);
+        QFETCH(QStringList, expected);
+        PhaseChangeWindow* w = open(which, problem);
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        w->Text7->setText(UA);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(seams->messageTexts(), QStringList{});
+        COMPARE_SHOWN(*w, expected);
+    }
+
     // Every combination of hostile givens ends either in eleven finite texts or in the message
     // with the results emptied.
     void hostileGivens_data() {

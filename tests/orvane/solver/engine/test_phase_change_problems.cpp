@@ -204,9 +204,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ImpossibleCondenser{"P4TcOutAboveTcon", 4, {45.0, 7.93, 0.0, 50.0, 5.5}},
                       ImpossibleCondenser{"P5TcInAboveTcon", 5, {30.0, 5.0, 50.0, 0.0, 10.0}},
                       ImpossibleCondenser{"P5TcInAtTcon", 5, {45.0, 7.93, 45.0, 0.0, 5.5}},
-                      // NTU 1e-300: the sought end does not move, Q = 0.
-                      ImpossibleCondenser{"P4NtuTooSmallForAnyDuty", 4, {45.0, 1.0, 0.0, 40.0, 1e-300}},
-                      ImpossibleCondenser{"P5NtuTooSmallForAnyDuty", 5, {45.0, 1.0, 35.0, 0.0, 1e-300}},
+                      // A subnormal UA: the duty UA (Tcon - Tc,out) or UA (Tcon - Tc,in), 5e-310 kW or
+                      // 1e-309 kW, has underflowed (a normal one is answered: TinyDuty below).
+                      ImpossibleCondenser{"P4SubnormalDuty", 4, {45.0, 1.0, 0.0, 40.0, 1e-310}},
+                      ImpossibleCondenser{"P5SubnormalDuty", 5, {45.0, 1.0, 35.0, 0.0, 1e-310}},
                       // Tc,in = Tcon - (Tcon - Tc,out) e^NTU lies below absolute zero: -4.85e8 degC at
                       // NTU 20, -275.4 degC at NTU 4.16 (by hand).
                       ImpossibleCondenser{"P4TcInFarBelowAbsoluteZero", 4, {45.0, 1.0, 0.0, 44.0, 20.0}},
@@ -266,9 +267,67 @@ INSTANTIATE_TEST_SUITE_P(
                       // Teva = Th,in - (Th,in - Th,out)/(1 - e^-NTU) lies below absolute zero at a small
                       // NTU: -287.8 degC at NTU 0.035 (by hand).
                       ImpossibleEvaporator{"P3TevaBelowAbsoluteZero", 3, {0.0, 1.0, 17.5, 7.0, 0.035}},
+                      // A subnormal UA: the duty, 4e-310 kW or 1.45e-309 kW, has underflowed.
+                      ImpossibleEvaporator{"P4SubnormalDuty", 4, {3.0, 1.0, 0.0, 7.0, 1e-310}},
+                      ImpossibleEvaporator{"P5SubnormalDuty", 5, {3.0, 1.0, 17.5, 0.0, 1e-310}},
                       ImpossibleEvaporator{"P5Wh0", 5, {3.0, 0.0, 17.5, 0.0, 4.5}},
                       ImpossibleEvaporator{"P5ThInNotANumber", 5, {3.0, 3.5, kNaN, 0.0, 4.5}},
                       ImpossibleEvaporator{"Problem0", 0, kEvaporatorTestData}),
+    CaseName());
+
+// ---- A tiny duty far below the shown 0.01 kW is answered while it is a normal number; one that
+// has underflowed is refused (the failure tables above).
+
+// The test data with a tiny UA. By hand: at NTU -> 0 the effectiveness is NTU, so the sought end
+// stays at the given one and Q = UA (Tcon - Tc,out) in problem 4, UA (Tcon - Tc,in) in problem 5;
+// the evaporator's with Th,out - Teva and Th,in - Teva.
+struct TinyDutyCase {
+    const char* name;
+    bool evaporator;
+    int problem;
+    double UA_kW_K;
+    double Q_kW;
+    const char* control; // the sought end's label
+    const char* text;    // as it shows
+};
+
+void PrintTo(const TinyDutyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TinyDuty : public ::testing::TestWithParam<TinyDutyCase> {};
+
+TEST_P(TinyDuty, IsAnsweredWhileNormal) {
+    const TinyDutyCase& c = GetParam();
+    double Q = 0;
+    std::vector<common::ResultText> texts;
+    if (c.evaporator) {
+        EvaporatorInputs in = kEvaporatorTestData;
+        in.UA_kW_K = c.UA_kW_K;
+        const EvaporatorResult r = SolveEvaporator(static_cast<EvaporatorProblem>(c.problem), in);
+        ASSERT_TRUE(r.outcome.solved());
+        Q = r.point->Q_kW;
+        texts = common::formatResults(kEvaporatorResults, *r.point, kPoint);
+    } else {
+        CondenserInputs in = kCondenserTestData;
+        in.UA_kW_K = c.UA_kW_K;
+        const CondenserResult r = SolveCondenser(static_cast<CondenserProblem>(c.problem), in);
+        ASSERT_TRUE(r.outcome.solved());
+        Q = r.point->Q_kW;
+        texts = common::formatResults(kCondenserResults, *r.point, kPoint);
+    }
+    EXPECT_NEAR(Q, c.Q_kW, 1e-12 * c.Q_kW);
+    EXPECT_EQ(common::textFor(texts, c.control), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, TinyDuty,
+    ::testing::Values(TinyDutyCase{"CondenserP4AtUA1e300", false, 4, 1e-300, 5e-300, "Label21", "40.0"},
+                      // Reported: "There is no solution", as Tc,out - Tc,in rounded to 0.
+                      TinyDutyCase{"CondenserP5AtUA1e15", false, 5, 1e-15, 1e-14, "Label22", "35.0"},
+                      // Answered before, with Th,in - Th,out off by half: 6.2e-15 kW.
+                      TinyDutyCase{"EvaporatorP4AtUA1e15", true, 4, 1e-15, 4e-15, "Label14", "7.0"},
+                      TinyDutyCase{"EvaporatorP5AtUA1e300", true, 5, 1e-300, 1.45e-299, "Label15", "17.5"}),
     CaseName());
 
 // A large but finite NTU still gives an operating point at the phase-change temperature.
@@ -352,6 +411,34 @@ CondenserOperatingPoint literalCondenser(CondenserProblem problem, const Condens
     return p;
 }
 
+// Problems 1 to 3 give the written duty to the last bit. Problems 4 and 5 take it from the
+// effectiveness instead of the written Tc,out - Tc,in, which cancels at a small NTU: the duty and
+// Q/UA keep their value but for the rounding of that difference (2.7e-13 of it at most in the
+// seeded run), and so their shown digits, where fewer than the 15 the display rounds to (a hot
+// stream of 1e13 degC shows its duty's last bit).
+bool fromDuty(double CondenserOperatingPoint::*value) {
+    return value == &CondenserOperatingPoint::Q_kW || value == &CondenserOperatingPoint::dTfluids_K;
+}
+
+const common::ResultRow<CondenserOperatingPoint>& dutyRow() {
+    return *std::find_if(kCondenserResults.begin(), kCondenserResults.end(),
+                         [](const auto& row) { return row.value == &CondenserOperatingPoint::Q_kW; });
+}
+
+void expectWrittenValue(int problem, const common::ResultRow<CondenserOperatingPoint>& row, double value,
+                        double written) {
+    if (problem <= 3 || !fromDuty(row.value)) {
+        EXPECT_EQ(value, written) << row.control;
+        return;
+    }
+    if (std::fabs(written) < 1e12) {
+        EXPECT_EQ(common::formatPattern(value, row.pattern, kPoint),
+                  common::formatPattern(written, row.pattern, kPoint))
+            << row.control;
+    }
+    EXPECT_NEAR(value, written, 1e-9 * written) << row.control;
+}
+
 TEST(PhaseChangeSweep, AnswersEveryHeatedStreamBelowTconWithTheWrittenDigitsAndRefusesTheRest) {
     testsupport::SeededSample sample(20240918u);
     const auto uniform = [&sample](double lo, double hi) { return sample.uniform(lo, hi); };
@@ -398,7 +485,7 @@ TEST(PhaseChangeSweep, AnswersEveryHeatedStreamBelowTconWithTheWrittenDigitsAndR
             if (ordered && !r.outcome.solved()) ++belowAbsoluteZero;
             if (ordered && !e.outcome.solved()) ++mirrorBelowAbsoluteZero;
             if (e.outcome.solved()) {
-                EXPECT_EQ(e.point->Q_kW, literal.Q_kW);
+                expectWrittenValue(problem, dutyRow(), e.point->Q_kW, literal.Q_kW);
                 EXPECT_EQ(e.point->ThOut_degC, -literal.TcOut_degC);
             }
             if (!r.outcome.solved()) {
@@ -412,7 +499,7 @@ TEST(PhaseChangeSweep, AnswersEveryHeatedStreamBelowTconWithTheWrittenDigitsAndR
             EXPECT_LT(p.TcIn_degC, p.TcOut_degC);
             EXPECT_LE(p.TcOut_degC, p.Tcon_degC);
             for (const auto& row : kCondenserResults)
-                EXPECT_EQ(p.*(row.value), literal.*(row.value)) << row.control;
+                expectWrittenValue(problem, row, p.*(row.value), literal.*(row.value));
         }
     }
     // Guards on the sample, taken from the seeded run (3260 answered, 6740 refused): it keeps
