@@ -80,10 +80,11 @@ class TestForm6Form7 : public QObject {
         QVERIFY(!w->Label15->text().isEmpty());
     }
 
+    // The texts of the result labels in the order of the window's table (Label13 .. Label23).
     static QStringList resultTexts(PhaseChangeWindow* w) {
         QStringList texts;
-        for (QLabel* l : w->results())
-            texts << l->text();
+        for (const PhaseChangeResultPlace& row : w->windowTable().results)
+            texts << (w->*row.label.member)->text();
         return texts;
     }
 
@@ -365,8 +366,8 @@ class TestForm6Form7 : public QObject {
         QTest::mouseClick(w.Command5, Qt::LeftButton); // Test data
         const QStringList shown{"45.0", "5.50", "39.65", "0.693", "0.0", "0.5000",
                                 "7.2",  "7.93", "35.0",  "40.0",  "37.5"};
-        for (int i = 0; i < w.results().size(); ++i)
-            w.results()[i]->setText(shown[i]);
+        for (std::size_t i = 0; i < design.results.size(); ++i)
+            (w.*design.results[i].label.member)->setText(shown[static_cast<qsizetype>(i)]);
         QTest::mouseClick(w.Command1, Qt::LeftButton);
         QCOMPARE(seams->messageTexts(), QStringList{refused ? "Refused" : "There is no solution"});
         QCOMPARE(seams->messages.front().title, QString("Error"));
