@@ -58,13 +58,10 @@ class ProblemWindow : public common::FrameChild {
     // The client area where the window's frames and fields go.
     QWidget* client() const { return client_; }
 
-    // The controls the window's table keeps, by name: results and reports go through them.
+    // The controls the window's table keeps, by name ("lbl2", "Text13", "l4"): results and reports
+    // go through them (common::controlOf).
     const common::ControlIndex& controls() const { return controls_; }
     void keepControls(const common::ControlIndex& controls) { controls_.add(controls); }
-    // The control named `name` ("lbl2", "Text13") as the window's table keeps it, or nullptr.
-    QWidget* control(std::string_view name) const { return common::controlOf(controls_, name); }
-    // The label named `name` ("l4"), results and hidden carriers alike, or nullptr.
-    QLabel* result(std::string_view name) const { return qobject_cast<QLabel*>(control(name)); }
 
     // A calculation that was not refused, through the window's tables: the fields written again from
     // the values as typed, then every part of the result, or empty texts where it did not solve.

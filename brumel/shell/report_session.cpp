@@ -63,7 +63,7 @@ ProblemWindow* reportWindow(const char* name) {
 std::optional<QString> reportSourceText(const ReportSource& source) {
     ProblemWindow* window = reportWindow(source.window);
     if (!window) return std::nullopt;
-    const QWidget* control = window->control(source.control);
+    const QWidget* control = common::controlOf(window->controls(), source.control);
     if (!control) return std::nullopt;
     return common::shownText(control);
 }

@@ -83,7 +83,7 @@ std::optional<double> form8Value(const char* labelName) {
     if (!labelName) return std::nullopt;
     const Form8* form = existingForm8();
     if (!form) return std::nullopt;
-    return common::toNumber(form->shown(labelName));
+    return common::toNumber(common::shownText(common::controlOf(form->controls(), labelName)));
 }
 
 } // namespace
@@ -400,10 +400,6 @@ void Form2::buildButtons() {
     auto* waitLayout = new QVBoxLayout(Frame3);
     waitLayout->setContentsMargins(2, 2, 2, 2);
     waitLayout->addWidget(Label68);
-}
-
-QString Form2::shown(std::string_view name) const {
-    return common::shownText(common::controlOf(controls_, name));
 }
 
 void Form2::hideResults(Side& side) {

@@ -30,8 +30,8 @@ class Form2 : public common::Dialog {
     // Centred on the screen, not on the owner.
     void setVisible(bool visible) override;
 
-    // The text a control of the window's tables shows ("Label23"); empty when there is none.
-    QString shown(std::string_view name) const;
+    // The controls the window's tables keep, by name: the report reads them.
+    const common::ControlIndex& controls() const { return controls_; }
 
     // Hot fluid frame "HOT FLUID".
     QGroupBox* Frame1 = nullptr;

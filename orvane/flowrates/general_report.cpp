@@ -62,7 +62,8 @@ ReportJob GeneralReportJob() {
     setArrangementNumber(f2);
     // The text a control shows; nothing when the general problem window is not there.
     auto read = [&](Source s) {
-        return s.fromForm8 ? (f8 ? f8->shown(s.name) : QString()) : f2.shown(s.name);
+        if (!s.fromForm8) return common::shownText(common::controlOf(f2.controls(), s.name));
+        return f8 ? common::shownText(common::controlOf(f8->controls(), s.name)) : QString();
     };
     const auto hotFormula = FluidFormula(f2.Combo1->currentIndex());
     const auto coldFormula = FluidFormula(f2.Combo2->currentIndex());

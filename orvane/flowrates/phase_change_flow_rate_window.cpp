@@ -211,10 +211,6 @@ void PhaseChangeFlowWindow::fitWaitNotice() {
     waitText->setFont(waitFont);
 }
 
-QString PhaseChangeFlowWindow::shownText(std::string_view name) const {
-    return common::shownText(common::controlOf(controls_, name));
-}
-
 void PhaseChangeFlowWindow::hideSinglePhaseRows() {
     hideAll({mCaption, vCaption, cpCaption, rhoCaption, M, V, rho, cp, rhoBox, cpBox});
 }
@@ -254,9 +250,7 @@ bool PhaseChangeFlowWindow::phaseChangeInputsComplete() {
 std::optional<double> PhaseChangeFlowWindow::result(std::string_view label) const {
     const orvane::PhaseChangeWindow* window = table_.resultsWindow ? table_.resultsWindow() : nullptr;
     if (!window) return std::nullopt;
-    const QLabel* shown = window->resultLabel(label);
-    if (!shown) return std::nullopt;
-    return common::toNumber(shown->text());
+    return common::toNumber(common::shownText(common::controlOf(window->controls(), label)));
 }
 
 void PhaseChangeFlowWindow::failSinglePhase(const QString& message) {

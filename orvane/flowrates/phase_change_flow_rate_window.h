@@ -132,8 +132,8 @@ class PhaseChangeFlowWindow : public common::Dialog {
     static QWidget* makeWaitNotice(PhaseChangeFlowWindow& window, const common::NoData& check,
                                    QWidget* parent);
 
-    // The text the control of that name in the window's table shows; empty for another name.
-    QString shownText(std::string_view name) const;
+    // The controls the window's table keeps, by name: the report reads them.
+    const common::ControlIndex& controls() const { return controls_; }
 
     // True when the frame's shown boxes hold text; otherwise "Please input all values!" and the
     // focus in the topmost blank box of the frame.

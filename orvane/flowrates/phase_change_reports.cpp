@@ -1,12 +1,12 @@
 #include "phase_change_reports.h"
 
+#include "common/ui/window_table.h"
 #include "orvane/flowrates/engine/fluid_properties.h"
 #include "orvane/flowrates/phase_change_flow_rate_window.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form6_condenser.h"
 #include "orvane/solver/form7_evaporator.h"
 
-#include <QLabel>
 #include <array>
 #include <span>
 
@@ -91,8 +91,7 @@ constexpr std::array<Cell, 22> kEvaporatorCells = {{
 
 // Text of a result label of the condenser or evaporator window; empty when it is not loaded.
 QString resultText(const PhaseChangeWindow* results, const char* name) {
-    const QLabel* label = results ? results->resultLabel(name) : nullptr;
-    return label ? label->text() : QString();
+    return results ? common::shownText(common::controlOf(results->controls(), name)) : QString();
 }
 
 ReportJob reportJob(const ReportMap& map, const PhaseChangeFlowWindow& window) {
@@ -109,7 +108,7 @@ ReportJob reportJob(const ReportMap& map, const PhaseChangeFlowWindow& window) {
             text = map.singlePhaseFormula(window.spList->currentIndex()).value_or(QString());
             break;
         case From::Window:
-            text = window.shownText(cell.control);
+            text = common::shownText(common::controlOf(window.controls(), cell.control));
             break;
         case From::Results:
             text = resultText(results, cell.control);

@@ -452,20 +452,12 @@ float Form8::arrangementNumber() const {
     return static_cast<float>(common::toNumberOr0(Label9->text()));
 }
 
-QWidget* Form8::outputControl(std::string_view name) const {
-    return common::controlOf(controls_, name);
-}
-
-QString Form8::shown(std::string_view name) const {
-    return common::shownText(common::controlOf(controls_, name));
-}
-
 void Form8::showResults(const orvane::GeneralResultTexts& texts) {
     common::showResultTexts(controls_, texts.shown);
     for (const common::ResultText& shown : texts.shown)
-        if (QWidget* label = outputControl(shown.control)) label->show();
+        if (QWidget* label = common::controlOf(controls_, shown.control)) label->show();
     for (std::string_view name : texts.hidden) {
-        if (auto* label = qobject_cast<QLabel*>(outputControl(name))) {
+        if (auto* label = qobject_cast<QLabel*>(common::controlOf(controls_, name))) {
             label->clear();
             label->hide();
         }

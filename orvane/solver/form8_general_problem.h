@@ -94,12 +94,10 @@ class Form8 : public common::Dialog {
     QList<QLabel*> firstResultColumn() const;  // Label10 .. Label24
     QList<QLabel*> secondResultColumn() const; // Label32 .. Label43
 
-    // The text a control of the window's tables shows ("Label23"); empty when there is none.
-    QString shown(std::string_view name) const;
-
     // Rows of the output frame, built at run time: the result labels' widths come from the font.
     using OutputRow = common::Control<Form8>;
-    // The controls the window's tables keep, by name: results and reports go through them.
+    // The controls the window's tables keep, by name: results, reports and the flow-rate window
+    // go through them.
     const common::ControlIndex& controls() const { return controls_; }
 
     // Centred on the screen each time it opens.
@@ -133,8 +131,6 @@ class Form8 : public common::Dialog {
     // FlowArrangement as the calculation reads it (single precision).
     float arrangementNumber() const;
     void showResults(const orvane::GeneralResultTexts& texts);
-    // The control a row of the output frame keeps (first solution, captions, second solution).
-    QWidget* outputControl(std::string_view name) const;
 
     std::vector<TitleRow> titles_;
     QLabel* hotHeading_ = nullptr;         // "HOT FLUID"

@@ -177,8 +177,6 @@ void PhaseChangeWindow::buildOutputs() {
                         common::pxPlace(valueRect(row.place, y)), &PhaseChangeWindow::Frame1});
     }
     controls_.add(common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look()));
-    results_ = {Label13, Label14, Label15, Label16, Label17, Label18,
-                Label19, Label20, Label21, Label22, Label23};
 }
 
 void PhaseChangeWindow::buildButtons() {
@@ -234,12 +232,6 @@ void PhaseChangeWindow::watchBoxes() {
 double PhaseChangeWindow::given(common::NumericField* PhaseChangeWindow::*box) const {
     const common::NumericField* field = this->*box;
     return common::isShown(field) ? common::toNumberOr0(field->text()) : 0.0;
-}
-
-QLabel* PhaseChangeWindow::resultLabel(std::string_view name) const {
-    for (const PhaseChangeResultPlace& row : table_.results)
-        if (name == row.label.name) return this->*row.label.member;
-    return nullptr;
 }
 
 common::ControlLook PhaseChangeWindow::look() const {
@@ -304,8 +296,8 @@ void PhaseChangeWindow::Command7_Click() {
 }
 
 void PhaseChangeWindow::emptyResults() {
-    for (QLabel* result : results_)
-        result->clear();
+    for (const PhaseChangeResultPlace& row : table_.results)
+        (this->*row.label.member)->clear();
 }
 
 void PhaseChangeWindow::setVisible(bool visible) {

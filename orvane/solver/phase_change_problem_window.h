@@ -165,15 +165,11 @@ class PhaseChangeWindow : public common::Dialog {
             in.*sought[static_cast<std::size_t>(row.soughtIn - 1)] = given(row.box.member);
         return in;
     }
-    // The result label of a control name in the window's table, nullptr for another name (the
-    // flow-rate windows and reports read them by the names the design gives them).
-    QLabel* resultLabel(std::string_view name) const;
-    // The controls the window's tables keep, by name: results are written through them.
+    // The controls the window's tables keep, by name: results are written through them, and the
+    // flow-rate windows and reports read them by the names the design gives them.
     const common::ControlIndex& controls() const { return controls_; }
     // The window's table (a twin's design).
     const PhaseChangeWindowTable& windowTable() const { return table_; }
-    // Result labels Label13 .. Label23.
-    QList<QLabel*> results() const { return results_; }
 
   public slots:
     void Command1_Click(); // "Calculation"
@@ -202,7 +198,6 @@ class PhaseChangeWindow : public common::Dialog {
 
     const PhaseChangeWindowTable& table_;
     QList<common::NumericField*> boxes_;
-    QList<QLabel*> results_;
     common::ControlIndex controls_;
 };
 

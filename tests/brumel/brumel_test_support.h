@@ -57,7 +57,7 @@ inline void showControls(const ProblemWindow& window, const QStringList& pairs) 
     for (const QString& pair : pairs) {
         const QString name = pair.section('=', 0, 0);
         const QString text = pair.section('=', 1);
-        QVERIFY2(common::setShownText(window.control(name.toStdString()), text),
+        QVERIFY2(common::setShownText(common::controlOf(window.controls(), name.toStdString()), text),
                  qPrintable(window.objectName() + " has no field or label " + name));
     }
 }

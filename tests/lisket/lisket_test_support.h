@@ -4,13 +4,16 @@
 
 #include "common/ui/leave_guard.h"
 #include "lisket/mdiform1_main_frame.h"
+#include "tests/common/window_test_support.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QList>
+#include <QLocale>
 #include <QStringList>
 #include <QtTest>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -76,5 +79,30 @@ inline void closeUnchecked(void (*discard)()) {
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// The fixture of a window test whose every function starts with the window `W` opened through the
+// frame's menu command `Command`, as the user does, with the messages and dialogs recorded in the C
+// locale, and ends with it closed by `Discard` without the leave check. The test class derives from
+// QObject first and from this, and calls openWindow() in its init() and closeWindow() in its
+// cleanup().
+template <class W, QAction* MDIForm1::*Command, W* (*Existing)(), void (*Discard)()> class MenuWindowFixture {
+  protected:
+    std::unique_ptr<RecordedSeams> seams;
+    W* w = nullptr;
+
+    // False when the frame does not become active or the menu opened no window.
+    [[nodiscard]] bool openWindow() {
+        QLocale::setDefault(QLocale::c());
+        seams = std::make_unique<RecordedSeams>();
+        if (!openFromFrame(Command)) return false;
+        w = Existing();
+        return w != nullptr;
+    }
+    void closeWindow() {
+        closeUnchecked(Discard);
+        seams.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+};
 
 } // namespace lisket::test

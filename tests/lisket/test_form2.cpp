@@ -39,28 +39,17 @@ bool shown(const QWidget* widget) {
 
 } // namespace
 
-class TestForm2 : public QObject {
-    Q_OBJECT
+using Form2Fixture =
+    MenuWindowFixture<Form2, &lisket::MDIForm1::Single_vessel, lisket::existingForm2, lisket::discardForm2>;
 
-    std::unique_ptr<RecordedSeams> seams;
-    Form2* w = nullptr;
+class TestForm2 : public QObject, Form2Fixture {
+    Q_OBJECT
 
     void calculate() { QTest::mouseClick(w->Command1, Qt::LeftButton); }
 
   private slots:
-    void init() {
-        QLocale::setDefault(QLocale::c());
-        seams = std::make_unique<RecordedSeams>();
-        // Opened through the frame's menu, as the user does.
-        QVERIFY(openFromFrame(&lisket::MDIForm1::Single_vessel));
-        w = lisket::existingForm2();
-        QVERIFY(w);
-    }
-    void cleanup() {
-        closeUnchecked(lisket::discardForm2);
-        seams.reset();
-        QLocale::setDefault(QLocale::c());
-    }
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
 
     // Every label its result tables write exists in the window.
     void everyResultHasItsLabel() { QCOMPARE(controlNames(w->missingResultControls()), QStringList{}); }

@@ -37,27 +37,15 @@ QStringList labelTexts(Form4& w) {
 
 } // namespace
 
-class TestForm4 : public QObject {
+using Form4Fixture =
+    MenuWindowFixture<Form4, &lisket::MDIForm1::More_pipes, lisket::existingForm4, lisket::discardForm4>;
+
+class TestForm4 : public QObject, Form4Fixture {
     Q_OBJECT
 
-    std::unique_ptr<RecordedSeams> seams;
-    Form4* w = nullptr;
-
   private slots:
-    void init() {
-        QLocale::setDefault(QLocale::c());
-        seams = std::make_unique<RecordedSeams>();
-        // Opened through the frame's menu, as the user does.
-        QVERIFY(openFromFrame(&lisket::MDIForm1::More_pipes));
-        w = lisket::existingForm4();
-        QVERIFY(w);
-    }
-
-    void cleanup() {
-        closeUnchecked(lisket::discardForm4);
-        seams.reset();
-        QLocale::setDefault(QLocale::c());
-    }
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
 
     // Every label its result tables write exists in the window: the totals and each pipe row's.
     void everyResultHasItsLabel() { QCOMPARE(controlNames(w->missingResultControls()), QStringList{}); }

@@ -119,7 +119,7 @@ class Problem2Test : public BrumelWindowTest {
         if (!counterFlow(window)) {
             // The carriers of Problem 1's L1, G1 and p stand out of sight.
             QCOMPARE(textOf(w, "l1"), QString("Label5"));
-            QVERIFY(!QRect(0, 0, 940, 620).intersects(w.result("l5")->geometry()));
+            QVERIFY(!QRect(0, 0, 940, 620).intersects(common::controlOf(w.controls(), "l5")->geometry()));
         }
         typeNamePlate(window, typed);
         w.calculateButton()->click();

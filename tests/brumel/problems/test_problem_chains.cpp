@@ -162,7 +162,7 @@ class ProblemChainsTest : public BrumelWindowTest {
         click(windows[0]->nextProblemButton());
         click(windows[1]->calculateButton());
         QCOMPARE(enabledButtons(type), QString("+ + -"));
-        const QString ntuBefore = windows[1]->result("l2")->text();
+        const QString ntuBefore = textOf(*windows[1], "l2");
 
         // "BACK" and a new water flow typed into Problem 1.
         QTest::mouseClick(type == TowerType::CounterFlow ? form2().Command2 : form6().Command2,
@@ -191,7 +191,7 @@ class ProblemChainsTest : public BrumelWindowTest {
         QCOMPARE(QApplication::focusWidget(), focused);
         QCOMPARE(flow->text(), QString("150"));
         QCOMPARE(enabledButtons(type), QString("- - -"));
-        QCOMPARE(windows[1]->result("l2")->text(), ntuBefore);
+        QCOMPARE(textOf(*windows[1], "l2"), ntuBefore);
         QCOMPARE(seams->messageTexts(), QStringList());
     }
 

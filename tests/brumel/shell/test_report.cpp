@@ -217,8 +217,8 @@ class ReportTest : public QObject {
                 ProblemWindow* w = reportWindow(s.window);
                 QVERIFY(w);
                 // The report reads the control its window's tables keep under the design's name.
-                QVERIFY2(w->control(s.control), s.control);
-                QCOMPARE(w->control(s.control), w->findChild<QWidget*>(s.control));
+                QVERIFY2(common::controlOf(w->controls(), s.control), s.control);
+                QCOMPARE(common::controlOf(w->controls(), s.control), w->findChild<QWidget*>(s.control));
                 const bool ownWindow = !std::strcmp(s.window, "Form3") || !std::strcmp(s.window, "Form4");
                 if (fields.count({s.window, s.control})) {
                     QVERIFY2(w->findChildren<QLineEdit*>(s.control).size() == 1, s.control);

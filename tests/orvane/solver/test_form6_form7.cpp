@@ -8,6 +8,7 @@
 #include "orvane/solver/form7_evaporator.h"
 #include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
+#include "tests/orvane/solver/result_places.h"
 
 #include "common/ui/leave_guard.h"
 #include "common/ui/shown_results.h"
@@ -42,6 +43,37 @@ QPushButton* nextButton(PhaseChangeWindow* w) {
 QLineEdit* box(PhaseChangeWindow* w, const QString& name) {
     return w->findChild<QLineEdit*>(name);
 }
+
+// The caption beside each quantity's result label, letter for letter as the two windows' designs
+// list their results.
+using solver::CondenserOperatingPoint;
+using solver::EvaporatorOperatingPoint;
+const std::vector<orvane::test::QuantityCaption<CondenserOperatingPoint>> kCondenserCaptions{
+    {&CondenserOperatingPoint::Tcon_degC, "Tcon  [oC] ="},
+    {&CondenserOperatingPoint::UA_kW_K, "UA  [kW/K] ="},
+    {&CondenserOperatingPoint::Q_kW, "Q  [kW] ="},
+    {&CondenserOperatingPoint::NTU, "NTU ="},
+    {&CondenserOperatingPoint::Omega, "Omega  ="},
+    {&CondenserOperatingPoint::effectiveness, "Effectiveness ="},
+    {&CondenserOperatingPoint::dTfluids_K, "LMTD = dTfluids [oC] ="},
+    {&CondenserOperatingPoint::Wc_kW_K, "Wc [kW/K] ="},
+    {&CondenserOperatingPoint::TcIn_degC, "Tc,in  [oC] ="},
+    {&CondenserOperatingPoint::TcOut_degC, "Tc,out  [oC] ="},
+    {&CondenserOperatingPoint::TcAve_degC, "Tc,ave  [oC] ="},
+};
+const std::vector<orvane::test::QuantityCaption<EvaporatorOperatingPoint>> kEvaporatorCaptions{
+    {&EvaporatorOperatingPoint::Wh_kW_K, "Wh [kW/K] ="},
+    {&EvaporatorOperatingPoint::ThIn_degC, "Th,in  [oC] ="},
+    {&EvaporatorOperatingPoint::ThOut_degC, "Th,out  [oC] ="},
+    {&EvaporatorOperatingPoint::ThAve_degC, "Th,ave  [oC] ="},
+    {&EvaporatorOperatingPoint::UA_kW_K, "UA  [kW/K] ="},
+    {&EvaporatorOperatingPoint::Q_kW, "Q  [kW] ="},
+    {&EvaporatorOperatingPoint::NTU, "NTU ="},
+    {&EvaporatorOperatingPoint::Omega, "Omega  ="},
+    {&EvaporatorOperatingPoint::effectiveness, "Effectiveness ="},
+    {&EvaporatorOperatingPoint::dTfluids_K, "LMTD = dTfluids [K] ="},
+    {&EvaporatorOperatingPoint::Teva_degC, "Teva  [oC] ="},
+};
 
 } // namespace
 
@@ -80,10 +112,11 @@ class TestForm6Form7 : public QObject {
         QVERIFY(!w->Label15->text().isEmpty());
     }
 
+    // The texts of the result labels in the order of the window's table (Label13 .. Label23).
     static QStringList resultTexts(PhaseChangeWindow* w) {
         QStringList texts;
-        for (QLabel* l : w->results())
-            texts << l->text();
+        for (const PhaseChangeResultPlace& row : w->windowTable().results)
+            texts << (w->*row.label.member)->text();
         return texts;
     }
 
@@ -337,6 +370,26 @@ class TestForm6Form7 : public QObject {
         QCOMPARE(names, QStringList{});
     }
 
+    // Each result row of the engine and the window's place row of the same label: the caption
+    // beside the label names the quantity the row writes there.
+    void resultCaptionsNameTheirQuantities_data() {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("condenser") << kCondenser;
+        QTest::newRow("evaporator") << kEvaporator;
+    }
+    void resultCaptionsNameTheirQuantities() {
+        QFETCH(QString, which);
+        PhaseChangeWindow* w = open(which, "1");
+        std::vector<orvane::test::CaptionPlace> places;
+        for (const PhaseChangeResultPlace& row : w->windowTable().results)
+            places.push_back({row.label.name, row.caption});
+        const QStringList misplaced =
+            which == kCondenser
+                ? orvane::test::misplacedResults(solver::kCondenserResults, places, kCondenserCaptions)
+                : orvane::test::misplacedResults(solver::kEvaporatorResults, places, kEvaporatorCaptions);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join("; ")));
+    }
+
     // How a calculation ends decides what else changes: a refusal (found from the typed values
     // before anything is computed) leaves the shown results as they are, a failure after computing
     // started empties them; both show their message, title "Error".
@@ -365,8 +418,8 @@ class TestForm6Form7 : public QObject {
         QTest::mouseClick(w.Command5, Qt::LeftButton); // Test data
         const QStringList shown{"45.0", "5.50", "39.65", "0.693", "0.0", "0.5000",
                                 "7.2",  "7.93", "35.0",  "40.0",  "37.5"};
-        for (int i = 0; i < w.results().size(); ++i)
-            w.results()[i]->setText(shown[i]);
+        for (std::size_t i = 0; i < design.results.size(); ++i)
+            (w.*design.results[i].label.member)->setText(shown[static_cast<qsizetype>(i)]);
         QTest::mouseClick(w.Command1, Qt::LeftButton);
         QCOMPARE(seams->messageTexts(), QStringList{refused ? "Refused" : "There is no solution"});
         QCOMPARE(seams->messages.front().title, QString("Error"));

@@ -6,10 +6,12 @@
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form10_general_problems.h"
 #include "orvane/solver/form5_flow_arrangement.h"
+#include "orvane/solver/form8_fields.h"
 #include "orvane/solver/form8_general_problem.h"
 #include "tests/common/layout_checks.h"
 #include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
+#include "tests/orvane/solver/result_places.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -53,6 +55,26 @@ const QHash<QString, QString> kOverlay = {{"Text1", "Label25"}, {"Text3", "Label
 bool shown(QWidget* w) {
     return !w->isHidden();
 }
+
+// The caption beside each quantity's result label, letter for letter as the window's design lists
+// its results; a second solution's label stands beside its first's, under the same caption.
+const std::vector<orvane::test::QuantityCaption<OperatingPoint>> kResultCaptions{
+    {&OperatingPoint::wh, "Wh [kW/K] ="},
+    {&OperatingPoint::thIn, "Th,in  [oC] ="},
+    {&OperatingPoint::thOut, "Th,out  [oC] ="},
+    {&OperatingPoint::thAve, "Th,ave [oC] ="},
+    {&OperatingPoint::ua, "UA  [kW/K] ="},
+    {&OperatingPoint::q, "Q  [kW] ="},
+    {&OperatingPoint::ntu, "NTU ="},
+    {&OperatingPoint::omega, "Omega  ="},
+    {&OperatingPoint::effectiveness, "Effectiveness ="},
+    {&OperatingPoint::dTfluids, "dTfluids [oC] ="},
+    {&OperatingPoint::lmtd, "LMTD [oC] ="},
+    {&OperatingPoint::wc, "Wc [kW/K] ="},
+    {&OperatingPoint::tcIn, "Tc,in  [oC] ="},
+    {&OperatingPoint::tcOut, "Tc,out  [oC] ="},
+    {&OperatingPoint::tcAve, "Tc,ave [oC] ="},
+};
 
 // Givens as "Text1=3" pairs typed into their boxes; no pairs: "Test data".
 void enterGivens(Form8& w, const QStringList& givens) {
@@ -836,6 +858,28 @@ class TestForm8 : public QObject {
                 QVERIFY2(qobject_cast<QLabel*>(common::controlOf(w.controls(), t.control)),
                          std::string(t.control).c_str());
         }
+    }
+
+    // Each row of the solver's result tables and the window's place row of the same label: the
+    // caption beside the label names the quantity the row writes there.
+    void resultCaptionsNameTheirQuantities() {
+        std::vector<orvane::test::CaptionPlace> places;
+        for (const form8_fields::ResultLabelPlace& r : form8_fields::kResults) {
+            places.push_back({r.label.name, r.caption});
+            if (r.second.member) places.push_back({r.second.name, r.caption});
+        }
+        const std::pair<const char*, std::span<const GeneralResultRow>> tables[] = {
+            {"single solution", kSingleSolutionResults},     {"problem 18 givens", kProblem18Results.givens},
+            {"problem 18 first", kProblem18Results.first},   {"problem 18 second", kProblem18Results.second},
+            {"problem 20 givens", kProblem20Results.givens}, {"problem 20 first", kProblem20Results.first},
+            {"problem 20 second", kProblem20Results.second},
+        };
+        QStringList misplaced;
+        for (const auto& [name, rows] : tables)
+            for (const QString& line :
+                 orvane::test::misplacedResults<OperatingPoint>(rows, places, kResultCaptions))
+                misplaced << QString(name) + ", " + line;
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join("; ")));
     }
 
     void grabForInspection() {

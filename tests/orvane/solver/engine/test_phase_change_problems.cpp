@@ -11,8 +11,11 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 using namespace orvane::solver;
@@ -29,58 +32,164 @@ struct CaseName {
 const common::NumberSeparators kPoint{".", ","};
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-using LabelTexts = std::array<const char*, 11>; // Label13 .. Label23
-
-void expectTexts(const std::vector<common::ResultText>& results, const LabelTexts& expected) {
-    ASSERT_EQ(results.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(results[i].control, "Label" + std::to_string(13 + i));
-        EXPECT_EQ(results[i].text, expected[i]) << results[i].control;
-    }
+// The text a result table shows a quantity of `point` with (formatted through the row that names
+// it); nothing when no row names it.
+template <class Point>
+std::optional<std::string> shownText(std::type_identity_t<std::span<const common::ResultRow<Point>>> rows,
+                                     const Point& point, double Point::*quantity) {
+    const auto row = std::ranges::find(rows, quantity, &common::ResultRow<Point>::value);
+    if (row == rows.end()) return std::nullopt;
+    return common::textFor(common::formatResults(rows, point, kPoint), row->control);
 }
 
-// Values quoted with the test data, the rest calculated by hand from the same relations.
-struct CondenserCase {
-    const char* name;
-    CondenserProblem problem;
-    // Tcon, UA, Q, NTU, Omega, effectiveness, dTfluids, Wc, Tc,in, Tc,out, Tc,ave
-    LabelTexts texts;
+// The eleven shown quantities of either window by name; the evaporator is the condenser's mirror,
+// its hot stream cooled towards Teva as the condenser's cold stream is heated towards Tcon.
+struct PointTexts {
+    const char* T;   // Tcon or Teva
+    const char* W;   // Wc or Wh
+    const char* in;  // Tc,in or Th,in
+    const char* out; // Tc,out or Th,out
+    const char* ave; // Tc,ave or Th,ave
+    const char* UA;
+    const char* Q;
+    const char* NTU;
+    const char* Omega;
+    const char* effectiveness;
+    const char* dTfluids;
 };
 
-void PrintTo(const CondenserCase& c, std::ostream* os) {
+// A quantity of an engine's operating point and its text among PointTexts.
+template <class Point> struct Quantity {
+    const char* name;
+    double Point::*value;
+    const char* PointTexts::*text;
+};
+
+// Each window's engine as the tests reach it, by the inputs it reads.
+template <class Inputs> struct Engine;
+
+template <> struct Engine<CondenserInputs> {
+    static CondenserResult solve(int problem, const CondenserInputs& in) {
+        return SolveCondenser(static_cast<CondenserProblem>(problem), in);
+    }
+    using Point = CondenserOperatingPoint;
+    static constexpr const auto& results = kCondenserResults;
+    static constexpr std::array<Quantity<Point>, 11> quantities{{
+        {"Tcon", &Point::Tcon_degC, &PointTexts::T},
+        {"Wc", &Point::Wc_kW_K, &PointTexts::W},
+        {"Tc,in", &Point::TcIn_degC, &PointTexts::in},
+        {"Tc,out", &Point::TcOut_degC, &PointTexts::out},
+        {"Tc,ave", &Point::TcAve_degC, &PointTexts::ave},
+        {"UA", &Point::UA_kW_K, &PointTexts::UA},
+        {"Q", &Point::Q_kW, &PointTexts::Q},
+        {"NTU", &Point::NTU, &PointTexts::NTU},
+        {"Omega", &Point::Omega, &PointTexts::Omega},
+        {"effectiveness", &Point::effectiveness, &PointTexts::effectiveness},
+        {"dTfluids", &Point::dTfluids_K, &PointTexts::dTfluids},
+    }};
+};
+
+template <> struct Engine<EvaporatorInputs> {
+    static EvaporatorResult solve(int problem, const EvaporatorInputs& in) {
+        return SolveEvaporator(static_cast<EvaporatorProblem>(problem), in);
+    }
+    using Point = EvaporatorOperatingPoint;
+    static constexpr const auto& results = kEvaporatorResults;
+    static constexpr std::array<Quantity<Point>, 11> quantities{{
+        {"Teva", &Point::Teva_degC, &PointTexts::T},
+        {"Wh", &Point::Wh_kW_K, &PointTexts::W},
+        {"Th,in", &Point::ThIn_degC, &PointTexts::in},
+        {"Th,out", &Point::ThOut_degC, &PointTexts::out},
+        {"Th,ave", &Point::ThAve_degC, &PointTexts::ave},
+        {"UA", &Point::UA_kW_K, &PointTexts::UA},
+        {"Q", &Point::Q_kW, &PointTexts::Q},
+        {"NTU", &Point::NTU, &PointTexts::NTU},
+        {"Omega", &Point::Omega, &PointTexts::Omega},
+        {"effectiveness", &Point::effectiveness, &PointTexts::effectiveness},
+        {"dTfluids", &Point::dTfluids_K, &PointTexts::dTfluids},
+    }};
+};
+
+// Every quantity a window shows is checked by name.
+static_assert(Engine<CondenserInputs>::quantities.size() == kCondenserResults.size());
+static_assert(Engine<EvaporatorInputs>::quantities.size() == kEvaporatorResults.size());
+
+// The givens of one problem, of the condenser or of the evaporator.
+using Givens = std::variant<CondenserInputs, EvaporatorInputs>;
+
+// ---- "Test data" of each window, then its problems: the operating point's texts by quantity.
+
+struct TestDataCase {
+    const char* name;
+    int problem; // the quantity sought, 1 to 5
+    Givens in;
+    PointTexts texts;
+};
+
+void PrintTo(const TestDataCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class CondenserTestData : public ::testing::TestWithParam<CondenserCase> {};
+class PhaseChangeTestData : public ::testing::TestWithParam<TestDataCase> {};
 
-TEST_P(CondenserTestData, ShowsTheOperatingPoint) {
-    const CondenserCase& c = GetParam();
-    const CondenserResult r = SolveCondenser(c.problem, kCondenserTestData);
-    ASSERT_TRUE(r.outcome.solved()) << r.outcome.message;
-    expectTexts(common::formatResults(kCondenserResults, *r.point, kPoint), c.texts);
+TEST_P(PhaseChangeTestData, ShowsTheOperatingPoint) {
+    const TestDataCase& c = GetParam();
+    std::visit(
+        [&c](const auto& in) {
+            using E = Engine<std::decay_t<decltype(in)>>;
+            const auto r = E::solve(c.problem, in);
+            ASSERT_TRUE(r.outcome.solved()) << r.outcome.message;
+            for (const auto& q : E::quantities)
+                EXPECT_EQ(shownText(E::results, *r.point, q.value), std::string(c.texts.*q.text)) << q.name;
+        },
+        c.in);
 }
 
-INSTANTIATE_TEST_SUITE_P(Problems, CondenserTestData,
-                         ::testing::Values(CondenserCase{"UA",
-                                                         CondenserProblem::UA,
-                                                         {"45.0", "5.50", "39.65", "0.693", "0.0", "0.5000",
-                                                          "7.2", "7.93", "35.0", "40.0", "37.5"}},
-                                           CondenserCase{"Wc",
-                                                         CondenserProblem::Wc,
-                                                         {"45.0", "5.50", "39.67", "0.693", "0.0", "0.5000",
-                                                          "7.2", "7.93", "35.0", "40.0", "37.5"}},
-                                           CondenserCase{"Tcon",
-                                                         CondenserProblem::Tcon,
-                                                         {"45.0", "5.50", "39.65", "0.694", "0.0", "0.5002",
-                                                          "7.2", "7.93", "35.0", "40.0", "37.5"}},
-                                           CondenserCase{"TcIn",
-                                                         CondenserProblem::TcIn,
-                                                         {"45.0", "5.50", "39.68", "0.694", "0.0", "0.5002",
-                                                          "7.2", "7.93", "35.0", "40.0", "37.5"}},
-                                           CondenserCase{"TcOut",
-                                                         CondenserProblem::TcOut,
-                                                         {"45.0", "5.50", "39.67", "0.694", "0.0", "0.5002",
-                                                          "7.2", "7.93", "35.0", "40.0", "37.5"}}),
+// Values quoted with the test data, the rest calculated by hand from the same relations.
+// clang-format off
+const TestDataCase kCondenserTestDataRows[] = {
+    {"UA", 1, kCondenserTestData,
+     {.T = "45.0", .W = "7.93", .in = "35.0", .out = "40.0", .ave = "37.5", .UA = "5.50", .Q = "39.65",
+      .NTU = "0.693", .Omega = "0.0", .effectiveness = "0.5000", .dTfluids = "7.2"}},
+    {"Wc", 2, kCondenserTestData,
+     {.T = "45.0", .W = "7.93", .in = "35.0", .out = "40.0", .ave = "37.5", .UA = "5.50", .Q = "39.67",
+      .NTU = "0.693", .Omega = "0.0", .effectiveness = "0.5000", .dTfluids = "7.2"}},
+    {"Tcon", 3, kCondenserTestData,
+     {.T = "45.0", .W = "7.93", .in = "35.0", .out = "40.0", .ave = "37.5", .UA = "5.50", .Q = "39.65",
+      .NTU = "0.694", .Omega = "0.0", .effectiveness = "0.5002", .dTfluids = "7.2"}},
+    {"TcIn", 4, kCondenserTestData,
+     {.T = "45.0", .W = "7.93", .in = "35.0", .out = "40.0", .ave = "37.5", .UA = "5.50", .Q = "39.68",
+      .NTU = "0.694", .Omega = "0.0", .effectiveness = "0.5002", .dTfluids = "7.2"}},
+    {"TcOut", 5, kCondenserTestData,
+     {.T = "45.0", .W = "7.93", .in = "35.0", .out = "40.0", .ave = "37.5", .UA = "5.50", .Q = "39.67",
+      .NTU = "0.694", .Omega = "0.0", .effectiveness = "0.5002", .dTfluids = "7.2"}},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Condenser, PhaseChangeTestData, ::testing::ValuesIn(kCondenserTestDataRows),
+                         CaseName());
+
+// As for the condenser: values quoted with the test data, the rest (effectiveness, Th,ave) by hand
+// from the same relations.
+// clang-format off
+const TestDataCase kEvaporatorTestDataRows[] = {
+    {"UA", 1, kEvaporatorTestData,
+     {.T = "3.0", .W = "3.50", .in = "17.5", .out = "7.0", .ave = "12.3", .UA = "4.51", .Q = "36.75",
+      .NTU = "1.288", .Omega = "0.0", .effectiveness = "0.7241", .dTfluids = "8.2"}},
+    {"Wh", 2, kEvaporatorTestData,
+     {.T = "3.0", .W = "3.49", .in = "17.5", .out = "7.0", .ave = "12.3", .UA = "4.50", .Q = "36.69",
+      .NTU = "1.288", .Omega = "0.0", .effectiveness = "0.7241", .dTfluids = "8.2"}},
+    {"Teva", 3, kEvaporatorTestData,
+     {.T = "3.0", .W = "3.50", .in = "17.5", .out = "7.0", .ave = "12.3", .UA = "4.50", .Q = "36.75",
+      .NTU = "1.286", .Omega = "0.0", .effectiveness = "0.7235", .dTfluids = "8.2"}},
+    {"ThIn", 4, kEvaporatorTestData,
+     {.T = "3.0", .W = "3.50", .in = "17.5", .out = "7.0", .ave = "12.2", .UA = "4.50", .Q = "36.64",
+      .NTU = "1.286", .Omega = "0.0", .effectiveness = "0.7235", .dTfluids = "8.1"}},
+    {"ThOut", 5, kEvaporatorTestData,
+     {.T = "3.0", .W = "3.50", .in = "17.5", .out = "7.0", .ave = "12.3", .UA = "4.50", .Q = "36.72",
+      .NTU = "1.286", .Omega = "0.0", .effectiveness = "0.7235", .dTfluids = "8.2"}},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Evaporator, PhaseChangeTestData, ::testing::ValuesIn(kEvaporatorTestDataRows),
                          CaseName());
 
 // The sought quantity before formatting, and the log-mean the dTfluids caption claims.
@@ -91,51 +200,6 @@ TEST(CondenserTestDataValues, SoughtValuesAndLogMean) {
     const double dT2 = p.Tcon_degC - p.TcOut_degC;
     EXPECT_NEAR(p.dTfluids_K, (dT1 - dT2) / std::log(dT1 / dT2), 1e-12);
 }
-
-struct EvaporatorCase {
-    const char* name;
-    EvaporatorProblem problem;
-    // Wh, Th,in, Th,out, Th,ave, UA, Q, NTU, Omega, effectiveness, dTfluids, Teva
-    LabelTexts texts;
-};
-
-void PrintTo(const EvaporatorCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class EvaporatorTestData : public ::testing::TestWithParam<EvaporatorCase> {};
-
-TEST_P(EvaporatorTestData, ShowsTheOperatingPoint) {
-    const EvaporatorCase& c = GetParam();
-    const EvaporatorResult r = SolveEvaporator(c.problem, kEvaporatorTestData);
-    ASSERT_TRUE(r.outcome.solved()) << r.outcome.message;
-    expectTexts(common::formatResults(kEvaporatorResults, *r.point, kPoint), c.texts);
-}
-
-// As for the condenser: values quoted with the test data, the rest (effectiveness, Th,ave) by hand
-// from the same relations.
-INSTANTIATE_TEST_SUITE_P(Problems, EvaporatorTestData,
-                         ::testing::Values(EvaporatorCase{"UA",
-                                                          EvaporatorProblem::UA,
-                                                          {"3.50", "17.5", "7.0", "12.3", "4.51", "36.75",
-                                                           "1.288", "0.0", "0.7241", "8.2", "3.0"}},
-                                           EvaporatorCase{"Wh",
-                                                          EvaporatorProblem::Wh,
-                                                          {"3.49", "17.5", "7.0", "12.3", "4.50", "36.69",
-                                                           "1.288", "0.0", "0.7241", "8.2", "3.0"}},
-                                           EvaporatorCase{"Teva",
-                                                          EvaporatorProblem::Teva,
-                                                          {"3.50", "17.5", "7.0", "12.3", "4.50", "36.75",
-                                                           "1.286", "0.0", "0.7235", "8.2", "3.0"}},
-                                           EvaporatorCase{"ThIn",
-                                                          EvaporatorProblem::ThIn,
-                                                          {"3.50", "17.5", "7.0", "12.2", "4.50", "36.64",
-                                                           "1.286", "0.0", "0.7235", "8.1", "3.0"}},
-                                           EvaporatorCase{"ThOut",
-                                                          EvaporatorProblem::ThOut,
-                                                          {"3.50", "17.5", "7.0", "12.3", "4.50", "36.72",
-                                                           "1.286", "0.0", "0.7235", "8.2", "3.0"}}),
-                         CaseName());
 
 TEST(EvaporatorTestDataValues, SoughtValuesBeforeFormatting) {
     EXPECT_NEAR(SolveEvaporator(EvaporatorProblem::Teva, kEvaporatorTestData).point->Teva_degC, 2.988, 5e-4);
@@ -154,125 +218,117 @@ TEST(ResultLabels, DecimalCommaAndLookupByName) {
 
 // ---- Impossible inputs end in the message, never in a non-finite result.
 
-struct ImpossibleCondenser {
+struct ImpossibleCase {
     const char* name;
     int problem;
-    CondenserInputs in; // Tcon, Wc, Tc,in, Tc,out, UA
+    Givens in;
 };
 
-void PrintTo(const ImpossibleCondenser& c, std::ostream* os) {
+// Rows of each window: Tcon, Wc, Tc,in, Tc,out, UA; Teva, Wh, Th,in, Th,out, UA.
+ImpossibleCase condenser(const char* name, int problem, const CondenserInputs& in) {
+    return {name, problem, in};
+}
+ImpossibleCase evaporator(const char* name, int problem, const EvaporatorInputs& in) {
+    return {name, problem, in};
+}
+
+void PrintTo(const ImpossibleCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class CondenserFailures : public ::testing::TestWithParam<ImpossibleCondenser> {};
+class PhaseChangeFailures : public ::testing::TestWithParam<ImpossibleCase> {};
 
-TEST_P(CondenserFailures, EndInTheMessage) {
-    const ImpossibleCondenser& c = GetParam();
-    const CondenserResult r = SolveCondenser(static_cast<CondenserProblem>(c.problem), c.in);
-    EXPECT_FALSE(r.outcome.solved());
-    EXPECT_EQ(r.outcome.message, "There is no solution");
+TEST_P(PhaseChangeFailures, EndInTheMessage) {
+    const ImpossibleCase& c = GetParam();
+    std::visit(
+        [&c](const auto& in) {
+            const auto r = Engine<std::decay_t<decltype(in)>>::solve(c.problem, in);
+            EXPECT_FALSE(r.outcome.solved());
+            EXPECT_EQ(r.outcome.message, "There is no solution");
+        },
+        c.in);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, CondenserFailures,
-    ::testing::Values(ImpossibleCondenser{"P1TcOutAtTcon", 1, {45.0, 7.93, 35.0, 45.0, 0.0}},
-                      ImpossibleCondenser{"P1TcOutAboveTcon", 1, {45.0, 7.93, 35.0, 50.0, 0.0}},
-                      ImpossibleCondenser{"P1TconAtTcIn", 1, {35.0, 7.93, 35.0, 40.0, 0.0}},
-                      ImpossibleCondenser{"P1AllEqual", 1, {35.0, 7.93, 35.0, 35.0, 0.0}},
-                      ImpossibleCondenser{"P1TcOutAtTcIn", 1, {45.0, 7.93, 35.0, 35.0, 0.0}},
-                      ImpossibleCondenser{"P1TcOutBelowTcIn", 1, {45.0, 7.93, 35.0, 30.0, 0.0}},
-                      ImpossibleCondenser{"P1Wc0", 1, {45.0, 0.0, 35.0, 40.0, 0.0}},
-                      ImpossibleCondenser{"P2TcOutAtTcon", 2, {45.0, 0.0, 35.0, 45.0, 5.5}},
-                      ImpossibleCondenser{"P2TcOutAtTcIn", 2, {45.0, 0.0, 35.0, 35.0, 5.5}},
-                      ImpossibleCondenser{"P2UA0", 2, {45.0, 0.0, 35.0, 40.0, 0.0}},
+    Condenser, PhaseChangeFailures,
+    ::testing::Values(condenser("P1TcOutAtTcon", 1, {45.0, 7.93, 35.0, 45.0, 0.0}),
+                      condenser("P1TcOutAboveTcon", 1, {45.0, 7.93, 35.0, 50.0, 0.0}),
+                      condenser("P1TconAtTcIn", 1, {35.0, 7.93, 35.0, 40.0, 0.0}),
+                      condenser("P1AllEqual", 1, {35.0, 7.93, 35.0, 35.0, 0.0}),
+                      condenser("P1TcOutAtTcIn", 1, {45.0, 7.93, 35.0, 35.0, 0.0}),
+                      condenser("P1TcOutBelowTcIn", 1, {45.0, 7.93, 35.0, 30.0, 0.0}),
+                      condenser("P1Wc0", 1, {45.0, 0.0, 35.0, 40.0, 0.0}),
+                      condenser("P2TcOutAtTcon", 2, {45.0, 0.0, 35.0, 45.0, 5.5}),
+                      condenser("P2TcOutAtTcIn", 2, {45.0, 0.0, 35.0, 35.0, 5.5}),
+                      condenser("P2UA0", 2, {45.0, 0.0, 35.0, 40.0, 0.0}),
                       // The smallest subnormal capacity rate or UA: the duty underflows to 0 (Q = Wc x 0.1
                       // in problem 1; Wc = UA / 2.303 rounds to 0 in problem 2), which showed as "0.00".
-                      ImpossibleCondenser{"P1DutyUnderflows", 1, {35.2, 4.9e-324, 35.0, 35.1, 0.0}},
-                      ImpossibleCondenser{"P2DutyUnderflows", 2, {45.0, 0.0, 35.0, 44.0, 4.9e-324}},
-                      ImpossibleCondenser{
-                          "P2SubnormalDutyFromTestData", 2, {45.0, 0.0, 35.0, 40.0, 4.9e-324}},
-                      ImpossibleCondenser{"P3Wc0", 3, {0.0, 0.0, 35.0, 40.0, 5.5}},
-                      ImpossibleCondenser{"P3UA0", 3, {0.0, 7.93, 35.0, 40.0, 0.0}},
-                      ImpossibleCondenser{"P3NtuUnderflows", 3, {0.0, 1.0, 35.0, 40.0, 1e-300}},
-                      ImpossibleCondenser{"P4UA0", 4, {45.0, 7.93, 0.0, 40.0, 0.0}},
-                      ImpossibleCondenser{"P4EffectivenessRoundsTo1", 4, {45.0, 1.0, 0.0, 40.0, 400.0}},
+                      condenser("P1DutyUnderflows", 1, {35.2, 4.9e-324, 35.0, 35.1, 0.0}),
+                      condenser("P2DutyUnderflows", 2, {45.0, 0.0, 35.0, 44.0, 4.9e-324}),
+                      condenser("P2SubnormalDutyFromTestData", 2, {45.0, 0.0, 35.0, 40.0, 4.9e-324}),
+                      condenser("P3Wc0", 3, {0.0, 0.0, 35.0, 40.0, 5.5}),
+                      condenser("P3UA0", 3, {0.0, 7.93, 35.0, 40.0, 0.0}),
+                      condenser("P3NtuUnderflows", 3, {0.0, 1.0, 35.0, 40.0, 1e-300}),
+                      condenser("P4UA0", 4, {45.0, 7.93, 0.0, 40.0, 0.0}),
+                      condenser("P4EffectivenessRoundsTo1", 4, {45.0, 1.0, 0.0, 40.0, 400.0}),
                       // The cold stream on the wrong side of Tcon, or not heated: Q would come out
                       // at or below 0 (problem 5 showed Q -86.47 and LMTD -8.6).
-                      ImpossibleCondenser{"P3TcOutBelowTcIn", 3, {0.0, 5.0, 50.0, 40.0, 10.0}},
-                      ImpossibleCondenser{"P3TcOutAtTcIn", 3, {0.0, 5.0, 40.0, 40.0, 10.0}},
-                      ImpossibleCondenser{"P4TcOutAtTcon", 4, {45.0, 7.93, 0.0, 45.0, 5.5}},
-                      ImpossibleCondenser{"P4TcOutAboveTcon", 4, {45.0, 7.93, 0.0, 50.0, 5.5}},
-                      ImpossibleCondenser{"P5TcInAboveTcon", 5, {30.0, 5.0, 50.0, 0.0, 10.0}},
-                      ImpossibleCondenser{"P5TcInAtTcon", 5, {45.0, 7.93, 45.0, 0.0, 5.5}},
+                      condenser("P3TcOutBelowTcIn", 3, {0.0, 5.0, 50.0, 40.0, 10.0}),
+                      condenser("P3TcOutAtTcIn", 3, {0.0, 5.0, 40.0, 40.0, 10.0}),
+                      condenser("P4TcOutAtTcon", 4, {45.0, 7.93, 0.0, 45.0, 5.5}),
+                      condenser("P4TcOutAboveTcon", 4, {45.0, 7.93, 0.0, 50.0, 5.5}),
+                      condenser("P5TcInAboveTcon", 5, {30.0, 5.0, 50.0, 0.0, 10.0}),
+                      condenser("P5TcInAtTcon", 5, {45.0, 7.93, 45.0, 0.0, 5.5}),
                       // A subnormal UA: the duty UA (Tcon - Tc,out) or UA (Tcon - Tc,in), 5e-310 kW or
                       // 1e-309 kW, has underflowed (a normal one is answered: TinyDuty below).
-                      ImpossibleCondenser{"P4SubnormalDuty", 4, {45.0, 1.0, 0.0, 40.0, 1e-310}},
-                      ImpossibleCondenser{"P5SubnormalDuty", 5, {45.0, 1.0, 35.0, 0.0, 1e-310}},
+                      condenser("P4SubnormalDuty", 4, {45.0, 1.0, 0.0, 40.0, 1e-310}),
+                      condenser("P5SubnormalDuty", 5, {45.0, 1.0, 35.0, 0.0, 1e-310}),
                       // Tc,in = Tcon - (Tcon - Tc,out) e^NTU lies below absolute zero: -4.85e8 degC at
                       // NTU 20, -275.4 degC at NTU 4.16 (by hand).
-                      ImpossibleCondenser{"P4TcInFarBelowAbsoluteZero", 4, {45.0, 1.0, 0.0, 44.0, 20.0}},
-                      ImpossibleCondenser{"P4TcInJustBelowAbsoluteZero", 4, {45.0, 1.0, 0.0, 40.0, 4.16}},
-                      ImpossibleCondenser{"P5Wc0", 5, {45.0, 0.0, 35.0, 0.0, 5.5}},
-                      ImpossibleCondenser{"P5TconNotANumber", 5, {kNaN, 7.93, 35.0, 0.0, 5.5}},
-                      ImpossibleCondenser{"Problem0", 0, kCondenserTestData},
-                      ImpossibleCondenser{"Problem6", 6, kCondenserTestData}),
+                      condenser("P4TcInFarBelowAbsoluteZero", 4, {45.0, 1.0, 0.0, 44.0, 20.0}),
+                      condenser("P4TcInJustBelowAbsoluteZero", 4, {45.0, 1.0, 0.0, 40.0, 4.16}),
+                      condenser("P5Wc0", 5, {45.0, 0.0, 35.0, 0.0, 5.5}),
+                      condenser("P5TconNotANumber", 5, {kNaN, 7.93, 35.0, 0.0, 5.5}),
+                      condenser("Problem0", 0, kCondenserTestData),
+                      condenser("Problem6", 6, kCondenserTestData)),
     CaseName());
 
-struct ImpossibleEvaporator {
-    const char* name;
-    int problem;
-    EvaporatorInputs in; // Teva, Wh, Th,in, Th,out, UA
-};
-
-void PrintTo(const ImpossibleEvaporator& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class EvaporatorFailures : public ::testing::TestWithParam<ImpossibleEvaporator> {};
-
-TEST_P(EvaporatorFailures, EndInTheMessage) {
-    const ImpossibleEvaporator& c = GetParam();
-    const EvaporatorResult r = SolveEvaporator(static_cast<EvaporatorProblem>(c.problem), c.in);
-    EXPECT_FALSE(r.outcome.solved());
-    EXPECT_EQ(r.outcome.message, "There is no solution");
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, EvaporatorFailures,
-    ::testing::Values(ImpossibleEvaporator{"P1ThOutAtThIn", 1, {3.0, 3.5, 17.5, 17.5, 0.0}},
-                      ImpossibleEvaporator{"P1TevaAtThOut", 1, {7.0, 3.5, 17.5, 7.0, 0.0}},
-                      ImpossibleEvaporator{"P1TevaAboveThOut", 1, {10.0, 3.5, 17.5, 7.0, 0.0}},
-                      ImpossibleEvaporator{"P1AllEqual", 1, {7.0, 3.5, 7.0, 7.0, 0.0}},
-                      ImpossibleEvaporator{"P1Wh0", 1, {3.0, 0.0, 17.5, 7.0, 0.0}},
-                      ImpossibleEvaporator{"P2ThOutAtThIn", 2, {3.0, 0.0, 17.5, 17.5, 4.5}},
-                      ImpossibleEvaporator{"P2TevaAtThOut", 2, {7.0, 0.0, 17.5, 7.0, 4.5}},
-                      ImpossibleEvaporator{"P2UA0", 2, {3.0, 0.0, 17.5, 7.0, 0.0}},
+    Evaporator, PhaseChangeFailures,
+    ::testing::Values(evaporator("P1ThOutAtThIn", 1, {3.0, 3.5, 17.5, 17.5, 0.0}),
+                      evaporator("P1TevaAtThOut", 1, {7.0, 3.5, 17.5, 7.0, 0.0}),
+                      evaporator("P1TevaAboveThOut", 1, {10.0, 3.5, 17.5, 7.0, 0.0}),
+                      evaporator("P1AllEqual", 1, {7.0, 3.5, 7.0, 7.0, 0.0}),
+                      evaporator("P1Wh0", 1, {3.0, 0.0, 17.5, 7.0, 0.0}),
+                      evaporator("P2ThOutAtThIn", 2, {3.0, 0.0, 17.5, 17.5, 4.5}),
+                      evaporator("P2TevaAtThOut", 2, {7.0, 0.0, 17.5, 7.0, 4.5}),
+                      evaporator("P2UA0", 2, {3.0, 0.0, 17.5, 7.0, 0.0}),
                       // As for the condenser: a duty that underflows to 0 (Wh = UA / 2.674 rounds to 0).
-                      ImpossibleEvaporator{"P1DutyUnderflows", 1, {3.0, 4.9e-324, 3.2, 3.1, 0.0}},
-                      ImpossibleEvaporator{"P2DutyUnderflows", 2, {3.0, 0.0, 17.5, 4.0, 4.9e-324}},
+                      evaporator("P1DutyUnderflows", 1, {3.0, 4.9e-324, 3.2, 3.1, 0.0}),
+                      evaporator("P2DutyUnderflows", 2, {3.0, 0.0, 17.5, 4.0, 4.9e-324}),
                       // The test data with the smallest subnormal UA: Q = 5e-323 kW, subnormal (showed
                       // Wh 0.00 and Q 0.00).
-                      ImpossibleEvaporator{"P2SubnormalDutyFromTestData", 2, {3.0, 0.0, 17.5, 7.0, 4.9e-324}},
-                      ImpossibleEvaporator{"P3Wh0", 3, {0.0, 0.0, 17.5, 7.0, 4.5}},
-                      ImpossibleEvaporator{"P3UA0", 3, {0.0, 3.5, 17.5, 7.0, 0.0}},
-                      ImpossibleEvaporator{"P4UA0", 4, {3.0, 3.5, 0.0, 7.0, 0.0}},
-                      ImpossibleEvaporator{"P4EffectivenessRoundsTo1", 4, {3.0, 1.0, 0.0, 7.0, 400.0}},
+                      evaporator("P2SubnormalDutyFromTestData", 2, {3.0, 0.0, 17.5, 7.0, 4.9e-324}),
+                      evaporator("P3Wh0", 3, {0.0, 0.0, 17.5, 7.0, 4.5}),
+                      evaporator("P3UA0", 3, {0.0, 3.5, 17.5, 7.0, 0.0}),
+                      evaporator("P4UA0", 4, {3.0, 3.5, 0.0, 7.0, 0.0}),
+                      evaporator("P4EffectivenessRoundsTo1", 4, {3.0, 1.0, 0.0, 7.0, 400.0}),
                       // The hot stream on the wrong side of Teva, or not cooled.
-                      ImpossibleEvaporator{"P3ThOutAboveThIn", 3, {0.0, 3.5, 7.0, 17.5, 4.5}},
-                      ImpossibleEvaporator{"P3ThOutAtThIn", 3, {0.0, 3.5, 17.5, 17.5, 4.5}},
-                      ImpossibleEvaporator{"P4TevaAtThOut", 4, {7.0, 3.5, 0.0, 7.0, 4.5}},
-                      ImpossibleEvaporator{"P4TevaAboveThOut", 4, {10.0, 3.5, 0.0, 7.0, 4.5}},
-                      ImpossibleEvaporator{"P5TevaAboveThIn", 5, {20.0, 3.5, 17.5, 0.0, 4.5}},
-                      ImpossibleEvaporator{"P5TevaAtThIn", 5, {17.5, 3.5, 17.5, 0.0, 4.5}},
+                      evaporator("P3ThOutAboveThIn", 3, {0.0, 3.5, 7.0, 17.5, 4.5}),
+                      evaporator("P3ThOutAtThIn", 3, {0.0, 3.5, 17.5, 17.5, 4.5}),
+                      evaporator("P4TevaAtThOut", 4, {7.0, 3.5, 0.0, 7.0, 4.5}),
+                      evaporator("P4TevaAboveThOut", 4, {10.0, 3.5, 0.0, 7.0, 4.5}),
+                      evaporator("P5TevaAboveThIn", 5, {20.0, 3.5, 17.5, 0.0, 4.5}),
+                      evaporator("P5TevaAtThIn", 5, {17.5, 3.5, 17.5, 0.0, 4.5}),
                       // Teva = Th,in - (Th,in - Th,out)/(1 - e^-NTU) lies below absolute zero at a small
                       // NTU: -287.8 degC at NTU 0.035 (by hand).
-                      ImpossibleEvaporator{"P3TevaBelowAbsoluteZero", 3, {0.0, 1.0, 17.5, 7.0, 0.035}},
+                      evaporator("P3TevaBelowAbsoluteZero", 3, {0.0, 1.0, 17.5, 7.0, 0.035}),
                       // A subnormal UA: the duty, 4e-310 kW or 1.45e-309 kW, has underflowed.
-                      ImpossibleEvaporator{"P4SubnormalDuty", 4, {3.0, 1.0, 0.0, 7.0, 1e-310}},
-                      ImpossibleEvaporator{"P5SubnormalDuty", 5, {3.0, 1.0, 17.5, 0.0, 1e-310}},
-                      ImpossibleEvaporator{"P5Wh0", 5, {3.0, 0.0, 17.5, 0.0, 4.5}},
-                      ImpossibleEvaporator{"P5ThInNotANumber", 5, {3.0, 3.5, kNaN, 0.0, 4.5}},
-                      ImpossibleEvaporator{"Problem0", 0, kEvaporatorTestData}),
+                      evaporator("P4SubnormalDuty", 4, {3.0, 1.0, 0.0, 7.0, 1e-310}),
+                      evaporator("P5SubnormalDuty", 5, {3.0, 1.0, 17.5, 0.0, 1e-310}),
+                      evaporator("P5Wh0", 5, {3.0, 0.0, 17.5, 0.0, 4.5}),
+                      evaporator("P5ThInNotANumber", 5, {3.0, 3.5, kNaN, 0.0, 4.5}),
+                      evaporator("Problem0", 0, kEvaporatorTestData)),
     CaseName());
 
 // ---- A tiny duty far below the shown 0.01 kW is answered while it is a normal number; one that
@@ -346,16 +402,13 @@ TEST(PhaseChangeLargeNtu, OutletReachesPhaseChangeTemperature) {
 TEST(PhaseChangeNearAbsoluteZero, AnswersEveryTemperatureFromAbsoluteZeroUp) {
     const auto c = SolveCondenser(CondenserProblem::TcIn, CondenserInputs{45.0, 1.0, 0.0, 40.0, 4.14});
     ASSERT_TRUE(c.outcome.solved()) << c.outcome.message;
-    EXPECT_EQ(common::textFor(common::formatResults(kCondenserResults, *c.point, kPoint), "Label21"),
-              "-269.0");
+    EXPECT_EQ(shownText(kCondenserResults, *c.point, &CondenserOperatingPoint::TcIn_degC), "-269.0");
     const auto e = SolveEvaporator(EvaporatorProblem::Teva, EvaporatorInputs{0.0, 1.0, 17.5, 7.0, 0.04});
     ASSERT_TRUE(e.outcome.solved()) << e.outcome.message;
-    EXPECT_EQ(common::textFor(common::formatResults(kEvaporatorResults, *e.point, kPoint), "Label23"),
-              "-250.3");
+    EXPECT_EQ(shownText(kEvaporatorResults, *e.point, &EvaporatorOperatingPoint::Teva_degC), "-250.3");
     const auto hot = SolveEvaporator(EvaporatorProblem::UA, EvaporatorInputs{300.0, 1.0, 400.0, 350.0, 0.0});
     ASSERT_TRUE(hot.outcome.solved()) << hot.outcome.message;
-    EXPECT_EQ(common::textFor(common::formatResults(kEvaporatorResults, *hot.point, kPoint), "Label17"),
-              "0.69");
+    EXPECT_EQ(shownText(kEvaporatorResults, *hot.point, &EvaporatorOperatingPoint::UA_kW_K), "0.69");
 }
 
 // ---- Random states beside the relations as written: a state whose cold stream is heated below
