@@ -476,7 +476,7 @@ class TestDiagram : public QObject {
         diagramFromTheKeyboard(w);
         if (QTest::currentTestFailed()) return;
         QMdiArea* area = mdiForm1().mdiArea();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        pressCtrlF4WithoutDesktopCloseKeys(*area);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTRY_VERIFY(!existingForm7());
         QTRY_COMPARE(area->activeSubWindow(), &w);
