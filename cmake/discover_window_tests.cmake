@@ -9,12 +9,23 @@
 set(ENV{QT_QPA_PLATFORM} offscreen)
 # Listing the functions creates and ends the application; leaks on the way out are not the test's.
 set(ENV{ASAN_OPTIONS} detect_leaks=0)
+# The listing ends the program before the test object is destroyed, so a temporary folder the
+# object made stays behind, and Qt makes a runtime folder where none is given: both go into a
+# folder of the listing's own in the build tree, removed afterwards. Its name holds a "-", which
+# no function name does.
+set(listing_folder "${TEST_FOLDERS}/${TEST_NAME}.list-functions")
+file(REMOVE_RECURSE "${listing_folder}")
+file(MAKE_DIRECTORY "${listing_folder}/tmp" "${listing_folder}/runtime")
+file(CHMOD "${listing_folder}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(ENV{TMPDIR} "${listing_folder}/tmp")
+set(ENV{XDG_RUNTIME_DIR} "${listing_folder}/runtime")
 execute_process(
     COMMAND "${TEST_EXECUTABLE}" -functions
     OUTPUT_VARIABLE listing
     ERROR_VARIABLE errors
     RESULT_VARIABLE result
     TIMEOUT 60)
+file(REMOVE_RECURSE "${listing_folder}")
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "${TEST_EXECUTABLE} -functions failed (${result}):\n${listing}\n${errors}")
 endif()

@@ -122,6 +122,10 @@ Form7::Form7(QWidget* parent) : common::FrameChild("Form7", "PIPE HEAT LOSS", pa
     OLE1 = new QChartView(chart, client);
     OLE1->setObjectName("OLE1");
     OLE1->setRenderHint(QPainter::Antialiasing, true);
+    // The chart draws no focus frame and takes no keys: the first box gets the opening focus. Its
+    // viewport would take the focus on the view's behalf.
+    OLE1->setFocusPolicy(Qt::NoFocus);
+    OLE1->viewport()->setFocusPolicy(Qt::NoFocus);
     OLE1->setGeometry(0, 0, common::twipsToPx(kClientWidthTwips), common::twipsToPx(kChartHeightTwips));
 
     // The input column stands over the chart's right part.

@@ -77,6 +77,32 @@ class NoKeyboardWindowSwitch : public QObject {
     QMdiArea& area_;
 };
 
+// The toolbar's keys reach its commands from every field of the area, before the field's own use
+// of the same key: on an X11 desktop Ctrl+E moves a field's caret to the end of the line, which
+// would keep the report from running and drop the selection that typing replaces.
+class ToolbarKeysFirst : public QObject {
+  public:
+    explicit ToolbarKeysFirst(frmMain& main) : QObject(&main), main_(main) { qApp->installEventFilter(this); }
+    ~ToolbarKeysFirst() override {
+        if (qApp) qApp->removeEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || (widget != &main_ && !main_.isAncestorOf(widget))) return false;
+        const QKeySequence pressed(static_cast<const QKeyEvent*>(event)->keyCombination());
+        // Not accepted, the override leaves the key to the shortcut; the field never sees it.
+        for (const QAction* command : main_.tbToolBar->actions())
+            if (command->shortcut() == pressed) return true;
+        return false;
+    }
+
+  private:
+    const frmMain& main_;
+};
+
 QWidget* makeStatusStrip(frmMain& main, const common::NoData&, QWidget* parent) {
     return new StatusStrip(main, parent);
 }
@@ -145,6 +171,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         connect(a, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
         *row.action = a;
     }
+    new ToolbarKeysFirst(*this);
 
     common::ControlLook look;
     look.font = font();

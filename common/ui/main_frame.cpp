@@ -1,5 +1,6 @@
 #include "common/ui/main_frame.h"
 
+#include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
 
 #include <QAction>
@@ -91,8 +92,49 @@ bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+namespace {
+
+// Ctrl+F4 in the frame or in one of its child windows closes the active child window. The key is
+// taken before any shortcut sees it: a desktop that binds it to a child window's own close
+// command as well would make it ambiguous, and then neither would act.
+class CloseChildKey : public QObject {
+  public:
+    explicit CloseChildKey(MdiFrame& frame) : QObject(&frame), frame_(frame) {
+        qApp->installEventFilter(this);
+    }
+    ~CloseChildKey() override {
+        if (qApp) qApp->removeEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F4 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || (widget != &frame_ && !frame_.isAncestorOf(widget))) return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept(); // arrives as a key press, below
+            return true;
+        }
+        // The leave guard swallows keys for a window whose field refused.
+        if (LeaveGuard::instance().refusalPending()) return false;
+        if (!key->isAutoRepeat()) {
+            if (QMdiSubWindow* child = frame_.mdiArea()->activeSubWindow()) child->close();
+        }
+        return true;
+    }
+
+  private:
+    MdiFrame& frame_;
+};
+
+} // namespace
+
 void MdiFrame::buildFrame(QWidget* banner, const StatusLayout& status) {
     area_ = setMdiClient(*this, banner);
+    new CloseChildKey(*this);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName("StatusBar1");

@@ -58,7 +58,9 @@ struct StatusLayout {
 };
 
 // An MDI main frame: a banner over the client area and a status bar with the help hint and the
-// decimal-separator note. Closing it ends the program at once: nothing is saved or asked.
+// decimal-separator note. Ctrl+F4 closes the active child window, as its close box does, whatever
+// key the desktop binds to closing. Closing the frame ends the program at once: nothing is saved
+// or asked.
 class MdiFrame : public QMainWindow {
     Q_OBJECT
   public:

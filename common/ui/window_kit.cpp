@@ -109,8 +109,12 @@ void installEnterOnButtons() {
 
 void centreOnScreen(QWidget* window) {
     const QWidget* owner = window->parentWidget();
-    if (const QScreen* screen = owner ? owner->screen() : window->screen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
+    const QScreen* screen = owner ? owner->screen() : window->screen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    const QPoint centred = available.center() - window->rect().center();
+    // A window larger than the screen keeps its top and left (title bar, menus, toolbar) on it.
+    window->move(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
 }
 
 QFont fontWith(QFont base, qreal pointSize, bool bold) {

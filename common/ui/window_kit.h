@@ -53,7 +53,8 @@ constexpr TwipsPlace pxPlace(const QRect& px) {
     return pxPlace(px.x(), px.y(), px.width(), px.height());
 }
 
-// Places a top-level window in the middle of the available area of its owner's screen (or its own).
+// Places a top-level window in the middle of the available area of its owner's screen (or its own);
+// a window wider or taller than that area stands at its left or top edge instead.
 void centreOnScreen(QWidget* window);
 
 // `base` with the given size in points and weight; the family stays.

@@ -1,6 +1,6 @@
 // Each test function runs as its own process in fresh folders of its own: two functions of one
-// program find their home, data, settings, cache and runtime folders apart, each in the folder named
-// after the entry (<program>.<function>), empty at its start.
+// program find their home, data, settings, cache, runtime and temporary folders apart, each in the
+// folder named after the entry (<program>.<function>), empty at its start.
 #include "tests/common/window_test_support.h"
 
 #include <QDir>
@@ -12,7 +12,7 @@
 namespace {
 
 // The folders under HOME that a fresh run starts with.
-const QStringList kFreshFolders = {"cache", "config", "data", "runtime"};
+const QStringList kFreshFolders = {"cache", "config", "data", "runtime", "tmp"};
 
 // Fails where a folder the test writes to lies outside the entry's own folder or holds what an
 // earlier run left; then leaves a file there for the next run to miss.
@@ -36,6 +36,9 @@ void checkOwnFreshFolders() {
             QVERIFY2(path.startsWith(home + "/"), qPrintable(path));
         }
     }
+    // Where a QTemporaryDir or QTemporaryFile goes.
+    QCOMPARE(QDir::tempPath(), homeDir.filePath("tmp"));
+
     const QString workingFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QStandardPaths::setTestModeEnabled(false);
     QVERIFY(QDir().mkpath(workingFolder));

@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QList>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtGlobal>
@@ -77,6 +80,17 @@ struct MessageBoxAnswerer {
 inline QString focusedName() {
     const QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QStringLiteral("<none>");
+}
+
+// Ctrl+F4, a real key press, in the control that has the focus, with the child windows' own close
+// keys taken away first: the desktop binds its close key to each child window's system menu
+// (Ctrl+F4 offscreen, Ctrl+W on an X11 desktop), so only the program's own Ctrl+F4 can close.
+inline void pressCtrlF4WithoutDesktopCloseKeys(QMdiArea& area) {
+    for (QMdiSubWindow* child : area.subWindowList())
+        if (QMenu* menu = child->systemMenu())
+            for (QAction* action : menu->actions())
+                action->setShortcuts({});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
 }
 
 // A window test started by hand (without ctest's environment) runs offscreen instead of aborting

@@ -111,6 +111,17 @@ class TestDiagram : public QObject {
             w.findChild<QLineEdit*>(name)->setText(value);
     }
 
+    // Test data, then Space on "Diagram" with the focus there; the chart window active.
+    void diagramFromTheKeyboard(Form3& w) {
+        w.Command4_Click();
+        w.Command2->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), w.Command2);
+        QTest::keyClick(w.Command2, Qt::Key_Space);
+        QVERIFY2(seams->messages.isEmpty(), qPrintable(seams->messageTexts().join('|')));
+        QVERIFY(existingForm7());
+        QTRY_COMPARE(mdiForm1().mdiArea()->activeSubWindow(), existingForm7());
+    }
+
     // Test data, then "Diagram" clicked.
     Form3& diagramOfTestData(const Texts& changes = {}) {
         Form3& w = open();
@@ -462,19 +473,34 @@ class TestDiagram : public QObject {
         QFETCH(bool, vesselFirst);
         if (vesselFirst) mdiForm1().Single_vessel->trigger();
         Form3& w = open();
-        w.Command4_Click();
-        w.Command2->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), w.Command2);
-        QTest::keyClick(w.Command2, Qt::Key_Space);
-        QVERIFY2(seams->messages.isEmpty(), qPrintable(seams->messageTexts().join('|')));
+        diagramFromTheKeyboard(w);
+        if (QTest::currentTestFailed()) return;
         QMdiArea* area = mdiForm1().mdiArea();
-        QVERIFY(existingForm7());
-        QTRY_COMPARE(area->activeSubWindow(), existingForm7());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        pressCtrlF4WithoutDesktopCloseKeys(*area);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTRY_VERIFY(!existingForm7());
         QTRY_COMPARE(area->activeSubWindow(), &w);
         QTRY_COMPARE(QApplication::focusWidget(), w.Command2);
+    }
+
+    // The chart takes no focus: the window opens with the focus in its first box, the thickness
+    // selected as Tab selects it; Tab walks the ten boxes round, and a click on the chart leaves
+    // the focus where it is.
+    void chartOpensWithTheFocusInItsFirstBox() {
+        diagramFromTheKeyboard(open());
+        if (QTest::currentTestFailed()) return;
+        Form7& chart = *existingForm7();
+        QTRY_COMPARE(QApplication::focusWidget(), chart.Text1);
+        QCOMPARE(chart.Text1->selectedText(), QString("20"));
+        QStringList walk;
+        for (int i = 0; i < 10; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walk << focusedName();
+        }
+        QCOMPARE(walk, (QStringList{"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
+                                    "Text10", "Text1"}));
+        QTest::mouseClick(chart.OLE1->viewport(), Qt::LeftButton);
+        QCOMPARE(focusedName(), QString("Text1"));
     }
 
     void secondDiagramRedrawsTheOpenChart() {

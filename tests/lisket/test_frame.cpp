@@ -44,6 +44,7 @@ class TestFrame : public QObject {
     void cleanup() {
         if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
         discardForm3();
+        discardForm2();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         seams.reset();
         QLocale::setDefault(QLocale::c());
@@ -112,13 +113,31 @@ class TestFrame : public QObject {
         QCOMPARE(count, 1);
     }
 
-    // A window closed with its close box comes back fresh.
+    // A window closed with its close box, or with Ctrl+F4 from one of its boxes, comes back fresh;
+    // the window behind it stays.
+    void closedWindowComesBackEmpty_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("close box") << false;
+        QTest::newRow("Ctrl+F4") << true;
+    }
     void closedWindowComesBackEmpty() {
+        QFETCH(bool, byKey);
         MDIForm1& frame = shownFrame();
+        frame.Single_vessel->trigger();
         frame.Single_pipe->trigger();
-        existingForm3()->Text3->setText("143");
-        existingForm3()->close();
+        Form3& pipe = *existingForm3();
+        QTest::mouseClick(pipe.Text3, Qt::LeftButton);
+        QTest::keyClicks(pipe.Text3, "143");
+        QCOMPARE(focusedName(), QString("Text3"));
+        if (byKey) {
+            pressCtrlF4WithoutDesktopCloseKeys(*frame.mdiArea());
+        } else {
+            pipe.close();
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(seams->messageTexts(), QStringList());
+        QVERIFY(existingForm2());
+        QCOMPARE(frame.mdiArea()->activeSubWindow(), existingForm2());
         QVERIFY(!existingForm3());
         frame.Single_pipe->trigger();
         QVERIFY(existingForm3());

@@ -14,6 +14,8 @@
 #include "brumel/shell/frmmain_main_window.h"
 #include "tests/brumel/brumel_test_support.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QSettings>
 #include <QStandardPaths>
@@ -50,6 +52,25 @@ const QList<std::function<QMdiSubWindow&()>>& allProblemWindows() {
         []() -> QMdiSubWindow& { return form9(); },  []() -> QMdiSubWindow& { return form4(); }};
     return all;
 }
+
+// The X11 desktop's own use of Ctrl+E in a field, which the offscreen platform lacks: the field
+// claims the key before any shortcut and moves its caret to the end of the line, dropping the
+// selection.
+class EndOfLineOnCtrlE : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+        if (static_cast<QKeyEvent*>(event)->keyCombination() !=
+            QKeyCombination(Qt::ControlModifier, Qt::Key_E))
+            return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        static_cast<QLineEdit*>(watched)->end(false);
+        return true;
+    }
+};
 
 } // namespace
 
@@ -314,8 +335,9 @@ class ShellTest : public QObject {
     }
 
     // The toolbar's commands by their keys, pressed in the first field of each problem window:
-    // "Excel" writes the report and leaves the window as it is, "Menu" brings the tower-type window
-    // back, "Exit" ends the program. Each tooltip names its key.
+    // "Excel" writes the report and leaves the window as it is, the field's text still selected as
+    // Tab selected it (also where the desktop gives the field a Ctrl+E of its own), "Menu" brings
+    // the tower-type window back, "Exit" ends the program. Each tooltip names its key.
     void toolbarKeysWorkFromEveryProblemWindow_data() {
         QTest::addColumn<int>("window");
         const QStringList names = {"Form5", "Form2", "Form10", "Form3", "Form8", "Form6", "Form9", "Form4"};
@@ -334,16 +356,25 @@ class ShellTest : public QObject {
         const auto focusFirstField = [&] {
             w.show();
             frame.mdiArea()->setActiveSubWindow(&w);
-            w.firstField()->setFocus(Qt::OtherFocusReason);
+            w.firstField()->setFocus(Qt::TabFocusReason);
             QCOMPARE(QApplication::focusWidget(), w.firstField());
         };
         focusFirstField();
         if (QTest::currentTestFailed()) return;
+        auto* field = qobject_cast<QLineEdit*>(w.firstField());
+        QVERIFY(field);
+        const QString shown = field->text();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(field->selectedText(), shown);
 
-        QTest::keyClick(w.firstField(), Qt::Key_E, Qt::ControlModifier);
+        EndOfLineOnCtrlE desktopKey;
+        field->installEventFilter(&desktopKey);
+        QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+        field->removeEventFilter(&desktopKey);
         QCOMPARE(reports, 1);
         QCOMPARE(frame.mdiArea()->activeSubWindow(), static_cast<QMdiSubWindow*>(&w));
-        QCOMPARE(QApplication::focusWidget(), w.firstField());
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), shown);
 
         setStatusText("hint");
         QTest::keyClick(w.firstField(), Qt::Key_M, Qt::ControlModifier);

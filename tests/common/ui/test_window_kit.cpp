@@ -23,6 +23,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -234,11 +235,38 @@ class TestWindowKit : public QObject {
         QTRY_COMPARE(focusedName(), QString("Command2"));
     }
 
+    // A window that fits stands in the middle of the screen's available area; one wider or taller
+    // than the area keeps its left or top edge on it, so its title bar, menus and toolbar stay
+    // within reach.
+    void centredOnTheScreen_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("middleAcross");
+        QTest::addColumn<bool>("middleDown");
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QTest::newRow("fits") << QSize(200, 100) << true << true;
+        QTest::newRow("as large as the screen") << screen << true << true;
+        QTest::newRow("taller") << QSize(200, screen.height() + 150) << true << false;
+        QTest::newRow("wider") << QSize(screen.width() + 1, 100) << false << true;
+        QTest::newRow("wider and taller") << screen + QSize(300, 200) << false << false;
+    }
     void centredOnTheScreen() {
+        QFETCH(QSize, size);
+        QFETCH(bool, middleAcross);
+        QFETCH(bool, middleDown);
         QWidget window;
-        window.resize(200, 100);
+        window.resize(size);
         common::centreOnScreen(&window);
-        QCOMPARE(window.geometry().center(), window.screen()->availableGeometry().center());
+        const QRect available = window.screen()->availableGeometry();
+        if (middleAcross) {
+            QCOMPARE(window.geometry().center().x(), available.center().x());
+        } else {
+            QCOMPARE(window.pos().x(), available.left());
+        }
+        if (middleDown) {
+            QCOMPARE(window.geometry().center().y(), available.center().y());
+        } else {
+            QCOMPARE(window.pos().y(), available.top());
+        }
     }
 
     void styleBuilders() {

@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QtTest>
+#include <cstdlib>
 #include <span>
 #include <utility>
 
@@ -698,7 +699,9 @@ class TestForm8 : public QObject {
     }
 
     // The window opens in the middle of the screen, whatever the place of the problem list, in
-    // its size of 14370 x 6240 twips.
+    // its size of 14370 x 6240 twips. Across a screen narrower than the window (the offscreen
+    // screen is 800 x 600 px) or down one lower, its left or top edge stands at the screen's, so
+    // that "INPUT DATA" stays on the screen.
     void windowIsCentredOnTheScreen() {
         RecordedSeams seams;
         Form10& list = form10();
@@ -706,10 +709,14 @@ class TestForm8 : public QObject {
         list.show();
         list.move(5, 5);
         QRect place;
+        QRect outer;
+        QPoint inputData;
         seams.onModal = [&](QDialog& d) {
             if (auto* general = qobject_cast<Form8*>(&d)) {
                 general->show();
                 place = general->geometry();
+                outer = general->frameGeometry();
+                inputData = general->Frame1->mapToGlobal(QPoint(0, 0));
                 general->hide();
             }
         };
@@ -718,9 +725,25 @@ class TestForm8 : public QObject {
         QCOMPARE(place.size(), QSize(14370 / 15, 6240 / 15));
         // The window frame is centred; its client area may lie off by the frame's border.
         constexpr int kFrameBorderPx = 8;
-        const QPoint screenCentre = list.screen()->availableGeometry().center();
-        QVERIFY2((place.center() - screenCentre).manhattanLength() <= kFrameBorderPx,
-                 qPrintable(QString("window at %1,%2").arg(place.center().x()).arg(place.center().y())));
+        const QRect available = list.screen()->availableGeometry();
+        const QString where = QString("window at %1,%2, centre %3,%4")
+                                  .arg(outer.left())
+                                  .arg(outer.top())
+                                  .arg(place.center().x())
+                                  .arg(place.center().y());
+        if (place.width() <= available.width()) {
+            QVERIFY2(std::abs(place.center().x() - available.center().x()) <= kFrameBorderPx,
+                     qPrintable(where));
+        } else {
+            QVERIFY2(outer.left() == available.left(), qPrintable(where));
+        }
+        if (place.height() <= available.height()) {
+            QVERIFY2(std::abs(place.center().y() - available.center().y()) <= kFrameBorderPx,
+                     qPrintable(where));
+        } else {
+            QVERIFY2(outer.top() == available.top(), qPrintable(where));
+        }
+        QVERIFY2(available.contains(inputData), qPrintable(where));
         discardForm10();
     }
 

@@ -202,6 +202,38 @@ class SelectionWindowsTest : public QObject {
         QCOMPARE(second->pos(), QPoint(0, 0));
     }
 
+    // Ctrl+F4 closes the active child window as its close box does: first the condenser list in
+    // front, then the arrangement window behind it, which Mode > General brings back fresh at the
+    // top left, with no arrangement chosen and the focus on picture 1.
+    void ctrlF4ClosesTheActiveChildWindow() {
+        activeFrame();
+        if (QTest::currentTestFailed()) return;
+        MDIForm1& frame = mdiForm1();
+        frame.General->trigger();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(form5().Text1->text(), QString("2"));
+        form5().move(40, 30);
+        frame.Condenser->trigger();
+        QCOMPARE(focusedName(), QString("Label4"));
+
+        pressCtrlF4WithoutDesktopCloseKeys(*frame.mdiArea());
+        flushDeletes();
+        QVERIFY(!existingForm11());
+        QVERIFY(existingForm5());
+        QCOMPARE(frame.mdiArea()->activeSubWindow(), existingForm5());
+
+        pressCtrlF4WithoutDesktopCloseKeys(*frame.mdiArea());
+        flushDeletes();
+        QVERIFY(!existingForm5());
+        frame.General->trigger();
+        QVERIFY(existingForm5());
+        QCOMPARE(form5().pos(), QPoint(0, 0));
+        QVERIFY(form5().Text1->text().isEmpty());
+        QCOMPARE(focusedName(), QString("Image1"));
+        QCOMPARE(seams->messageTexts(), QStringList());
+    }
+
     // The eight pictures in two rows of four, in arrangement order, inside the window (neighbours
     // share their 3-pixel border).
     void picturePlaces_data() {
