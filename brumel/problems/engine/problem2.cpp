@@ -97,7 +97,7 @@ Problem2Result CrossFlowProblem2(const Problem2Inputs& in) {
                      grid.p_bar = u.p_bar;
                      grid.hIn_kJ_kg = hIn;
                      grid.twIn_degC = u.twIn_degC;
-                     grid.tLow_degC = u.twb_degC;
+                     grid.tLow_degC = CellSearchLowerEnd(u.twb_degC, hIn, u.p_bar);
                      grid.withAirTemperature = true;
                      grid.taIn_degC = u.tdb_degC;
                      const GridResult run = CrossFlowCellGrid(grid);

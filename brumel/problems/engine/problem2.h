@@ -61,9 +61,10 @@ struct Problem2Result {
 // a design heat capacity of 0;
 // fails where the air states or the search have no answer or a result cannot be shown.
 Problem2Result CounterFlowProblem2(const Problem2Inputs& in);
-// One grid run at NTU1 with every value as typed. Refuses as the window does, twb not below
-// tw,in and Ld not above 0; fails where the air states or the grid have no answer or a result
-// (the deviation over a vanishing Qd) cannot be shown.
+// One grid run at NTU1 with every value as typed, every cell searching down to the lower of twb
+// and the wet bulb of the inlet enthalpy (CellSearchLowerEnd). Refuses as the window does, twb not
+// below tw,in and Ld not above 0; fails where the air states or the grid have no answer or a
+// result (the deviation over a vanishing Qd) cannot be shown.
 Problem2Result CrossFlowProblem2(const Problem2Inputs& in);
 
 } // namespace brumel

@@ -50,8 +50,9 @@ struct Problem3Result {
 // show them (two decimals). Refuses typed flows beyond their fields' bounds and flows for which
 // NTU3 has no value; fails where the search or the outlet air has no answer.
 Problem3Result CounterFlowProblem3(const Problem3Inputs& in);
-// One grid run at NTU3 with the new flows as typed. Refuses as above; fails where the inlet
-// air, a wet bulb not below tw,in1, the grid or the outlet air has no answer.
+// One grid run at NTU3 with the new flows as typed, every cell searching down to the lower of the
+// inlet wet bulb and the wet bulb of the inlet enthalpy (CellSearchLowerEnd). Refuses as above;
+// fails where the inlet air, a wet bulb not below tw,in1, the grid or the outlet air has no answer.
 Problem3Result CrossFlowProblem3(const Problem3Inputs& in);
 
 } // namespace brumel
