@@ -148,6 +148,22 @@ INSTANTIATE_TEST_SUITE_P(
                      {100, 90, 33, 33, 1, 25, 55},
                      Ending::Solved,
                      "0.00 0.00 | 18.60 53.18 0.01102 | 25.00 18.60 53.18 55.0 0.01102 | 0.000 0.0 14.4"},
+        // The same with 0.01 kg/s of water: at NTU 0 the cells' tolerance alone lets the cross-flow
+        // grid cool that water by 0.1 K, more than the search's 0.01 K.
+        Problem1Case{"CounterEqualWaterTemperaturesSmallWaterFlow",
+                     "worked example for NTU, Q, the outlet air, cooling degree and range; the inlet air as "
+                     "in CounterInitialTexts, the approach by hand",
+                     true,
+                     {0.01, 90, 38, 38, 1, 25, 55},
+                     Ending::Solved,
+                     "0.00 0.00 | 18.60 53.18 0.01102 | 25.00 18.60 53.18 55.0 0.01102 | 0.000 0.0 19.4"},
+        Problem1Case{"CrossEqualWaterTemperaturesSmallWaterFlow",
+                     "fault mended; worked example for NTU, Q, the outlet air, cooling degree and range; the "
+                     "inlet air as in CrossInitialTexts, the approach by hand",
+                     false,
+                     {0.01, 70, 37, 37, 1, 28, 55},
+                     Ending::Solved,
+                     "0.00 0.00 | 21.13 61.82 0.01320 | 28.00 21.13 61.82 55.0 0.01320 | 0.000 0.0 15.9"},
         Problem1Case{"CounterZeroAirFlow",
                      "fault mended",
                      true,
