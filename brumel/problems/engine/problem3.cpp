@@ -9,8 +9,9 @@ namespace {
 
 // The window's own refusal, on the flows as typed.
 bool windowRefuses(const Problem3Inputs& typed) {
-    return !withinBound(typed.L3_kg_s, kProblem3Bounds.L3_kg_s) ||
-           !withinBound(typed.G3_kg_s, kProblem3Bounds.G3_kg_s);
+    const Problem3Bounds& b = kProblem3Bounds;
+    return !withinBounds(typed.L3_kg_s, b.lowest, b.L3_kg_s) ||
+           !withinBounds(typed.G3_kg_s, b.lowest, b.G3_kg_s);
 }
 
 // The scaled characteristic at the flows as used; false when it has no value.

@@ -278,6 +278,38 @@ INSTANTIATE_TEST_SUITE_P(
                      {200.5, 90, 38, 33, 1, 25, 55},
                      Ending::Refused,
                      nullptr},
+        // No field keeps a minus sign, so neither does the calculation.
+        Problem1Case{"CounterDryBulbBelowZero",
+                     "fault mended",
+                     true,
+                     {100, 90, 38, 33, 1, -10, 55},
+                     Ending::Refused,
+                     nullptr},
+        Problem1Case{"CounterWaterOutletBelowZero",
+                     "fault mended",
+                     true,
+                     {100, 90, 5, -2, 1, -20, 55},
+                     Ending::Refused,
+                     nullptr},
+        Problem1Case{"CrossDryBulbBelowZero",
+                     "fault mended",
+                     false,
+                     {90, 70, 37, 34, 1, -10, 55},
+                     Ending::Refused,
+                     nullptr},
+        Problem1Case{"CrossWaterOutletBelowZero",
+                     "fault mended",
+                     false,
+                     {90, 70, 5, -2, 1, -20, 55},
+                     Ending::Refused,
+                     nullptr},
+        // 0 itself passes, as in the fields.
+        Problem1Case{"CounterDryBulbAtZero",
+                     "fault mended",
+                     true,
+                     {100, 90, 38, 33, 1, 0, 55},
+                     Ending::Solved,
+                     nullptr},
         // The bounds themselves pass, as in the fields.
         Problem1Case{"CrossAtEveryBound",
                      "fault mended",
@@ -463,6 +495,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {90, 34, 31, 21, 27, 30.58, 100, 90, 1, 250},
                      Ending::Refused,
                      nullptr},
+        Problem2Case{"CrossDesignAirFlowBelowZero",
+                     "fault mended",
+                     false,
+                     {90, 34, 31, 21, 25, 17.97, 90, 70, 1, -300},
+                     Ending::Refused,
+                     nullptr},
         Problem2Case{"CrossDesignFlowAboveItsField",
                      "fault mended",
                      false,
@@ -495,15 +533,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {1e-310, 34, 31, 21, 25, 17.97, 90, 70, 1},
                      Ending::Failed,
                      nullptr},
-        // Design air at -3 / 1 degC against Problem 1's NTU 99.50 at 10 / 20: the sum jumps from
-        // 99.5126 to 99.4926 where the first step's mean water temperature passes 0 degC.
-        Problem2Case{"CounterTargetInsideTheFreezingJump",
-                     "fault mended; t2 at the jump by hand (-0.5 x 8 / 24.5), the rest pinned from this run",
+        // Design air at -3 / 1 degC: no field takes the wet bulb -3. With it the outlet search met
+        // the jump of the sum at 0 degC, which its own tests (OutletTemperatureForNtu) still meet.
+        Problem2Case{"CounterWetBulbBelowZero",
+                     "fault mended",
                      true,
                      {10, 8, 5, -3, 1, 99.50, 10, 20, 1},
-                     Ending::Solved,
-                     "125.70 | 4.42 33.4 0.00137 | -0.16 342.04 172.1 | 6.53 6.37 21.52 97.9 0.00596 | 0.742 "
-                     "8.2 2.8"}),
+                     Ending::Refused,
+                     nullptr}),
     [](const ::testing::TestParamInfo<Problem2Case>& p) { return std::string(p.param.name); });
 
 // ---- Problem 3
@@ -738,22 +775,26 @@ INSTANTIATE_TEST_SUITE_P(
                      {500, 35, 75, 22, 6.573, 35, 25, 1},
                      Ending::Refused,
                      nullptr},
+        Problem4Case{"CrossWetBulbBelowZero",
+                     "fault mended",
+                     false,
+                     {500, 35, 5, -2, 6.573, 35, 25, 1},
+                     Ending::Refused,
+                     nullptr},
         Problem4Case{"CounterWetBulbAboveItsField",
                      "fault mended",
                      true,
                      {2200, 45, 42, 40, 35.82, 105, 110, 1},
                      Ending::Refused,
                      nullptr},
-        // Problem 3 showing NTU 99.50 at 10 / 20: the sum per kg/s of water jumps over 9.950 where
-        // the first step's mean water temperature passes 0 degC, whatever the flow.
-        Problem4Case{
-            "CounterTargetInsideTheFreezingJump",
-            "fault mended; tw,out at the jump by hand (-0.5 x 8 / 24.5), the rest pinned from this run",
-            true,
-            {500, 8, 1, -3, 99.50, 10, 20, 1},
-            Ending::Solved,
-            "14.62 29.24 0.500 -0.16 145.45 | 4.4226 33.4 0.00137 | 6.53 6.37 21.52 97.9 0.00596 | 0.742 8.2 "
-            "2.8"}),
+        // Air at -3 / 1 degC: no field takes the wet bulb -3. With it the water-flow search met the
+        // jump of the sum at 0 degC, which its own tests (WaterFlowForHeatCapacity) still meet.
+        Problem4Case{"CounterWetBulbBelowZero",
+                     "fault mended",
+                     true,
+                     {500, 8, 1, -3, 99.50, 10, 20, 1},
+                     Ending::Refused,
+                     nullptr}),
     [](const ::testing::TestParamInfo<Problem4Case>& p) { return std::string(p.param.name); });
 
 // ---- The cross-flow chain from Problem 1 as its window shows it
