@@ -22,10 +22,11 @@ template <class Result> Result Refused(Result r) {
     return r;
 }
 
-// A typed value its field lets through: not above the field's bound (the bound itself passes).
-// The bounds stand in each problem's table (Problem2Bounds ...), which the fields read too.
-constexpr bool withinBound(double value, double bound) {
-    return value <= bound;
+// A typed value its field lets through: from `lowest` up to the field's bound (each itself passes).
+// The bounds stand in each problem's table (Problem2Bounds ...), whose upper bounds the fields read
+// too; the lowest is 0, since no field's typing filter keeps a minus sign.
+constexpr bool withinBounds(double value, double lowest, double bound) {
+    return value >= lowest && value <= bound;
 }
 
 // A value as it reads back from a text written with `pattern` ("##0.00").

@@ -19,11 +19,12 @@ using TowerModel = std::function<std::optional<TowerAnswer>(const Problem1Inputs
 
 // What the window refuses: its fields' checks on leaving and water leaving warmer than it came.
 bool windowRefuses(const Problem1Inputs& in, const Problem1Bounds& b) {
-    return !withinBound(in.L_kg_s, b.L_kg_s) || !withinBound(in.G_kg_s, b.G_kg_s) ||
-           !withinBound(in.twIn_degC, b.twIn_degC) || !withinBound(in.twOut_degC, b.twOut_degC) ||
-           !(in.p_bar >= kPressureMin_bar && in.p_bar <= kPressureMax_bar) ||
-           !withinBound(in.tdb_degC, b.tdb_degC) || !withinBound(in.RH_percent, b.RH_percent) ||
-           in.twOut_degC > in.twIn_degC;
+    return !withinBounds(in.L_kg_s, b.lowest, b.L_kg_s) || !withinBounds(in.G_kg_s, b.lowest, b.G_kg_s) ||
+           !withinBounds(in.twIn_degC, b.lowest, b.twIn_degC) ||
+           !withinBounds(in.twOut_degC, b.lowest, b.twOut_degC) ||
+           !withinBounds(in.p_bar, kPressureMin_bar, kPressureMax_bar) ||
+           !withinBounds(in.tdb_degC, b.lowest, b.tdb_degC) ||
+           !withinBounds(in.RH_percent, b.lowest, b.RH_percent) || in.twOut_degC > in.twIn_degC;
 }
 
 Problem1Result solve(const Problem1Inputs& in, const Problem1Bounds& bounds, const TowerModel& model) {

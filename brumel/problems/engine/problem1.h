@@ -17,8 +17,8 @@ struct Problem1Inputs {
     double RH_percent = 0;
 };
 
-// What the fields of a Problem 1 window let through, and so its calculation: upper bounds (each
-// bound itself passes) and the pressure range, the same for both tower types.
+// What the fields of a Problem 1 window let through, and so its calculation: 0 up to the upper
+// bounds (each bound itself passes) and the pressure range, the same for both tower types.
 struct Problem1Bounds {
     double L_kg_s;
     double G_kg_s;
@@ -26,6 +26,7 @@ struct Problem1Bounds {
     double twOut_degC;
     double tdb_degC;
     double RH_percent;
+    double lowest = 0; // of every field but the pressure: the typing filter drops a minus sign
 };
 inline constexpr Problem1Bounds kCounterProblem1Bounds{
     .L_kg_s = 200, .G_kg_s = 200, .twIn_degC = 90, .twOut_degC = 80, .tdb_degC = 80, .RH_percent = 100};
@@ -47,9 +48,9 @@ struct Problem1Result {
 };
 
 // The 25-step Merkel sum at the measured temperatures. Refuses what the window refuses (a value
-// beyond its field's bound, a pressure outside 0.9 to 1.15 bar, tw,out above tw,in) and a flow not
-// above 0; fails where the inlet wet bulb is not below tw,in, the sum is not valid (outlet water
-// below the inlet wet bulb included), an air state has no solution or a result cannot be shown.
+// below 0 or beyond its field's bound, a pressure outside 0.9 to 1.15 bar, tw,out above tw,in)
+// and a flow not above 0; fails where the inlet wet bulb is not below tw,in, the sum is not valid (outlet
+// water below the inlet wet bulb included), an air state has no solution or a result cannot be shown.
 Problem1Result CounterFlowProblem1(const Problem1Inputs& in);
 // The NTU at which the cell grid gives the measured tw,out. Refusals and failures as above, the
 // search failing in place of the sum.

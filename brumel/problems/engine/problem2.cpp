@@ -21,10 +21,13 @@ using TowerModel = std::function<std::optional<TowerAnswer>(const Problem2Inputs
 // The window's own refusals, on the values as typed: its fields' bounds, the water must cool, the
 // wet bulb may not lie above the dry bulb.
 bool windowRefuses(const Problem2Inputs& typed, const Problem2Bounds& b) {
-    return !withinBound(typed.Ld_kg_s, b.Ld_kg_s) || !withinBound(typed.Gd_kg_s, b.Gd_kg_s) ||
-           !withinBound(typed.twIn_degC, b.twIn_degC) || !withinBound(typed.twOut_degC, b.twOut_degC) ||
-           !withinBound(typed.twb_degC, b.twb_degC) || !withinBound(typed.tdb_degC, b.tdb_degC) ||
-           !(typed.twOut_degC < typed.twIn_degC) || typed.twb_degC > typed.tdb_degC;
+    return !withinBounds(typed.Ld_kg_s, b.lowest, b.Ld_kg_s) ||
+           !withinBounds(typed.Gd_kg_s, b.lowest, b.Gd_kg_s) ||
+           !withinBounds(typed.twIn_degC, b.lowest, b.twIn_degC) ||
+           !withinBounds(typed.twOut_degC, b.lowest, b.twOut_degC) ||
+           !withinBounds(typed.twb_degC, b.lowest, b.twb_degC) ||
+           !withinBounds(typed.tdb_degC, b.lowest, b.tdb_degC) || !(typed.twOut_degC < typed.twIn_degC) ||
+           typed.twb_degC > typed.tdb_degC;
 }
 
 // From the values as used: the design heat capacity, the air states and the acceptance figures.
@@ -97,7 +100,7 @@ Problem2Result CrossFlowProblem2(const Problem2Inputs& in) {
                      grid.p_bar = u.p_bar;
                      grid.hIn_kJ_kg = hIn;
                      grid.twIn_degC = u.twIn_degC;
-                     grid.tLow_degC = u.twb_degC;
+                     grid.tLow_degC = CellSearchLowerEnd(u.twb_degC, hIn, u.p_bar);
                      grid.withAirTemperature = true;
                      grid.taIn_degC = u.tdb_degC;
                      const GridResult run = CrossFlowCellGrid(grid);

@@ -22,7 +22,8 @@ struct Problem2Inputs {
     double Gd_kg_s = 0;
 };
 
-// What the name-plate fields let through (each bound itself passes), and so the calculation.
+// What the name-plate fields let through, 0 up to the upper bounds (each bound itself passes), and
+// so the calculation.
 struct Problem2Bounds {
     double Ld_kg_s;
     double Gd_kg_s;
@@ -30,6 +31,7 @@ struct Problem2Bounds {
     double twOut_degC;
     double twb_degC;
     double tdb_degC;
+    double lowest = 0; // of every field: the typing filter drops a minus sign
 };
 inline constexpr Problem2Bounds kCounterProblem2Bounds{
     .Ld_kg_s = 200, .Gd_kg_s = 200, .twIn_degC = 90, .twOut_degC = 80, .twb_degC = 35, .tdb_degC = 70};
@@ -57,13 +59,14 @@ struct Problem2Result {
 
 // The outlet temperature at which the Merkel sum meets NTU1, with Ld, tw,in and twb as their
 // fields show them (two decimals) and tw,out, tdb as typed. Refuses as the window does (a typed
-// value beyond its field's bound, tw,out not below tw,in, twb above tdb), twb not below tw,in and
-// a design heat capacity of 0;
+// value below 0 or beyond its field's bound, tw,out not below tw,in, twb above tdb), twb not below
+// tw,in and a design heat capacity of 0;
 // fails where the air states or the search have no answer or a result cannot be shown.
 Problem2Result CounterFlowProblem2(const Problem2Inputs& in);
-// One grid run at NTU1 with every value as typed. Refuses as the window does, twb not below
-// tw,in and Ld not above 0; fails where the air states or the grid have no answer or a result
-// (the deviation over a vanishing Qd) cannot be shown.
+// One grid run at NTU1 with every value as typed, every cell searching down to the lower of twb
+// and the wet bulb of the inlet enthalpy (CellSearchLowerEnd). Refuses as the window does, twb not
+// below tw,in and Ld not above 0; fails where the air states or the grid have no answer or a
+// result (the deviation over a vanishing Qd) cannot be shown.
 Problem2Result CrossFlowProblem2(const Problem2Inputs& in);
 
 } // namespace brumel

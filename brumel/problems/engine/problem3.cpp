@@ -9,8 +9,9 @@ namespace {
 
 // The window's own refusal, on the flows as typed.
 bool windowRefuses(const Problem3Inputs& typed) {
-    return !withinBound(typed.L3_kg_s, kProblem3Bounds.L3_kg_s) ||
-           !withinBound(typed.G3_kg_s, kProblem3Bounds.G3_kg_s);
+    const Problem3Bounds& b = kProblem3Bounds;
+    return !withinBounds(typed.L3_kg_s, b.lowest, b.L3_kg_s) ||
+           !withinBounds(typed.G3_kg_s, b.lowest, b.G3_kg_s);
 }
 
 // The scaled characteristic at the flows as used; false when it has no value.
@@ -71,7 +72,7 @@ Problem3Result CrossFlowProblem3(const Problem3Inputs& in) {
         CalculatorAirState(AirStateOption::DryBulbRelativeHumidity, pAir, in.tdb1_degC, in.RH1_percent);
     if (!inlet) return r;
     r.inlet = *inlet;
-    // Every cell searches down to the inlet wet bulb.
+    // Every cell searches down to the inlet wet bulb, or to that of the inlet enthalpy below it.
     if (!(inlet->twb_degC < in.twIn1_degC)) return r;
     GridInputs grid;
     grid.G_kg_s = r.G3_kg_s;
@@ -80,7 +81,7 @@ Problem3Result CrossFlowProblem3(const Problem3Inputs& in) {
     grid.p_bar = in.p_bar;
     grid.hIn_kJ_kg = inlet->h_kJ_kg;
     grid.twIn_degC = in.twIn1_degC;
-    grid.tLow_degC = inlet->twb_degC;
+    grid.tLow_degC = CellSearchLowerEnd(inlet->twb_degC, inlet->h_kJ_kg, in.p_bar);
     grid.withAirTemperature = true;
     grid.taIn_degC = in.tdb1_degC;
     const GridResult run = CrossFlowCellGrid(grid);

@@ -22,11 +22,12 @@ struct Problem3Inputs {
     double hIn1_kJ_kg = 0;
 };
 
-// What the new-flow fields of both tower types let through (each bound itself passes), and so the
-// calculation.
+// What the new-flow fields of both tower types let through, 0 up to the upper bounds (each bound
+// itself passes), and so the calculation.
 struct Problem3Bounds {
     double L3_kg_s;
     double G3_kg_s;
+    double lowest = 0; // of both fields: the typing filter drops a minus sign
 };
 inline constexpr Problem3Bounds kProblem3Bounds{.L3_kg_s = 200, .G3_kg_s = 200};
 
@@ -47,11 +48,12 @@ struct Problem3Result {
 };
 
 // The outlet temperature at which the Merkel sum meets NTU3, with the new flows as their fields
-// show them (two decimals). Refuses typed flows beyond their fields' bounds and flows for which
-// NTU3 has no value; fails where the search or the outlet air has no answer.
+// show them (two decimals). Refuses typed flows below 0 or beyond their fields' bounds and flows
+// for which NTU3 has no value; fails where the search or the outlet air has no answer.
 Problem3Result CounterFlowProblem3(const Problem3Inputs& in);
-// One grid run at NTU3 with the new flows as typed. Refuses as above; fails where the inlet
-// air, a wet bulb not below tw,in1, the grid or the outlet air has no answer.
+// One grid run at NTU3 with the new flows as typed, every cell searching down to the lower of the
+// inlet wet bulb and the wet bulb of the inlet enthalpy (CellSearchLowerEnd). Refuses as above;
+// fails where the inlet air, a wet bulb not below tw,in1, the grid or the outlet air has no answer.
 Problem3Result CrossFlowProblem3(const Problem3Inputs& in);
 
 } // namespace brumel

@@ -16,10 +16,12 @@ Problem4Result solve(TowerType tower, const Problem4Inputs& typed, const Problem
     r.tdb_degC = used.tdb_degC;
     r.twb_degC = used.twb_degC;
     r.LoverG3 = used.L3_kg_s / used.G3_kg_s;
-    // The window refuses a typed value beyond its field's bound and a wet bulb above the dry bulb.
-    if (!withinBound(typed.twIn_degC, kProblem4Bounds.twIn_degC) ||
-        !withinBound(typed.tdb_degC, kProblem4Bounds.tdb_degC) ||
-        !withinBound(typed.twb_degC, kProblem4Bounds.twb_degC) || typed.twb_degC > typed.tdb_degC)
+    // The window refuses a typed value below 0 or beyond its field's bound and a wet bulb above the
+    // dry bulb.
+    const Problem4Bounds& b = kProblem4Bounds;
+    if (!withinBounds(typed.twIn_degC, b.lowest, b.twIn_degC) ||
+        !withinBounds(typed.tdb_degC, b.lowest, b.tdb_degC) ||
+        !withinBounds(typed.twb_degC, b.lowest, b.twb_degC) || typed.twb_degC > typed.tdb_degC)
         return Refused(r);
     if (!(used.Q_kW > 0) || !(used.twIn_degC > used.twb_degC) || !(used.NTU3 > 0) || !(used.L3_kg_s > 0) ||
         !(used.G3_kg_s > 0) || !(used.p_bar > 0))

@@ -19,13 +19,14 @@ struct Problem4Inputs {
     double p_bar = 0;
 };
 
-// What the fields of both tower types let through (each bound itself passes), and so the
-// calculation. The heat capacity's limit is twice Problem 1's, which the window reads from
-// Problem 1's window.
+// What the fields of both tower types let through, 0 up to the upper bounds (each bound itself
+// passes), and so the calculation. The heat capacity's limit is twice Problem 1's, which the window
+// reads from Problem 1's window.
 struct Problem4Bounds {
     double twIn_degC;
     double tdb_degC;
     double twb_degC;
+    double lowest = 0; // of every field: the typing filter drops a minus sign
 };
 inline constexpr Problem4Bounds kProblem4Bounds{.twIn_degC = 90, .tdb_degC = 70, .twb_degC = 35};
 
@@ -49,10 +50,9 @@ struct Problem4Result {
 };
 
 // Bisection on L with the Merkel sum; Q, tw,in and tdb as redisplayed, twb as typed, G(3) formed
-// back from L(3)/G(3). Refuses as the window does (a typed value beyond its field's bound, typed
-// twb above tdb), Q, NTU(3), L(3), G(3) or
-// p not above 0 and tw,in not above twb; fails where an air state or the search has no answer or
-// a result cannot be shown.
+// back from L(3)/G(3). Refuses as the window does (a typed value below 0 or beyond its field's
+// bound, typed twb above tdb), Q, NTU(3), L(3), G(3) or p not above 0 and tw,in not above twb;
+// fails where an air state or the search has no answer or a result cannot be shown.
 Problem4Result CounterFlowProblem4(const Problem4Inputs& in);
 // Bisection on L with one grid run per trial; Q, tdb and twb as redisplayed, tw,in as typed.
 // Refusals and failures as above.

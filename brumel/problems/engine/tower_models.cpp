@@ -11,6 +11,8 @@ namespace {
 
 constexpr double kSaturated_percent = 100;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kLowerEndFirstStep_K = 0.01; // a wet bulb shown with two decimals
+constexpr int kLowerEndPassLimit = 200;
 
 // The air's dry bulb after a step of the trapezoidal balance ta1 - ta0 = 2k (tm - (ta0 + ta1) / 2)
 // with the water at tw0 and tw1, tm their mean: ta1 - tm = (ta0 - tm) (1 - k) / (1 + k). Past k = 1
@@ -182,6 +184,30 @@ GridResult CrossFlowCellGrid(const GridInputs& in) {
 
 GridResult CrossFlowCellGrid(const GridInputs& in, const SaturatedEnthalpy& hs) {
     return cellGrid(in, hs);
+}
+
+double CellSearchLowerEnd(double twb_degC, double hIn_kJ_kg, double p_bar) {
+    const auto excess = [&](double t) { return SaturatedAirEnthalpy(t, p_bar) - hIn_kJ_kg; };
+    // Saturated air at twb holds no more than the inlet air: twb already lies at or below.
+    if (!(excess(twb_degC) > 0)) return twb_degC;
+    // Steps down, each twice the one before, to saturated air holding less than the inlet air.
+    double hi = twb_degC;
+    double step = kLowerEndFirstStep_K;
+    double lo = hi - step;
+    for (int pass = 0; !(excess(lo) < 0); ++pass) {
+        if (pass == kLowerEndPassLimit || !std::isfinite(lo)) return twb_degC;
+        hi = lo;
+        step = 2 * step;
+        lo = hi - step;
+    }
+    // Halved until the interval no longer shrinks. The answer is its lower end, below the root
+    // (hs jumps at 0 degC: there the jump).
+    for (int pass = 0; pass < kLowerEndPassLimit; ++pass) {
+        const double mid = (lo + hi) / 2;
+        if (mid == lo || mid == hi) break;
+        (excess(mid) < 0 ? lo : hi) = mid;
+    }
+    return lo;
 }
 
 ScaledNtu NtuForFlowRates(double NTU1, double L1_kg_s, double G1_kg_s, double Lnew_kg_s, double Gnew_kg_s) {

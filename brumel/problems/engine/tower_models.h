@@ -89,6 +89,12 @@ struct GridResult {
     bool valid() const { return status == GridStatus::Valid; }
 };
 
+// The lower end of every cell's search from a wet bulb shown with two decimals: the lower of
+// twb and the temperature at which saturated air has the enthalpy hIn (the inlet air's own wet
+// bulb, from its enthalpy as shown). Water in a cell can near that temperature, so its root may
+// lie just below a twb rounded up. twb itself where that temperature has no finite answer.
+double CellSearchLowerEnd(double twb_degC, double hIn_kJ_kg, double p_bar);
+
 // A failed run stops at the failing cell and returns NaN means. A cell whose balance changes
 // sign only across the jump of hs at 0 degC answers with the jump: outlet water at 0 degC.
 GridResult CrossFlowCellGrid(const GridInputs& in);

@@ -103,7 +103,10 @@ NtuSearchResult NtuSearch(const NtuSearchInputs& in) {
         r.hOut_kJ_kg = g.hOut_kJ_kg;
         r.taOut_degC = g.taOut_degC;
         if (g.twOut_degC <= in.twOut_degC) reached = true;
-        if (reached && std::abs(g.twOut_degC - in.twOut_degC) < kNtuSearchTolerance_K) {
+        // Water that leaves as warm as it came has NTU 0, however far the cells' tolerance lets a
+        // small water flow cool at NTU 0.
+        const bool noCooling = ntu == 0 && in.twOut_degC == in.twIn_degC;
+        if (reached && (noCooling || std::abs(g.twOut_degC - in.twOut_degC) < kNtuSearchTolerance_K)) {
             r.status = SearchStatus::Found;
             return r;
         }

@@ -58,8 +58,9 @@ struct NtuSearchResult {
 // comparing the grid's tw,out strictly below the measured one, until within 0.01 K. Past 495
 // the steps grow while the grid still cools. A step or midpoint whose grid fails is an upper
 // end, the bracket's lower end the last valid step; such a bracket answers only once a valid run
-// in it has reached the measured tw,out. Fails when the grid fails at NTU 0, when only the dry
-// bulb of a run is not finite, and where no valid NTU reaches tw,out.
+// in it has reached the measured tw,out. Water leaving as warm as it came has NTU 0, whatever the
+// run at NTU 0 cools. Fails when the grid fails at NTU 0, when only the dry bulb of a run is not
+// finite, and where no valid NTU reaches tw,out.
 NtuSearchResult NtuSearch(const NtuSearchInputs& in);
 
 // ---- OutletTemperatureForNtu: the water outlet temperature at which MerkelSum meets a target NTU.

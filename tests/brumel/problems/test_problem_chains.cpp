@@ -195,6 +195,51 @@ class ProblemChainsTest : public BrumelWindowTest {
         QCOMPARE(seams->messageTexts(), QStringList());
     }
 
+    // Problem 2 with name-plate data equal to Problem 1's values as its window shows them: t2 within
+    // the displayed decimals of Problem 1's outlet. Cross flow at NTU 1805.00 and wet bulb 22.97
+    // (the reviewers' example; fault mended): the design wet bulb's enthalpy, shown with four
+    // decimals, belongs to a wet bulb a little below 22.97, which the first column's water nears.
+    void problem2AtProblem1sOwnValues_data() {
+        QTest::addColumn<int>("tower");
+        QTest::addColumn<QStringList>("measured"); // Problem 1's fields
+        QTest::addColumn<QString>("ntu");          // Problem 1's lbl2, pinned from an earlier run
+        QTest::addColumn<QString>("t2");           // within 0.01 K of tw,out; pinned from this run
+        QTest::newRow("cross flow near the wet bulb")
+            << int(TowerType::CrossFlow)
+            << QStringList{"Text1=100.08", "Text8=177.34", "Text3=42.02", "Text4=23.14",
+                           "Text5=0.944",  "Text6=26.82",  "Text7=73.1"}
+            << "1805.00"
+            << "23.13";
+    }
+    void problem2AtProblem1sOwnValues() {
+        QFETCH(int, tower);
+        QFETCH(QStringList, measured);
+        QFETCH(QString, ntu);
+        QFETCH(QString, t2);
+        const TowerType type = TowerType(tower);
+        ProblemWindow& problem1 = problemWindow(type, 1);
+        openWindow(problem1, OpenOrder::ShowMoveFocus);
+        showControls(problem1, measured);
+        click(problem1.calculateButton());
+        QCOMPARE(seams->messageTexts(), QStringList());
+        QCOMPARE(textOf(problem1, "lbl2"), ntu);
+        click(problem1.nextProblemButton());
+
+        // Ld, Gd, tw,in, tw,out, twb and tdb from Problem 1's fields and its inlet wet bulb.
+        ProblemWindow& problem2 = problemWindow(type, 2);
+        const bool counter = type == TowerType::CounterFlow;
+        const QStringList namePlate =
+            counter ? QStringList{"Text13", "Text15", "Text11", "Text12", "Text14", "Text16"}
+                    : QStringList{"Text16", "Text17", "Text14", "Text15", "Text18", "Text19"};
+        const QStringList fromProblem1 = {"Text1", "Text8", "Text3", "Text4", "lbl9", "Text6"};
+        for (int i = 0; i < namePlate.size(); ++i)
+            showControls(problem2, {namePlate[i] + "=" + textOf(problem1, fromProblem1[i])});
+        click(problem2.calculateButton());
+        QCOMPARE(seams->messageTexts(), QStringList());
+        QCOMPARE(textOf(problem2, counter ? "l3" : "l4"), t2);
+        QVERIFY(problem2.nextProblemButton()->isEnabled());
+    }
+
     // The other chain is left alone.
     void otherChainUntouched() {
         for (TowerType type : {TowerType::CounterFlow, TowerType::CrossFlow}) {

@@ -1,6 +1,7 @@
 // The four problem calculations of both tower types, as tables: the texts the windows show,
 // formatted through the windows' own result tables, refusals found before anything changes and
 // failures found after computing started.
+#include "brumel/problems/engine/air_state.h"
 #include "brumel/problems/engine/problem1.h"
 #include "brumel/problems/engine/problem2.h"
 #include "brumel/problems/engine/problem3.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -146,6 +148,22 @@ INSTANTIATE_TEST_SUITE_P(
                      {100, 90, 33, 33, 1, 25, 55},
                      Ending::Solved,
                      "0.00 0.00 | 18.60 53.18 0.01102 | 25.00 18.60 53.18 55.0 0.01102 | 0.000 0.0 14.4"},
+        // The same with 0.01 kg/s of water: at NTU 0 the cells' tolerance alone lets the cross-flow
+        // grid cool that water by 0.1 K, more than the search's 0.01 K.
+        Problem1Case{"CounterEqualWaterTemperaturesSmallWaterFlow",
+                     "worked example for NTU, Q, the outlet air, cooling degree and range; the inlet air as "
+                     "in CounterInitialTexts, the approach by hand",
+                     true,
+                     {0.01, 90, 38, 38, 1, 25, 55},
+                     Ending::Solved,
+                     "0.00 0.00 | 18.60 53.18 0.01102 | 25.00 18.60 53.18 55.0 0.01102 | 0.000 0.0 19.4"},
+        Problem1Case{"CrossEqualWaterTemperaturesSmallWaterFlow",
+                     "fault mended; worked example for NTU, Q, the outlet air, cooling degree and range; the "
+                     "inlet air as in CrossInitialTexts, the approach by hand",
+                     false,
+                     {0.01, 70, 37, 37, 1, 28, 55},
+                     Ending::Solved,
+                     "0.00 0.00 | 21.13 61.82 0.01320 | 28.00 21.13 61.82 55.0 0.01320 | 0.000 0.0 15.9"},
         Problem1Case{"CounterZeroAirFlow",
                      "fault mended",
                      true,
@@ -259,6 +277,38 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      {200.5, 90, 38, 33, 1, 25, 55},
                      Ending::Refused,
+                     nullptr},
+        // No field keeps a minus sign, so neither does the calculation.
+        Problem1Case{"CounterDryBulbBelowZero",
+                     "fault mended",
+                     true,
+                     {100, 90, 38, 33, 1, -10, 55},
+                     Ending::Refused,
+                     nullptr},
+        Problem1Case{"CounterWaterOutletBelowZero",
+                     "fault mended",
+                     true,
+                     {100, 90, 5, -2, 1, -20, 55},
+                     Ending::Refused,
+                     nullptr},
+        Problem1Case{"CrossDryBulbBelowZero",
+                     "fault mended",
+                     false,
+                     {90, 70, 37, 34, 1, -10, 55},
+                     Ending::Refused,
+                     nullptr},
+        Problem1Case{"CrossWaterOutletBelowZero",
+                     "fault mended",
+                     false,
+                     {90, 70, 5, -2, 1, -20, 55},
+                     Ending::Refused,
+                     nullptr},
+        // 0 itself passes, as in the fields.
+        Problem1Case{"CounterDryBulbAtZero",
+                     "fault mended",
+                     true,
+                     {100, 90, 38, 33, 1, 0, 55},
+                     Ending::Solved,
                      nullptr},
         // The bounds themselves pass, as in the fields.
         Problem1Case{"CrossAtEveryBound",
@@ -445,6 +495,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {90, 34, 31, 21, 27, 30.58, 100, 90, 1, 250},
                      Ending::Refused,
                      nullptr},
+        Problem2Case{"CrossDesignAirFlowBelowZero",
+                     "fault mended",
+                     false,
+                     {90, 34, 31, 21, 25, 17.97, 90, 70, 1, -300},
+                     Ending::Refused,
+                     nullptr},
         Problem2Case{"CrossDesignFlowAboveItsField",
                      "fault mended",
                      false,
@@ -477,15 +533,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {1e-310, 34, 31, 21, 25, 17.97, 90, 70, 1},
                      Ending::Failed,
                      nullptr},
-        // Design air at -3 / 1 degC against Problem 1's NTU 99.50 at 10 / 20: the sum jumps from
-        // 99.5126 to 99.4926 where the first step's mean water temperature passes 0 degC.
-        Problem2Case{"CounterTargetInsideTheFreezingJump",
-                     "fault mended; t2 at the jump by hand (-0.5 x 8 / 24.5), the rest pinned from this run",
+        // Design air at -3 / 1 degC: no field takes the wet bulb -3. With it the outlet search met
+        // the jump of the sum at 0 degC, which its own tests (OutletTemperatureForNtu) still meet.
+        Problem2Case{"CounterWetBulbBelowZero",
+                     "fault mended",
                      true,
                      {10, 8, 5, -3, 1, 99.50, 10, 20, 1},
-                     Ending::Solved,
-                     "125.70 | 4.42 33.4 0.00137 | -0.16 342.04 172.1 | 6.53 6.37 21.52 97.9 0.00596 | 0.742 "
-                     "8.2 2.8"}),
+                     Ending::Refused,
+                     nullptr}),
     [](const ::testing::TestParamInfo<Problem2Case>& p) { return std::string(p.param.name); });
 
 // ---- Problem 3
@@ -720,23 +775,121 @@ INSTANTIATE_TEST_SUITE_P(
                      {500, 35, 75, 22, 6.573, 35, 25, 1},
                      Ending::Refused,
                      nullptr},
+        Problem4Case{"CrossWetBulbBelowZero",
+                     "fault mended",
+                     false,
+                     {500, 35, 5, -2, 6.573, 35, 25, 1},
+                     Ending::Refused,
+                     nullptr},
         Problem4Case{"CounterWetBulbAboveItsField",
                      "fault mended",
                      true,
                      {2200, 45, 42, 40, 35.82, 105, 110, 1},
                      Ending::Refused,
                      nullptr},
-        // Problem 3 showing NTU 99.50 at 10 / 20: the sum per kg/s of water jumps over 9.950 where
-        // the first step's mean water temperature passes 0 degC, whatever the flow.
-        Problem4Case{
-            "CounterTargetInsideTheFreezingJump",
-            "fault mended; tw,out at the jump by hand (-0.5 x 8 / 24.5), the rest pinned from this run",
-            true,
-            {500, 8, 1, -3, 99.50, 10, 20, 1},
-            Ending::Solved,
-            "14.62 29.24 0.500 -0.16 145.45 | 4.4226 33.4 0.00137 | 6.53 6.37 21.52 97.9 0.00596 | 0.742 8.2 "
-            "2.8"}),
+        // Air at -3 / 1 degC: no field takes the wet bulb -3. With it the water-flow search met the
+        // jump of the sum at 0 degC, which its own tests (WaterFlowForHeatCapacity) still meet.
+        Problem4Case{"CounterWetBulbBelowZero",
+                     "fault mended",
+                     true,
+                     {500, 8, 1, -3, 99.50, 10, 20, 1},
+                     Ending::Refused,
+                     nullptr}),
     [](const ::testing::TestParamInfo<Problem4Case>& p) { return std::string(p.param.name); });
+
+// ---- The cross-flow chain from Problem 1 as its window shows it
+
+// Problem 1 at measured values, then Problem 2 with name-plate data equal to Problem 1's values and
+// Problem 3 at new flows, each reading Problem 1's fields and labels as its window shows them.
+struct ChainCase {
+    const char* name;
+    const char* source;
+    Problem1Inputs problem1;
+    bool wetBulbRoundedUp; // Problem 1's inlet wet bulb as shown lies above its unrounded value
+    double L3_kg_s;        // Problem 3's new flows
+    double G3_kg_s;
+};
+void PrintTo(const ChainCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CrossFlowChain : public ::testing::TestWithParam<ChainCase> {};
+
+// Problem 2 differs from Problem 1's outlet only by the tolerance of Problem 1's search and the
+// displayed decimals; Problem 3 has an answer. Cells whose water nears the inlet air's own wet bulb
+// have their root below a wet bulb rounded up (Problem 3) or a design wet bulb whose enthalpy is
+// rounded down (Problem 2).
+TEST_P(CrossFlowChain, Problem2MeetsProblem1sOutletAndProblem3Answers) {
+    const ChainCase& c = GetParam();
+    const Problem1Result p1 = CrossFlowProblem1(c.problem1);
+    ASSERT_TRUE(p1.solved());
+    const std::vector<common::ResultText> texts = windowTexts(kForm8Results, c.problem1, p1);
+    const auto shownNumber = [&](const std::string& name) {
+        return common::parseNumber(textsOf(texts, name), common::NumberSeparators{}).value_or(-1);
+    };
+    const double L1 = shownNumber("Text1");
+    const double G1 = shownNumber("Text8");
+    const double twIn = shownNumber("Text3");
+    const double twOut = shownNumber("Text4");
+    const double p = shownNumber("Text5");
+    const double tdb = shownNumber("Text6");
+    const double RH = shownNumber("Text7");
+    const double NTU1 = shownNumber("lbl2");
+    const double twb = shownNumber("lbl9");
+    const std::optional<AirState> unrounded =
+        CalculateAirState(AirStateOption::DryBulbRelativeHumidity, c.problem1.p_bar, c.problem1.tdb_degC,
+                          c.problem1.RH_percent);
+    ASSERT_TRUE(unrounded);
+    EXPECT_EQ(twb > unrounded->twb_degC, c.wetBulbRoundedUp);
+
+    const Problem2Result p2 = CrossFlowProblem2({L1, twIn, twOut, twb, tdb, NTU1, L1, G1, p, G1});
+    ASSERT_TRUE(p2.solved());
+    EXPECT_NEAR(p2.t2_degC, twOut, 0.01);
+
+    const Problem3Result p3 = CrossFlowProblem3({c.L3_kg_s, c.G3_kg_s, NTU1, L1, G1, twIn, p, tdb, RH, 0, 0});
+    EXPECT_TRUE(p3.solved());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, CrossFlowChain,
+    ::testing::Values(ChainCase{"Ntu150WetBulbRoundedUp",
+                                "fault mended (Problem 3); Part's edge case for Problem 2",
+                                {49.75, 111.10, 49.91, 28.66, 0.943, 33.93, 59.7},
+                                true,
+                                12.44,
+                                111.10},
+                      ChainCase{"Ntu150WetBulbRoundedDown",
+                                "Part's edge case for Problem 2",
+                                {23.69, 176.24, 39.64, 13.59, 0.907, 18.99, 50.9},
+                                false,
+                                23.69,
+                                176.24},
+                      ChainCase{"Ntu500WetBulbRoundedUp",
+                                "fault mended (Problem 3); Part's edge case for Problem 2",
+                                {35.91, 69.51, 38.14, 15.01, 1.024, 20.94, 41.8},
+                                true,
+                                17.95,
+                                69.51},
+                      ChainCase{"Ntu500WetBulbRoundedDown",
+                                "Part's edge case for Problem 2",
+                                {33.65, 180.37, 44.97, 10.08, 0.973, 18.42, 32.1},
+                                false,
+                                33.65,
+                                180.37},
+                      ChainCase{"Ntu1800WetBulbRoundedUp",
+                                "fault mended (Problem 3); Part's edge case for Problem 2",
+                                {188.57, 192.73, 46.67, 22.60, 1.110, 27.55, 35.8},
+                                true,
+                                94.29,
+                                192.73},
+                      // The reviewers' example: NTU 1805.00, wet bulb 22.97; t2 23.13.
+                      ChainCase{"Ntu1800WetBulbRoundedDown",
+                                "fault mended (Problem 2); Part's edge case for Problem 2",
+                                {100.08, 177.34, 42.02, 23.14, 0.944, 26.82, 73.1},
+                                false,
+                                100.08,
+                                177.34}),
+    [](const ::testing::TestParamInfo<ChainCase>& p) { return std::string(p.param.name); });
 
 } // namespace
 

@@ -290,6 +290,43 @@ INSTANTIATE_TEST_SUITE_P(
                         0}),
     [](const ::testing::TestParamInfo<FailingGridCase>& i) { return std::string(i.param.name); });
 
+// ---- CellSearchLowerEnd
+
+// Saturated air at the wet bulb 22.97 and 0.944 bar holds 71.46944 kJ/kg (by hand from the
+// moist-air routines): an inlet enthalpy shown as 71.4695 leaves the wet bulb as it is, also where
+// the enthalpy has no value.
+TEST(CellSearchLowerEnd, WetBulbWhereItsSaturatedAirHoldsNoMore) {
+    EXPECT_EQ(CellSearchLowerEnd(22.97, 71.4695, 0.944), 22.97);
+    EXPECT_EQ(CellSearchLowerEnd(22.97, std::nan(""), 0.944), 22.97);
+}
+
+// Below it, the answer is the temperature whose saturated air holds the inlet enthalpy, to the
+// last digit and on the side below: 71.4694 is the design air of the reviewers' chain (wet bulb
+// 22.97 at 0.944 bar), 89.4293 the inlet air of a Problem 1 showing the wet bulb 27.00 rounded up
+// from 26.99892 (by hand, from the definition).
+TEST(CellSearchLowerEnd, SaturatedAirAtItHoldsTheInletEnthalpy) {
+    struct Air {
+        double twb_degC, hIn_kJ_kg, p_bar;
+    };
+    for (const Air& a : {Air{22.97, 71.4694, 0.944}, Air{27.00, 89.4293, 0.943}}) {
+        SCOPED_TRACE(a.hIn_kJ_kg);
+        const double t = CellSearchLowerEnd(a.twb_degC, a.hIn_kJ_kg, a.p_bar);
+        EXPECT_LT(t, a.twb_degC);
+        EXPECT_GT(t, a.twb_degC - 0.01);
+        EXPECT_LT(SaturatedAirEnthalpy(t, a.p_bar), a.hIn_kJ_kg);
+        EXPECT_GE(SaturatedAirEnthalpy(std::nextafter(t, a.twb_degC), a.p_bar), a.hIn_kJ_kg);
+    }
+}
+
+// An enthalpy inside the jump of hs at 0 degC (ice below, water from 0) has no temperature of its
+// own: the answer is the jump, from below.
+TEST(CellSearchLowerEnd, EnthalpyInsideTheFreezingJumpEndsAtTheJump) {
+    const double hIn = (SaturatedAirEnthalpy(-1e-9, 1) + SaturatedAirEnthalpy(0, 1)) / 2;
+    const double t = CellSearchLowerEnd(0.5, hIn, 1);
+    EXPECT_LT(t, 0);
+    EXPECT_GT(t, -1e-12);
+}
+
 // ---- NtuForFlowRates
 
 // Worked examples: 2, 2^0.72 and 2^0.28 times NTU1; the initial chain's 35.82 by hand.
