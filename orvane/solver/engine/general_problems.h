@@ -42,11 +42,11 @@ std::optional<StepResult> SolveCapacityScanProblem(FlowArrangement arrangement, 
 // Problems 18 and 20: up to two operating points from a table of trial capacity rates. The points
 // are complete (mean temperatures, dTfluids and LMTD included). A solution is the mean of its two
 // table entries; where that mean is no physical state, or its two energy balances and the relation
-// at its NTU disagree by more than 0.5 % of Q, the root between the two entries is sought instead.
-// A column without a finite physical solution there, or with one whose temperature lies below
-// absolute zero, is absent. Without a result, *noSignChange tells whether the scan ran and found no
-// sign change at all (the givens were usable but there is no solution) rather than refusing the
-// givens.
+// at its NTU disagree by more than 0.5 % of Q, the root between the two entries is sought instead,
+// down to adjacent numbers, and held to the same two rules. A column without such a solution there,
+// or with one whose temperature lies below absolute zero, is absent. Without a result, *noSignChange
+// tells whether the scan ran and found no sign change at all (the givens were usable but there is no
+// solution) rather than refusing the givens.
 struct TwoSolutionResult {
     std::optional<OperatingPoint> first;
     std::optional<OperatingPoint> second;

@@ -19,7 +19,8 @@ constexpr int kMaxCapacityChordSteps = 1000000;     // pass limit; a converging 
 constexpr int kTableHalf = 1000; // entries 1..1000: sought rate as Wmin; 1001..1999: as Wmax
 constexpr int kTableEntries = 1999;
 constexpr int kMaxHalvingPasses = 200; // halvings between two entries; ~60 reach adjacent numbers
-// A table mean is an operating point where its three duties agree within this share of Q.
+// A table mean, or the root between its entries, is an operating point where its three duties agree
+// within this share of Q.
 constexpr double kDutyAgreement = 0.005;
 
 // One evaluation of problems 14 to 17, 19 and 21 at a trial capacity rate W [kW/K].
@@ -291,28 +292,30 @@ std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrange
 
     // Where the sought rate changes fast between two entries, the mean of the two can fall on the
     // wrong side of a given outlet or far from the root: the root between them is then found by
-    // halving the entry interval, ended by a residual below the capacity searches' 1e-9 at a
-    // physical state.
+    // halving the entry interval down to adjacent numbers (the target ratio can be as small as 1e-4,
+    // so no fixed residual is small enough to stop at), and answered where it is a physical state
+    // whose duties agree within 0.5 % of Q.
     const auto rootBetween = [&](int s) -> std::optional<OperatingPoint> {
         double lo = s;
         double hi = s + 1.0;
         const bool fallingAtLo = table[static_cast<std::size_t>(s)].residual > 0.0;
-        std::optional<OperatingPoint> last;
+        std::optional<Entry> best;
         for (int pass = 0; pass < kMaxHalvingPasses; ++pass) {
             const double x = lo + (hi - lo) / 2.0;
             if (!(x > lo && x < hi)) break;
             const Entry e = entryAt(x);
             if (!std::isfinite(e.residual)) return std::nullopt;
-            last = pointOf(e.w, e.t, e.eps, e.omega, e.ntu);
-            if (std::abs(e.residual) < kCapacityResidualTolerance && last && PhysicalState(*last))
-                return last;
+            if (!best || std::abs(e.residual) < std::abs(best->residual)) best = e;
+            if (e.residual == 0.0) break;
             if ((e.residual > 0.0) == fallingAtLo)
                 lo = x;
             else
                 hi = x;
         }
-        if (last && PhysicalState(*last)) return last;
-        return std::nullopt;
+        if (!best) return std::nullopt;
+        const auto p = pointOf(best->w, best->t, best->eps, best->omega, best->ntu);
+        if (!p || !PhysicalState(*p) || !DutiesAgree(*p, arrangement)) return std::nullopt;
+        return p;
     };
 
     // The solution between entries s and s + 1: the means of the two entries, none recomputed, where

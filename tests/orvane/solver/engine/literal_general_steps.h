@@ -377,6 +377,7 @@ class TrialTable {
     }
 
     bool usable() const { return wg_ > 0 && g_.ua > 0 && std::isfinite(target_); }
+    double target() const { return target_; }
 
   private:
     FlowArrangement a_;

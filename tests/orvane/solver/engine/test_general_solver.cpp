@@ -429,6 +429,38 @@ INSTANTIATE_TEST_SUITE_P(
                    {1.0, 1.0, std::nullopt, 20.0, std::nullopt, 80.0, 5.0},
                    {{"Label11", "95.0"}, {"Label22", "5.0"}, {"Label15", "75.0"}, {"Label18", "0.8333"}},
                    {},
+                   {}},
+        // The cold stream changes by 0.01 K: the target ratio is 7.5e-4, and a residual of 1e-9 is no
+        // root there. The root between the entries, in 40-digit arithmetic (relation B, the mixed cold
+        // fluid the Wmin fluid): Wc 2.1184340, Th,in 125.170806, NTU 7.48761e-4, Omega 0.0806408,
+        // effectiveness 7.48458e-4, dTfluids 13.35540.
+        SolvedCase{"P18_ColdMixedTargetRatioOfAHundredthOfAKelvin",
+                   FlowArrangement::CrossFlowColdMixed,
+                   18,
+                   {26.27, std::nullopt, std::nullopt, 125.17, 111.81, 111.82, 0.0015862},
+                   {{"Label41", "2.12"},
+                    {"Label33", "125.2"},
+                    {"Label36", "0.00"},
+                    {"Label37", "0.08"},
+                    {"Label38", "0.0007"},
+                    {"Label39", "13.4"},
+                    {"Label40", "13.4"}},
+                   {"Label11", "Label15", "Label21"},
+                   {}},
+        // A hot outlet of 1e6 degC: Th,in lies 1.19 K above it, so that a loose root put the hot
+        // stream's duty at 53.1 kW while the cold stream carries 20.0 kW. The root in 40-digit
+        // arithmetic: Wc 0.11504501, Th,in 1000001.18825, Q 19.998274, effectiveness 1.738298e-4.
+        SolvedCase{"P18_CounterFlowHotOutletOfAMillionDegrees",
+                   kCounter,
+                   18,
+                   {16.83, std::nullopt, std::nullopt, 1e6, 0.0, 173.83, 0.00002},
+                   {{"Label41", "0.12"},
+                    {"Label33", "1000001.2"},
+                    {"Label34", "1000000.6"},
+                    {"Label35", "20.0"},
+                    {"Label38", "0.0002"},
+                    {"Label39", "999913.7"}},
+                   {"Label11", "Label15", "Label21"},
                    {}}),
     solvedName);
 

@@ -74,7 +74,7 @@ double dutySpread(const OperatingPoint& p, FlowArrangement a) {
     return spread;
 }
 
-constexpr double kDutyAgreement = 0.005; // a table mean is an operating point within this spread
+constexpr double kDutyAgreement = 0.005; // an answer is an operating point within this spread
 
 // The counts of one sweep, for the guards on what its sample meets.
 struct Counts {
@@ -154,10 +154,13 @@ void checkProblem(FlowArrangement a, int problem, const GeneralInputs& in, Count
             if (operatingPoint) ++n.rootForDuties;
             comparable = false;
             ASSERT_TRUE(got);
-            // Between the two entries, with a residual below the stop.
+            // Between the two entries, with a residual below the stop relative to the target ratio
+            // (as small as 1e-4 where the given stream changes by a few hundredths of a kelvin), and
+            // duties that agree within 0.5 % of Q.
             EXPECT_GE(problem == 18 ? got->wc : got->wh, lo.w);
             EXPECT_LE(problem == 18 ? got->wc : got->wh, hi.w);
-            EXPECT_LT(std::abs(table.residualOf(*got)), literal::kCapacityStop);
+            EXPECT_LT(std::abs(table.residualOf(*got)), literal::kCapacityStop * std::abs(table.target()));
+            EXPECT_LE(dutySpread(*got, a), kDutyAgreement);
         } else if (!table.rootsArePhysical()) {
             ++n.rootRefused;
             EXPECT_FALSE(got);
