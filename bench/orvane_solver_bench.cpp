@@ -1,7 +1,7 @@
 // Timings of Orvane's general solver: every problem on every arrangement, solved from that
 // arrangement's test data, problem 18 where a table mean gives way to the root between its entries,
-// the slowest presses of problems 1 to 7 found, and the cross-flow relation whose Bessel series
-// dominates them.
+// the slowest presses of problems 1 to 7 and of 14 to 21 found, sought rates beyond the scan of
+// problems 14 to 21, and the cross-flow relation whose Bessel series dominates them.
 // Run: build/bench/orvane_solver_bench [--benchmark_filter=GeneralProblem/arrangement:5]
 // The rows with a goal show goal_us (the goal per press) and of_goal (measured time / goal; below 1
 // meets it).
@@ -92,6 +92,51 @@ void BM_SlowNtuSearch(benchmark::State& state) {
     state.SetLabel(solved ? "solved" : "no solution");
 }
 BENCHMARK(BM_SlowNtuSearch)->DenseRange(0, 3)->ArgName("press")->Unit(benchmark::kMillisecond);
+
+// The slowest presses of problems 14 to 21 found: the capacity chord of problem 17 on cross flow with
+// both fluids unmixed at NTU 2.3e7 (a hot stream cooled from far above 1e6 degC to within 100 K of
+// the cold inlet), where the residual stays just above the stop and each step costs about 0.1 ms.
+// Goal 100 ms each.
+const std::array<SlowPress, 2> kSlowCapacityPresses{{
+    // Th,in 3e10 degC: 166 484 chord steps (14 s) as specified, now 100 and a halving.
+    {17, {43.2, std::nullopt, 3e10, 95.2, 0.0, std::nullopt, 1e9}},
+    // Th,in 1e9 degC: 6 293 chord steps (0.6 s) as specified.
+    {17, {43.2, std::nullopt, 1e9, 95.2, 0.0, std::nullopt, 1e9}},
+}};
+
+void BM_SlowCapacityChord(benchmark::State& state) {
+    const SlowPress& press = kSlowCapacityPresses[static_cast<std::size_t>(state.range(0))];
+    bool solved = false;
+    timedAgainstGoal(state, 100000, [&] {
+        const auto result =
+            orvane::SolveGeneralProblem(FlowArrangement::CrossFlowBothUnmixed, press.problem, press.inputs);
+        solved = result.outcome.solved();
+        benchmark::DoNotOptimize(result);
+    });
+    state.SetLabel(solved ? "solved" : "no solution");
+}
+BENCHMARK(BM_SlowCapacityChord)->DenseRange(0, 1)->ArgName("press")->Unit(benchmark::kMillisecond);
+
+// Problems 14 to 17, 19 and 21 whose sought rate lies beyond the scan: Wc a twentieth of Wh
+// (problem 16, halved below 0.1 Wh) and Wh thirty times Wc (problem 14, doubled above 25 Wc), on
+// cross flow with both fluids unmixed, the slowest relation. Goal 100 ms each.
+const std::array<SlowPress, 2> kBeyondTheScan{{
+    {16, {10.0, std::nullopt, 120.0, 115.7443, std::nullopt, 105.1135, 1.0}},
+    {14, {std::nullopt, 1.0, std::nullopt, 146.2922, 20.0, 131.2337, 2.0}},
+}};
+
+void BM_BeyondTheScan(benchmark::State& state) {
+    const SlowPress& press = kBeyondTheScan[static_cast<std::size_t>(state.range(0))];
+    bool solved = false;
+    timedAgainstGoal(state, 100000, [&] {
+        const auto result =
+            orvane::SolveGeneralProblem(FlowArrangement::CrossFlowBothUnmixed, press.problem, press.inputs);
+        solved = result.outcome.solved();
+        benchmark::DoNotOptimize(result);
+    });
+    state.SetLabel(solved ? "solved" : "no solution");
+}
+BENCHMARK(BM_BeyondTheScan)->DenseRange(0, 1)->ArgName("press")->Unit(benchmark::kMicrosecond);
 
 // Cross flow with both fluids unmixed at Omega 0.999: the power series up to NTU of about 35,
 // the overflow-free recurrence beyond.

@@ -37,16 +37,20 @@ std::optional<StepResult> SolveNtuSearchProblem(FlowArrangement arrangement, int
 std::optional<StepResult> SolveClosedFormProblem(FlowArrangement arrangement, int problem, const Givens& g);
 
 // Problems 14 to 17, 19 and 21: a capacity rate by a scan and a chord iteration, then a temperature.
+// Where the scan from 0.1 to 25 times the given rate finds no bracket, the rate is halved below it or
+// doubled above it; a crawling chord is finished by halving. diagnostics.scanStop is the scan's trial
+// i, 0 for a root below its first trial and 250 + k for one found at the k-th doubling;
+// diagnostics.chordSteps counts the chord steps and the halvings.
 std::optional<StepResult> SolveCapacityScanProblem(FlowArrangement arrangement, int problem, const Givens& g);
 
 // Problems 18 and 20: up to two operating points from a table of trial capacity rates. The points
 // are complete (mean temperatures, dTfluids and LMTD included). A solution is the mean of its two
 // table entries; where that mean is no physical state, or its two energy balances and the relation
-// at its NTU disagree by more than 0.5 % of Q, the root between the two entries is sought instead.
-// A column without a finite physical solution there, or with one whose temperature lies below
-// absolute zero, is absent. Without a result, *noSignChange tells whether the scan ran and found no
-// sign change at all (the givens were usable but there is no solution) rather than refusing the
-// givens.
+// at its NTU disagree by more than 0.5 % of Q, the root between the two entries is sought instead,
+// down to adjacent numbers, and held to the same two rules. A column without such a solution there,
+// or with one whose temperature lies below absolute zero, is absent. Without a result, *noSignChange
+// tells whether the scan ran and found no sign change at all (the givens were usable but there is no
+// solution) rather than refusing the givens.
 struct TwoSolutionResult {
     std::optional<OperatingPoint> first;
     std::optional<OperatingPoint> second;

@@ -3,6 +3,7 @@
 // points from a table of trial capacity rates.
 #include "orvane/solver/engine/general_problems.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -14,22 +15,46 @@ namespace {
 constexpr int kScanTrials = 250; // trials W = Wg i/10, i = 1..250
 constexpr double kScanDivisor = 10.0;
 constexpr double kCapacityResidualTolerance = 1e-9; // chord iteration ends below this residual
-constexpr int kMaxCapacityChordSteps = 1000000;     // pass limit; a converging search needs far fewer
+// The chord runs this many steps at most (a chord on a real operating point ends within about 40);
+// where the residual stays just above the stop it crawls (an effectiveness within 1e-7 of 1 needs
+// over 100 000 steps, and cross flow with both fluids unmixed at an NTU in the millions takes up to
+// 0.2 ms a step), and halving finishes the same bracket (finishCrawl).
+constexpr int kCapacityChordStepsKept = 100;
+// Beyond the scan the rate is halved below 0.1 Wg, or doubled above 25 Wg, at most this many times
+// (a factor of 1e60 either way).
+constexpr int kMaxWideningSteps = 200;
+constexpr double kWideningFactor = 2.0;
+constexpr int kBracketDivisions = 10; // a bracket found beyond the scan is scanned in tenths
 
 constexpr int kTableHalf = 1000; // entries 1..1000: sought rate as Wmin; 1001..1999: as Wmax
 constexpr int kTableEntries = 1999;
-constexpr int kMaxHalvingPasses = 200; // halvings between two entries; ~60 reach adjacent numbers
-// A table mean is an operating point where its three duties agree within this share of Q.
+constexpr int kMaxHalvingPasses = 200; // halvings of a bracket; ~60 reach adjacent numbers
+// A table mean, or the root between its entries, is an operating point where its three duties agree
+// within this share of Q.
 constexpr double kDutyAgreement = 0.005;
 
 // One evaluation of problems 14 to 17, 19 and 21 at a trial capacity rate W [kW/K].
 struct Trial {
     double w = 0, wmin = 0, wmax = 0, omega = 0, ntu = 0;
     WminSide side = WminSide::Cold;
-    double q = 0;   // kW
-    double eps = 0; // effectiveness of the relation
+    double q = 0;      // kW
+    double eps = 0;    // effectiveness of the relation
+    double target = 0; // effectiveness the energy balance requires
     double residual = 0;
 };
+
+// Beyond the scan a residual ends the search for a sign change only outside the rounding of its two
+// effectivenesses: where the sought rate tends to 0 both tend to 1, and a difference in their last
+// digits is no root.
+constexpr double kRoundingUlps = 16.0;
+bool clearlyPositive(const Trial& t) {
+    return t.residual > kRoundingUlps * std::numeric_limits<double>::epsilon() *
+                            std::max(std::abs(t.eps), std::abs(t.target));
+}
+bool clearlyNegative(const Trial& t) {
+    return t.residual < -kRoundingUlps * std::numeric_limits<double>::epsilon() *
+                            std::max(std::abs(t.eps), std::abs(t.target));
+}
 
 class CapacityScan {
   public:
@@ -83,8 +108,8 @@ class CapacityScan {
         const auto eps = EffectivenessFromNtu(t.ntu, t.omega, arrangement_, t.side);
         if (!eps) return std::nullopt;
         t.eps = *eps;
-        const double target = t.q / (t.wmin * (thIn - tcIn));
-        t.residual = (problem_ == 15 || problem_ == 17) ? t.eps - target : target - t.eps;
+        t.target = t.q / (t.wmin * (thIn - tcIn));
+        t.residual = (problem_ == 15 || problem_ == 17) ? t.eps - t.target : t.target - t.eps;
         if (!std::isfinite(t.residual)) return std::nullopt;
         return t;
     }
@@ -130,6 +155,132 @@ class CapacityScan {
     double fixedQ_ = 0;
 };
 
+// The two ends of a chord: the fixed end's residual is not above 0, the moving end's is.
+struct Bracket {
+    Trial fixed;
+    Trial moving;
+};
+
+// A bracket found beyond the scan spans a factor of 2: it is scanned upwards in tenths of its width
+// up to the first positive residual, as the scan steps in tenths of Wg, so that the chord starts as
+// close to the root as it does within the scan.
+std::optional<Bracket> narrowed(const CapacityScan& scan, Bracket b) {
+    const double lo = b.fixed.w;
+    const double width = b.moving.w - lo;
+    for (int j = 1; j < kBracketDivisions; ++j) {
+        const auto t = scan.evaluate(lo + width * j / kBracketDivisions);
+        if (!t) return std::nullopt;
+        if (t->residual > 0.0) {
+            b.moving = *t;
+            return b;
+        }
+        b.fixed = *t;
+    }
+    return b;
+}
+
+// The scan W = Wg i/10, i = 1..250, up to the first positive residual (a zero does not stop it), the
+// trial before it the chord's fixed end. Where the first trial is already positive, the rate is
+// halved towards 0 until the residual is clearly negative, the last positive trial the moving end;
+// where no trial is positive, it is doubled above 25 Wg until the residual is clearly positive, the
+// last trial not above 0 the fixed end, and the search ends where the residual no longer changes.
+// scanStop: the trial i; 0 below the first trial, 250 + k at the k-th doubling. Nothing where no
+// residual changes sign, or one is not finite.
+std::optional<Bracket> findBracket(const CapacityScan& scan, SearchDiagnostics& d) {
+    const double wg = scan.givenRate();
+    std::optional<Trial> previous;
+    for (int i = 1; i <= kScanTrials; ++i) {
+        const auto t = scan.evaluate(wg * i / kScanDivisor);
+        if (!t) return std::nullopt;
+        if (t->residual > 0.0) {
+            d.scanStop = i;
+            if (previous) return Bracket{*previous, *t};
+            // Positive at 0.1 Wg: the root, if any, lies below.
+            Trial above = *t;
+            double w = above.w;
+            for (int k = 1; k <= kMaxWideningSteps; ++k) {
+                w /= kWideningFactor;
+                if (!(w > 0.0)) return std::nullopt;
+                const auto below = scan.evaluate(w);
+                if (!below) return std::nullopt;
+                if (clearlyNegative(*below)) {
+                    d.scanStop = 0;
+                    return narrowed(scan, Bracket{*below, above});
+                }
+                if (below->residual > 0.0) above = *below;
+            }
+            return std::nullopt;
+        }
+        previous = t;
+    }
+    // No positive residual up to 25 Wg: the root, if any, lies above.
+    double w = previous->w;
+    double lastResidual = previous->residual;
+    for (int k = 1; k <= kMaxWideningSteps; ++k) {
+        w *= kWideningFactor;
+        if (!std::isfinite(w)) return std::nullopt;
+        const auto above = scan.evaluate(w);
+        if (!above) return std::nullopt;
+        if (clearlyPositive(*above)) {
+            d.scanStop = kScanTrials + k;
+            return narrowed(scan, Bracket{*previous, *above});
+        }
+        if (above->residual == lastResidual) return std::nullopt;
+        lastResidual = above->residual;
+        if (!(above->residual > 0.0)) previous = above;
+    }
+    return std::nullopt;
+}
+
+// The chord from above stops at the first rate whose residual falls below 1e-9, one chord step past
+// the rate where the residual crosses 1e-9: between the chord's step from that rate and the rate
+// itself, on the side the chord approaches from. Where it crawls, that rate is found by halving the
+// bracket down to adjacent numbers, and the answer is the middle of the chord's step from it, where
+// the chord's last step lands on average. Where the middle's residual is not below 1e-9, the highest
+// rate found below it.
+std::optional<Trial> finishCrawl(const CapacityScan& scan, const Bracket& b, SearchDiagnostics& d) {
+    Trial below = b.fixed;
+    Trial above = b.moving;
+    for (int pass = 0; pass < kMaxHalvingPasses; ++pass) {
+        const double middle = below.w + (above.w - below.w) / 2.0;
+        if (!(middle > below.w && middle < above.w)) break;
+        ++d.chordSteps;
+        const auto t = scan.evaluate(middle);
+        if (!t) return std::nullopt;
+        if (t->residual < kCapacityResidualTolerance)
+            below = *t;
+        else
+            above = *t;
+    }
+    const double a = std::abs(b.fixed.residual / above.residual);
+    const double stepFromAbove = (a * above.w + b.fixed.w) / (a + 1.0);
+    const double landing = stepFromAbove + (above.w - stepFromAbove) / 2.0;
+    if (std::isfinite(landing) && landing < above.w) {
+        ++d.chordSteps;
+        const auto t = scan.evaluate(landing);
+        if (t && t->residual < kCapacityResidualTolerance) return t;
+    }
+    return below;
+}
+
+// Chord iteration with the bracket's fixed end: any residual below 1e-9 ends it. A chord that has
+// not ended after kCapacityChordStepsKept steps, or whose step no longer moves, is finished by
+// halving (finishCrawl).
+std::optional<Trial> chordFrom(const CapacityScan& scan, Bracket b, SearchDiagnostics& d) {
+    do {
+        if (d.chordSteps == kCapacityChordStepsKept) return finishCrawl(scan, b, d);
+        const double a = std::abs(b.fixed.residual / b.moving.residual);
+        const double w = (a * b.moving.w + b.fixed.w) / (a + 1.0);
+        if (!std::isfinite(w)) return std::nullopt;
+        if (w == b.moving.w) return finishCrawl(scan, b, d);
+        ++d.chordSteps;
+        const auto t = scan.evaluate(w);
+        if (!t) return std::nullopt;
+        b.moving = *t;
+    } while (b.moving.residual >= kCapacityResidualTolerance);
+    return b.moving;
+}
+
 // Where the sought rate is a few percent of the given one, or the given stream's temperature change
 // is small, the rate and NTU change by a large factor between two table entries, and their mean can
 // lie far from the root: the duty of the given stream, that of the other stream and that of the
@@ -161,38 +312,12 @@ std::optional<StepResult> SolveCapacityScanProblem(FlowArrangement arrangement, 
     const double wg = scan.givenRate();
     if (!(wg > 0.0) || !(g.ua > 0.0)) return std::nullopt;
 
-    // Scan W = Wg i/10 up to the first positive residual (a zero does not stop it).
     StepResult out;
-    std::optional<Trial> previous;
-    std::optional<Trial> current;
-    for (int i = 1; i <= kScanTrials; ++i) {
-        const auto t = scan.evaluate(wg * i / kScanDivisor);
-        if (!t) return std::nullopt;
-        if (t->residual > 0.0) {
-            out.diagnostics.scanStop = i;
-            current = t;
-            break;
-        }
-        previous = t;
-    }
-    // No sign change, or one already at the first trial (no earlier trial to hold the chord).
-    if (!current || !previous) return std::nullopt;
-
-    // Chord iteration with the previous trial as the fixed end; any residual below 1e-9 ends it.
-    const double fixedW = previous->w;
-    const double fixedResidual = previous->residual;
-    Trial moving = *current;
-    do {
-        if (++out.diagnostics.chordSteps > kMaxCapacityChordSteps) return std::nullopt;
-        const double a = std::abs(fixedResidual / moving.residual);
-        const double w = (a * moving.w + fixedW) / (a + 1.0);
-        if (!std::isfinite(w) || w == moving.w) return std::nullopt;
-        const auto t = scan.evaluate(w);
-        if (!t) return std::nullopt;
-        moving = *t;
-    } while (moving.residual >= kCapacityResidualTolerance);
-
-    const auto point = scan.finish(moving);
+    const auto bracket = findBracket(scan, out.diagnostics);
+    if (!bracket) return std::nullopt;
+    const auto root = chordFrom(scan, *bracket, out.diagnostics);
+    if (!root) return std::nullopt;
+    const auto point = scan.finish(*root);
     if (!point) return std::nullopt;
     out.point = *point;
     return out;
@@ -291,28 +416,30 @@ std::optional<TwoSolutionResult> SolveTwoSolutionProblem(FlowArrangement arrange
 
     // Where the sought rate changes fast between two entries, the mean of the two can fall on the
     // wrong side of a given outlet or far from the root: the root between them is then found by
-    // halving the entry interval, ended by a residual below the capacity searches' 1e-9 at a
-    // physical state.
+    // halving the entry interval down to adjacent numbers (the target ratio can be as small as 1e-4,
+    // so no fixed residual is small enough to stop at), and answered where it is a physical state
+    // whose duties agree within 0.5 % of Q.
     const auto rootBetween = [&](int s) -> std::optional<OperatingPoint> {
         double lo = s;
         double hi = s + 1.0;
         const bool fallingAtLo = table[static_cast<std::size_t>(s)].residual > 0.0;
-        std::optional<OperatingPoint> last;
+        std::optional<Entry> best;
         for (int pass = 0; pass < kMaxHalvingPasses; ++pass) {
             const double x = lo + (hi - lo) / 2.0;
             if (!(x > lo && x < hi)) break;
             const Entry e = entryAt(x);
             if (!std::isfinite(e.residual)) return std::nullopt;
-            last = pointOf(e.w, e.t, e.eps, e.omega, e.ntu);
-            if (std::abs(e.residual) < kCapacityResidualTolerance && last && PhysicalState(*last))
-                return last;
+            if (!best || std::abs(e.residual) < std::abs(best->residual)) best = e;
+            if (e.residual == 0.0) break;
             if ((e.residual > 0.0) == fallingAtLo)
                 lo = x;
             else
                 hi = x;
         }
-        if (last && PhysicalState(*last)) return last;
-        return std::nullopt;
+        if (!best) return std::nullopt;
+        const auto p = pointOf(best->w, best->t, best->eps, best->omega, best->ntu);
+        if (!p || !PhysicalState(*p) || !DutiesAgree(*p, arrangement)) return std::nullopt;
+        return p;
     };
 
     // The solution between entries s and s + 1: the means of the two entries, none recomputed, where

@@ -452,7 +452,7 @@ class TestForm8 : public QObject {
         QCOMPARE(w.Text8->text(), QString("1"));
     }
 
-    // Reference texts: worked examples (problems 1, 18 and 20); the last four rows by hand from the
+    // Reference texts: worked examples (problems 1, 18 and 20); the other rows by hand from the
     // relations, as the solver's tests show them.
     void calculationShowsTheOperatingPoint_data() {
         QTest::addColumn<QString>("arrangement");
@@ -514,6 +514,11 @@ class TestForm8 : public QObject {
             << "18" << QStringList{"Text1=1.9", "Text4=141", "Text5=131", "Text6=132", "Text7=0.00897"} << c
             << QStringList{"Label41=0.09", "Label33=141.0", "Label35=0.1",
                            "Label39=9.5",  "-Label21",      "-Label11"};
+        // Wc 0.5 beside Wh 10 lies below the scan's tenth of Wh (as the solver's tests show it).
+        QTest::newRow("counter flow, problem 16, Wc a twentieth of Wh")
+            << "2"
+            << "16" << QStringList{"Text1=10", "Text3=120", "Text4=115.7158", "Text6=105.6839", "Text7=1"}
+            << c << QStringList{"Label21=0.50", "Label22=20.0", "Label15=42.8", "Label17=0.0500"};
     }
     void calculationShowsTheOperatingPoint() {
         QFETCH(QString, arrangement);

@@ -211,70 +211,108 @@ inline std::optional<OperatingPoint> closedForm(FlowArrangement a, int problem, 
 
 // ---- Problems 14 to 17, 19 and 21 ----
 
-// The scan W = Wg i/10 up to the first positive residual, the chord anchored at the trial before it
-// until a residual below 1e-9, then the energy balance. Nothing without a bracket (or one at the
-// first trial), or where the chord does not end.
-inline std::optional<OperatingPoint> capacityScan(FlowArrangement a, int problem, const GeneralInputs& in) {
-    OperatingPoint g = givenPoint(in);
-    const bool soughtIsHot = problem == 14 || problem == 15 || problem == 21;
-    const double wg = soughtIsHot ? g.wc : g.wh;
-    double fixedQ = 0;
-    if (problem == 14 || problem == 15) fixedQ = g.wc * (g.tcOut - g.tcIn);
-    if (problem == 16 || problem == 17) fixedQ = g.wh * (g.thIn - g.thOut);
-    struct Trial {
-        double w, omega, ntu, q, residual;
-        WminSide side;
-    };
-    const auto evaluate = [&](double w) {
-        Trial t{};
-        t.w = w;
-        const double wmin = w > wg ? wg : w;
-        const double wmax = w > wg ? w : wg;
-        const bool soughtIsWmin = !(w > wg);
-        t.side = soughtIsWmin == soughtIsHot ? WminSide::Hot : WminSide::Cold;
-        t.omega = wmin / wmax;
-        t.ntu = g.ua / wmin;
-        double thIn = g.thIn;
-        double tcIn = g.tcIn;
-        t.q = fixedQ;
-        if (problem == 19) t.q = w * (g.tcOut - g.tcIn);
-        if (problem == 21) t.q = w * (g.thIn - g.thOut);
-        if (problem == 14) thIn = t.q / w + g.thOut;
-        if (problem == 16) tcIn = g.tcOut - t.q / w;
-        const double eps = effectiveness(t.ntu, t.omega, a, t.side);
-        const double target = t.q / (wmin * (thIn - tcIn));
-        t.residual = problem == 15 || problem == 17 ? eps - target : target - eps;
-        return t;
-    };
-    std::optional<Trial> previous;
-    std::optional<Trial> moving;
-    for (int i = 1; i <= kScanTrials; ++i) {
-        const Trial t = evaluate(wg * i / 10);
-        if (t.residual > 0) {
-            moving = t;
-            break;
-        }
-        previous = t;
-    }
-    if (!moving || !previous) return std::nullopt;
-    int pass = 0;
-    do {
-        const double ratio = std::abs(previous->residual / moving->residual);
-        moving = evaluate((ratio * moving->w + previous->w) / (ratio + 1));
-        if (++pass > kPassCap || !std::isfinite(moving->residual)) return std::nullopt;
-    } while (moving->residual >= kCapacityStop);
+// The literal chord's answer, how many chord steps it took and the rate change of its last step
+// [kW/K]: a chord that stops where its residual falls below 1e-9 lands anywhere within that step
+// past the rate where the residual crosses 1e-9.
+struct CapacityChord {
+    std::optional<OperatingPoint> point;
+    int steps = 0;
+    double lastStep = 0;
+};
 
-    OperatingPoint p = g;
-    p.q = moving->q;
-    p.ntu = moving->ntu;
-    p.omega = moving->omega;
-    p.effectiveness = effectiveness(p.ntu, p.omega, a, moving->side);
-    (soughtIsHot ? p.wh : p.wc) = moving->w;
-    if (problem == 14) p.thIn = p.q / p.wh + g.thOut;
-    if (problem == 15 || problem == 19) p.thOut = g.thIn - p.q / p.wh;
-    if (problem == 16) p.tcIn = g.tcOut - p.q / p.wc;
-    if (problem == 17 || problem == 21) p.tcOut = g.tcIn + p.q / p.wc;
-    return withTail(p);
+// The scan W = Wg i/10 up to the first positive residual, the chord anchored at the trial before it
+// until a residual below 1e-9, then the energy balance.
+class CapacityScan {
+  public:
+    struct Trial {
+        double w = 0, omega = 0, ntu = 0, q = 0, residual = 0;
+        WminSide side = WminSide::Cold;
+    };
+
+    CapacityScan(FlowArrangement a, int problem, const GeneralInputs& in)
+        : a_(a), problem_(problem), g_(givenPoint(in)) {
+        soughtIsHot_ = problem == 14 || problem == 15 || problem == 21;
+        wg_ = soughtIsHot_ ? g_.wc : g_.wh;
+        if (problem == 14 || problem == 15) fixedQ_ = g_.wc * (g_.tcOut - g_.tcIn);
+        if (problem == 16 || problem == 17) fixedQ_ = g_.wh * (g_.thIn - g_.thOut);
+    }
+
+    Trial evaluate(double w) const {
+        Trial t;
+        t.w = w;
+        const double wmin = w > wg_ ? wg_ : w;
+        const double wmax = w > wg_ ? w : wg_;
+        const bool soughtIsWmin = !(w > wg_);
+        t.side = soughtIsWmin == soughtIsHot_ ? WminSide::Hot : WminSide::Cold;
+        t.omega = wmin / wmax;
+        t.ntu = g_.ua / wmin;
+        double thIn = g_.thIn;
+        double tcIn = g_.tcIn;
+        t.q = fixedQ_;
+        if (problem_ == 19) t.q = w * (g_.tcOut - g_.tcIn);
+        if (problem_ == 21) t.q = w * (g_.thIn - g_.thOut);
+        if (problem_ == 14) thIn = t.q / w + g_.thOut;
+        if (problem_ == 16) tcIn = g_.tcOut - t.q / w;
+        const double eps = effectiveness(t.ntu, t.omega, a_, t.side);
+        const double target = t.q / (wmin * (thIn - tcIn));
+        t.residual = problem_ == 15 || problem_ == 17 ? eps - target : target - eps;
+        return t;
+    }
+
+    // The operating point a chord ending at trial t shows, with the common tail.
+    OperatingPoint pointAt(const Trial& t) const {
+        OperatingPoint p = g_;
+        p.q = t.q;
+        p.ntu = t.ntu;
+        p.omega = t.omega;
+        p.effectiveness = effectiveness(p.ntu, p.omega, a_, t.side);
+        (soughtIsHot_ ? p.wh : p.wc) = t.w;
+        if (problem_ == 14) p.thIn = p.q / p.wh + g_.thOut;
+        if (problem_ == 15 || problem_ == 19) p.thOut = g_.thIn - p.q / p.wh;
+        if (problem_ == 16) p.tcIn = g_.tcOut - p.q / p.wc;
+        if (problem_ == 17 || problem_ == 21) p.tcOut = g_.tcIn + p.q / p.wc;
+        return withTail(p);
+    }
+
+    // No point without a bracket (or with one at the first trial), or where the chord does not end.
+    CapacityChord solve() const {
+        CapacityChord out;
+        std::optional<Trial> previous;
+        std::optional<Trial> moving;
+        for (int i = 1; i <= kScanTrials; ++i) {
+            const Trial t = evaluate(wg_ * i / 10);
+            if (t.residual > 0) {
+                moving = t;
+                break;
+            }
+            previous = t;
+        }
+        if (!moving || !previous) return out;
+        do {
+            const double ratio = std::abs(previous->residual / moving->residual);
+            const double w = (ratio * moving->w + previous->w) / (ratio + 1);
+            out.lastStep = moving->w - w;
+            moving = evaluate(w);
+            if (++out.steps > kPassCap || !std::isfinite(moving->residual)) return out;
+        } while (moving->residual >= kCapacityStop);
+        out.point = pointAt(*moving);
+        return out;
+    }
+
+    double givenRate() const { return wg_; }
+    bool soughtIsHot() const { return soughtIsHot_; }
+
+  private:
+    FlowArrangement a_;
+    int problem_;
+    OperatingPoint g_;
+    bool soughtIsHot_ = false;
+    double wg_ = 0;
+    double fixedQ_ = 0;
+};
+
+inline CapacityChord capacityScan(FlowArrangement a, int problem, const GeneralInputs& in) {
+    return CapacityScan(a, problem, in).solve();
 }
 
 // ---- Problems 18 and 20 ----
@@ -377,6 +415,7 @@ class TrialTable {
     }
 
     bool usable() const { return wg_ > 0 && g_.ua > 0 && std::isfinite(target_); }
+    double target() const { return target_; }
 
   private:
     FlowArrangement a_;

@@ -429,6 +429,71 @@ INSTANTIATE_TEST_SUITE_P(
                    {1.0, 1.0, std::nullopt, 20.0, std::nullopt, 80.0, 5.0},
                    {{"Label11", "95.0"}, {"Label22", "5.0"}, {"Label15", "75.0"}, {"Label18", "0.8333"}},
                    {},
+                   {}},
+        // The cold stream changes by 0.01 K: the target ratio is 7.5e-4, and a residual of 1e-9 is no
+        // root there. The root between the entries, in 40-digit arithmetic (relation B, the mixed cold
+        // fluid the Wmin fluid): Wc 2.1184340, Th,in 125.170806, NTU 7.48761e-4, Omega 0.0806408,
+        // effectiveness 7.48458e-4, dTfluids 13.35540.
+        SolvedCase{"P18_ColdMixedTargetRatioOfAHundredthOfAKelvin",
+                   FlowArrangement::CrossFlowColdMixed,
+                   18,
+                   {26.27, std::nullopt, std::nullopt, 125.17, 111.81, 111.82, 0.0015862},
+                   {{"Label41", "2.12"},
+                    {"Label33", "125.2"},
+                    {"Label36", "0.00"},
+                    {"Label37", "0.08"},
+                    {"Label38", "0.0007"},
+                    {"Label39", "13.4"},
+                    {"Label40", "13.4"}},
+                   {"Label11", "Label15", "Label21"},
+                   {}},
+        // A hot outlet of 1e6 degC: Th,in lies 1.19 K above it, so that a loose root put the hot
+        // stream's duty at 53.1 kW while the cold stream carries 20.0 kW. The root in 40-digit
+        // arithmetic: Wc 0.11504501, Th,in 1000001.18825, Q 19.998274, effectiveness 1.738298e-4.
+        SolvedCase{"P18_CounterFlowHotOutletOfAMillionDegrees",
+                   kCounter,
+                   18,
+                   {16.83, std::nullopt, std::nullopt, 1e6, 0.0, 173.83, 0.00002},
+                   {{"Label41", "0.12"},
+                    {"Label33", "1000001.2"},
+                    {"Label34", "1000000.6"},
+                    {"Label35", "20.0"},
+                    {"Label38", "0.0002"},
+                    {"Label39", "999913.7"}},
+                   {"Label11", "Label15", "Label21"},
+                   {}}),
+    solvedName);
+
+// Operating points whose sought capacity rate lies beyond the scan's 0.1 to 25 times the given one.
+// Reference values by hand from the counter-flow relation at the true state (NTU 2).
+INSTANTIATE_TEST_SUITE_P(
+    BeyondTheScan, SolvedProblems,
+    ::testing::Values(
+        // Wh 10, Wc 0.5, Th,in 120, Tc,in 20, UA 1: Omega 0.05, effectiveness 0.856838, Q 42.842.
+        SolvedCase{"P16_CounterFlowWcATwentiethOfWh",
+                   kCounter,
+                   16,
+                   {10.0, std::nullopt, 120.0, 115.7158, std::nullopt, 105.6839, 1.0},
+                   {{"Label21", "0.50"},
+                    {"Label22", "20.0"},
+                    {"Label15", "42.8"},
+                    {"Label16", "2.00"},
+                    {"Label17", "0.0500"},
+                    {"Label18", "0.8568"}},
+                   {},
+                   {.scanStop = 0}},
+        // Wh 30, Wc 1, Th,in 150, Tc,in 20, UA 2: Omega 1/30, effectiveness 0.859484, Q 111.733.
+        SolvedCase{"P14_CounterFlowWhThirtyTimesWc",
+                   kCounter,
+                   14,
+                   {std::nullopt, 1.0, std::nullopt, 146.2756, 20.0, 131.7323, 2.0},
+                   {{"Label10", "30.00"},
+                    {"Label11", "150.0"},
+                    {"Label15", "111.7"},
+                    {"Label16", "2.00"},
+                    {"Label17", "0.0333"},
+                    {"Label18", "0.8595"}},
+                   {},
                    {}}),
     solvedName);
 
@@ -520,6 +585,15 @@ INSTANTIATE_TEST_SUITE_P(
                     kParallel,
                     14,
                     {kNone, 3.5, kNone, 50.0, 15.0, 54.4, 4.5},
+                    kNoSolution,
+                    ""},
+        // The hot stream cooled by 70 of the 80 K between the inlets (effectiveness 0.875) at NTU 1 of
+        // the hot stream: with a larger cold rate counter flow reaches at most 1 - exp(-1) = 0.632, with
+        // a smaller one the cold stream's target Q/(Wc 80) exceeds the relation (by hand).
+        FailureCase{"P17_CounterFlowTargetAboveItsLimit",
+                    kCounter,
+                    17,
+                    {3.0, kNone, 100.0, 30.0, 20.0, kNone, 3.0},
                     kNoSolution,
                     ""},
         FailureCase{"P1_ZeroWh", kCounter, 1, {0.0, 3.5, kNone, 42.0, 15.0, 54.4, kNone}, kNoSolution, ""},
@@ -766,6 +840,85 @@ std::string arrangementName(const ::testing::TestParamInfo<int>& p) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllArrangements, RoundTrip, ::testing::Range(1, 9), arrangementName);
+
+// True operating points whose sought capacity rate is 0.02, 0.05, 30 or 60 times the given one,
+// beyond the scan's 0.1 to 25 times: Wg 10 kW/K, Th,in 120, Tc,in 20, NTU 2, the outlets from the
+// arrangement's relation at that state, typed with four decimals.
+struct BeyondScanCase {
+    std::string name;
+    FlowArrangement arrangement;
+    int problem;
+    double ratio; // sought rate / given rate
+};
+
+void PrintTo(const BeyondScanCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<BeyondScanCase> beyondScanCases() {
+    const std::pair<FlowArrangement, const char*> arrangements[] = {
+        {kParallel, "ParallelFlow"},
+        {kCounter, "CounterFlow"},
+        {FlowArrangement::CrossFlowBothUnmixed, "BothUnmixed"}};
+    const std::pair<double, const char*> ratios[] = {
+        {0.02, "AFiftieth"}, {0.05, "ATwentieth"}, {30.0, "ThirtyTimes"}, {60.0, "SixtyTimes"}};
+    std::vector<BeyondScanCase> cases;
+    for (const auto& [a, arrangementName] : arrangements)
+        for (const int problem : {14, 15, 16, 17, 19, 21})
+            for (const auto& [ratio, ratioName] : ratios)
+                cases.push_back(
+                    {std::string(arrangementName) + "_P" + std::to_string(problem) + "_" + ratioName, a,
+                     problem, ratio});
+    return cases;
+}
+
+class BeyondTheScan : public ::testing::TestWithParam<BeyondScanCase> {};
+
+TEST_P(BeyondTheScan, AnswersAnOperatingPointWhoseDutiesAgree) {
+    const BeyondScanCase& c = GetParam();
+    const bool soughtIsHot = c.problem == 14 || c.problem == 15 || c.problem == 21;
+    constexpr double kGivenRate = 10.0; // kW/K
+    const double sought = c.ratio * kGivenRate;
+    ExchangerQuantities s{};
+    s.wh = soughtIsHot ? sought : kGivenRate;
+    s.wc = soughtIsHot ? kGivenRate : sought;
+    s.thIn = 120.0;
+    s.tcIn = 20.0;
+    const bool coldIsWmin = !(s.wh < s.wc);
+    const double wmin = std::min(s.wh, s.wc);
+    s.ua = 2.0 * wmin;
+    const auto side = coldIsWmin ? WminSide::Cold : WminSide::Hot;
+    const double q =
+        *EffectivenessFromNtu(2.0, wmin / std::max(s.wh, s.wc), c.arrangement, side) * wmin * 100.0;
+    s.thOut = std::round((s.thIn - q / s.wh) * 1e4) / 1e4;
+    s.tcOut = std::round((s.tcIn + q / s.wc) * 1e4) / 1e4;
+
+    GeneralInputs in;
+    for (const QuantityMembers& m : kGeneralQuantities)
+        in.*m.read = s.*m.value;
+    for (const GeneralQuantity quantity : kSoughtQuantities[static_cast<std::size_t>(c.problem - 1)])
+        in.*quantity = std::nullopt;
+
+    const GeneralResult result = SolveGeneralProblem(c.arrangement, c.problem, in);
+    ASSERT_TRUE(result.outcome.solved());
+    const OperatingPoint& p = *result.solution->first;
+    const int scanStop = result.solution->diagnostics.scanStop;
+    EXPECT_TRUE(c.ratio < 0.1 ? scanStop == 0 : scanStop > 250) << scanStop;
+    EXPECT_NEAR(soughtIsHot ? p.wh : p.wc, sought, 0.01 * sought);
+    EXPECT_GT(p.q, 0.0);
+    EXPECT_GT(p.thIn, p.thOut);
+    EXPECT_GT(p.tcOut, p.tcIn);
+    // The duties of both streams and of the relation at the point's NTU and Omega, within 0.5 % of Q.
+    const bool pointColdIsWmin = !(p.wh < p.wc);
+    const double eps = *EffectivenessFromNtu(p.ntu, p.omega, c.arrangement,
+                                             pointColdIsWmin ? WminSide::Cold : WminSide::Hot);
+    for (const double duty : {p.wh * (p.thIn - p.thOut), p.wc * (p.tcOut - p.tcIn),
+                              eps * std::min(p.wh, p.wc) * (p.thIn - p.tcIn)})
+        EXPECT_NEAR(duty, p.q, 0.005 * p.q);
+}
+
+INSTANTIATE_TEST_SUITE_P(TrueStates, BeyondTheScan, ::testing::ValuesIn(beyondScanCases()),
+                         [](const ::testing::TestParamInfo<BeyondScanCase>& p) { return p.param.name; });
 
 // Hostile inputs end in the message or in finite numbers on every label shown.
 TEST(SolveGeneralProblem, HostileInputsEndInNumbersOrTheMessage) {

@@ -2,11 +2,15 @@
 // scans and trial table of literal_general_steps.h: the givens of real operating points, the same
 // with the streams swapped or a pair typed outlet first, and temperatures in any order. Every answer
 // is a physical state. Wherever the literal steps give an operating point, the solver gives the same
-// numbers, bit for bit, and the window the same texts. A table mean of problems 18 and 20 is such a
-// point only where it is a physical state whose two energy balances and relation agree within 0.5 %
-// of Q; otherwise, where a root lies between its two entries, the solver answers that root, and a
-// state without a root is refused. Both sides call the engine's effectiveness relations, mean
-// temperature and LMTD, so a wrong relation shows in neither: test_exchanger_relations guards them.
+// numbers, bit for bit, and the window the same texts; where the literal capacity chord crawls past
+// the steps the solver keeps, the solver ends within the chord's last step and shows its texts
+// wherever that step does not straddle a label's rounding. Where the capacity scan finds no bracket,
+// a root beyond it is answered with the same stop and duties that agree within 0.5 % of Q, and a
+// state without a root is refused. A table mean of problems 18 and 20 is such a point only where it
+// is a physical state whose two energy balances and relation agree within 0.5 % of Q; otherwise,
+// where a root lies between its two entries, the solver answers that root, and a state without a
+// root is refused. Both sides call the engine's effectiveness relations, mean temperature and LMTD,
+// so a wrong relation shows in neither: test_exchanger_relations guards them.
 #include "orvane/solver/engine/general_solver.h"
 
 #include "orvane/solver/engine/absolute_zero.h"
@@ -74,7 +78,7 @@ double dutySpread(const OperatingPoint& p, FlowArrangement a) {
     return spread;
 }
 
-constexpr double kDutyAgreement = 0.005; // a table mean is an operating point within this spread
+constexpr double kDutyAgreement = 0.005; // an answer is an operating point within this spread
 
 // The counts of one sweep, for the guards on what its sample meets.
 struct Counts {
@@ -83,7 +87,100 @@ struct Counts {
     int rootAnswered = 0;  // problems 18 and 20: a table mean that is no operating point, its root answered
     int rootForDuties = 0; // among them, a physical mean whose duties disagree
     int rootRefused = 0;   // the same without a physical root: the column left out
+    int beyondScan = 0;    // 14 to 17, 19 and 21: no bracket in the scan, a root answered beyond it
+    int crawled = 0;       // the literal chord ran past the steps the solver keeps
+    int straddled = 0;     // labels whose rounding the literal chord's last step straddles
 };
+
+// The solver runs the literal capacity chord this many steps before it finishes a crawl by halving.
+constexpr int kCapacityChordStepsKept = 100;
+
+// The sought rate of problems 14 to 17, 19 and 21 in a point.
+double soughtRate(const literal::CapacityScan& scan, const OperatingPoint& p) {
+    return scan.soughtIsHot() ? p.wh : p.wc;
+}
+
+// A crawling chord finished by halving: the solver's rate lies within the literal chord's last step
+// of the literal answer, with a residual below the stop (on the chord's side of the rate where the
+// residual crosses 1e-9), and every label shows the literal text unless the literal chord's last
+// step straddles that label's rounding (the literal chord's own stop decides those digits).
+void expectWithinTheLastStep(const GeneralResult& result, const literal::CapacityScan& scan,
+                             const literal::CapacityChord& chord, FlowArrangement a, int problem,
+                             const GeneralInputs& in, Counts& n) {
+    ASSERT_TRUE(result.outcome.solved());
+    // The kept steps, a halving down to adjacent numbers and the last step.
+    EXPECT_LT(result.solution->diagnostics.chordSteps, kCapacityChordStepsKept + 100);
+    const double w = soughtRate(scan, *result.solution->first);
+    const double wLiteral = soughtRate(scan, *chord.point);
+    EXPECT_LE(std::abs(w - wLiteral), chord.lastStep);
+    EXPECT_LT(scan.evaluate(w).residual, literal::kCapacityStop);
+    const GeneralResultTexts got = GeneralResults(*result.solution, literal::kPoint);
+    const GeneralResultTexts at = literal::shownTexts(a, problem, in, chord.point);
+    const GeneralResultTexts below =
+        literal::shownTexts(a, problem, in, scan.pointAt(scan.evaluate(wLiteral - chord.lastStep)));
+    const GeneralResultTexts above =
+        literal::shownTexts(a, problem, in, scan.pointAt(scan.evaluate(wLiteral + chord.lastStep)));
+    ASSERT_EQ(got.shown.size(), at.shown.size());
+    for (std::size_t i = 0; i < at.shown.size(); ++i) {
+        if (below.shown[i].text != at.shown[i].text || above.shown[i].text != at.shown[i].text) {
+            ++n.straddled;
+            continue;
+        }
+        EXPECT_EQ(got.shown[i].text, at.shown[i].text) << at.shown[i].control;
+    }
+}
+
+// Whether the residual changes sign from below to above 0 between neighbouring rates on a grid of
+// Wg x 10^(k/20) from 1e-6 to 1e6 Wg, at a physical state.
+bool physicalRootOnTheGrid(const literal::CapacityScan& scan) {
+    std::optional<literal::CapacityScan::Trial> previous;
+    for (int k = -120; k <= 120; ++k) {
+        const auto t = scan.evaluate(scan.givenRate() * std::pow(10.0, k / 20.0));
+        if (previous && previous->residual < 0 && t.residual > 0 && physical(scan.pointAt(t))) return true;
+        previous = t;
+    }
+    return false;
+}
+
+// Problems 14 to 17, 19 and 21: wherever the scan brackets a root, the literal chord's numbers (up to
+// the steps the solver keeps) or its texts (a crawl, expectWithinTheLastStep); without a bracket (or
+// a literal chord that does not end), a root found beyond the scan, by the same stop, whose duties
+// agree within 0.5 % of Q; a refusal only where a grid of rates shows no physical root.
+void checkCapacityProblem(FlowArrangement a, int problem, const GeneralInputs& in,
+                          const GeneralResult& result, Counts& n) {
+    const literal::CapacityScan scan(a, problem, in);
+    const literal::CapacityChord chord = scan.solve();
+    if (chord.point) {
+        const bool shown = physical(*chord.point);
+        ASSERT_EQ(result.outcome.solved(), shown);
+        if (!shown) {
+            ++n.refused;
+            return;
+        }
+        ++n.specified;
+        if (chord.steps > kCapacityChordStepsKept) {
+            ++n.crawled;
+            expectWithinTheLastStep(result, scan, chord, a, problem, in, n);
+            return;
+        }
+        expectSameNumbers(*result.solution->first, *chord.point);
+        literal::expectSameTexts(result, literal::shownTexts(a, problem, in, chord.point));
+        return;
+    }
+    if (!result.outcome.solved()) {
+        ++n.refused;
+        EXPECT_FALSE(physicalRootOnTheGrid(scan));
+        return;
+    }
+    const OperatingPoint& p = *result.solution->first;
+    const double w = soughtRate(scan, p);
+    if (chord.steps == 0) {
+        ++n.beyondScan;
+        EXPECT_TRUE(w < scan.givenRate() / 10 || w > 25 * scan.givenRate()) << w;
+    }
+    EXPECT_LT(scan.evaluate(w).residual, literal::kCapacityStop);
+    EXPECT_LE(dutySpread(p, a), kDutyAgreement);
+}
 
 // Checks one problem on one set of givens and counts what it met.
 void checkProblem(FlowArrangement a, int problem, const GeneralInputs& in, Counts& n) {
@@ -97,9 +194,12 @@ void checkProblem(FlowArrangement a, int problem, const GeneralInputs& in, Count
         EXPECT_EQ(result.outcome.message, common::kNoSolutionMessage);
     }
 
-    if (problem != 18 && problem != 20) {
-        const auto literal =
-            problem <= 13 ? literal::closedForm(a, problem, in) : literal::capacityScan(a, problem, in);
+    if (problem >= 14 && problem != 18 && problem != 20) {
+        checkCapacityProblem(a, problem, in, result, n);
+        return;
+    }
+    if (problem <= 13) {
+        const auto literal = literal::closedForm(a, problem, in);
         const bool shown = literal && physical(*literal);
         ASSERT_EQ(result.outcome.solved(), shown);
         if (!shown) {
@@ -154,10 +254,13 @@ void checkProblem(FlowArrangement a, int problem, const GeneralInputs& in, Count
             if (operatingPoint) ++n.rootForDuties;
             comparable = false;
             ASSERT_TRUE(got);
-            // Between the two entries, with a residual below the stop.
+            // Between the two entries, with a residual below the stop relative to the target ratio
+            // (as small as 1e-4 where the given stream changes by a few hundredths of a kelvin), and
+            // duties that agree within 0.5 % of Q.
             EXPECT_GE(problem == 18 ? got->wc : got->wh, lo.w);
             EXPECT_LE(problem == 18 ? got->wc : got->wh, hi.w);
-            EXPECT_LT(std::abs(table.residualOf(*got)), literal::kCapacityStop);
+            EXPECT_LT(std::abs(table.residualOf(*got)), literal::kCapacityStop * std::abs(table.target()));
+            EXPECT_LE(dutySpread(*got, a), kDutyAgreement);
         } else if (!table.rootsArePhysical()) {
             ++n.rootRefused;
             EXPECT_FALSE(got);
@@ -198,6 +301,52 @@ TEST_P(GeneralProblemsSweep, AnswersOnlyPhysicalStatesWithTheSpecifiedDigits) {
     // on every arrangement): it keeps meeting the answered states and the impossible ones.
     EXPECT_GT(n.specified, 25 * states);
     EXPECT_GT(n.refused, 35 * states);
+    // Sought rates beyond the scan, answered: at least 0.75 per state on every arrangement.
+    EXPECT_GT(n.beyondScan, states / 2);
+}
+
+// Hostile givens on which the capacity chord crawls: an inlet of 1e3 to 1e10 degC on counter flow, the
+// other stream brought within 1 to 1000 K of it, so that the target effectiveness lies within 1e-7 of
+// 1 and the residual stays just above the stop for up to 300 000 steps.
+TEST(CapacityChord, CrawlsOnCounterFlowEndWithinTheLiteralChordsLastStep) {
+    const auto a = FlowArrangement::CounterFlow;
+    testsupport::SeededSample u(20261219u);
+    Counts n;
+    for (int state = 0; state < 60; ++state) {
+        const double thIn = literal::typed(std::pow(10.0, u.uniform(3, 10)));
+        const double approach = literal::typed(std::pow(10.0, u.uniform(0, 3)));
+        const double w = literal::typed(u.uniform(1, 50));
+        const double ua = literal::typed(w * std::pow(10.0, u.uniform(1, 8)));
+        // Problem 17: the hot stream cooled to within `approach` of the cold inlet; problem 15: the
+        // cold stream heated to within `approach` of the hot inlet.
+        const GeneralInputs p17{w, std::nullopt, thIn, approach, 0.0, std::nullopt, ua};
+        const GeneralInputs p15{std::nullopt, w, thIn, std::nullopt, 0.0, thIn - approach, ua};
+        for (const auto& [problem, in] : {std::pair{17, p17}, std::pair{15, p15}}) {
+            SCOPED_TRACE(testing::Message()
+                         << "state " << state << " problem " << problem << ": Th,in " << thIn << " approach "
+                         << approach << " W " << w << " UA " << ua);
+            checkProblem(a, problem, in, n);
+            if (HasFatalFailure()) return;
+        }
+    }
+    // Guards on the sample, taken from the seeded run (48 crawls; the literal chord's last step
+    // straddles the rounding of 128 of their 720 labels): it keeps meeting crawls, and most of their
+    // labels are compared.
+    EXPECT_GT(n.crawled, 40);
+    EXPECT_LT(n.straddled, n.crawled * 15 / 4);
+}
+
+// A crawl on cross flow with both fluids unmixed at NTU 2.3e7, a hot stream cooled from 1e9 degC to
+// 95.2: the literal chord takes 6 293 steps of about 0.1 ms each.
+TEST(CapacityChord, CrawlOnCrossFlowBothUnmixedEndsWithinTheLiteralChordsLastStep) {
+    const auto a = FlowArrangement::CrossFlowBothUnmixed;
+    const GeneralInputs in{43.2, std::nullopt, 1e9, 95.2, 0.0, std::nullopt, 1e9};
+    const literal::CapacityScan scan(a, 17, in);
+    const literal::CapacityChord chord = scan.solve();
+    ASSERT_TRUE(chord.point);
+    EXPECT_EQ(chord.steps, 6293);
+    Counts n;
+    expectWithinTheLastStep(SolveGeneralProblem(a, 17, in), scan, chord, a, 17, in, n);
 }
 
 // Small NTU, where the sought rate of problems 18 and 20 changes fast between two table entries and
