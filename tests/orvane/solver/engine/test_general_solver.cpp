@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Label19", "15.0"},
                     {"Label20", "31.0"}},
                    {},
-                   {.scanStop = 21}},
+                   {.scanStop = 0}},
         // The same arrangement with the capacity rates sought: Omega 0.785968, target 0.630459 above
         // the whole-NTU values 0.630053 and 0.628915, reached at NTU 3.076925 (40-digit arithmetic).
         SolvedCase{"P7_BothMixedTargetBetweenWholeNtus",
@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Label19", "14.6"},
                     {"Label20", "31.0"}},
                    {},
-                   {.scanStop = 21}},
+                   {.scanStop = 0}},
         // Test data of the one-fluid-mixed arrangements: one sign change, its solution in the second
         // column; the first shows only its givens.
         SolvedCase{"P18_ColdMixed_TestData",
