@@ -17,8 +17,8 @@ constexpr double kNtuResidualTolerance = 1e-7; // chord iteration ends below thi
 // both fluids unmixed near its limit needs over 100 000), and its stop is then found in one stride.
 constexpr int kChordStepsKept = 10000;
 constexpr double kSteppedRemainder = 2000; // a crawl this close to its stop is stepped to the end
-// Past NTU 20 nothing is specified and each residual may cost more (the Bessel series of cross flow
-// with both fluids unmixed): fewer steps one by one.
+// Past NTU 20 no chord as written stands beside ours, and each residual may cost more (the Bessel
+// series of cross flow with both fluids unmixed): fewer steps one by one.
 constexpr int kChordStepsKeptPastScan = 100;
 constexpr double kSteppedRemainderPastScan = 20;
 constexpr int kMaxRefinementPasses = 200; // golden-section and halving passes; ~80 reach adjacent numbers
