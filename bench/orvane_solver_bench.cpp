@@ -62,22 +62,26 @@ BENCHMARK(BM_TwoSolutionRootBetweenEntries)
     ->Unit(benchmark::kMicrosecond);
 
 // The slowest presses of problems 1 to 7 found, all on cross flow with both fluids unmixed, whose
-// relation flattens towards its limit so that the NTU chord crawls. Goal 100 ms each.
+// relation flattens towards its limit so that the NTU chord crawls, or whose Bessel series is
+// longest past NTU 20. Goal 100 ms each.
 struct SlowPress {
     int problem;
     GeneralInputs inputs;
 };
-const std::array<SlowPress, 4> kSlowPresses{{
-    // The streams within 0.14 K: 174 140 chord steps as specified, now 10 000 and a halving.
+const std::array<SlowPress, 5> kSlowPresses{{
+    // The streams within 0.14 K: 174 140 chord steps as specified, now 10 000 and the stop found in
+    // one stride.
     {4,
      {6.8305239160086, 0.39301802225659549, 445.59830668148021, 445.59033256989301, 445.45971915176989,
       std::nullopt, std::nullopt}},
     // Typed with two decimals: 24 616 chord steps as specified.
     {1, {34.23, 1.58, std::nullopt, 107.52, 98.01, 107.98, std::nullopt}},
-    // Typed with two decimals: the chord reaches 10 000 steps and the halving ends it.
+    // Typed with two decimals: 10 098 chord steps, the last 98 past the stride's estimate one by one.
     {4, {15.46, 2.42, 196.15, 179.43, 89.33, std::nullopt, std::nullopt}},
     // Typed with one decimal: 5 874 chord steps, all as specified.
     {1, {15.46, 2.42, std::nullopt, 179.5, 89.4, 196.2, std::nullopt}},
+    // Omega 0.8 at NTU 60: past NTU 20, the chord from NTU 60 with the series at its longest.
+    {4, {2.5, 2.0, 150.0, 39.48, 10.0, std::nullopt, std::nullopt}},
 }};
 
 void BM_SlowNtuSearch(benchmark::State& state) {
@@ -91,7 +95,7 @@ void BM_SlowNtuSearch(benchmark::State& state) {
     });
     state.SetLabel(solved ? "solved" : "no solution");
 }
-BENCHMARK(BM_SlowNtuSearch)->DenseRange(0, 3)->ArgName("press")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlowNtuSearch)->DenseRange(0, 4)->ArgName("press")->Unit(benchmark::kMillisecond);
 
 // The slowest presses of problems 14 to 21 found: the capacity chord of problem 17 on cross flow with
 // both fluids unmixed at NTU 2.3e7 (a hot stream cooled from far above 1e6 degC to within 100 K of

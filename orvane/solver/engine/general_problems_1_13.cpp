@@ -1,6 +1,8 @@
 // General problems 1 to 13: the NTU search (1 to 7) and the closed forms (8 to 13).
 #include "orvane/solver/engine/general_problems.h"
 
+#include "orvane/solver/engine/chord_landing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -11,15 +13,23 @@ namespace {
 
 constexpr int kNtuScanLast = 20;               // the NTU scan runs over 0, 1, ..., 20
 constexpr double kNtuResidualTolerance = 1e-7; // chord iteration ends below this residual
-// The chord runs this many steps at most; where the relation is flat it crawls (cross flow with both
-// fluids unmixed near its limit needs over 100 000), and halving finishes the same bracket.
+// The chord runs this many steps one by one; where the relation is flat it crawls (cross flow with
+// both fluids unmixed near its limit needs over 100 000), and its stop is then found in one stride.
 constexpr int kChordStepsKept = 10000;
+constexpr double kSteppedRemainder = 2000; // a crawl this close to its stop is stepped to the end
+// Past NTU 20 no chord as written stands beside ours, and each residual may cost more (the Bessel
+// series of cross flow with both fluids unmixed): fewer steps one by one.
+constexpr int kChordStepsKeptPastScan = 100;
+constexpr double kSteppedRemainderPastScan = 20;
 constexpr int kMaxRefinementPasses = 200; // golden-section and halving passes; ~80 reach adjacent numbers
+// Past NTU 20 the search steps to 20 + 2, 20 + 4, 20 + 8, ..., 20 + 2^52: up to there whole NTUs are
+// numbers apart.
+constexpr int kLastGrowthStep = 52;
 
 struct NtuSearch {
     double ntu = 0;
-    int scanStop = 0;
-    int chordSteps = 0;
+    long long scanStop = 0;
+    long long chordSteps = 0;
 };
 
 // A point of the relation: NTU and residual.
@@ -28,10 +38,29 @@ struct Peak {
     double residual = 0;
 };
 
+// The residual of the NTU search: effectiveness at an NTU minus the target; nothing where the
+// relation has no finite value.
+class NtuResidual {
+  public:
+    NtuResidual(double target, double omega, FlowArrangement arrangement, WminSide side)
+        : target_(target), omega_(omega), arrangement_(arrangement), side_(side) {}
+
+    std::optional<double> operator()(double ntu) const {
+        const auto e = EffectivenessFromNtu(ntu, omega_, arrangement_, side_);
+        if (!e) return std::nullopt;
+        return *e - target_;
+    }
+
+  private:
+    double target_;
+    double omega_;
+    FlowArrangement arrangement_;
+    WminSide side_;
+};
+
 // The highest effectiveness between NTU lo and hi, by golden-section search on the residual: the
 // best point evaluated, `best` included. Nothing where a value is not finite.
-template <class Residual>
-std::optional<Peak> peakBetween(const Residual& residual, double lo, double hi, const Peak& best) {
+std::optional<Peak> peakBetween(const NtuResidual& residual, double lo, double hi, const Peak& best) {
     const double invPhi = (std::sqrt(5.0) - 1.0) / 2.0;
     Peak peak = best;
     double a = lo;
@@ -63,31 +92,21 @@ std::optional<Peak> peakBetween(const Residual& residual, double lo, double hi, 
     return peak;
 }
 
-// Where no whole NTU reaches the target, a relation with a maximum between two whole NTUs (cross
-// flow with both fluids mixed) may still reach it there. The maximum is sought between the whole
-// NTUs beside the best one (within the scan's range); a target at or below it gets the smallest
-// NTU that reaches it, found by halving the rising side and ended by the chord's stop rule: a
-// residual from 0 to below 1e-7. Nothing where the maximum stays below the target.
-template <class Residual>
-std::optional<NtuSearch> searchBelowPeak(const Residual& residual, int bestWhole, double bestResidual) {
-    const double lo = std::max(0, bestWhole - 1);
-    const double hi = std::min(kNtuScanLast, bestWhole + 1);
-    const auto peak = peakBetween(residual, lo, hi, Peak{static_cast<double>(bestWhole), bestResidual});
-    if (!peak || !(peak->residual >= 0.0)) return std::nullopt;
-
+// The smallest NTU that reaches the target below a maximum that does (no whole NTU does): halving
+// the rising side from the whole NTU below the maximum (residual below 0, or exactly 0 and then the
+// answer itself) up to the maximum, ended by the chord's stop rule: a residual from 0 to below 1e-7.
+// The scan stop 0 tells that no whole NTU reached the target.
+std::optional<NtuSearch> risingSideBelow(const NtuResidual& residual, const Peak& peak) {
     NtuSearch s;
-    s.scanStop = kNtuScanLast + 1; // the scan ended without a bracket
-    // The rising side: from the whole NTU below the maximum (residual below 0, or exactly 0 and then
-    // the answer itself) up to the maximum.
-    double below = std::floor(peak->ntu);
+    double below = std::floor(peak.ntu);
     const auto atBelow = residual(below);
     if (!atBelow) return std::nullopt;
     if (*atBelow == 0.0) {
         s.ntu = below;
         return s;
     }
-    double above = peak->ntu;
-    double aboveResidual = peak->residual;
+    double above = peak.ntu;
+    double aboveResidual = peak.residual;
     for (int pass = 0; pass < kMaxRefinementPasses; ++pass) {
         if (aboveResidual < kNtuResidualTolerance) break;
         const double middle = below + (above - below) / 2.0;
@@ -107,16 +126,28 @@ std::optional<NtuSearch> searchBelowPeak(const Residual& residual, int bestWhole
     return s;
 }
 
-// The chord from above stops at the first NTU whose residual falls below 1e-7; where it crawls, the
-// same point is found by halving between `below` (residual under 1e-7) and `above` (not under it)
-// down to adjacent numbers: the answer is the highest NTU found with a residual under 1e-7. The
-// chord's own last step would land below that point by about NTU x 1e-7, far under any shown digit.
-template <class Residual>
-std::optional<NtuSearch> finishByHalving(const Residual& residual, double below, double above, NtuSearch s) {
+// Where no whole NTU reaches the target, a relation with a maximum between two whole NTUs (cross
+// flow with both fluids mixed) may still reach it there. The maximum is sought between the whole
+// NTUs beside the best one (within the scan's range); a target at or below it gets the smallest NTU
+// that reaches it (risingSideBelow). Nothing where the maximum stays below the target.
+std::optional<NtuSearch> searchBelowPeak(const NtuResidual& residual, int bestWhole, double bestResidual) {
+    const double lo = std::max(0, bestWhole - 1);
+    const double hi = std::min(kNtuScanLast, bestWhole + 1);
+    const auto peak = peakBetween(residual, lo, hi, Peak{static_cast<double>(bestWhole), bestResidual});
+    if (!peak || !(peak->residual >= 0.0)) return std::nullopt;
+    return risingSideBelow(residual, *peak);
+}
+
+// The chord from above stops at the first NTU whose residual falls below 1e-7; where it crawls and
+// its stop cannot be found in one stride, the same point is found by halving between `below`
+// (residual under 1e-7) and `above` (not under it) down to adjacent numbers: the answer is the
+// highest NTU found with a residual under 1e-7, above the chord's own last point by at most one of
+// its steps (about NTU x 1e-7).
+std::optional<NtuSearch> finishByHalving(const NtuResidual& residual, double below, double above,
+                                         NtuSearch s) {
     for (int pass = 0; pass < kMaxRefinementPasses; ++pass) {
         const double middle = below + (above - below) / 2.0;
         if (!(middle > below && middle < above)) break;
-        ++s.chordSteps;
         const auto r = residual(middle);
         if (!r) return std::nullopt;
         if (*r < kNtuResidualTolerance)
@@ -128,55 +159,153 @@ std::optional<NtuSearch> finishByHalving(const Residual& residual, double below,
     return s;
 }
 
+// How the chord of the NTU search goes on from its steps one by one.
+struct ChordPace {
+    int kept = kChordStepsKept;                  // steps taken one by one
+    double steppedRemainder = kSteppedRemainder; // a remainder stepped to the end
+};
+
+// The chord anchored at NTU 0 from the whole NTU `n` (residual r > 0): NTU := NTU / (residual /
+// |start residual| + 1) until the first residual below 1e-7. Past `pace.kept` steps a crawling chord
+// is finished where it would stop (LandFallingChord: the same point and step count), or where that
+// cannot be found, by halving (finishByHalving). Nothing where a value is not finite or a step no
+// longer moves.
+std::optional<NtuSearch> chordFrom(const NtuResidual& residual, double startMagnitude, double n, double r,
+                                   const ChordPace& pace, NtuSearch s) {
+    const auto next = [startMagnitude](double ntu, double rNtu) {
+        return ntu / (rNtu / startMagnitude + 1.0);
+    };
+    double ntu = n;
+    do {
+        if (s.chordSteps == pace.kept) {
+            // The step x -> x + f(x) with f = -x r/d, d = S + r and S the start residual's magnitude:
+            // f' = -g/d^2 with g = r d + x r' S, and g' = 2 r' d + x r'' S.
+            const auto slope = [startMagnitude](double x, double rx, double r1, double r2) {
+                const double d = startMagnitude + rx;
+                const double g = rx * d + x * r1 * startMagnitude;
+                const double gSlope = 2.0 * r1 * d + x * r2 * startMagnitude;
+                StepSlope st;
+                st.f = -x * rx / d;
+                st.f1 = -g / (d * d);
+                st.f2 = -(gSlope / (d * d) - 2.0 * g * r1 / (d * d * d));
+                return st;
+            };
+            const FallingChord chord{[&residual](double x) { return residual(x); }, next, slope,
+                                     kNtuResidualTolerance, pace.steppedRemainder};
+            if (const auto landing = LandFallingChord(chord, n - 1.0, ntu)) {
+                s.ntu = landing->x;
+                s.chordSteps += landing->steps;
+                return s;
+            }
+            return finishByHalving(residual, n - 1.0, ntu, s);
+        }
+        ++s.chordSteps;
+        const double stepped = next(ntu, r);
+        if (!std::isfinite(stepped) || stepped == ntu) return std::nullopt;
+        ntu = stepped;
+        const auto rNext = residual(ntu);
+        if (!rNext) return std::nullopt;
+        r = *rNext;
+    } while (r >= kNtuResidualTolerance);
+    s.ntu = ntu;
+    return s;
+}
+
+// The first whole NTU in (lo, hi] whose residual is above 0, where lo's is not and hi's (rHi) is
+// and the residual rises between them, by halving over whole NTUs; the chord runs from there as it
+// does from the scan's stop.
+std::optional<NtuSearch> chordFromFirstWhole(const NtuResidual& residual, double startMagnitude, double lo,
+                                             double hi, double rHi) {
+    for (int pass = 0; pass < kMaxRefinementPasses && hi - lo > 1.0; ++pass) {
+        const double middle = std::floor(lo + (hi - lo) / 2.0);
+        if (!(middle > lo && middle < hi)) break;
+        const auto r = residual(middle);
+        if (!r) return std::nullopt;
+        if (*r > 0.0) {
+            hi = middle;
+            rHi = *r;
+        } else {
+            lo = middle;
+        }
+    }
+    NtuSearch s;
+    s.scanStop = static_cast<long long>(hi);
+    return chordFrom(residual, startMagnitude, hi, rHi, {kChordStepsKeptPastScan, kSteppedRemainderPastScan},
+                     s);
+}
+
+// Past NTU 20, where no whole NTU up to 20 reaches the target and the relation still rises at 20:
+// steps to 20 + 2, 20 + 4, 20 + 8, ... while the residual rises. A step that reaches the target
+// brackets the first whole NTU that does, and the chord runs from there as from the scan's stop.
+// Where the residual stops rising first, the maximum between the last steps (cross flow with both
+// fluids mixed at a small Omega has one past 20) is looked at as within the scan: a whole NTU beside
+// it that reaches the target is the scan's stop, else a target at or below it is answered on its
+// rising side. Nothing where the residual stops rising below the target (the relation's limit lies
+// below it), or no step reaches it.
+std::optional<NtuSearch> searchPastScan(const NtuResidual& residual, double startMagnitude, double r20) {
+    double before = kNtuScanLast - 1;
+    double previous = kNtuScanLast;
+    double rPrevious = r20;
+    for (int k = 1; k <= kLastGrowthStep; ++k) {
+        const double ntu = kNtuScanLast + std::ldexp(1.0, k);
+        const auto r = residual(ntu);
+        if (!r) return std::nullopt;
+        if (*r > 0.0) return chordFromFirstWhole(residual, startMagnitude, previous, ntu, *r);
+        if (!(*r > rPrevious)) {
+            // A maximum that only reaches the target is the relation's limit itself (its value in
+            // floating point from some NTU on), which no finite NTU reaches.
+            const auto peak = peakBetween(residual, before, ntu, Peak{previous, rPrevious});
+            if (!peak || !(peak->residual > 0.0)) return std::nullopt;
+            for (const double whole : {std::floor(peak->ntu), std::ceil(peak->ntu)}) {
+                if (!(whole > before && whole <= ntu)) continue;
+                const auto atWhole = residual(whole);
+                if (!atWhole) return std::nullopt;
+                if (*atWhole > 0.0)
+                    return chordFromFirstWhole(residual, startMagnitude, before, whole, *atWhole);
+            }
+            return risingSideBelow(residual, *peak);
+        }
+        before = previous;
+        previous = ntu;
+        rPrevious = *r;
+    }
+    return std::nullopt;
+}
+
 // NTU at which the relation reaches the target effectiveness: a scan over whole NTU values up to the
 // first positive residual, then a chord iteration whose end at NTU = 0 stays fixed, ended by the
-// first residual below 1e-7, or where it crawls, by halving (finishByHalving). Without a positive
-// residual at a whole NTU, the maximum between whole NTUs (searchBelowPeak). Nothing for a target
-// that is not positive, a target the relation does not reach by NTU 20, a non-finite value, or a
-// step that no longer moves.
+// first residual below 1e-7 (chordFrom). Without a positive residual at a whole NTU up to 20, the
+// maximum between whole NTUs (searchBelowPeak), then past NTU 20 (searchPastScan). Nothing for a
+// target that is not positive, a target the relation does not reach, a non-finite value, or a step
+// that no longer moves.
 std::optional<NtuSearch> searchNtu(double target, double omega, FlowArrangement arrangement, WminSide side) {
     if (!std::isfinite(target) || !(target > 0.0)) return std::nullopt;
-    const auto residual = [&](double ntu) -> std::optional<double> {
-        const auto e = EffectivenessFromNtu(ntu, omega, arrangement, side);
-        if (!e) return std::nullopt;
-        return *e - target;
-    };
+    const NtuResidual residual(target, omega, arrangement, side);
     const auto start = residual(0.0);
     if (!start || !(*start < 0.0)) return std::nullopt;
     const double startMagnitude = std::abs(*start);
 
-    NtuSearch s;
-    std::optional<double> r;
-    bool bracketed = false;
     int bestWhole = 0;
     double bestResidual = *start;
+    double r = *start;
     for (int n = 0; n <= kNtuScanLast; ++n) {
-        r = residual(n);
-        if (!r) return std::nullopt;
-        if (*r > 0.0) {
+        const auto rn = residual(n);
+        if (!rn) return std::nullopt;
+        r = *rn;
+        if (r > 0.0) {
+            NtuSearch s;
             s.scanStop = n;
-            bracketed = true;
-            break;
+            return chordFrom(residual, startMagnitude, n, r, ChordPace{}, s);
         }
-        if (*r > bestResidual) {
+        if (r > bestResidual) {
             bestWhole = n;
-            bestResidual = *r;
+            bestResidual = r;
         }
     }
-    if (!bracketed) return searchBelowPeak(residual, bestWhole, bestResidual);
-
-    double ntu = s.scanStop;
-    do {
-        if (s.chordSteps == kChordStepsKept) return finishByHalving(residual, s.scanStop - 1.0, ntu, s);
-        ++s.chordSteps;
-        const double next = ntu / (*r / startMagnitude + 1.0);
-        if (!std::isfinite(next) || next == ntu) return std::nullopt;
-        ntu = next;
-        r = residual(ntu);
-        if (!r) return std::nullopt;
-    } while (*r >= kNtuResidualTolerance);
-    s.ntu = ntu;
-    return s;
+    if (const auto below = searchBelowPeak(residual, bestWhole, bestResidual)) return below;
+    // Still rising at NTU 20: the target may lie further on.
+    if (r >= bestResidual) return searchPastScan(residual, startMagnitude, r);
+    return std::nullopt;
 }
 
 struct TemperatureSide {

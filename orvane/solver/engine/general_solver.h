@@ -126,10 +126,13 @@ struct OperatingPoint : ExchangerQuantities {
 
 // How the searches went, for checks against hand calculations.
 struct SearchDiagnostics {
-    // Problems 1-7: NTU where the scan stopped, 21 where no whole NTU reached the target and the
-    // answer lies below a maximum between whole NTUs; 14-17, 19, 21: trial index i.
-    int scanStop = 0;
-    int chordSteps = 0; // chord steps after the scan (halvings below a maximum)
+    // Problems 1-7: the whole NTU where the scan stopped (past 20 where its continuation would), 0
+    // where no whole NTU reached the target and the answer lies below a maximum between whole NTUs;
+    // 14-17, 19, 21: trial index i.
+    long long scanStop = 0;
+    // Chord steps after the scan, counted to the chord's stop where a crawl is finished in one
+    // stride (halvings below a maximum).
+    long long chordSteps = 0;
     int k1 = 0, k2 = 0; // problems 18 and 20: table entries of the two sign changes (0: none)
 };
 

@@ -507,6 +507,11 @@ class TestForm8 : public QObject {
             << "6"
             << "1" << QStringList{"Text1=35.5", "Text4=69.75", "Text2=27.93", "Text5=33.71", "Text6=78.7"}
             << c << QStringList{"Label11=105.1", "Label14=83.79", "Label16=3.00", "Label18=0.6298"};
+        // Effectiveness 0.96 needs NTU 24 (N/(1 + N) = 0.96), past the scan's whole NTUs 0 to 20.
+        QTest::newRow("balanced counter flow, problem 4, NTU 24 past the scan")
+            << "2"
+            << "4" << QStringList{"Text1=4", "Text2=4", "Text3=80", "Text4=3.2", "Text5=0"} << c
+            << QStringList{"Label14=96.00", "Label16=24.00", "Label18=0.9600", "Label23=76.8"};
         // The mean of table entries 44 and 45 put Th,in below Th,out (Q -0.1); the root between them
         // shows instead (as the solver's tests show it).
         QTest::newRow("parallel flow, problem 18, table mean on the wrong side")

@@ -58,21 +58,25 @@ inline OperatingPoint withTail(OperatingPoint p) {
 // The NTU chord's answer and how many chord steps it took.
 struct NtuChord {
     std::optional<double> ntu;
+    int scanStop = 0; // the whole NTU the chord starts from
     int steps = 0;
 };
 
 // The search as written: whole NTUs 0..20 up to the first positive residual, then the chord anchored
-// at NTU 0 until a residual below 1e-7. No positive residual: no result.
-inline NtuChord search(double target, double omega, FlowArrangement a, WminSide side) {
+// at NTU 0 until a residual below 1e-7. No positive residual: no result. With a larger `lastWhole`,
+// the same scan continued past 20 (where the solver looks further) up to that whole NTU.
+inline NtuChord search(double target, double omega, FlowArrangement a, WminSide side,
+                       int lastWhole = kNtuScanLast) {
     NtuChord out;
     const double start = effectiveness(0, omega, a, side) - target;
     double r = 0;
     int n = 0;
-    for (n = 0; n <= kNtuScanLast; ++n) {
+    for (n = 0; n <= lastWhole; ++n) {
         r = effectiveness(n, omega, a, side) - target;
         if (r > 0) break;
     }
-    if (n > kNtuScanLast) return out;
+    if (n > lastWhole) return out;
+    out.scanStop = n;
     double ntu = n;
     do {
         ntu = ntu / (r / std::abs(start) + 1);
@@ -92,8 +96,10 @@ struct NtuPoint : OperatingPoint {
     NtuChord chord;
 };
 
-// Problems 1 to 7 as written, for givens where every divisor is non-zero.
-inline NtuPoint ntuProblem(FlowArrangement a, int problem, const GeneralInputs& in) {
+// Problems 1 to 7 as written, for givens where every divisor is non-zero; with a larger `lastWhole`,
+// their search's scan continued past 20.
+inline NtuPoint ntuProblem(FlowArrangement a, int problem, const GeneralInputs& in,
+                           int lastWhole = kNtuScanLast) {
     NtuPoint p;
     static_cast<OperatingPoint&>(p) = givenPoint(in);
     double wmin = 0;
@@ -135,7 +141,7 @@ inline NtuPoint ntuProblem(FlowArrangement a, int problem, const GeneralInputs& 
     p.side = coldIsWmin ? WminSide::Cold : WminSide::Hot;
     if (!(p.target > 0) || !(p.omega > 0 && p.omega <= 1)) return p;
     p.searched = true;
-    p.chord = search(p.target, p.omega, a, p.side);
+    p.chord = search(p.target, p.omega, a, p.side, lastWhole);
     if (!p.chord.ntu) return p;
     const double ntu = *p.chord.ntu;
     if (problem == 7) {

@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Label19", "15.0"},
                     {"Label20", "31.0"}},
                    {},
-                   {.scanStop = 21}},
+                   {.scanStop = 0}},
         // The same arrangement with the capacity rates sought: Omega 0.785968, target 0.630459 above
         // the whole-NTU values 0.630053 and 0.628915, reached at NTU 3.076925 (40-digit arithmetic).
         SolvedCase{"P7_BothMixedTargetBetweenWholeNtus",
@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Label19", "14.6"},
                     {"Label20", "31.0"}},
                    {},
-                   {.scanStop = 21}},
+                   {.scanStop = 0}},
         // Test data of the one-fluid-mixed arrangements: one sign change, its solution in the second
         // column; the first shows only its givens.
         SolvedCase{"P18_ColdMixed_TestData",
@@ -497,6 +497,101 @@ INSTANTIATE_TEST_SUITE_P(
                    {}}),
     solvedName);
 
+// Balanced counter flow of effectiveness 0.96 needs NTU 24, past the scan's whole NTUs 0 to 20:
+// N/(1 + N) = 0.96 gives N = 24 and UA = 24 x 4 = 96 (by hand).
+INSTANTIATE_TEST_SUITE_P(
+    PastNtu20, SolvedProblems,
+    ::testing::Values(
+        SolvedCase{"P4_BalancedCounterFlowAtNtu24",
+                   kCounter,
+                   4,
+                   {4.0, 4.0, 80.0, 3.2, 0.0, std::nullopt, std::nullopt},
+                   {{"Label14", "96.00"},
+                    {"Label15", "307.2"},
+                    {"Label16", "24.00"},
+                    {"Label17", "1.0000"},
+                    {"Label18", "0.9600"},
+                    {"Label19", "3.2"},
+                    {"Label20", "3.2"},
+                    {"Label23", "76.8"}},
+                   {},
+                   {.scanStop = 25}},
+        SolvedCase{"P7_BalancedCounterFlowAtNtu24",
+                   kCounter,
+                   7,
+                   {std::nullopt, std::nullopt, 80.0, 3.2, 0.0, 76.8, 96.0},
+                   {{"Label10", "4.00"}, {"Label21", "4.00"}, {"Label16", "24.00"}, {"Label15", "307.2"}},
+                   {},
+                   {.scanStop = 25}}),
+    solvedName);
+
+// Operating points at NTU 25 to 60, each built from the relation at the row's NTU with its capacity
+// rates and inlet temperatures: Q = effectiveness Wmin (Th,in - Tc,in), the outlets from Q. Every
+// problem 1 to 7 answers it with a physical state whose three duties agree within 0.5 %: Wh (Th,in -
+// Th,out), Wc (Tc,out - Tc,in) and the relation's effectiveness at the answer's NTU times Wmin
+// (Th,in - Tc,in). Where the relation is flat its answer's NTU may lie some way from the row's (a
+// residual below 1e-7 spans whole NTUs there), and problem 7's capacity rates with it.
+struct PastScanCase {
+    const char* name;
+    FlowArrangement arrangement;
+    double wh, wc, thIn, tcIn; // kW/K, degC
+    double ntu;
+};
+
+void PrintTo(const PastScanCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PastTheScan : public ::testing::TestWithParam<PastScanCase> {};
+
+TEST_P(PastTheScan, EveryNtuProblemAnswersAPhysicalStateWhoseDutiesAgree) {
+    const PastScanCase& c = GetParam();
+    const auto side = [](double wh, double wc) { return wh < wc ? WminSide::Hot : WminSide::Cold; };
+    const double wmin = std::min(c.wh, c.wc);
+    const auto e = EffectivenessFromNtu(c.ntu, wmin / std::max(c.wh, c.wc), c.arrangement, side(c.wh, c.wc));
+    ASSERT_TRUE(e);
+    const double q = *e * wmin * (c.thIn - c.tcIn);
+    const GeneralInputs state{c.wh, c.wc, c.thIn, c.thIn - q / c.wh, c.tcIn, c.tcIn + q / c.wc, c.ntu * wmin};
+    for (int problem = 1; problem <= 7; ++problem) {
+        SCOPED_TRACE(testing::Message() << "problem " << problem);
+        const GeneralResult result = SolveGeneralProblem(c.arrangement, problem, state);
+        ASSERT_TRUE(result.outcome.solved());
+        const OperatingPoint& p = *result.solution->first;
+        EXPECT_TRUE(p.q > 0 && p.thIn > p.thOut && p.tcOut > p.tcIn);
+        const auto atNtu = EffectivenessFromNtu(p.ntu, std::min(p.wh, p.wc) / std::max(p.wh, p.wc),
+                                                c.arrangement, side(p.wh, p.wc));
+        ASSERT_TRUE(atNtu);
+        for (const double duty : {p.wh * (p.thIn - p.thOut), p.wc * (p.tcOut - p.tcIn),
+                                  *atNtu * std::min(p.wh, p.wc) * (p.thIn - p.tcIn)})
+            EXPECT_NEAR(duty, p.q, 0.005 * p.q);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TrueStates, PastTheScan,
+    ::testing::Values(
+        // Parallel flow at a small Omega, still short of its limit 1/(1 + Omega) by exp(-25.5) and
+        // exp(-30.3); at Omega 1 and NTU 60 on it (0.5 in double precision).
+        PastScanCase{"ParallelFlowAtNtu25", kParallel, 50.0, 1.0, 120.0, 20.0, 25.0},
+        PastScanCase{"ParallelFlowAtNtu30", kParallel, 100.0, 1.0, 120.0, 20.0, 30.0},
+        PastScanCase{"ParallelFlowAtNtu60OnItsLimit", kParallel, 1.0, 1.0, 100.0, 0.0, 60.0},
+        PastScanCase{"CounterFlowBalancedAtNtu40", kCounter, 3.0, 3.0, 150.0, 10.0, 40.0},
+        PastScanCase{"CounterFlowAtNtu30", kCounter, 2.0, 4.0, 150.0, 10.0, 30.0},
+        PastScanCase{"CounterFlowAtNtu60", kCounter, 5.0, 4.5, 150.0, 10.0, 60.0},
+        PastScanCase{"UnmixedCrossFlowBalancedAtNtu30", FlowArrangement::CrossFlowBothUnmixed, 2.0, 2.0,
+                     150.0, 10.0, 30.0},
+        PastScanCase{"UnmixedCrossFlowAtNtu45", FlowArrangement::CrossFlowBothUnmixed, 2.0, 4.0, 150.0, 10.0,
+                     45.0},
+        PastScanCase{"UnmixedCrossFlowAtNtu60", FlowArrangement::CrossFlowBothUnmixed, 2.5, 2.0, 150.0, 10.0,
+                     60.0},
+        PastScanCase{"OneShellPassAtNtu25", FlowArrangement::OneShellPass, 2.0, 4.0, 150.0, 10.0, 25.0},
+        // Both fluids mixed at Omega 1e-5, whose maximum lies past NTU 20.
+        PastScanCase{"MixedCrossFlowNearItsMaximumAtNtu25", FlowArrangement::CrossFlowBothMixed, 0.001, 100.0,
+                     150.0, 10.0, 25.0},
+        PastScanCase{"HotMixedCrossFlowAtNtu25", FlowArrangement::CrossFlowHotMixed, 5.0, 1.0, 150.0, 10.0,
+                     25.0}),
+    [](const ::testing::TestParamInfo<PastScanCase>& p) { return std::string(p.param.name); });
+
 TEST(GeneralResultTexts, CommaLocaleUsesItsDecimalSeparator) {
     const auto result =
         SolveGeneralProblem(kCounter, 1, {3.0, 3.5, std::nullopt, 42.0, 15.0, 54.4, std::nullopt});
@@ -578,6 +673,27 @@ INSTANTIATE_TEST_SUITE_P(
                     FlowArrangement::CrossFlowBothMixed,
                     1,
                     {35.5, 27.93, kNone, 69.75, 33.71, 80.0, kNone},
+                    kNoSolution,
+                    ""},
+        // Effectiveness 1 is the limit of counter flow and of balanced cross flow with both fluids
+        // unmixed, reached at no finite NTU; one shell pass at Omega 1 reaches no more than
+        // 2/(2 + sqrt 2) = 0.5858 (by hand), below the target 0.6.
+        FailureCase{"P4_CounterFlowEffectivenessOne",
+                    kCounter,
+                    4,
+                    {4.0, 2.0, 80.0, 40.0, 0.0, kNone, kNone},
+                    kNoSolution,
+                    ""},
+        FailureCase{"P4_BalancedUnmixedCrossFlowEffectivenessOne",
+                    FlowArrangement::CrossFlowBothUnmixed,
+                    4,
+                    {2.0, 2.0, 100.0, 0.0, 0.0, kNone, kNone},
+                    kNoSolution,
+                    ""},
+        FailureCase{"P4_OneShellPassAboveItsLimit",
+                    FlowArrangement::OneShellPass,
+                    4,
+                    {2.0, 2.0, 100.0, 40.0, 0.0, kNone, kNone},
                     kNoSolution,
                     ""},
         // Th,out below Tc,out: the residual is positive already at the first trial.

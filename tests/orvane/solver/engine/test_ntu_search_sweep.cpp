@@ -3,9 +3,12 @@
 // of literal_general_steps.h: every state with a root is answered with the smallest NTU that reaches
 // its effectiveness, a state without one is refused, a mirror state (a negative duty, the hot stream
 // heated) is refused. Wherever the literal chord converges to a physical state the window shows the
-// same texts, and where the solver ran the same chord steps (all but a crawl past 10 000 steps,
-// finished by halving) every number is the same, bit for bit. Both sides call the engine's
-// effectiveness relations, so a wrong relation shows in neither: test_exchanger_relations guards them.
+// same texts; where the solver ran the same chord steps one by one (up to 10 000) every number is the
+// same, bit for bit, and where the chord crawls on, the solver stops where it stops: after as many
+// steps, within a thousandth of its last step. Past NTU 20 the answer is the chord's from the first
+// whole NTU that reaches the target, as the literal scan continued finds it, and a refusal has its
+// target at or above the relation's limit. Both sides call the engine's effectiveness relations, so
+// a wrong relation shows in neither: test_exchanger_relations guards them.
 #include "orvane/solver/engine/general_solver.h"
 
 #include "orvane/solver/engine/absolute_zero.h"
@@ -32,8 +35,14 @@ using literal::NtuPoint;
 using literal::Typing;
 
 constexpr double kRounding = 1e-12; // an answer may miss its target by rounding only
-// The solver runs the literal chord this many steps before it finishes a crawl by halving.
+// The solver runs the literal chord this many steps one by one before it finds a crawl's stop in one
+// stride; past NTU 20, fewer.
 constexpr int kChordStepsKept = 10000;
+constexpr int kChordStepsKeptPastScan = 100;
+// A crawl's stop found in one stride lies this share of the chord's last step from the literal one.
+constexpr double kLandingShare = 1e-3;
+// The literal scan continued past 20 up to this whole NTU.
+constexpr int kScanContinued = 2000;
 
 constexpr double kGridStep = 0.05;
 constexpr double kFineStep = 1e-4;
@@ -63,6 +72,40 @@ double highestResidual(const NtuPoint& p, FlowArrangement a) {
     return highest;
 }
 
+// The relation's limit as NTU grows without end, by hand from the relations (for one fluid mixed,
+// relation B where the mixed fluid is the Wmin fluid, A where it is the Wmax fluid).
+double limitOf(FlowArrangement a, double omega, WminSide side) {
+    const double w = omega;
+    const double oneShell = 2.0 / (1.0 + w + std::sqrt(1.0 + w * w));
+    const double relationA = -std::expm1(-w) / w;
+    const double relationB = -std::expm1(-1.0 / w);
+    switch (a) {
+    case FlowArrangement::ParallelFlow:
+    case FlowArrangement::CrossFlowBothMixed:
+        return 1.0 / (1.0 + w);
+    case FlowArrangement::CounterFlow:
+    case FlowArrangement::CrossFlowBothUnmixed:
+        return 1.0;
+    case FlowArrangement::OneShellPass:
+        return oneShell;
+    case FlowArrangement::TwoShellPasses: {
+        if (w == 1.0) return 2.0 * oneShell / (1.0 + oneShell);
+        const double r = (1.0 - oneShell * w) / (1.0 - oneShell);
+        return (r * r - 1.0) / (r * r - w);
+    }
+    case FlowArrangement::CrossFlowColdMixed:
+        return side == WminSide::Cold ? relationB : relationA;
+    case FlowArrangement::CrossFlowHotMixed:
+        return side == WminSide::Hot ? relationB : relationA;
+    }
+    return 0.0;
+}
+
+// The last step of the literal chord, as it nears its stop: NTU x 1e-7 / target.
+double lastChordStep(double ntu, double target) {
+    return ntu * kNtuStop / target;
+}
+
 // A point the window may show: a positive duty that cools the hot stream and heats the cold one,
 // every temperature above absolute zero. For problems 1 to 7 this follows from the givens and the
 // steps before the search (problem 7's duty has the sign of the hot change).
@@ -74,11 +117,27 @@ bool physical(const NtuPoint& p, int problem) {
 
 // What one sweep met, for the guards on its sample.
 struct Counts {
-    int specified = 0; // answered as the literal steps answer
-    int halved = 0;    // among them, a crawling chord finished by halving
-    int belowPeak = 0; // answered below a maximum between whole NTUs
-    int mirrors = 0;   // the literal steps reach a mirror state
+    int specified = 0;   // answered as the literal steps answer
+    int crawls = 0;      // among them, a chord that crawled past the steps taken one by one
+    int belowPeak = 0;   // answered below a maximum between whole NTUs
+    int pastScan = 0;    // answered past NTU 20, as the literal scan continued answers
+    int beyondLimit = 0; // a physical state refused: its target at or above the relation's limit
+    int mirrors = 0;     // the literal steps reach a mirror state
 };
+
+// The solver's NTU and step count against the literal chord's: the same numbers where the solver
+// took every step one by one, else after as many steps within a small share of the last one.
+void expectTheChordsStop(const GeneralResult& result, const literal::NtuChord& chord, double target,
+                         int stepsKept, Counts& n) {
+    const OperatingPoint& p = *result.solution->first;
+    if (chord.steps <= stepsKept) {
+        EXPECT_EQ(p.ntu, *chord.ntu);
+        return;
+    }
+    ++n.crawls;
+    EXPECT_EQ(result.solution->diagnostics.chordSteps, chord.steps);
+    EXPECT_NEAR(p.ntu, *chord.ntu, kLandingShare * lastChordStep(*chord.ntu, target));
+}
 
 // Checks one problem on one set of givens and counts what it met.
 void checkProblem(FlowArrangement a, int problem, const GeneralInputs& in, Counts& n) {
@@ -95,10 +154,8 @@ void checkProblem(FlowArrangement a, int problem, const GeneralInputs& in, Count
         ASSERT_TRUE(result.outcome.solved());
         literal::expectSameTexts(result, literal::shownTexts(a, problem, in, literal::pointOf(literal)));
         const OperatingPoint& p = *result.solution->first;
-        if (literal.chord.steps > kChordStepsKept) {
-            ++n.halved;
-        } else {
-            EXPECT_EQ(p.ntu, *literal.chord.ntu);
+        expectTheChordsStop(result, literal.chord, literal.target, kChordStepsKept, n);
+        if (literal.chord.steps <= kChordStepsKept) {
             EXPECT_EQ(p.ua, literal.ua);
             EXPECT_EQ(p.wh, literal.wh);
             EXPECT_EQ(p.wc, literal.wc);
@@ -114,7 +171,19 @@ void checkProblem(FlowArrangement a, int problem, const GeneralInputs& in, Count
         ASSERT_TRUE(literal.searched && shown);
         const OperatingPoint& p = *result.solution->first;
         EXPECT_TRUE(p.q > 0 && p.thIn > p.thOut && p.tcOut > p.tcIn);
-        if (result.solution->diagnostics.scanStop > kNtuScanLast) ++n.belowPeak;
+        const long long scanStop = result.solution->diagnostics.scanStop;
+        if (scanStop == 0) ++n.belowPeak;
+        if (scanStop > kNtuScanLast && scanStop <= kScanContinued) {
+            // Past NTU 20: the chord from the first whole NTU that reaches the target.
+            ++n.pastScan;
+            const NtuPoint continued = literal::ntuProblem(a, problem, in, kScanContinued);
+            EXPECT_EQ(scanStop, continued.chord.scanStop);
+            if (continued.chord.ntu) {
+                expectTheChordsStop(result, continued.chord, literal.target, kChordStepsKeptPastScan, n);
+                literal::expectSameTexts(result,
+                                         literal::shownTexts(a, problem, in, literal::pointOf(continued)));
+            }
+        }
         // It reaches the target by less than the stop tolerance, and no smaller NTU reaches it by
         // more: the answer lies on the rising side.
         const double r = effectiveness(p.ntu, literal.omega, a, literal.side) - literal.target;
@@ -124,9 +193,12 @@ void checkProblem(FlowArrangement a, int problem, const GeneralInputs& in, Count
         return;
     }
     EXPECT_EQ(result.outcome.message, common::kNoSolutionMessage);
-    // Refused with a physical state: no NTU up to 20 reaches the target.
+    // Refused with a physical state: no NTU up to 20 reaches the target, nor any beyond (the target
+    // lies at or above the relation's limit, but for rounding).
     if (literal.searched && shown) {
+        ++n.beyondLimit;
         EXPECT_LT(highestResidual(literal, a), 0.0);
+        EXPECT_GE(literal.target, limitOf(a, literal.omega, literal.side) * (1.0 - kRounding));
     }
 }
 
@@ -175,33 +247,94 @@ TEST_P(NtuSearchSweep, AnswersEveryRootWithTheSmallestNtuAndKeepsTheSpecifiedDig
 }
 
 // Large NTU, where the relations flatten towards their limit and the chord crawls: past 10 000
-// steps the solver finishes by halving, and the window shows the texts of the literal chord.
-TEST_P(NtuSearchSweep, FlatRelationsFinishedByHalvingShowTheTextsOfTheLiteralChord) {
+// steps the solver finds where the chord stops in one stride, and the window shows the texts of the
+// literal chord.
+TEST_P(NtuSearchSweep, FlatRelationsStopWhereTheLiteralChordStops) {
     const auto a = static_cast<FlowArrangement>(GetParam());
     // Cross flow with both fluids unmixed sums a series at every step: fewer states.
     const int states = a == FlowArrangement::CrossFlowBothUnmixed ? 100 : 400;
     const Counts n = sweep(a, 20261217u + static_cast<std::uint32_t>(GetParam()), states, 3, 20,
                            std::array{Typing::AsMeasured});
-    // Guards on the sample, taken from the seeded run: at least 646 answers and 7 crawls finished by
-    // halving on every arrangement (366 on one shell pass).
+    // Guards on the sample, taken from the seeded run: at least 646 answers and 7 crawls past 10 000
+    // steps on every arrangement (366 on one shell pass).
     EXPECT_GT(n.specified, 600);
-    EXPECT_GT(n.halved, 5);
+    EXPECT_GT(n.crawls, 5);
 }
 
-// A crawl of 174 140 chord steps (cross flow with both fluids unmixed near its limit, the streams
-// within 0.14 K): the halving ends it within 200 more evaluations and shows the literal chord's texts.
-TEST(NtuSearch, CrawlingChordIsFinishedByHalvingWithTheLiteralTexts) {
-    const auto a = FlowArrangement::CrossFlowBothUnmixed;
-    const GeneralInputs in{6.8305239160086,    0.39301802225659549, 445.59830668148021, 445.59033256989301,
-                           445.45971915176989, std::nullopt,        std::nullopt};
-    const GeneralResult result = SolveGeneralProblem(a, 4, in);
-    ASSERT_TRUE(result.outcome.solved());
-    EXPECT_LT(result.solution->diagnostics.chordSteps, kChordStepsKept + 200);
-    const NtuPoint literal = literal::ntuProblem(a, 4, in);
-    ASSERT_TRUE(literal.chord.ntu);
-    EXPECT_EQ(literal.chord.steps, 174140);
-    literal::expectSameTexts(result, literal::shownTexts(a, 4, in, literal::pointOf(literal)));
+// Operating points at NTU 20 to 60, as measured and with the streams swapped: the relations lie so
+// close to their limits that a target typed with two decimals is often beyond reach. Every state
+// with a root is answered as the scan continued past 20 answers it, every other refused.
+TEST_P(NtuSearchSweep, PastNtu20TheScanGoesOnAndRefusesOnlyBeyondTheLimit) {
+    const auto a = static_cast<FlowArrangement>(GetParam());
+    const int states = a == FlowArrangement::CrossFlowBothUnmixed ? 20 : 150;
+    const Counts n = sweep(a, 20270101u + static_cast<std::uint32_t>(GetParam()), states, 20, 60,
+                           std::array{Typing::AsMeasured, Typing::StreamsSwapped});
+    // Guards on the sample, taken from the seeded run: at least 22 answers past 20 on every
+    // arrangement whose relation still rises there (one shell pass reaches its limit, in floating
+    // point, and cross flow with both fluids mixed falls to it, within 20), and 3 physical states
+    // beyond the limit on every arrangement.
+    if (a != FlowArrangement::OneShellPass && a != FlowArrangement::CrossFlowBothMixed) {
+        EXPECT_GT(n.pastScan, 15);
+    }
+    EXPECT_GT(n.beyondLimit, 0);
 }
+
+// Chords that crawl for tens or hundreds of thousands of steps, found by earlier sweeps (cross flow
+// with both fluids unmixed near its limit). The literal chord is the reference: the solver stops
+// after as many steps, where it stops, and shows its texts.
+struct CrawlCase {
+    const char* name;
+    int problem;
+    GeneralInputs inputs;
+    int literalSteps; // of the literal chord, pinned from an earlier run
+};
+
+void PrintTo(const CrawlCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CrawlingChords : public ::testing::TestWithParam<CrawlCase> {};
+
+TEST_P(CrawlingChords, StopWhereTheLiteralChordStops) {
+    const CrawlCase& c = GetParam();
+    const auto a = FlowArrangement::CrossFlowBothUnmixed;
+    const GeneralResult result = SolveGeneralProblem(a, c.problem, c.inputs);
+    ASSERT_TRUE(result.outcome.solved());
+    const NtuPoint literal = literal::ntuProblem(a, c.problem, c.inputs);
+    ASSERT_TRUE(literal.chord.ntu);
+    EXPECT_EQ(literal.chord.steps, c.literalSteps);
+    Counts n;
+    expectTheChordsStop(result, literal.chord, literal.target, kChordStepsKept, n);
+    literal::expectSameTexts(result, literal::shownTexts(a, c.problem, c.inputs, literal::pointOf(literal)));
+}
+
+INSTANTIATE_TEST_SUITE_P(CrossFlowBothUnmixed, CrawlingChords,
+                         ::testing::Values(
+                             // The streams within 0.14 K.
+                             CrawlCase{"StreamsWithinATenthOfAKelvin",
+                                       4,
+                                       {6.8305239160086, 0.39301802225659549, 445.59830668148021,
+                                        445.59033256989301, 445.45971915176989, std::nullopt, std::nullopt},
+                                       174140},
+                             // The same temperatures at larger capacity rates: UA 100.00 as the chord stops,
+                             // 100.01 one step above it, where halving to the stop's place ended.
+                             CrawlCase{"StreamsWithinATenthOfAKelvinUaOnARoundingEdge",
+                                       4,
+                                       {89.775629885893693, 5.1655540538992568, 445.59830668148021,
+                                        445.59033256989301, 445.45971915176989, std::nullopt, std::nullopt},
+                                       174140},
+                             // Typed with two decimals.
+                             CrawlCase{"TypedWithTwoDecimals",
+                                       4,
+                                       {15.46, 2.42, 196.15, 179.43, 89.33, std::nullopt, std::nullopt},
+                                       10098},
+                             CrawlCase{"ProblemOneTypedWithTwoDecimals",
+                                       1,
+                                       {34.23, 1.58, std::nullopt, 107.52, 98.01, 107.98, std::nullopt},
+                                       24616}),
+                         [](const ::testing::TestParamInfo<CrawlCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(AllArrangements, NtuSearchSweep, ::testing::Range(1, 9), literal::arrangementName);
 
