@@ -19,6 +19,31 @@
 
 namespace brumel {
 
+// A search's status in words, as a failed expectation shows it.
+void PrintTo(SearchStatus status, std::ostream* os) {
+    switch (status) {
+    case SearchStatus::Found:
+        *os << "Found";
+        return;
+    case SearchStatus::InvalidInput:
+        *os << "InvalidInput";
+        return;
+    case SearchStatus::NoBracket:
+        *os << "NoBracket";
+        return;
+    case SearchStatus::NoConvergence:
+        *os << "NoConvergence";
+        return;
+    case SearchStatus::RootNotValid:
+        *os << "RootNotValid";
+        return;
+    case SearchStatus::ModelFailed:
+        *os << "ModelFailed";
+        return;
+    }
+    *os << static_cast<int>(status);
+}
+
 // The inputs of each search as the sweeps' messages and gtest name them, to the last digit.
 namespace {
 template <class... Fields> void printFields(std::ostream* os, const Fields&... fields) {
@@ -475,6 +500,14 @@ WaterFlowInputs problem4CounterColdAir(double Q, double ntu3) {
     return {TowerType::CounterFlow, Q, 8, -3, 1, 1, calculatorEnthalpy(-3, 1), ntu3, 10, 20, 0.5};
 }
 
+// Cross flow with Problem 3's characteristic 3203 at 55 / 56 kg/s: tw,in 28, wet bulb 25, dry bulb
+// 38. The grid's cells find no balance from about 5.4539 kg/s of water on, and the water there
+// rejects 65.3999 kW: the first trial's grid fails, and the trials below the failure come within
+// 0.001 kW of a Q of 65.40 without reaching it.
+WaterFlowInputs problem4CrossShortOfQ() {
+    return {TowerType::CrossFlow, 65.40, 28, 25, 38, 1, calculatorEnthalpy(25, 1), 3203, 55, 56, 55 / 56.0};
+}
+
 WaterFlowInputs withDryBulb(WaterFlowInputs in, double tdb) {
     in.tdb_degC = tdb;
     return in;
@@ -514,6 +547,11 @@ INSTANTIATE_TEST_SUITE_P(
                       problem4CounterColdAir(500, 115.00), SearchStatus::Found, "14.29", "28.57", "164.28"},
         WaterFlowCase{"CrossDryBulbOverflows", "by hand", withDryBulb(problem4Cross(), 1.7e308),
                       SearchStatus::ModelFailed, nullptr, nullptr, nullptr},
+        // After a failing trial a run short of Q is no answer, however near: no valid run reaches Q.
+        WaterFlowCase{"CrossShortOfQBelowAFailingGrid",
+                      "the status by rule from the written grid's values (crossGridAt), pinned from an "
+                      "earlier run",
+                      problem4CrossShortOfQ(), SearchStatus::ModelFailed, nullptr, nullptr, nullptr},
         WaterFlowCase{"CounterInletAtWetBulb", "refused by rule: tw,in not above twb",
                       problem4Counter(30, 36), SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
         WaterFlowCase{"CrossInletAtWetBulb", "refused by rule: tw,in not above twb", problem4Cross(22, 22),
