@@ -79,42 +79,19 @@ WetBulbResult Bisection(double p, double h, double tolerance, double a, double G
     return {twb, passes, WetBulbEnd::Bisected};
 }
 
-// The specified false position: d0 and d9 are never renewed, so each pass cuts the current bracket
-// at the same fraction. It hands over to the bisection when a pass makes no progress or the pass
-// limit is reached.
-WetBulbResult FalsePosition(double p, double h, double tolerance, Bracket b) {
-    double a = b.a;
-    double G = b.G;
-    const double d0 = b.d0;
-    const double d9 = b.d9;
-    int passes = 0;
-    for (;;) {
-        const double M = a - d0 * (G - a) / (d9 - d0);
-        const double r = e(M, p, h);
-        ++passes;
-        if (!std::isfinite(M) || !std::isfinite(r)) return Bisection(p, h, tolerance, a, G, passes);
-        const double aBefore = a;
-        const double GBefore = G;
-        if (r > 0) {
-            G = M;
-        } else {
-            a = M;
-        }
-        if (std::fabs(r) < tolerance) return {M, passes, WetBulbEnd::Converged};
-        if ((a == aBefore && G == GBefore) || passes >= kWetBulbPassLimit) {
-            return Bisection(p, h, tolerance, a, G, passes);
-        }
-    }
-}
+enum class Step { FixedFraction, Illinois };
 
-// Illinois variant of the false position: the secant through the current ends, with the value at an
-// end that is kept twice in a row halved. Same bracket, same stop rule, same hand-over to the bisection.
-WetBulbResult Illinois(double p, double h, double tolerance, Bracket b) {
+// The false position on [a, G]. FixedFraction is the specified search: the values d0 and d9 at the
+// first ends are never renewed, so each pass cuts the current bracket at the same fraction.
+// Illinois renews the value at the end a pass moves and halves the one at an end kept twice in a
+// row. Either hands over to the bisection when a pass makes no progress, the ends cross or the pass
+// limit is reached.
+WetBulbResult FalsePosition(double p, double h, double tolerance, Bracket b, Step step) {
     double a = b.a;
     double G = b.G;
     double ea = b.d0;
     double eG = b.d9;
-    int kept = 0; // +1: a kept in the last pass, -1: G kept
+    int kept = 0; // Illinois: +1 a kept in the last pass, -1 G kept
     int passes = 0;
     for (;;) {
         const double M = a - ea * (G - a) / (eG - ea);
@@ -125,26 +102,24 @@ WetBulbResult Illinois(double p, double h, double tolerance, Bracket b) {
         const double GBefore = G;
         if (r > 0) {
             G = M;
-            eG = r;
-            if (kept == 1) ea /= 2;
-            kept = 1;
+            if (step == Step::Illinois) {
+                eG = r;
+                if (kept == 1) ea /= 2;
+                kept = 1;
+            }
         } else {
             a = M;
-            ea = r;
-            if (kept == -1) eG /= 2;
-            kept = -1;
+            if (step == Step::Illinois) {
+                ea = r;
+                if (kept == -1) eG /= 2;
+                kept = -1;
+            }
         }
         if (std::fabs(r) < tolerance) return {M, passes, WetBulbEnd::Converged};
         if ((a == aBefore && G == GBefore) || !(a < G) || passes >= kWetBulbPassLimit) {
             return Bisection(p, h, tolerance, std::fmin(a, G), std::fmax(a, G), passes);
         }
     }
-}
-
-enum class Step { FixedFraction, Illinois };
-
-WetBulbResult Search(double p, double h, double tolerance, Bracket b, Step step) {
-    return step == Step::FixedFraction ? FalsePosition(p, h, tolerance, b) : Illinois(p, h, tolerance, b);
 }
 
 WetBulbResult Guarded(double p, double tdb, double h, double lowerEnd, double tolerance,
@@ -184,7 +159,7 @@ WetBulbResult Guarded(double p, double tdb, double h, double lowerEnd, double to
             d0 = d;
             stride *= 2;
         }
-        WetBulbResult above = Search(p, h, tolerance, {a, G, d0, d9}, step);
+        WetBulbResult above = FalsePosition(p, h, tolerance, {a, G, d0, d9}, step);
         if (above.end == WetBulbEnd::Converged || above.end == WetBulbEnd::Bisected) {
             above.end = WetBulbEnd::AtOrBeyondSaturation;
         }
@@ -207,7 +182,7 @@ WetBulbResult Guarded(double p, double tdb, double h, double lowerEnd, double to
         }
         a = t;
     }
-    return Search(p, h, tolerance, {a, G, d0, d9}, step);
+    return FalsePosition(p, h, tolerance, {a, G, d0, d9}, step);
 }
 
 } // namespace

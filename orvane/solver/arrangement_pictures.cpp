@@ -3,8 +3,6 @@
 #include "common/ui/window_kit.h"
 
 #include <QFontMetricsF>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -382,10 +380,8 @@ void drawArrangement(QPainter& painter, const QRectF& frame, int arrangement) {
 }
 
 ArrangementPicture::ArrangementPicture(int arrangement, const QString& objectName, QWidget* parent)
-    : QWidget(parent), arrangement_(arrangement) {
+    : ClickableChoice(parent), arrangement_(arrangement) {
     setObjectName(objectName);
-    setCursor(Qt::PointingHandCursor);
-    common::makeKeyboardChoice(this);
     setToolTip(QString("%1  %2").arg(arrangementName(arrangement), arrangementDescription(arrangement)));
 }
 
@@ -393,23 +389,6 @@ void ArrangementPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawArrangement(painter, QRectF(rect()), arrangement_);
     common::paintFocusFrame(this, painter, kFocusFrame);
-}
-
-void ArrangementPicture::keyPressEvent(QKeyEvent* event) {
-    if (!common::choiceKeyPress(this, event, [this] { emit clicked(); })) QWidget::keyPressEvent(event);
-}
-
-void ArrangementPicture::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void ArrangementPicture::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click =
-        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click) emit clicked();
 }
 
 } // namespace orvane

@@ -2,6 +2,8 @@
 // show them: hot stream (Wh, th,in to th,out) red, cold stream (Wc, tc,in to tc,out) blue.
 #pragma once
 
+#include "common/ui/clickable_choice.h"
+
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -20,10 +22,9 @@ QString arrangementDescription(int arrangement);
 // Draws the titled schematic of `arrangement` scaled into `frame`.
 void drawArrangement(QPainter& painter, const QRectF& frame, int arrangement);
 
-// A picture of one arrangement, stretched to its frame; a click (press and release inside), or
-// Enter, Return or Space while it holds the focus, raises clicked(). Tab and the arrow keys reach
-// it; a frame shows that it holds the focus.
-class ArrangementPicture : public QWidget {
+// A picture of one arrangement, stretched to its frame; a click, or Enter, Return or Space while
+// it holds the focus, raises clicked(). A frame shows that it holds the focus.
+class ArrangementPicture : public common::ClickableChoice<QWidget> {
     Q_OBJECT
   public:
     ArrangementPicture(int arrangement, const QString& objectName, QWidget* parent);
@@ -33,14 +34,11 @@ class ArrangementPicture : public QWidget {
     void clicked();
 
   protected:
+    void click() override { emit clicked(); }
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     int arrangement_;
-    bool pressed_ = false;
 };
 
 } // namespace orvane

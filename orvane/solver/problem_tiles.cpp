@@ -4,8 +4,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QTextBrowser>
@@ -61,11 +59,10 @@ int lineCount(const QString& text) {
 } // namespace
 
 ProblemTile::ProblemTile(const QString& objectName, const QString& caption, double pointSize, QWidget* parent)
-    : QLabel(caption, parent) {
+    : ClickableChoice(parent) {
     setObjectName(objectName);
+    setText(caption);
     setAlignment(Qt::AlignCenter);
-    setCursor(Qt::PointingHandCursor);
-    common::makeKeyboardChoice(this);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kTileGreen);
@@ -75,23 +72,6 @@ ProblemTile::ProblemTile(const QString& objectName, const QString& caption, doub
     f.setPointSizeF(pointSize);
     f.setBold(true);
     setFont(f);
-}
-
-void ProblemTile::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void ProblemTile::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click =
-        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click) emit clicked();
-}
-
-void ProblemTile::keyPressEvent(QKeyEvent* event) {
-    if (!common::choiceKeyPress(this, event, [this] { emit clicked(); })) QLabel::keyPressEvent(event);
 }
 
 // Drawn as a plain label draws its caption: a label that takes the focus would lay its caption out

@@ -2,6 +2,8 @@
 // stands level with them (one table row beside each tile).
 #pragma once
 
+#include "common/ui/clickable_choice.h"
+
 #include <QLabel>
 #include <QList>
 #include <QString>
@@ -10,10 +12,9 @@
 
 namespace orvane {
 
-// A green label with the problem number in white bold; a click (press and release on it), or
-// Enter, Return or Space while it holds the focus, acts like the label's Click. Tab and the arrow
-// keys reach it; a frame shows that it holds the focus.
-class ProblemTile : public QLabel {
+// A green label with the problem number in white bold; a click, or Enter, Return or Space while it
+// holds the focus, acts like the label's Click. A frame shows that it holds the focus.
+class ProblemTile : public common::ClickableChoice<QLabel> {
     Q_OBJECT
   public:
     ProblemTile(const QString& objectName, const QString& caption, double pointSize, QWidget* parent);
@@ -22,13 +23,8 @@ class ProblemTile : public QLabel {
     void clicked();
 
   protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void click() override { emit clicked(); }
     void paintEvent(QPaintEvent* event) override;
-
-  private:
-    bool pressed_ = false;
 };
 
 // Table rows of a problem list (kind Made, the problem number as the row's check): the tile of

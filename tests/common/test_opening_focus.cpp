@@ -3,6 +3,7 @@
 // replaces it.
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
+#include "brumel/problems/form1_tower_type.h"
 #include "brumel/problems/form5_counter_performance.h"
 #include "lisket/form2_vessel.h"
 #include "lisket/lisket_app.h"
@@ -64,6 +65,14 @@ void open(Program program, const QString& first, const QString& text) {
     }
 }
 
+// The focus frame: the style draws it for a focus given from the keyboard.
+bool showsFocusFrame(const QWidget* focused) {
+    QStyleOption look;
+    look.initFrom(focused);
+    return look.state.testFlag(QStyle::State_HasFocus) &&
+           look.state.testFlag(QStyle::State_KeyboardFocusChange);
+}
+
 void closeAll() {
     orvane::discardForm8();
     lisket::test::closeUnchecked(lisket::discardForm2);
@@ -109,17 +118,38 @@ class TestOpeningFocus : public QObject {
         QTRY_COMPARE(focusedName(), first);
         QWidget* focused = QApplication::focusWidget();
 
-        // The focus frame: the style draws it for a focus given from the keyboard.
-        QStyleOption look;
-        look.initFrom(focused);
-        QVERIFY(look.state.testFlag(QStyle::State_HasFocus));
-        QVERIFY(look.state.testFlag(QStyle::State_KeyboardFocusChange));
+        QVERIFY(showsFocusFrame(focused));
 
         if (auto* box = qobject_cast<QLineEdit*>(focused)) {
             QCOMPARE(box->selectedText(), QString("90"));
             QTest::keyClick(box, Qt::Key_5);
             QCOMPARE(box->text(), QString("5"));
         }
+        QCOMPARE(seams->messageTexts(), QStringList());
+    }
+
+    // A window hidden and shown again gives its opening focus again, as when it first opened:
+    // counter-flow Problem 1, left by "BACK" and then hidden, opened again by the tower-type
+    // window's "CALCULATE", shows its focus frame, and the box it gives the focus to (the one the
+    // user left) has its text selected.
+    void openingFocusArrivesAgainAfterHiding() {
+        QVERIFY(brumel::test::startMainWindow());
+        brumel::Form5& problem1 = brumel::form5();
+        brumel::openWindow(problem1, brumel::OpenOrder::ShowMoveFocus);
+        QTRY_COMPARE(focusedName(), QString("Text1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        problem1.Command3->click(); // BACK, the focus left in the box
+        QTRY_VERIFY(brumel::form1().isAncestorOf(QApplication::focusWidget()));
+        problem1.hide();
+
+        brumel::form1().Option1->setChecked(true);
+        QTest::mouseClick(brumel::form1().Command1, Qt::LeftButton); // CALCULATE: counter-flow Problem 1
+        QTRY_COMPARE(focusedName(), QString("Text1"));
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(box && problem1.isAncestorOf(box));
+        QVERIFY(showsFocusFrame(box));
+        QCOMPARE(box->text(), QString("5"));
+        QCOMPARE(box->selectedText(), QString("5"));
         QCOMPARE(seams->messageTexts(), QStringList());
     }
 };

@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    {2, 10, 10, 9, 8}}),
     CaseName{});
 
-// Pinned from an earlier run: the test data with one part switched off, and a cold ambient.
+// Pinned from an earlier run: the test data with one part switched off, and a cold ambient. By
+// hand: the bare surface is T1, and "####.0" shows 0.8 without its leading zero.
 INSTANTIATE_TEST_SUITE_P(
     PinnedValues, SinglePipe,
     testing::Values(SinglePipeCase{"NoRadiation",
@@ -142,6 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"Label18=263.79", "Label19=57.12", "Label20=37.49", "Label21=31.71",
                                     "Label22=28.39", "Label23=17.15", "Label24=143.0", "Label25=24.6",
                                     "Label26=10.7", "Label27=7.1", "Label28=5.3", "Label29=.9"},
+                                   {-1, -1, -1, -1, -1}},
+                    SinglePipeCase{"FluidJustAboveFreezingAmbient",
+                                   with(testData(),
+                                        [](SinglePipeInput& in) {
+                                            in.T1 = 0.8;
+                                            in.Tout = 0;
+                                        }),
+                                   {"Label24=.8"},
                                    {-1, -1, -1, -1, -1}}),
     CaseName{});
 

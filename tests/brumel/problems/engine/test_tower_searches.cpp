@@ -1,6 +1,7 @@
 // NtuSearch, OutletTemperatureForNtu and WaterFlowForHeatCapacity on the chains of both tower
 // types at their initial texts, compared as the windows display them, and the inputs without a
-// solution. Digits are pinned from an earlier run unless a comment names another source.
+// solution. Each row of a table names where its values come from; the sweeps compare with literal
+// transcriptions of the written searches.
 #include "brumel/problems/engine/tower_searches.h"
 
 #include "brumel/problems/engine/air_chain.h"
@@ -17,6 +18,31 @@
 #include <utility>
 
 namespace brumel {
+
+// A search's status in words, as a failed expectation shows it.
+void PrintTo(SearchStatus status, std::ostream* os) {
+    switch (status) {
+    case SearchStatus::Found:
+        *os << "Found";
+        return;
+    case SearchStatus::InvalidInput:
+        *os << "InvalidInput";
+        return;
+    case SearchStatus::NoBracket:
+        *os << "NoBracket";
+        return;
+    case SearchStatus::NoConvergence:
+        *os << "NoConvergence";
+        return;
+    case SearchStatus::RootNotValid:
+        *os << "RootNotValid";
+        return;
+    case SearchStatus::ModelFailed:
+        *os << "ModelFailed";
+        return;
+    }
+    *os << static_cast<int>(status);
+}
 
 // The inputs of each search as the sweeps' messages and gtest name them, to the last digit.
 namespace {
@@ -81,6 +107,7 @@ NtuSearchInputs problem1Cross() {
     return {70, 90, 37, 34, 1, 61.8203, 21.13, 28};
 }
 
+// The bracket [15, 20] and the runs pinned from an earlier run.
 TEST(NtuSearch, InitialDataBracketAtTwentyThenFiveNarrowingRuns) {
     const NtuSearchResult r = NtuSearch(problem1Cross());
     ASSERT_TRUE(r.found());
@@ -97,6 +124,7 @@ TEST(NtuSearch, InitialDataBracketAtTwentyThenFiveNarrowingRuns) {
 
 struct NtuSearchCase {
     const char* name;
+    const char* source; // where the expected values come from
     NtuSearchInputs in;
     SearchStatus status;
     const char* ntu;   // lbl2, "###0.00"; nullptr: not checked
@@ -172,54 +200,65 @@ INSTANTIATE_TEST_SUITE_P(
     Problem1Cross, NtuSearches,
     ::testing::Values(
         // NTU exactly 20.625: half away from zero.
-        NtuSearchCase{"TypedInlet", with(problem1Cross(), 37.456, 34), SearchStatus::Found, "20.63", nullptr,
-                      0},
-        // Worked example: NTU 0 and the inlet air.
-        NtuSearchCase{"EqualWaterTemperatures", with(problem1Cross(), 37, 37), SearchStatus::Found, "0.00",
-                      "28.00", 1},
-        NtuSearchCase{"ColdInletAir", coldAir(), SearchStatus::Found, "9.45", "4.48", 0},
-        NtuSearchCase{"NearTheEndOfTheStepTable", with(problem1Cross(), 37, 25.6), SearchStatus::Found,
-                      "487.50", nullptr, 99},
+        NtuSearchCase{"TypedInlet", "pinned from an earlier run", with(problem1Cross(), 37.456, 34),
+                      SearchStatus::Found, "20.63", nullptr, 0},
+        // NTU 0 and the inlet air.
+        NtuSearchCase{"EqualWaterTemperatures", "worked example; the one run pinned from an earlier run",
+                      with(problem1Cross(), 37, 37), SearchStatus::Found, "0.00", "28.00", 1},
+        NtuSearchCase{"ColdInletAir", "pinned from an earlier run", coldAir(), SearchStatus::Found, "9.45",
+                      "4.48", 0},
+        NtuSearchCase{"NearTheEndOfTheStepTable", "pinned from an earlier run",
+                      with(problem1Cross(), 37, 25.6), SearchStatus::Found, "487.50", nullptr, 99},
         // Past 495 the steps double: 505, 525, 565, 645, 805; then 725, 765, 745, 755.
-        NtuSearchCase{"PastTheStepTable", with(problem1Cross(), 37, 25), SearchStatus::Found, "755.00",
-                      nullptr, 105},
-        NtuSearchCase{"LargeTowerPastTheStepTable", largeTower(24), SearchStatus::Found, "895.00", "35.42",
-                      106},
+        NtuSearchCase{"PastTheStepTable",
+                      "NTU and runs by hand from those steps; the side of the outlet each run falls on "
+                      "pinned from an earlier run",
+                      with(problem1Cross(), 37, 25), SearchStatus::Found, "755.00", nullptr, 105},
+        NtuSearchCase{"LargeTowerPastTheStepTable", "pinned from an earlier run", largeTower(24),
+                      SearchStatus::Found, "895.00", "35.42", 106},
         // At the table's end as before the doubling steps.
-        NtuSearchCase{"LargeTowerNearTheEndOfTheStepTable", largeTower(26.2), SearchStatus::Found, "487.50",
-                      nullptr, 99},
+        NtuSearchCase{"LargeTowerNearTheEndOfTheStepTable", "pinned from an earlier run", largeTower(26.2),
+                      SearchStatus::Found, "487.50", nullptr, 99},
         // The grid cools to 22.41 at NTU 82405 and fails at 164325: the bisection
         // between them closes on where it starts to fail without reaching 22.
-        NtuSearchCase{"GridFailsBeforeTheOutlet", with(problem1Cross(), 37, 22), SearchStatus::ModelFailed,
-                      nullptr, nullptr, 114},
+        NtuSearchCase{"GridFailsBeforeTheOutlet",
+                      "the status by rule from the grid's values, pinned from an earlier run",
+                      with(problem1Cross(), 37, 22), SearchStatus::ModelFailed, nullptr, nullptr, 114},
         // The lowest outlet any valid run gives is about 22.285: the midpoint 108005 gives 22.2895,
         // within 0.01 K of 22.28 but above it, and the bracket closes on where the grid fails.
-        NtuSearchCase{"OutletJustBelowWhatTheGridReaches", with(problem1Cross(), 37, 22.28),
-                      SearchStatus::ModelFailed, nullptr, nullptr, 114},
+        NtuSearchCase{"OutletJustBelowWhatTheGridReaches",
+                      "the status by rule from the grid's values, pinned from an earlier run",
+                      with(problem1Cross(), 37, 22.28), SearchStatus::ModelFailed, nullptr, nullptr, 114},
         // 22.2895 at the midpoint 108005 reaches 22.29.
-        NtuSearchCase{"OutletAtTheLowestTheGridReaches", with(problem1Cross(), 37, 22.29),
-                      SearchStatus::Found, "108005.00", nullptr, 114},
+        NtuSearchCase{"OutletAtTheLowestTheGridReaches", "pinned from an earlier run",
+                      with(problem1Cross(), 37, 22.29), SearchStatus::Found, "108005.00", nullptr, 114},
         // No cell leaves water below the inlet wet bulb, its lower end.
-        NtuSearchCase{"OutletAtTheWetBulb", with(problem1Cross(), 37, 21.13), SearchStatus::NoBracket,
-                      nullptr, nullptr, 0},
+        NtuSearchCase{"OutletAtTheWetBulb", "by hand", with(problem1Cross(), 37, 21.13),
+                      SearchStatus::NoBracket, nullptr, nullptr, 0},
         // The failing step 15 is the upper end: 12.5 fails, 11.25 and 10.625 lie
         // below 26.7, 10.3125 within 0.01 K (by hand from the grid's values).
-        NtuSearchCase{"GridFailsAboveTheRoot", smallTower(26.7), SearchStatus::Found, "10.31", "33.61", 4},
-        NtuSearchCase{"SmallTowerGridFailsBeforeTheOutlet", smallTower(26.5), SearchStatus::ModelFailed,
-                      nullptr, nullptr, 4},
+        NtuSearchCase{
+            "GridFailsAboveTheRoot",
+            "NTU by hand from the grid's values (smallTower), pinned from an earlier run; ta,out pinned",
+            smallTower(26.7), SearchStatus::Found, "10.31", "33.61", 4},
+        NtuSearchCase{"SmallTowerGridFailsBeforeTheOutlet",
+                      "the status by rule from the grid's values (smallTower), pinned from an earlier run",
+                      smallTower(26.5), SearchStatus::ModelFailed, nullptr, nullptr, 4},
         // The grid of a water flow of 0.05 kg/s fails from NTU 5 on; 36.99 lies
         // within the bracket [0, 5].
-        NtuSearchCase{"TinyWaterFlowGridFailsAboveTheRoot", with(problem1Cross(), 37, 36.99, 0.05),
-                      SearchStatus::Found, "0.00", nullptr, 2},
+        NtuSearchCase{"TinyWaterFlowGridFailsAboveTheRoot", "pinned from an earlier run",
+                      with(problem1Cross(), 37, 36.99, 0.05), SearchStatus::Found, "0.00", nullptr, 2},
         // Bracket [440, 445]; the grid gives 2.018 at 440, 1.9994 at 442.5.
-        NtuSearchCase{"FreezingWater", freezingWater(), SearchStatus::Found, "442.50", "12.68", 90},
+        NtuSearchCase{"FreezingWater",
+                      "NTU by hand from the grid's values, pinned from an earlier run; ta,out pinned",
+                      freezingWater(), SearchStatus::Found, "442.50", "12.68", 90},
         // The mean dry bulb of the 20 rows overflows.
-        NtuSearchCase{"DryBulbOverflows", withDryBulb(problem1Cross(), 1.7e308), SearchStatus::ModelFailed,
-                      nullptr, nullptr, 0},
-        NtuSearchCase{"NoWater", with(problem1Cross(), 37, 34, 0), SearchStatus::InvalidInput, nullptr,
-                      nullptr, 0},
-        NtuSearchCase{"NoAir", with(problem1Cross(), 37, 34, 90, 0), SearchStatus::InvalidInput, nullptr,
-                      nullptr, 0}),
+        NtuSearchCase{"DryBulbOverflows", "by hand", withDryBulb(problem1Cross(), 1.7e308),
+                      SearchStatus::ModelFailed, nullptr, nullptr, 0},
+        NtuSearchCase{"NoWater", "refused by rule: a flow of zero", with(problem1Cross(), 37, 34, 0),
+                      SearchStatus::InvalidInput, nullptr, nullptr, 0},
+        NtuSearchCase{"NoAir", "refused by rule: a flow of zero", with(problem1Cross(), 37, 34, 90, 0),
+                      SearchStatus::InvalidInput, nullptr, nullptr, 0}),
     caseName<NtuSearchCase>);
 
 // ---- OutletTemperatureForNtu (counter-flow Problems 2 and 3)
@@ -238,6 +277,7 @@ OutletSearchInputs problem3(double L3, double G3) {
 
 struct OutletCase {
     const char* name;
+    const char* source; // where the expected values come from
     OutletSearchInputs in;
     SearchStatus status;
     const char* t;       // "###0.00"
@@ -317,48 +357,57 @@ OutletSearchInputs problem3ColdAir() {
 
 INSTANTIATE_TEST_SUITE_P(
     Counter, OutletSearches,
-    ::testing::Values(OutletCase{"Problem2Initial", problem2(), SearchStatus::Found, "30.74", "1365.19",
-                                 "28.57", "76.51", 26},
-                      OutletCase{"Problem2TypedInlet", problem2(34.13), SearchStatus::Found, "30.83",
-                                 "1382.07", nullptr, nullptr, 0},
-                      OutletCase{"Problem2WetBulbEqualsDryBulb", problem2(34, 21, 21), SearchStatus::Found,
-                                 "30.74", nullptr, "24.30", nullptr, 0},
-                      OutletCase{"Problem3Initial", problem3(105, 110), SearchStatus::Found, "32.51",
-                                 "2416.03", "27.86", "75.14", 22},
-                      // Worked example: Problem 1's flows meet its measured outlet, 33.00.
-                      OutletCase{"Problem3FlowsOfProblem1", problem3(100, 90), SearchStatus::Found, "33.00",
-                                 "2094.86", nullptr, nullptr, 0},
-                      OutletCase{"Problem2WetBulbAtWaterInlet", problem2(32, 32, 33),
-                                 SearchStatus::InvalidInput, nullptr, nullptr, nullptr, nullptr, 0},
-                      OutletCase{"Problem2WetBulbAboveWaterInlet", problem2(32, 33, 33),
-                                 SearchStatus::InvalidInput, nullptr, nullptr, nullptr, nullptr, 0},
-                      // The sum reaches 51.14 at the wet bulb, the whole interval valid.
-                      OutletCase{"Problem2TargetOutOfReach", problem2Ntu67(10, 90),
-                                 SearchStatus::NoConvergence, nullptr, nullptr, nullptr, nullptr, 0},
-                      OutletCase{"Problem3TargetOutOfReach", problem3(1, 200), SearchStatus::NoConvergence,
-                                 nullptr, nullptr, nullptr, nullptr, 0},
-                      // Roots on the valid branch that the specified steering misses; the digits
-                      // from an independent transcription of the sum, scanned down from tw,in.
-                      OutletCase{"Problem2ColdDesignAir", problem2ColdDesignAir(), SearchStatus::Found,
-                                 "27.88", "1329.41", "10.17", "28.92", 0},
-                      OutletCase{"Problem2PoleAboveTheWetBulb", problem2Ntu67(150, 50), SearchStatus::Found,
-                                 "32.28", "1082.31", "32.53", "112.12", 0},
-                      OutletCase{"Problem3PoleAboveTheWetBulb", problem3(200, 50), SearchStatus::Found,
-                                 "35.91", "1752.11", "29.66", "88.22", 0},
-                      // Targets inside the jump of the sum where a step's mean water temperature
-                      // passes 0 degC: the jump is the answer, at t where it does (by hand).
-                      OutletCase{"Problem2InsideTheFreezingJump", problem2ColdDesign(99.50),
-                                 SearchStatus::Found, "-0.16", "342.04", "6.53", "21.52", 60, true},
-                      OutletCase{"Problem2InsideTheFourthStepsJump", problem2ColdDesign(398.65),
-                                 SearchStatus::Found, "-1.30", nullptr, nullptr, nullptr, 0, true},
-                      OutletCase{"Problem3InsideTheFreezingJump", problem3ColdAir(), SearchStatus::Found,
-                                 "-1.30", "88.09", "3.81", "15.08", 57, true},
-                      // Between two jumps the sum is met as specified.
-                      OutletCase{"Problem2BetweenTwoJumps", problem2ColdDesign(115.00), SearchStatus::Found,
-                                 "-0.35", nullptr, nullptr, nullptr, 0}),
+    ::testing::Values(
+        OutletCase{"Problem2Initial", "pinned from an earlier run", problem2(), SearchStatus::Found, "30.74",
+                   "1365.19", "28.57", "76.51", 26},
+        OutletCase{"Problem2TypedInlet", "pinned from an earlier run", problem2(34.13), SearchStatus::Found,
+                   "30.83", "1382.07", nullptr, nullptr, 0},
+        OutletCase{"Problem2WetBulbEqualsDryBulb", "pinned from an earlier run", problem2(34, 21, 21),
+                   SearchStatus::Found, "30.74", nullptr, "24.30", nullptr, 0},
+        OutletCase{"Problem3Initial", "pinned from an earlier run", problem3(105, 110), SearchStatus::Found,
+                   "32.51", "2416.03", "27.86", "75.14", 22},
+        // Problem 1's flows meet its measured outlet, 33.00.
+        OutletCase{"Problem3FlowsOfProblem1", "worked example; Q pinned from an earlier run",
+                   problem3(100, 90), SearchStatus::Found, "33.00", "2094.86", nullptr, nullptr, 0},
+        OutletCase{"Problem2WetBulbAtWaterInlet", "refused by rule: a wet bulb not below the water inlet",
+                   problem2(32, 32, 33), SearchStatus::InvalidInput, nullptr, nullptr, nullptr, nullptr, 0},
+        OutletCase{"Problem2WetBulbAboveWaterInlet", "refused by rule: a wet bulb not below the water inlet",
+                   problem2(32, 33, 33), SearchStatus::InvalidInput, nullptr, nullptr, nullptr, nullptr, 0},
+        // The sum reaches 51.14 at the wet bulb, the whole interval valid.
+        OutletCase{"Problem2TargetOutOfReach",
+                   "the status by rule from the sum's value, pinned from an earlier run",
+                   problem2Ntu67(10, 90), SearchStatus::NoConvergence, nullptr, nullptr, nullptr, nullptr, 0},
+        OutletCase{"Problem3TargetOutOfReach", "pinned from an earlier run", problem3(1, 200),
+                   SearchStatus::NoConvergence, nullptr, nullptr, nullptr, nullptr, 0},
+        // Roots on the valid branch that the specified steering misses.
+        OutletCase{"Problem2ColdDesignAir",
+                   "an independent transcription of the sum, scanned down from tw,in",
+                   problem2ColdDesignAir(), SearchStatus::Found, "27.88", "1329.41", "10.17", "28.92", 0},
+        OutletCase{"Problem2PoleAboveTheWetBulb",
+                   "an independent transcription of the sum, scanned down from tw,in", problem2Ntu67(150, 50),
+                   SearchStatus::Found, "32.28", "1082.31", "32.53", "112.12", 0},
+        OutletCase{"Problem3PoleAboveTheWetBulb",
+                   "an independent transcription of the sum, scanned down from tw,in", problem3(200, 50),
+                   SearchStatus::Found, "35.91", "1752.11", "29.66", "88.22", 0},
+        // Targets inside the jump of the sum where a step's mean water temperature
+        // passes 0 degC: the jump is the answer, at t where it does.
+        OutletCase{"Problem2InsideTheFreezingJump",
+                   "t by hand (-0.5 x 8 / 24.5), the rest pinned from an earlier run",
+                   problem2ColdDesign(99.50), SearchStatus::Found, "-0.16", "342.04", "6.53", "21.52", 60,
+                   true},
+        OutletCase{"Problem2InsideTheFourthStepsJump", "t by hand (-3.5 x 8 / 21.5)",
+                   problem2ColdDesign(398.65), SearchStatus::Found, "-1.30", nullptr, nullptr, nullptr, 0,
+                   true},
+        OutletCase{"Problem3InsideTheFreezingJump",
+                   "t by hand (-3.5 x 8 / 21.5), the rest pinned from an earlier run", problem3ColdAir(),
+                   SearchStatus::Found, "-1.30", "88.09", "3.81", "15.08", 57, true},
+        // Between two jumps the sum is met as specified.
+        OutletCase{"Problem2BetweenTwoJumps", "pinned from an earlier run", problem2ColdDesign(115.00),
+                   SearchStatus::Found, "-0.35", nullptr, nullptr, nullptr, 0}),
     caseName<OutletCase>);
 
-// Problem 1 with equal water temperatures shows NTU 0.00; Problems 2 and 3 still succeed.
+// Problem 1 with equal water temperatures shows NTU 0.00; Problems 2 and 3 still succeed. By hand:
+// only t = tw,in gives a sum of 0.
 TEST(OutletTemperatureForNtu, ZeroTargetEndsNextToTheWaterInlet) {
     OutletSearchInputs in = problem2();
     in.targetNTU = 0;
@@ -386,6 +435,7 @@ TEST(WaterFlowForHeatCapacity, CounterFlowInitialChain) {
     const WaterFlowResult r = WaterFlowForHeatCapacity(problem4Counter());
     ASSERT_TRUE(r.found());
     EXPECT_NEAR(r.lowerBound_kg_s, 37.504261847937, 5e-13); // worked example: 37.504
+    // The rest pinned from an earlier run.
     EXPECT_EQ(r.passes, 25);
     EXPECT_NEAR(r.NTU, 43.9333502, 5e-8);
     EXPECT_NEAR(r.sumNTU, 43.9333447, 5e-8);
@@ -400,6 +450,7 @@ TEST(WaterFlowForHeatCapacity, CrossFlowInitialChain) {
     const WaterFlowResult r = WaterFlowForHeatCapacity(problem4Cross());
     ASSERT_TRUE(r.found());
     EXPECT_NEAR(r.lowerBound_kg_s, 9.1793647880, 5e-11); // worked example: about 9.18
+    // The rest pinned from an earlier run; the heat capacity within 0.001 kW of Q is the worked example's.
     EXPECT_EQ(r.passes, 23);
     EXPECT_EQ(shown(r.L_kg_s, "###0.00"), "52.48");
     EXPECT_EQ(shown(r.G_kg_s, "###0.00"), "37.49");
@@ -412,6 +463,7 @@ TEST(WaterFlowForHeatCapacity, CrossFlowInitialChain) {
 
 struct WaterFlowCase {
     const char* name;
+    const char* source; // where the expected values come from
     WaterFlowInputs in;
     SearchStatus status;
     const char* L;       // "##0.00"
@@ -448,6 +500,14 @@ WaterFlowInputs problem4CounterColdAir(double Q, double ntu3) {
     return {TowerType::CounterFlow, Q, 8, -3, 1, 1, calculatorEnthalpy(-3, 1), ntu3, 10, 20, 0.5};
 }
 
+// Cross flow with Problem 3's characteristic 3203 at 55 / 56 kg/s: tw,in 28, wet bulb 25, dry bulb
+// 38. The grid's cells find no balance from about 5.4539 kg/s of water on, and the water there
+// rejects 65.3999 kW: the first trial's grid fails, and the trials below the failure come within
+// 0.001 kW of a Q of 65.40 without reaching it.
+WaterFlowInputs problem4CrossShortOfQ() {
+    return {TowerType::CrossFlow, 65.40, 28, 25, 38, 1, calculatorEnthalpy(25, 1), 3203, 55, 56, 55 / 56.0};
+}
+
 WaterFlowInputs withDryBulb(WaterFlowInputs in, double tdb) {
     in.tdb_degC = tdb;
     return in;
@@ -463,43 +523,50 @@ WaterFlowInputs withNtu3(WaterFlowInputs in, double ntu) {
     return in;
 }
 
-INSTANTIATE_TEST_SUITE_P(Problem4, WaterFlows,
-                         ::testing::Values(
-                             // The wet bulb enters as typed, the dry bulb rounded.
-                             WaterFlowCase{"CounterTypedAir", problem4Counter(30.46, 22.456),
-                                           SearchStatus::Found, "131.96", "138.25", "45.02"},
-                             // The water inlet enters as typed, the wet bulb rounded.
-                             WaterFlowCase{"CrossTypedInlet", problem4Cross(35.456, 22.46),
-                                           SearchStatus::Found, "51.56", "36.83", "9.68"},
-                             // On the valid branch; digits from an independent transcription.
-                             WaterFlowCase{"CounterSteepAirLine", problem4CounterSteepAirLine(),
-                                           SearchStatus::Found, "43.62", "21.81", "34.89"},
-                             // The sum per kg/s of water jumps over 99.50 / 10 where the first step's
-                             // mean water temperature passes 0 degC, whatever the flow: the jump.
-                             WaterFlowCase{"CounterInsideTheFreezingJump", problem4CounterColdAir(500, 99.50),
-                                           SearchStatus::Found, "14.62", "29.24", "145.45", true},
-                             WaterFlowCase{"CounterSmallHeatInsideTheFreezingJump",
-                                           problem4CounterColdAir(100, 99.50), SearchStatus::Found, "2.92",
-                                           "5.85", "29.09", true},
-                             WaterFlowCase{"CounterBetweenTwoJumps", problem4CounterColdAir(500, 115.00),
-                                           SearchStatus::Found, "14.29", "28.57", "164.28"},
-                             WaterFlowCase{"CrossDryBulbOverflows", withDryBulb(problem4Cross(), 1.7e308),
-                                           SearchStatus::ModelFailed, nullptr, nullptr, nullptr},
-                             WaterFlowCase{"CounterInletAtWetBulb", problem4Counter(30, 36),
-                                           SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
-                             WaterFlowCase{"CrossInletAtWetBulb", problem4Cross(22, 22),
-                                           SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
-                             WaterFlowCase{"CrossInletBelowWetBulb", problem4Cross(20, 22),
-                                           SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
-                             WaterFlowCase{"CounterNoHeat", withQ(problem4Counter(), 0),
-                                           SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
-                             WaterFlowCase{"CrossNoHeat", withQ(problem4Cross(), 0),
-                                           SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
-                             WaterFlowCase{"CounterZeroNtu", withNtu3(problem4Counter(), 0),
-                                           SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
-                             WaterFlowCase{"CrossZeroNtu", withNtu3(problem4Cross(), 0),
-                                           SearchStatus::InvalidInput, nullptr, nullptr, nullptr}),
-                         caseName<WaterFlowCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Problem4, WaterFlows,
+    ::testing::Values(
+        // The wet bulb enters as typed, the dry bulb rounded.
+        WaterFlowCase{"CounterTypedAir", "pinned from an earlier run", problem4Counter(30.46, 22.456),
+                      SearchStatus::Found, "131.96", "138.25", "45.02"},
+        // The water inlet enters as typed, the wet bulb rounded.
+        WaterFlowCase{"CrossTypedInlet", "pinned from an earlier run", problem4Cross(35.456, 22.46),
+                      SearchStatus::Found, "51.56", "36.83", "9.68"},
+        // On the valid branch.
+        WaterFlowCase{"CounterSteepAirLine", "an independent transcription of the sum",
+                      problem4CounterSteepAirLine(), SearchStatus::Found, "43.62", "21.81", "34.89"},
+        // The sum per kg/s of water jumps over 99.50 / 10 where the first step's
+        // mean water temperature passes 0 degC, whatever the flow: the jump.
+        WaterFlowCase{"CounterInsideTheFreezingJump",
+                      "by hand: L = Q / (4.19 (8 + 8 / 49)), G = 2 L, NTU = 99.50 L / 10",
+                      problem4CounterColdAir(500, 99.50), SearchStatus::Found, "14.62", "29.24", "145.45",
+                      true},
+        WaterFlowCase{"CounterSmallHeatInsideTheFreezingJump", "by hand, as the row before",
+                      problem4CounterColdAir(100, 99.50), SearchStatus::Found, "2.92", "5.85", "29.09", true},
+        WaterFlowCase{"CounterBetweenTwoJumps", "pinned from an earlier run",
+                      problem4CounterColdAir(500, 115.00), SearchStatus::Found, "14.29", "28.57", "164.28"},
+        WaterFlowCase{"CrossDryBulbOverflows", "by hand", withDryBulb(problem4Cross(), 1.7e308),
+                      SearchStatus::ModelFailed, nullptr, nullptr, nullptr},
+        // After a failing trial a run short of Q is no answer, however near: no valid run reaches Q.
+        WaterFlowCase{"CrossShortOfQBelowAFailingGrid",
+                      "the status by rule from the written grid's values (crossGridAt), pinned from an "
+                      "earlier run",
+                      problem4CrossShortOfQ(), SearchStatus::ModelFailed, nullptr, nullptr, nullptr},
+        WaterFlowCase{"CounterInletAtWetBulb", "refused by rule: tw,in not above twb",
+                      problem4Counter(30, 36), SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
+        WaterFlowCase{"CrossInletAtWetBulb", "refused by rule: tw,in not above twb", problem4Cross(22, 22),
+                      SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
+        WaterFlowCase{"CrossInletBelowWetBulb", "refused by rule: tw,in not above twb", problem4Cross(20, 22),
+                      SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
+        WaterFlowCase{"CounterNoHeat", "refused by rule: Q <= 0", withQ(problem4Counter(), 0),
+                      SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
+        WaterFlowCase{"CrossNoHeat", "refused by rule: Q <= 0", withQ(problem4Cross(), 0),
+                      SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
+        WaterFlowCase{"CounterZeroNtu", "refused by rule: NTU3 <= 0", withNtu3(problem4Counter(), 0),
+                      SearchStatus::InvalidInput, nullptr, nullptr, nullptr},
+        WaterFlowCase{"CrossZeroNtu", "refused by rule: NTU3 <= 0", withNtu3(problem4Cross(), 0),
+                      SearchStatus::InvalidInput, nullptr, nullptr, nullptr}),
+    caseName<WaterFlowCase>);
 
 // ---- Hostile inputs: every search ends at once; a found point is finite and valid.
 
