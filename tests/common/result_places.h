@@ -8,13 +8,14 @@
 
 #include "common/core/result_table.h"
 #include "common/ui/window_kit.h"
+#include "common/ui/window_table.h"
+#include "tests/common/window_shows.h"
 
 #include <QLabel>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -111,16 +112,29 @@ inline QString headingAndCaption(const QWidget& control) {
     return heading + " / " + caption;
 }
 
-// The place of each control `rows` name as the window shows it, found by `controlNamed` and read by
-// `captionOf`; a control the window lacks has no place.
+// The place of each control `rows` name as the window shows it, the control taken from the window's
+// index of its controls and its place read by `captionOf`; a control the index lacks has no place.
 template <class Rows>
-std::vector<CaptionPlace> shownPlaces(const Rows& rows,
-                                      const std::function<const QWidget*(std::string_view)>& controlNamed,
+std::vector<CaptionPlace> shownPlaces(const Rows& rows, const common::ControlIndex& controls,
                                       QString (*captionOf)(const QWidget&) = &headingAndCaption) {
     std::vector<CaptionPlace> places;
     for (const auto& row : rows)
-        if (const QWidget* control = controlNamed(row.control))
+        if (const QWidget* control = common::controlOf(controls, row.control))
             places.push_back({row.control, captionOf(*control).toStdString()});
+    return places;
+}
+
+// The same for a window that keeps no index: its own control of each name (ownControl).
+template <class Rows>
+std::vector<CaptionPlace> shownPlaces(const Rows& rows, const QWidget& window,
+                                      QString (*captionOf)(const QWidget&) = &headingAndCaption) {
+    std::vector<CaptionPlace> places;
+    for (const auto& row : rows) {
+        const QString name =
+            QString::fromUtf8(row.control.data(), static_cast<qsizetype>(row.control.size()));
+        if (const QWidget* control = ownControl(window, name))
+            places.push_back({row.control, captionOf(*control).toStdString()});
+    }
     return places;
 }
 
