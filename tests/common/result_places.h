@@ -60,7 +60,9 @@ QStringList misplacedResults(std::type_identity_t<std::span<const common::Result
             misplaced << text(row.control) + ": a quantity without a caption";
         else if (std::ranges::none_of(captions, namesPlace))
             misplaced << text(row.control) + " writes the quantity of \"" + text(named->caption) +
-                             "\" beside \"" + text(place->caption) + "\"";
+                             "\" beside " +
+                             (place->caption.empty() ? QString("no caption")
+                                                     : "\"" + text(place->caption) + "\"");
     }
     return misplaced;
 }
