@@ -35,7 +35,7 @@ struct CaptionPlace {
 // places has a row for each.
 template <class Result> struct QuantityCaption {
     double Result::*value;
-    std::string_view caption;
+    std::string caption;
 };
 
 // One line for each result row whose control has no place row, whose quantity has no caption, or
@@ -112,6 +112,11 @@ inline QString headingAndCaption(const QWidget& control) {
     if (heading.isEmpty()) return caption;
     if (caption.isEmpty()) return heading;
     return heading + " / " + caption;
+}
+
+// The place headingAndCaption gives a control under `heading` on the line of `caption`.
+inline std::string inColumn(std::string_view heading, std::string_view caption) {
+    return std::string(heading) + " / " + std::string(caption);
 }
 
 // The place of each control `rows` name as the window shows it, the control taken from the window's
