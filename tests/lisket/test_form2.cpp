@@ -579,9 +579,9 @@ class TestForm2 : public QObject, Form2Fixture {
             "Heat Loss (tins3) [W]", "Heat Loss (tins4) [W]"};
         QStringList misplaced;
         for (std::size_t i = 0; i < rowCaptions.size(); ++i) {
-            const std::string surface = "Tsurface [oC] / " + rowCaptions[i];
             const std::vector<testsupport::QuantityCaption<VesselSurface>> captions{
-                {&VesselSurface::Q, rowCaptions[i]}, {&VesselSurface::Ts, surface}};
+                {&VesselSurface::Q, rowCaptions[i]},
+                {&VesselSurface::Ts, testsupport::inColumn("Tsurface [oC]", rowCaptions[i])}};
             const auto& rows = lisket::kVesselResults[i];
             misplaced << testsupport::misplacedResults<VesselSurface>(
                 rows, testsupport::shownPlaces(rows, *w), captions);

@@ -595,9 +595,9 @@ class TestForm3 : public QObject {
         Form3& w = open();
         QStringList misplaced;
         for (std::size_t i = 0; i < rowCaptions.size(); ++i) {
-            const std::string surface = "Tsurface [oC] / " + rowCaptions[i];
-            const std::vector<testsupport::QuantityCaption<PipeLoss>> captions{{&PipeLoss::q, rowCaptions[i]},
-                                                                               {&PipeLoss::Ts, surface}};
+            const std::vector<testsupport::QuantityCaption<PipeLoss>> captions{
+                {&PipeLoss::q, rowCaptions[i]},
+                {&PipeLoss::Ts, testsupport::inColumn("Tsurface [oC]", rowCaptions[i])}};
             const PipeRowResults& rows = kSinglePipeResults[i];
             misplaced << testsupport::misplacedResults<PipeLoss>(rows, testsupport::shownPlaces(rows, w),
                                                                  captions);
