@@ -52,7 +52,7 @@ QStringList misplacedResults(std::type_identity_t<std::span<const common::Result
         const auto place = std::ranges::find(places, row.control, &CaptionPlace::control);
         const auto named = std::ranges::find(captions, row.value, &QuantityCaption<Result>::value);
         const auto namesPlace = [&](const QuantityCaption<Result>& c) {
-            return c.value == row.value && place != places.end() && c.caption == place->caption;
+            return c.value == row.value && c.caption == place->caption; // asked only of a found place
         };
         if (place == places.end())
             misplaced << text(row.control) + ": no place row";
