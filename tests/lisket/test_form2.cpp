@@ -2,9 +2,11 @@
 // the worked values of the three shapes in both locales, refusals and hostile inputs.
 #include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
+#include "lisket/engine/vessel_loss.h"
 #include "lisket/form2_vessel.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
+#include "tests/common/result_places.h"
 #include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 #include "tests/lisket/lisket_test_support.h"
@@ -16,7 +18,9 @@
 #include <QtTest>
 #include <array>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 using lisket::Form2;
 using namespace lisket::test;
@@ -562,6 +566,27 @@ class TestForm2 : public QObject, Form2Fixture {
             QVERIFY(w->grab().save(dir + QStringLiteral("/form2_shape%1.png").arg(shape)));
         }
         QVERIFY(lisket::mdiForm1().grab().save(dir + "/mdiform1_form2.png"));
+    }
+
+    // Each row of the vessel's result tables and the window's place of its label: a heat loss stands
+    // beside its row's caption. A surface temperature has no caption beside it: the column's heading
+    // "Tsurface [oC]" names it, and its row's caption on the same line the thickness.
+    void resultCaptionsNameTheirQuantities() {
+        using lisket::VesselSurface;
+        // The row captions top to bottom, as the window's design lists them.
+        const std::array<std::string, lisket::kVesselResults.size()> rowCaptions{
+            "Heat Loss (bare vessel) [W]", "Heat Loss (tins1) [W]", "Heat Loss (tins2) [W]",
+            "Heat Loss (tins3) [W]", "Heat Loss (tins4) [W]"};
+        QStringList misplaced;
+        for (std::size_t i = 0; i < rowCaptions.size(); ++i) {
+            const std::vector<testsupport::QuantityCaption<VesselSurface>> captions{
+                {&VesselSurface::Q, rowCaptions[i]},
+                {&VesselSurface::Ts, testsupport::inColumn("Tsurface [oC]", rowCaptions[i])}};
+            const auto& rows = lisket::kVesselResults[i];
+            misplaced << testsupport::misplacedResults<VesselSurface>(
+                rows, testsupport::shownPlaces(rows, *w), captions);
+        }
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join("; ")));
     }
 };
 

@@ -1,9 +1,11 @@
 // The single-pipe window through its real widgets: typing filter, leave checks, completeness,
 // the pipe list, Clear and test data, the worked values in both locales and the refusals.
+#include "lisket/engine/pipe_loss.h"
 #include "lisket/form3_single_pipe.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
 #include "tests/common/layout_checks.h"
+#include "tests/common/result_places.h"
 #include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 #include "tests/lisket/lisket_test_support.h"
@@ -15,7 +17,10 @@
 #include <QMdiArea>
 #include <QStyleOptionGroupBox>
 #include <QtTest>
+#include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace lisket;
 
@@ -577,6 +582,27 @@ class TestForm3 : public QObject {
         w.Command1_Click();
         QVERIFY(w.grab().save(dir + "/form3.png"));
         QVERIFY(mdiForm1().grab().save(dir + "/mdiform1_form3.png"));
+    }
+
+    // Each row of the single pipe's result tables and the window's place of its label: a heat loss
+    // stands beside its row's caption. A surface temperature has no caption beside it: the column's
+    // heading "Tsurface [oC]" names it, and its row's caption on the same line the thickness.
+    void resultCaptionsNameTheirQuantities() {
+        // The row captions top to bottom, as the window's design lists them.
+        const std::array<std::string, kSinglePipeResults.size()> rowCaptions{
+            "Heat Loss (bare pipe) [W/m]", "Heat Loss (tins1) [W/m]", "Heat Loss (tins2) [W/m]",
+            "Heat Loss (tins3) [W/m]",     "Heat Loss (tins4) [W/m]", "Heat Loss (tins5) [W/m]"};
+        Form3& w = open();
+        QStringList misplaced;
+        for (std::size_t i = 0; i < rowCaptions.size(); ++i) {
+            const std::vector<testsupport::QuantityCaption<PipeLoss>> captions{
+                {&PipeLoss::q, rowCaptions[i]},
+                {&PipeLoss::Ts, testsupport::inColumn("Tsurface [oC]", rowCaptions[i])}};
+            const PipeRowResults& rows = kSinglePipeResults[i];
+            misplaced << testsupport::misplacedResults<PipeLoss>(rows, testsupport::shownPlaces(rows, w),
+                                                                 captions);
+        }
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join("; ")));
     }
 };
 

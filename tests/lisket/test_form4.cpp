@@ -5,6 +5,7 @@
 #include "lisket/form4_multiple_pipes.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
+#include "tests/common/result_places.h"
 #include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 #include "tests/lisket/lisket_test_support.h"
@@ -14,6 +15,7 @@
 #include <QMdiArea>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
 using lisket::Form4;
 using namespace lisket::test;
@@ -289,6 +291,31 @@ class TestForm4 : public QObject, Form4Fixture {
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QVERIFY(w->grab().save(dir + "/form4.png"));
         QVERIFY(lisket::mdiForm1().grab().save(dir + "/mdiform1_form4.png"));
+    }
+
+    // Each row of the multiple pipes' result tables and the window's place of its label: a total
+    // stands beside its caption. A pipe's losses have no caption beside them: the pipe table's column
+    // headings name them (each pipe row writes through its own controls, so its column is the place).
+    void resultCaptionsNameTheirQuantities() {
+        using lisket::MultiplePipesResult;
+        using lisket::PipeRunResult;
+        // As the window's design lists them.
+        const std::vector<testsupport::QuantityCaption<MultiplePipesResult>> totals{
+            {&MultiplePipesResult::totalBare_kW, "Total Losses of Bare Pipes [kW]"},
+            {&MultiplePipesResult::totalIns_kW, "Total Losses of Insulated  Pipes [kW]"}};
+        const std::vector<testsupport::QuantityCaption<PipeRunResult>> columns{
+            {&PipeRunResult::Qbare, "Bare Pipe Losses [W]"},
+            {&PipeRunResult::Qins, "Insulated Pipe Losses [W]"}};
+        QStringList misplaced = testsupport::misplacedResults<MultiplePipesResult>(
+            lisket::kPipeTotalResults, testsupport::shownPlaces(lisket::kPipeTotalResults, *w), totals);
+        for (int index = lisket::kFirstPipeRow; index < lisket::kFirstPipeRow + lisket::kPipeRows; ++index) {
+            const auto places = testsupport::shownPlaces(lisket::kPipeRunResults, w->row(index).controls,
+                                                         &testsupport::headingAbove);
+            for (const QString& line :
+                 testsupport::misplacedResults<PipeRunResult>(lisket::kPipeRunResults, places, columns))
+                misplaced << QStringLiteral("row %1, ").arg(index) + line;
+        }
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join("; ")));
     }
 };
 

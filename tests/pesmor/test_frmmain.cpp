@@ -7,6 +7,7 @@
 #include "common/ui/shown_results.h"
 #include "pesmor/frmmain_main_window.h"
 #include "pesmor/pesmor_app.h"
+#include "tests/common/result_places.h"
 #include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 
@@ -18,7 +19,9 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 #include <memory>
+#include <vector>
 
 using pesmor::frmMain;
 
@@ -953,6 +956,76 @@ class TestFrmMain : public QObject {
         QCOMPARE(settings.value("MainTop").toString(), common::plainText(frame.y() * 15.0));
         QCOMPARE(settings.value("MainWidth").toString(), common::plainText(frame.width() * 15.0));
         QCOMPARE(settings.value("MainHeight").toString(), common::plainText(frame.height() * 15.0));
+    }
+
+    // Each row of the window's result tables and the place of its label: the caption on the left of
+    // the value names the quantity the row writes there. Row 2 of the boundary values keeps three
+    // captions at one place over one value: each option shows its own once its inputs are accepted.
+    void resultCaptionsNameTheirQuantities() {
+        using pesmor::BoundaryValues;
+        using pesmor::MixtureValues;
+        using pesmor::MoistAirState;
+        using testsupport::captionBeside;
+        using testsupport::misplacedResults;
+        using testsupport::shownPlaces;
+        // As the window's design lists them.
+        const std::vector<testsupport::QuantityCaption<MoistAirState>> state{
+            {&MoistAirState::p, "Absolute pressure, Pa  [bar]"},
+            {&MoistAirState::tdb, "Dry bulb temperature, tdb  [oC]"},
+            {&MoistAirState::twb, "Wet bulb temperature, twb  [oC]"},
+            {&MoistAirState::tdp, "Dew point temperature, tdp  [oC]"},
+            {&MoistAirState::x, "Absolute humidity, x  [-]"},
+            {&MoistAirState::ro, "Density, ro [kg/m3]"},
+            {&MoistAirState::h, "Enthalpy, h  [kJ/kg]"},
+            {&MoistAirState::pv, "Vapor pressure, pv  [bar]"},
+            {&MoistAirState::RH, "Relative humidity, RH  [%]"},
+        };
+        const std::vector<testsupport::QuantityCaption<MixtureValues>> mixture{
+            {&MixtureValues::cp, "Specific Heat, cp  [kJ/kgda]"},
+            {&MixtureValues::lam, "Thermal Conductivity, lam  [W/mK]"},
+            {&MixtureValues::mi, "Dynamic Viscosity, mi  [Pa s]"},
+            {&MixtureValues::Pr, "Prandtl Number, Pr  [-]"},
+        };
+        const std::vector<testsupport::QuantityCaption<BoundaryValues>> bounds{
+            {&BoundaryValues::tmax, "Maximum dry bulb temperature, [oC]"},
+            {&BoundaryValues::twbmin, "Minimum wet bulb temperature, [oC]"},
+            {&BoundaryValues::hmin, "Minimum enthalpy, [kJ/kg]"},
+            {&BoundaryValues::xmax, "Maximum absolute humidity, [-]"},
+            {&BoundaryValues::hmax, "Maximum enthalpy, [kJ/kg]"},
+        };
+        QStringList misplaced = misplacedResults<MoistAirState>(
+            pesmor::kStateResults, shownPlaces(pesmor::kStateResults, w->controls(), &captionBeside), state);
+        misplaced << misplacedResults<MixtureValues>(
+            pesmor::kMixtureResults, shownPlaces(pesmor::kMixtureResults, w->controls(), &captionBeside),
+            mixture);
+
+        // The boundary rows each option shows after a pressure of 1 bar and its first input; option 3
+        // keeps row 1 hidden.
+        struct OptionRows {
+            int option;
+            const char* first;
+            std::vector<double BoundaryValues::*> shown;
+        };
+        const std::array<OptionRows, 5> options{{
+            {0, "20", {&BoundaryValues::tmax}},
+            {1, "20", {&BoundaryValues::tmax, &BoundaryValues::twbmin}},
+            {2, "20", {&BoundaryValues::tmax, &BoundaryValues::hmin, &BoundaryValues::hmax}},
+            {3, "0.01", {&BoundaryValues::hmin, &BoundaryValues::hmax}},
+            {4, "20", {&BoundaryValues::tmax, &BoundaryValues::xmax}},
+        }};
+        for (const OptionRows& o : options) {
+            choose(o.option);
+            enter(w->Text2, "1");
+            enter(w->Text3, o.first);
+            std::vector<pesmor::BoundaryRow> rows;
+            for (double BoundaryValues::*value : o.shown)
+                rows.push_back(pesmor::boundaryRow(value).front());
+            for (const QString& line : misplacedResults<BoundaryValues>(
+                     rows, shownPlaces(rows, w->controls(), &captionBeside), bounds))
+                misplaced << QStringLiteral("option %1, ").arg(o.option) + line;
+        }
+        QCOMPARE(seams->messageTexts(), QStringList{});
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join("; ")));
     }
 };
 

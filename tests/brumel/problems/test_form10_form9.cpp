@@ -12,6 +12,7 @@
 #include "brumel/problems/result_tables.h"
 #include "brumel/shell/frmmain_main_window.h"
 #include "tests/brumel/brumel_window_test.h"
+#include "tests/brumel/problems/result_captions.h"
 #include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 
@@ -358,6 +359,48 @@ class Problem3Test : public BrumelWindowTest {
                                        brumel::kForm9Results.inlet, brumel::kForm9Results.outlet,
                                        brumel::kForm9Results.indicators),
                  QStringList());
+    }
+
+    // Each row of the window's result tables and the place of its field or label: the caption on its
+    // line names the quantity the row writes there. The new outlet air has no caption beside it: it
+    // stands in the grid of the air frame, whose column heading names the state and whose row
+    // caption, beside Problem 1's outlet air, names the quantity.
+    void resultCaptionsNameTheirQuantities_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Form10") << "Form10";
+        QTest::newRow("Form9") << "Form9";
+    }
+    void resultCaptionsNameTheirQuantities() {
+        QFETCH(QString, window);
+        using testsupport::inColumn;
+        // As the windows' designs list them; they differ only in the heading of the new outlet air (the
+        // counter-flow window's tables hold no inlet air, the cross-flow window's no fields).
+        const auto captions = [](const char* outlet3) {
+            return ProblemCaptions<Problem3Inputs, Problem3Result>{
+                .fields = {{&Problem3Inputs::L3_kg_s, "Water mass flow rate (3), [kg/s]"},
+                           {&Problem3Inputs::G3_kg_s, "Air mass flow rate (3), [kg/s]"}},
+                .result = {{&Problem3Result::LoverG3, "Ratio  L(3) / G(3),  [-]"},
+                           {&Problem3Result::NTU3, "Number of transfer units (3), [kW/(kJ/kg)]"},
+                           {&Problem3Result::Q3_kW, "Heat capacity (3), [kW]"},
+                           {&Problem3Result::t3_degC, "Water temperature OUT, [oC]"},
+                           {&Problem3Result::taOut_degC, inColumn(outlet3, " tdb,out  [oC]")},
+                           {&Problem3Result::hOut_kJ_kg, inColumn(outlet3, "h,out  [kJ/kg]")}},
+                .inlet = {{&AirState::twb_degC, "Wet bulb temperature IN (1), [oC]"},
+                          {&AirState::h_kJ_kg, "Enthalpy of air IN (1), [kJ/kg]"},
+                          {&AirState::x_kg_kg, "Absolut humidity IN (1),  [-]"}},
+                .outlet = {{&AirState::twb_degC, inColumn(outlet3, " twb,out  [oC]")},
+                           {&AirState::RH_percent, inColumn(outlet3, " RH,out  [%]")},
+                           {&AirState::x_kg_kg, inColumn(outlet3, "x,out  [-]")}},
+                .indicators = {{&CoolingIndicators::coolingDegree, "Cooling degree [-]"},
+                               {&CoolingIndicators::range_K, "Range  [oC]"},
+                               {&CoolingIndicators::approach_K, "Approach [oC]"}},
+            };
+        };
+        const bool isCounter = counterFlow(window);
+        const QStringList misplaced = misplacedProblemResults(
+            problemWindow(window), isCounter ? brumel::kForm10Results : brumel::kForm9Results,
+            captions(isCounter ? "Outlet (3)" : "Outlet Air (3)"));
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join("; ")));
     }
 };
 

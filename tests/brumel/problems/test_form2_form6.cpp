@@ -10,6 +10,7 @@
 #include "brumel/problems/result_tables.h"
 #include "brumel/shell/frmmain_main_window.h"
 #include "tests/brumel/brumel_window_test.h"
+#include "tests/brumel/problems/result_captions.h"
 #include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 
@@ -301,6 +302,84 @@ class Problem2Test : public BrumelWindowTest {
                                        brumel::kForm6Results.inlet, brumel::kForm6Results.outlet,
                                        brumel::kForm6Results.indicators),
                  QStringList());
+    }
+
+    // Each row of the window's result tables and the place of its field or label: the caption on its
+    // line names the quantity the row writes there. The air states stand in a grid under the columns
+    // "Inlet Air (2)" and "Outlet Air (2)"; the design dry and wet bulb show twice, as design data and
+    // as the inlet air.
+    void resultCaptionsNameTheirQuantities_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Form2") << "Form2";
+        QTest::newRow("Form6") << "Form6";
+    }
+    void resultCaptionsNameTheirQuantities() {
+        QFETCH(QString, window);
+        using testsupport::inColumn;
+        // As the windows' designs list them.
+        const ProblemCaptions<Problem2Inputs, Problem2Result> counter{
+            .fields = {{&Problem2Inputs::Ld_kg_s, "Water mass flow rate, [kg/s]"},
+                       {&Problem2Inputs::Gd_kg_s, "Air mass flow rate, [kg/s]"},
+                       {&Problem2Inputs::twIn_degC, " Water temperature IN, [oC]"},
+                       {&Problem2Inputs::twOut_degC, "Water temperature OUT, [oC]"},
+                       {&Problem2Inputs::twb_degC, "Ambient wet bulb temp. IN, [oC]"},
+                       {&Problem2Inputs::tdb_degC, "Ambient dry bulb temp. IN, [oC]"}},
+            .result = {{&Problem2Result::Qd_kW, "Design heat capacity, Qd [kW]"},
+                       {&Problem2Result::tdb_degC, "Ambient dry bulb temperature IN, [oC]"},
+                       {&Problem2Result::tdb_degC, inColumn("Inlet Air (2)", "tdb,in  [oC]")},
+                       {&Problem2Result::twb_degC, "Ambient wet bulb temp. IN, [oC]"},
+                       {&Problem2Result::twb_degC, inColumn("Inlet Air (2)", "twb,in  [oC]")},
+                       {&Problem2Result::twIn_degC, "Water temperature IN, [oC]"},
+                       {&Problem2Result::taOut_degC, inColumn("Outlet Air (2)", "tdb,out  [oC]")},
+                       {&Problem2Result::hOut_kJ_kg, inColumn("Outlet Air (2)", "h,out  [kJ/kg]")},
+                       {&Problem2Result::t2_degC, "Water temperature OUT for NTU (2) = const., [oC]"},
+                       {&Problem2Result::Qa_kW, " Heat capacity, Qa [kW]"},
+                       {&Problem2Result::deviation_percent, "( Qa - Qd ) / Qd * 100,  [%]"},
+                       {&Problem2Result::NTU1, "Number of transfer units - NTU (2), [kW/(kJ/kg)]"}},
+            .inlet = {{&AirState::h_kJ_kg, inColumn("Inlet Air (2)", "h,in  [kJ/kg]")},
+                      {&AirState::RH_percent, inColumn("Inlet Air (2)", "RH,in  [%]")},
+                      {&AirState::x_kg_kg, inColumn("Inlet Air (2)", "x,in  [-]")}},
+            .outlet = {{&AirState::twb_degC, inColumn("Outlet Air (2)", "twb,out  [oC]")},
+                       {&AirState::RH_percent, inColumn("Outlet Air (2)", "RH,out  [%]")},
+                       {&AirState::x_kg_kg, inColumn("Outlet Air (2)", "x,out  [-]")}},
+            .indicators = {{&CoolingIndicators::coolingDegree, "Cooling degree [-]"},
+                           {&CoolingIndicators::range_K, "Range  [oC]"},
+                           {&CoolingIndicators::approach_K, "Approach, [oC]"}},
+        };
+        const ProblemCaptions<Problem2Inputs, Problem2Result> cross{
+            .fields = {{&Problem2Inputs::Ld_kg_s, "Water mass flow rate, [kg/s]"},
+                       {&Problem2Inputs::Gd_kg_s, "Air mass flow rate, [kg/s]"},
+                       {&Problem2Inputs::twIn_degC, " Water temperature IN, [oC]"},
+                       {&Problem2Inputs::twOut_degC, "Water temperature OUT, [oC]"},
+                       {&Problem2Inputs::twb_degC, "Ambient wet bulb temp. IN, [oC]"},
+                       {&Problem2Inputs::tdb_degC, "Ambient dry bulb temp. IN, [oC]"}},
+            .result = {{&Problem2Result::Qd_kW, "Design heat capacity, Qd [kW]"},
+                       {&Problem2Result::tdb_degC, "Ambient dry bulb temperature IN, [oC]"},
+                       {&Problem2Result::tdb_degC, inColumn("Inlet Air (2)", " tdb,in  [oC]")},
+                       {&Problem2Result::twb_degC, "Ambient wet bulb temp. IN, [oC]"},
+                       {&Problem2Result::twb_degC, inColumn("Inlet Air (2)", "twb,in  [oC]")},
+                       {&Problem2Result::twIn_degC, "Water temperature IN, [oC]"},
+                       {&Problem2Result::taOut_degC, inColumn("Outlet Air (2)", "tdb,out  [oC]")},
+                       {&Problem2Result::hOut_kJ_kg, inColumn("Outlet Air (2)", "h,out  [kJ/kg]")},
+                       {&Problem2Result::t2_degC, "Water temperature OUT for NTU (2) = const., [oC]"},
+                       {&Problem2Result::Qa_kW, " Heat capacity, Qa [kW] "},
+                       {&Problem2Result::deviation_percent, "( Qa - Qd ) / Qd * 100,  [%]"},
+                       {&Problem2Result::NTU1, "Number of transfer units - NTU (2), [kW/(kJ/kg)]"}},
+            .inlet = {{&AirState::h_kJ_kg, inColumn("Inlet Air (2)", "h,in  [kJ/kg]")},
+                      {&AirState::RH_percent, inColumn("Inlet Air (2)", " RH,in  [%]")},
+                      {&AirState::x_kg_kg, inColumn("Inlet Air (2)", "x,in  [-]")}},
+            .outlet = {{&AirState::twb_degC, inColumn("Outlet Air (2)", "twb,out  [oC]")},
+                       {&AirState::RH_percent, inColumn("Outlet Air (2)", "RH,out  [%]")},
+                       {&AirState::x_kg_kg, inColumn("Outlet Air (2)", "x,out  [-]")}},
+            .indicators = {{&CoolingIndicators::coolingDegree, "Cooling degree [-]"},
+                           {&CoolingIndicators::range_K, "Range  [oC]"},
+                           {&CoolingIndicators::approach_K, "Approach  [oC]"}},
+        };
+        const bool isCounter = counterFlow(window);
+        const QStringList misplaced = misplacedProblemResults(
+            problemWindow(window), isCounter ? brumel::kForm2Results : brumel::kForm6Results,
+            isCounter ? counter : cross);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join("; ")));
     }
 };
 

@@ -12,12 +12,14 @@
 #include "brumel/shell/frmmain_main_window.h"
 #include "common/ui/leave_guard.h"
 #include "tests/brumel/brumel_window_test.h"
+#include "tests/brumel/problems/result_captions.h"
 #include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
+#include <array>
 #include <memory>
 
 using namespace brumel;
@@ -361,6 +363,62 @@ class Form3Form4Test : public BrumelWindowTest {
                                        brumel::kForm4Results.inlet, brumel::kForm4Results.outlet,
                                        brumel::kForm4Results.indicators),
                  QStringList());
+    }
+
+    // Each row of the window's result tables and the place of its field or label: the caption on its
+    // line names the quantity the row writes there. The air states have no caption beside them: they
+    // stand in a grid whose column headings name the inlet and outlet air and whose row captions name
+    // the quantities.
+    void resultCaptionsNameTheirQuantities_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Form3") << "Form3";
+        QTest::newRow("Form4") << "Form4";
+    }
+    void resultCaptionsNameTheirQuantities() {
+        QFETCH(QString, window);
+        using testsupport::inColumn;
+        // The air grid of each window: its column headings and its row captions tdb, twb, h, RH, x.
+        struct AirGrid {
+            const char* inlet;
+            const char* outlet;
+            std::array<const char*, 5> rows;
+        };
+        const AirGrid counterGrid{
+            "Inlet air (4)", "Outlet air (4)", {"tdb  [oC]", "twb  [oC]", "h [kJ/kg]", "RH [%]", "x [-]"}};
+        const AirGrid crossGrid{
+            "Inlet air(4)", "Outlet air(4)", {"tdb  [oC]", "twb  [oC] ", "h [kJ/kg] ", "RH [%] ", "x [-] "}};
+        // As the windows' designs list them; they differ only in their air grids.
+        const auto captions = [](const AirGrid& g) {
+            return ProblemCaptions<Problem4Inputs, Problem4Result>{
+                .fields = {{&Problem4Inputs::Q_kW, "Heat capacity (4), [kW]"},
+                           {&Problem4Inputs::twIn_degC, "Water temperature IN (4), [oC]"},
+                           {&Problem4Inputs::tdb_degC, "Ambient dry bulb temp. IN (4), [oC]"},
+                           {&Problem4Inputs::twb_degC, "Ambient wet bulb temp. IN (4), [oC]"}},
+                .result = {{&Problem4Result::L_kg_s, "Water mass flow rate (4), [kg/s]"},
+                           {&Problem4Result::G_kg_s, "Air mass flow rate (4), [kg/s]"},
+                           {&Problem4Result::LoverG3, "L / G, (4)  [-]"},
+                           {&Problem4Result::twOut_degC, " Water temperature OUT (4), [oC]"},
+                           {&Problem4Result::NTU, "Number of transfer units (4), [kW/(kJ/kg)]"},
+                           {&Problem4Result::tdb_degC, inColumn(g.inlet, g.rows[0])},
+                           {&Problem4Result::twb_degC, inColumn(g.inlet, g.rows[1])},
+                           {&Problem4Result::taOut_degC, inColumn(g.outlet, g.rows[0])},
+                           {&Problem4Result::hOut_kJ_kg, inColumn(g.outlet, g.rows[2])}},
+                .inlet = {{&AirState::h_kJ_kg, inColumn(g.inlet, g.rows[2])},
+                          {&AirState::RH_percent, inColumn(g.inlet, g.rows[3])},
+                          {&AirState::x_kg_kg, inColumn(g.inlet, g.rows[4])}},
+                .outlet = {{&AirState::twb_degC, inColumn(g.outlet, g.rows[1])},
+                           {&AirState::RH_percent, inColumn(g.outlet, g.rows[3])},
+                           {&AirState::x_kg_kg, inColumn(g.outlet, g.rows[4])}},
+                .indicators = {{&CoolingIndicators::coolingDegree, "Cooling degree [-]"},
+                               {&CoolingIndicators::range_K, "Range  [oC]"},
+                               {&CoolingIndicators::approach_K, "Approach [oC]"}},
+            };
+        };
+        const bool isCounter = counterFlow(window);
+        const QStringList misplaced = misplacedProblemResults(
+            problemWindow(window), isCounter ? brumel::kForm3Results : brumel::kForm4Results,
+            captions(isCounter ? counterGrid : crossGrid));
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join("; ")));
     }
 };
 

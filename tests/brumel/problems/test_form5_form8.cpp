@@ -13,6 +13,7 @@
 #include "brumel/shell/frmmain_main_window.h"
 #include "common/ui/leave_guard.h"
 #include "tests/brumel/brumel_window_test.h"
+#include "tests/brumel/problems/result_captions.h"
 #include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
 
@@ -607,6 +608,67 @@ class Problem1Test : public BrumelWindowTest {
                                        brumel::kForm8Results.inlet, brumel::kForm8Results.outlet,
                                        brumel::kForm8Results.indicators),
                  QStringList());
+    }
+
+    // Each row of the window's result tables and the place of its field or label: the caption on its
+    // line names the quantity the row writes there.
+    void resultCaptionsNameTheirQuantities_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Form5") << "Form5";
+        QTest::newRow("Form8") << "Form8";
+    }
+    void resultCaptionsNameTheirQuantities() {
+        QFETCH(QString, window);
+        // As the windows' designs list them.
+        const ProblemCaptions<Problem1Inputs, Problem1Result> counter{
+            .fields = {{&Problem1Inputs::L_kg_s, "Water mass flow rate, [kg/s]"},
+                       {&Problem1Inputs::G_kg_s, "Air mass flow rate, [kg/s]"},
+                       {&Problem1Inputs::twIn_degC, " Water temperature IN, [oC]"},
+                       {&Problem1Inputs::twOut_degC, " Water temperature OUT, [oC]"},
+                       {&Problem1Inputs::p_bar, "Ambient air pressure, [bar]"},
+                       {&Problem1Inputs::tdb_degC, "Ambient dry bulb temp. IN, [oC]"},
+                       {&Problem1Inputs::RH_percent, "Ambient air relative humidity IN, [%]"}},
+            .result = {{&Problem1Result::NTU, "Number of transfer units (1), [kW/(kJ/kg)]"},
+                       {&Problem1Result::Q_kW, "Heat capacity, [kW]"},
+                       {&Problem1Result::taOut_degC, "Outlet (exhaust) dry bulb temp, [oC]"},
+                       {&Problem1Result::hOut_kJ_kg, "Enthalpy of outlet air, [kJ/kg]"}},
+            .inlet = {{&AirState::twb_degC, "Wet bulb temperature IN, [oC]"},
+                      {&AirState::h_kJ_kg, "Enthalpy of air. IN, [kJ/kg]"},
+                      {&AirState::x_kg_kg, "Absolut humidity IN,  [-]"}},
+            .outlet = {{&AirState::twb_degC, "Outlet (exhaust) wet bulb temp, [oC]"},
+                       {&AirState::RH_percent, "Relative humidity OUT, [%]"},
+                       {&AirState::x_kg_kg, "Absolut humidity OUT,  [-]"}},
+            .indicators = {{&CoolingIndicators::coolingDegree, "Cooling degree, [-]"},
+                           {&CoolingIndicators::range_K, "Range, [oC]"},
+                           {&CoolingIndicators::approach_K, "Approach, [oC]"}},
+        };
+        const ProblemCaptions<Problem1Inputs, Problem1Result> cross{
+            .fields = {{&Problem1Inputs::L_kg_s, "Water mass flow rate, [kg/s]"},
+                       {&Problem1Inputs::G_kg_s, "Air mass flow rate, [kg/s]"},
+                       {&Problem1Inputs::twIn_degC, "Water temperature IN, [oC]"},
+                       {&Problem1Inputs::twOut_degC, "Water temperature OUT, [oC]"},
+                       {&Problem1Inputs::p_bar, "Ambient air pressure, [bar]"},
+                       {&Problem1Inputs::tdb_degC, "Ambient dry bulb temp. IN, [oC]"},
+                       {&Problem1Inputs::RH_percent, "Amb. air relative humidity IN, [%]"}},
+            .result = {{&Problem1Result::NTU, "Number of transfer units, [kW/(kJ/kg)]"},
+                       {&Problem1Result::Q_kW, "Heat capacity, [kW]"},
+                       {&Problem1Result::taOut_degC, "Outlet (exhaust) dry bulb temp, [oC]"},
+                       {&Problem1Result::hOut_kJ_kg, "Enthalpy of outlet air, [kJ/kg]"}},
+            .inlet = {{&AirState::twb_degC, "Wet bulb temperature IN, [oC]"},
+                      {&AirState::h_kJ_kg, "Enthalpy of air. IN, [kJ/kg]"},
+                      {&AirState::x_kg_kg, "Absolut humidity IN,  [-]"}},
+            .outlet = {{&AirState::twb_degC, "Outlet (exhaust) wet bulb temp, [oC]"},
+                       {&AirState::RH_percent, "Relative humidity OUT,  [%]"},
+                       {&AirState::x_kg_kg, "Absolut humidity OUT,  [-]"}},
+            .indicators = {{&CoolingIndicators::coolingDegree, "Cooling degree [-]"},
+                           {&CoolingIndicators::range_K, "Range, [oC]"},
+                           {&CoolingIndicators::approach_K, "Approach, [oC]"}},
+        };
+        const bool isCounter = counterFlow(window);
+        const QStringList misplaced = misplacedProblemResults(
+            problemWindow(window), isCounter ? brumel::kForm5Results : brumel::kForm8Results,
+            isCounter ? counter : cross);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join("; ")));
     }
 };
 

@@ -6,9 +6,9 @@
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form6_condenser.h"
 #include "orvane/solver/form7_evaporator.h"
+#include "tests/common/result_places.h"
 #include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
-#include "tests/orvane/solver/result_places.h"
 
 #include "common/ui/leave_guard.h"
 #include "common/ui/shown_results.h"
@@ -48,7 +48,7 @@ QLineEdit* box(PhaseChangeWindow* w, const QString& name) {
 // list their results.
 using solver::CondenserOperatingPoint;
 using solver::EvaporatorOperatingPoint;
-const std::vector<orvane::test::QuantityCaption<CondenserOperatingPoint>> kCondenserCaptions{
+const std::vector<testsupport::QuantityCaption<CondenserOperatingPoint>> kCondenserCaptions{
     {&CondenserOperatingPoint::Tcon_degC, "Tcon  [oC] ="},
     {&CondenserOperatingPoint::UA_kW_K, "UA  [kW/K] ="},
     {&CondenserOperatingPoint::Q_kW, "Q  [kW] ="},
@@ -61,7 +61,7 @@ const std::vector<orvane::test::QuantityCaption<CondenserOperatingPoint>> kConde
     {&CondenserOperatingPoint::TcOut_degC, "Tc,out  [oC] ="},
     {&CondenserOperatingPoint::TcAve_degC, "Tc,ave  [oC] ="},
 };
-const std::vector<orvane::test::QuantityCaption<EvaporatorOperatingPoint>> kEvaporatorCaptions{
+const std::vector<testsupport::QuantityCaption<EvaporatorOperatingPoint>> kEvaporatorCaptions{
     {&EvaporatorOperatingPoint::Wh_kW_K, "Wh [kW/K] ="},
     {&EvaporatorOperatingPoint::ThIn_degC, "Th,in  [oC] ="},
     {&EvaporatorOperatingPoint::ThOut_degC, "Th,out  [oC] ="},
@@ -380,13 +380,13 @@ class TestForm6Form7 : public QObject {
     void resultCaptionsNameTheirQuantities() {
         QFETCH(QString, which);
         PhaseChangeWindow* w = open(which, "1");
-        std::vector<orvane::test::CaptionPlace> places;
+        std::vector<testsupport::CaptionPlace> places;
         for (const PhaseChangeResultPlace& row : w->windowTable().results)
             places.push_back({row.label.name, row.caption});
         const QStringList misplaced =
             which == kCondenser
-                ? orvane::test::misplacedResults(solver::kCondenserResults, places, kCondenserCaptions)
-                : orvane::test::misplacedResults(solver::kEvaporatorResults, places, kEvaporatorCaptions);
+                ? testsupport::misplacedResults(solver::kCondenserResults, places, kCondenserCaptions)
+                : testsupport::misplacedResults(solver::kEvaporatorResults, places, kEvaporatorCaptions);
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join("; ")));
     }
 

@@ -9,9 +9,9 @@
 #include "orvane/solver/form8_fields.h"
 #include "orvane/solver/form8_general_problem.h"
 #include "tests/common/layout_checks.h"
+#include "tests/common/result_places.h"
 #include "tests/common/window_shows.h"
 #include "tests/common/window_test_support.h"
-#include "tests/orvane/solver/result_places.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -59,7 +59,7 @@ bool shown(QWidget* w) {
 
 // The caption beside each quantity's result label, letter for letter as the window's design lists
 // its results; a second solution's label stands beside its first's, under the same caption.
-const std::vector<orvane::test::QuantityCaption<OperatingPoint>> kResultCaptions{
+const std::vector<testsupport::QuantityCaption<OperatingPoint>> kResultCaptions{
     {&OperatingPoint::wh, "Wh [kW/K] ="},
     {&OperatingPoint::thIn, "Th,in  [oC] ="},
     {&OperatingPoint::thOut, "Th,out  [oC] ="},
@@ -896,7 +896,7 @@ class TestForm8 : public QObject {
     // Each row of the solver's result tables and the window's place row of the same label: the
     // caption beside the label names the quantity the row writes there.
     void resultCaptionsNameTheirQuantities() {
-        std::vector<orvane::test::CaptionPlace> places;
+        std::vector<testsupport::CaptionPlace> places;
         for (const form8_fields::ResultLabelPlace& r : form8_fields::kResults) {
             places.push_back({r.label.name, r.caption});
             if (r.second.member) places.push_back({r.second.name, r.caption});
@@ -910,7 +910,7 @@ class TestForm8 : public QObject {
         QStringList misplaced;
         for (const auto& [name, rows] : tables)
             for (const QString& line :
-                 orvane::test::misplacedResults<OperatingPoint>(rows, places, kResultCaptions))
+                 testsupport::misplacedResults<OperatingPoint>(rows, places, kResultCaptions))
                 misplaced << QString(name) + ", " + line;
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join("; ")));
     }
