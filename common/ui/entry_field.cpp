@@ -164,39 +164,6 @@ bool inputsComplete(const QList<QLineEdit*>& order, BlankFocus focus, const Mess
     return complete;
 }
 
-namespace {
-
-void paint(QLineEdit* field, bool refused) {
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base,
-                     refused ? kRefusedFieldColor : QApplication::palette(field).color(QPalette::Base));
-    field->setPalette(palette);
-}
-
-} // namespace
-
-void watchMarked(QLineEdit* field, const QString& numbersMessage, ExtraCheck extraCheck) {
-    LeaveGuard::instance().watch(field, [field, numbersMessage, extraCheck] {
-        LeaveOutcome outcome;
-        if (extraCheck) {
-            if (std::optional<Message> refusal = extraCheck()) {
-                outcome.refused = true;
-                outcome.messages.push_back(*refusal);
-            }
-        }
-        const bool numeric = field->text().isEmpty() || isNumeric(field->text());
-        if (!numeric) {
-            outcome.refused = true;
-            outcome.messages.push_back(Message{numbersMessage, kErrorTitle, MsgIcon::Critical});
-        }
-        QPointer<QLineEdit> f(field);
-        outcome.then = [f, numeric] {
-            if (f) paint(f, !numeric);
-        };
-        return outcome;
-    });
-}
-
 bool isMarked(const QLineEdit* field) {
     return field->palette().color(QPalette::Base) == kRefusedFieldColor;
 }

@@ -63,12 +63,6 @@ enum class BlankFocus { First, Last };
 bool inputsComplete(const QList<QLineEdit*>& order, BlankFocus focus = BlankFocus::Last,
                     const Message& message = Message{kInputAllValues, kErrorTitle, MsgIcon::Critical});
 
-// Lisket's leave check: `extraCheck` first (a refusal keeps the focus, the text and the colour),
-// then the numbers-only test, which alone paints: refused red (QPalette::Base 255, 0, 0), accepted
-// the default colour. No check changes the text.
-using ExtraCheck = std::function<std::optional<Message>()>;
-void watchMarked(QLineEdit* field, const QString& numbersMessage = kNumbersOnlyPluralMessage,
-                 ExtraCheck extraCheck = {});
 // True while the field carries the refusal colour (red: QPalette::Base 255, 0, 0).
 bool isMarked(const QLineEdit* field);
 
