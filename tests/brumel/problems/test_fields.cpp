@@ -258,6 +258,8 @@ class FieldsTest : public BrumelWindowTest {
         QCOMPARE(mainWindow().lblstatus->text(), QString("before"));
     }
 
+    // What a field refuses on leaving, and what the window's design gives each: the bounds at and
+    // beyond each field's own are tested for every field in tests/common/test_entry_rows.cpp.
     void checksOnLeaving_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("field");
@@ -268,33 +270,9 @@ class FieldsTest : public BrumelWindowTest {
                                        << "Text1"
                                        << "0"
                                        << "";
-        QTest::newRow("flow 200 passes") << "Form5"
-                                         << "Text1"
-                                         << "200"
-                                         << "";
-        QTest::newRow("flow 200.5 fails") << "Form5"
-                                          << "Text1"
-                                          << "200.5"
-                                          << "Invalid entries, number must be less than 200 kg/s";
         QTest::newRow("empty fails") << "Form5"
                                      << "Text3"
                                      << "" << numbers;
-        QTest::newRow("pressure 0.9 passes") << "Form5"
-                                             << "Text5"
-                                             << "0.9"
-                                             << "";
-        QTest::newRow("pressure 1.15 passes") << "Form5"
-                                              << "Text5"
-                                              << "1.15"
-                                              << "";
-        QTest::newRow("pressure 0.89 fails") << "Form5"
-                                             << "Text5"
-                                             << "0.89"
-                                             << "Invalid entries, number must be greather than 0.9 bar";
-        QTest::newRow("pressure 1.16 fails") << "Form5"
-                                             << "Text5"
-                                             << "1.16"
-                                             << "Invalid entries, number must be less 1.15 bar";
         QTest::newRow("cross pressure 0.85 fails") << "Form8"
                                                    << "Text5"
                                                    << "0.85"
@@ -327,22 +305,6 @@ class FieldsTest : public BrumelWindowTest {
                                                   << "Text16"
                                                   << "70"
                                                   << "";
-        QTest::newRow("Form3 dry bulb 71 fails") << "Form3"
-                                                 << "Text2"
-                                                 << "71"
-                                                 << "Invalid entries, number must be less";
-        QTest::newRow("Form10 air 201 fails") << "Form10"
-                                              << "Text19"
-                                              << "201"
-                                              << "Invalid entries, number must be less than 200 kg/s ";
-        QTest::newRow("humidity 100 passes") << "Form8"
-                                             << "Text7"
-                                             << "100"
-                                             << "";
-        QTest::newRow("humidity 100.1 fails") << "Form5"
-                                              << "Text7"
-                                              << "100.1"
-                                              << "Invalid entries, number must be less than 100 %";
     }
     void checksOnLeaving() {
         QFETCH(QString, window);
