@@ -75,7 +75,7 @@ constexpr common::TwipsPlace temperature(int top) {
 // Label3's place; "Thickness of Insulation"; "Results" with the heat losses Label21..Label25 and the
 // surface temperatures Label26..Label30. The entry boxes' row order is the completeness order and
 // the line order of the .inv file (the data-file tests hold it to the file format's own list).
-const std::array<Row, 51> kControls{{
+const auto kControls = std::to_array<Row>({
     heading(row(KEPT(Form2, Label17), ControlKind::Caption, "Vessel selection:", {150, 210, 2850, 270}),
             Qt::AlignLeft | Qt::AlignVCenter),
     row(KEPT(Form2, Combo1), ControlKind::List, "", {150, 540, 2850, 330}),
@@ -156,7 +156,7 @@ const std::array<Row, 51> kControls{{
     {{}, ControlKind::Caption, "Label16", "Heat Loss (tins4) [W]", resultCaption(3360), &Form2::Frame3},
     row(KEPT(Form2, Label25), ControlKind::Result, "", loss(3360), &Form2::Frame3),
     row(KEPT(Form2, Label30), ControlKind::Result, "", temperature(3360), &Form2::Frame3),
-}};
+});
 
 // Sketch of one vessel shape on legs with its dimensions marked.
 class VesselPicture : public QWidget {

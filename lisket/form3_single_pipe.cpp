@@ -48,7 +48,7 @@ Row holding(Row row, double SinglePipeBoxes::*member,
 // The size list; "Pipe" with D1 and D2, "Input Data", "Thickness of Insulation" (the completeness
 // order); "Results", hidden until a calculation, with the heat losses and surface temperatures;
 // the buttons at the right edge, top to bottom.
-const std::array<Row, 55> kControls{{
+const auto kControls = std::to_array<Row>({
     heading(Row{&Form3::comboCaption,
                 ControlKind::Caption,
                 "",
@@ -152,7 +152,7 @@ const std::array<Row, 55> kControls{{
     row(KEPT(Form3, Command4), ControlKind::Button, "Input test data", {11790, 3030, 1770, 600}),
     row(KEPT(Form3, Command5), ControlKind::Button, "Save to file", {11790, 3960, 1770, 600}),
     row(KEPT(Form3, Command6), ControlKind::Button, "Load from file", {11790, 4890, 1770, 600}),
-}};
+});
 
 // Client area 13680 x 5880 twips.
 constexpr QSize kClientSize(912, 392);

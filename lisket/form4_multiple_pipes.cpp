@@ -41,7 +41,7 @@ Row holding(Row row, double MultiplePipesInput::*member, const char* testPattern
 
 // "INPUT DATA" (the tab and data-file order), "RESULTS" with the totals, the buttons below it,
 // then the frame of the pipe table.
-const std::array<Row, 24> kControls{{
+const auto kControls = std::to_array<Row>({
     row(KEPT(Form4, Frame2), ControlKind::Frame, "INPUT DATA", {150, 60, 6450, 2340}),
     {{}, ControlKind::Caption, "", "Ambient Temperature (Tout) [oC]", {120, 360, 4500, 270}, &Form4::Frame2},
     holding(row(KEPT(Form4, Text11), ControlKind::Entry, "", {4770, 360, 1350, 270}, &Form4::Frame2),
@@ -89,7 +89,7 @@ const std::array<Row, 24> kControls{{
     row(KEPT(Form4, Command5), ControlKind::Button, "Save to file", {8490, 1950, 1620, 420}),
     row(KEPT(Form4, Command6), ControlKind::Button, "Load from file", {10230, 1950, 1620, 420}),
     row(KEPT(Form4, Frame1), ControlKind::Frame, "INPUT PIPE DATA", {150, 2460, 11700, 4830}),
-}};
+});
 
 // The pipe table's column headings.
 const std::array<common::Control<Form4>, 7> kHeadings{{

@@ -102,7 +102,7 @@ constexpr TwipsPlace outputValue(int top) {
 }
 
 // The window's controls below the banner, places in twips: frames before the rows in them.
-const std::array<Row, 50> kControls{{
+const auto kControls = std::to_array<Row>({
     // Selection of the input pair
     heading(row(KEPT(frmMain, Label11), ControlKind::Caption, "Selection option", {180, 1500, 5580, 300}),
             Qt::AlignLeft | Qt::AlignVCenter),
@@ -212,7 +212,7 @@ const std::array<Row, 50> kControls{{
     row(KEPT(frmMain, Label6), ControlKind::Caption, "Prandtl Number, Pr  [-]", outputCaption(5565),
         &frmMain::Frame2),
     row(KEPT(frmMain, l19), ControlKind::Result, "", outputValue(5565), &frmMain::Frame2),
-}};
+});
 
 // Wait notice of the report: a filled box with a heavy border over the middle of the window,
 // holding its one bold line.

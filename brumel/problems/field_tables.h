@@ -1,7 +1,7 @@
 // The input fields of the eight problem windows, each window's from top to bottom: the member that
 // keeps the box, the calculation's input it holds, its caption, initial text and hint, and its check
 // on leaving. An upper bound is read from the calculation's table of bounds, so a field and its
-// calculation refuse alike.
+// calculation refuse alike; a table's size is its rows' count.
 #pragma once
 
 #include "brumel/problems/engine/problem1.h"
@@ -20,6 +20,8 @@
 #include "brumel/problems/problem2_parts.h"
 #include "brumel/problems/problem3_parts.h"
 #include "brumel/problems/problem4_parts.h"
+
+#include <array>
 
 namespace brumel {
 
@@ -48,7 +50,7 @@ inline constexpr const char* kHeatCapacityHint = "Heat capacity [kW]";
 
 // ---- Counter flow
 
-inline constexpr Problem1Fields<Form5> kForm5Fields{{
+inline constexpr auto kForm5Fields = std::to_array<Field<Form5, Problem1Inputs>>({
     field(KEPT(Form5, Text1), &Problem1Inputs::L_kg_s, "Water mass flow rate, [kg/s]", "100",
           "Recommended water mass flow rate is 0 - 200 [kg/s] with accuracy +/- 2%",
           common::upTo(kCounterProblem1Bounds.L_kg_s, field_texts::kFlow200)),
@@ -66,9 +68,9 @@ inline constexpr Problem1Fields<Form5> kForm5Fields{{
     field(KEPT(Form5, Text7), &Problem1Inputs::RH_percent, "Ambient air relative humidity IN, [%]", "55",
           "Recommended range of ambient air relative humidity is 0 - 100[%] with accuracy +/-0.05",
           common::upTo(kCounterProblem1Bounds.RH_percent, field_texts::kHumidity100)),
-}};
+});
 
-inline constexpr NamePlateFields<Form2> kForm2Fields{{
+inline constexpr auto kForm2Fields = std::to_array<Field<Form2, Problem2Inputs>>({
     field(KEPT(Form2, Text13), &Problem2Inputs::Ld_kg_s, "Water mass flow rate, [kg/s]", "90",
           field_texts::kWaterFlowHint, common::upTo(kCounterProblem2Bounds.Ld_kg_s, field_texts::kFlow200)),
     field(KEPT(Form2, Text15), &Problem2Inputs::Gd_kg_s, "Air mass flow rate, [kg/s]", "80",
@@ -82,17 +84,17 @@ inline constexpr NamePlateFields<Form2> kForm2Fields{{
           field_texts::kWetBulbHint, common::upTo(kCounterProblem2Bounds.twb_degC, field_texts::kTemp35)),
     field(KEPT(Form2, Text16), &Problem2Inputs::tdb_degC, "Ambient dry bulb temp. IN, [oC]", "27",
           field_texts::kDryBulbHint, common::upTo(kCounterProblem2Bounds.tdb_degC, field_texts::kTemp70)),
-}};
+});
 
-inline constexpr NewFlowFields<Form10> kForm10Fields{{
+inline constexpr auto kForm10Fields = std::to_array<Field<Form10, Problem3Inputs>>({
     field(KEPT(Form10, Text18), &Problem3Inputs::L3_kg_s, "Water mass flow rate (3), [kg/s]", "105",
           field_texts::kWaterFlowHint, common::upTo(kProblem3Bounds.L3_kg_s, field_texts::kFlow200)),
     field(KEPT(Form10, Text19), &Problem3Inputs::G3_kg_s, "Air mass flow rate (3), [kg/s]", "110",
           field_texts::kAirFlowHint,
           common::upTo(kProblem3Bounds.G3_kg_s, "Invalid entries, number must be less than 200 kg/s ")),
-}};
+});
 
-inline constexpr WaterFlowGivens<Form3> kForm3Fields{{
+inline constexpr auto kForm3Fields = std::to_array<Field<Form3, Problem4Inputs>>({
     field(KEPT(Form3, Text1), &Problem4Inputs::Q_kW, "Heat capacity (4), [kW]", "2200",
           field_texts::kHeatCapacityHint, {common::numbersOnly(), &heatCapacityCheck<Form3>}),
     field(KEPT(Form3, Text29), &Problem4Inputs::twIn_degC, "Water temperature IN (4), [oC]", "36",
@@ -102,11 +104,11 @@ inline constexpr WaterFlowGivens<Form3> kForm3Fields{{
           common::upTo(kProblem4Bounds.tdb_degC, "Invalid entries, number must be less")),
     field(KEPT(Form3, Text3), &Problem4Inputs::twb_degC, "Ambient wet bulb temp. IN (4), [oC]", "22",
           field_texts::kWetBulbHint, common::upTo(kProblem4Bounds.twb_degC, field_texts::kTemp35)),
-}};
+});
 
 // ---- Cross flow
 
-inline constexpr Problem1Fields<Form8> kForm8Fields{{
+inline constexpr auto kForm8Fields = std::to_array<Field<Form8, Problem1Inputs>>({
     field(KEPT(Form8, Text1), &Problem1Inputs::L_kg_s, "Water mass flow rate, [kg/s]", "90",
           field_texts::kWaterFlowHint, common::upTo(kCrossProblem1Bounds.L_kg_s, field_texts::kFlow200)),
     field(KEPT(Form8, Text8), &Problem1Inputs::G_kg_s, "Air mass flow rate, [kg/s]", "70",
@@ -122,9 +124,9 @@ inline constexpr Problem1Fields<Form8> kForm8Fields{{
     field(KEPT(Form8, Text7), &Problem1Inputs::RH_percent, "Amb. air relative humidity IN, [%]", "55",
           "Recommended range of ambient air relative humidity is 0 - 100[%] with accuracy +/- 0.05",
           common::upTo(kCrossProblem1Bounds.RH_percent, field_texts::kHumidity100)),
-}};
+});
 
-inline constexpr NamePlateFields<Form6> kForm6Fields{{
+inline constexpr auto kForm6Fields = std::to_array<Field<Form6, Problem2Inputs>>({
     field(KEPT(Form6, Text16), &Problem2Inputs::Ld_kg_s, "Water mass flow rate, [kg/s]", "90",
           field_texts::kWaterFlowHint, common::upTo(kCrossProblem2Bounds.Ld_kg_s, field_texts::kFlow200)),
     field(KEPT(Form6, Text17), &Problem2Inputs::Gd_kg_s, "Air mass flow rate, [kg/s]", "80",
@@ -139,16 +141,16 @@ inline constexpr NamePlateFields<Form6> kForm6Fields{{
     field(KEPT(Form6, Text19), &Problem2Inputs::tdb_degC, "Ambient dry bulb temp. IN, [oC]", "25",
           "Recommended ambient inlet dry bulb temperature is 10 - 40[oC] with accuracy +/-0.05[oC]",
           common::upTo(kCrossProblem2Bounds.tdb_degC, field_texts::kTemp35)),
-}};
+});
 
-inline constexpr NewFlowFields<Form9> kForm9Fields{{
+inline constexpr auto kForm9Fields = std::to_array<Field<Form9, Problem3Inputs>>({
     field(KEPT(Form9, Text18), &Problem3Inputs::L3_kg_s, "Water mass flow rate (3), [kg/s]", "35",
           field_texts::kWaterFlowHint, common::upTo(kProblem3Bounds.L3_kg_s, field_texts::kFlow200)),
     field(KEPT(Form9, Text19), &Problem3Inputs::G3_kg_s, "Air mass flow rate (3), [kg/s]", "25",
           field_texts::kAirFlowHint, common::upTo(kProblem3Bounds.G3_kg_s, field_texts::kFlow200)),
-}};
+});
 
-inline constexpr WaterFlowGivens<Form4> kForm4Fields{{
+inline constexpr auto kForm4Fields = std::to_array<Field<Form4, Problem4Inputs>>({
     field(KEPT(Form4, Text7), &Problem4Inputs::Q_kW, "Heat capacity (4), [kW]", "500",
           field_texts::kHeatCapacityHint, {common::numbersOnly(), &heatCapacityCheck<Form4>}),
     field(KEPT(Form4, Text4), &Problem4Inputs::twIn_degC, "Water temperature IN (4), [oC]", "35",
@@ -158,6 +160,6 @@ inline constexpr WaterFlowGivens<Form4> kForm4Fields{{
           common::upTo(kProblem4Bounds.tdb_degC, "Invalid entries, number must be less than 70 oC ")),
     field(KEPT(Form4, Text5), &Problem4Inputs::twb_degC, "Ambient wet bulb temp. IN (4), [oC]", "22",
           field_texts::kWetBulbHint, common::upTo(kProblem4Bounds.twb_degC, field_texts::kTemp35)),
-}};
+});
 
 } // namespace brumel

@@ -71,7 +71,7 @@ void Form2::activated() {
 }
 
 void Form2::Command1_Click() {
-    if (!namePlateAccepted(*this, fieldBoxes(*this, kForm2Fields))) return;
+    if (!namePlateAccepted(*this, fieldBoxes<Problem2Inputs>(*this, kForm2Fields))) return;
     const Problem1Shown problem1 = problem1Shown(form5(), kForm5Fields, kForm5Results);
     const std::optional<Problem2Inputs> in = acceptanceInputs(*this, kForm2Fields, problem1);
     if (!in) return refuseMissingData(*this);

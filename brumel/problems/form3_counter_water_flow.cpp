@@ -43,7 +43,7 @@ std::vector<ProblemRow<Form3>> windowRows() {
         {&W::Command2, ControlKind::Button, "Command2", "BACK", problemButtonPlace(9800)},
         {&W::Command3, ControlKind::Button, "Command3", "GoTo MENU", problemButtonPlace(11800)},
     };
-    append(rows, inputRows("INPUT DATA", kWaterFlowInputTwips, kForm3Fields));
+    append(rows, inputRows<W, Problem4Inputs>("INPUT DATA", kWaterFlowInputTwips, kForm3Fields));
     append(rows, waterFlowRows<W>(kForm3Table, KEPT(W, l4)));
     return rows;
 }
@@ -57,7 +57,7 @@ Form3::Form3(QWidget* parent) : WaterFlowWindow(problemLayout(), parent) {
 }
 
 void Form3::Command1_Click() {
-    if (!waterFlowAccepted(*this, kForm3Table, fieldBoxes(*this, kForm3Fields))) return;
+    if (!waterFlowAccepted(*this, kForm3Table, fieldBoxes<Problem4Inputs>(*this, kForm3Fields))) return;
     const Problem3Shown shown = problem3Shown(form10(), kForm10Fields, form5(), kForm5Fields);
     const std::optional<Problem4Inputs> in = problem4Inputs(*this, kForm3Fields, shown);
     if (!in) return showMissingData();

@@ -44,7 +44,7 @@ std::vector<ProblemRow<Form4>> windowRows() {
         {&W::Command3, ControlKind::Button, "Command3", "BACK", problemButtonPlace(9800)},
         {&W::Command4, ControlKind::Button, "Command4", "GoTo MENU", problemButtonPlace(11800)},
     };
-    append(rows, inputRows("INPUT DATA", kWaterFlowInputTwips, kForm4Fields));
+    append(rows, inputRows<W, Problem4Inputs>("INPUT DATA", kWaterFlowInputTwips, kForm4Fields));
     append(rows, waterFlowRows<W>(kForm4Table, KEPT(W, Label11)));
     rows.push_back(common::hidden(Row{&W::Label1,
                                       ControlKind::Caption,
@@ -66,7 +66,7 @@ Form4::Form4(QWidget* parent) : WaterFlowWindow(problemLayout(), parent) {
 }
 
 void Form4::Command1_Click() {
-    if (!waterFlowAccepted(*this, kForm4Table, fieldBoxes(*this, kForm4Fields))) return;
+    if (!waterFlowAccepted(*this, kForm4Table, fieldBoxes<Problem4Inputs>(*this, kForm4Fields))) return;
     std::optional<Problem4Inputs> in;
     bool solved = false;
     {

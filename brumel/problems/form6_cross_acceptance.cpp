@@ -68,7 +68,7 @@ Form6::Form6(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
 }
 
 void Form6::Command1_Click() {
-    if (!namePlateAccepted(*this, fieldBoxes(*this, kForm6Fields))) return;
+    if (!namePlateAccepted(*this, fieldBoxes<Problem2Inputs>(*this, kForm6Fields))) return;
     const Problem1Shown problem1 = problem1Shown(form8(), kForm8Fields, kForm8Results);
     const std::optional<Problem2Inputs> in = acceptanceInputs(*this, kForm6Fields, problem1);
     if (!in) return refuseMissingData(*this);

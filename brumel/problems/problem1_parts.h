@@ -65,12 +65,11 @@ inline constexpr int kIndicatorColumnTwips = 6720;
 inline constexpr const char* kRegimeTableCaption = "Parametar specification for different regimes:";
 
 // The seven fields of a Problem 1 window, top to bottom (brumel/problems/field_tables.h).
-template <class W> using Problem1Fields = Fields<W, Problem1Inputs, 7>;
+template <class W> using Problem1Fields = Fields<W, Problem1Inputs>;
 
 // The input frame titled `title` and its seven fields, which both windows keep under the same names.
-template <class W>
-std::vector<ProblemRow<W>> problem1InputRows(const char* title, const Problem1Fields<W>& fields) {
-    return inputRows(title, problem1::kInputFrameTwips, fields);
+template <class W> std::vector<ProblemRow<W>> problem1InputRows(const char* title, Problem1Fields<W> fields) {
+    return inputRows<W, Problem1Inputs>(title, problem1::kInputFrameTwips, fields);
 }
 
 // The tower sketch, the caption of the regime table and the table.
@@ -95,7 +94,7 @@ bool refuseWaterOrder(QLineEdit* twIn, QLineEdit* twOut);
 
 // The measured values as typed, each field into the input its row names; nothing when one is not a
 // number.
-template <class W> std::optional<Problem1Inputs> problem1Inputs(const W& w, const Problem1Fields<W>& fields) {
+template <class W> std::optional<Problem1Inputs> problem1Inputs(const W& w, Problem1Fields<W> fields) {
     Problem1Inputs in;
     if (!readFields(w, fields, in)) return std::nullopt;
     return in;

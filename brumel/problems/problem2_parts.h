@@ -29,7 +29,7 @@ struct Problem1Shown {
 // Read through Problem 1's rows: its fields by the input each holds, its NTU by the label its result
 // table shows it in.
 template <class P1>
-Problem1Shown problem1Shown(const P1& p1, const Problem1Fields<P1>& fields,
+Problem1Shown problem1Shown(const P1& p1, Problem1Fields<P1> fields,
                             const ProblemTables<Problem1Inputs, Problem1Result>& tables) {
     return {shownResult(p1, tables.result, &Problem1Result::NTU),
             fieldBox(p1, fields, &Problem1Inputs::L_kg_s)->text(),
@@ -38,7 +38,7 @@ Problem1Shown problem1Shown(const P1& p1, const Problem1Fields<P1>& fields,
 }
 
 // The six name-plate fields of a Problem 2 window, top to bottom (brumel/problems/field_tables.h).
-template <class W> using NamePlateFields = Fields<W, Problem2Inputs, 6>;
+template <class W> using NamePlateFields = Fields<W, Problem2Inputs>;
 
 // The labels that carry Problem 1's L1, G1 and p (the cross-flow window's; none in the counter-flow
 // window).
@@ -50,7 +50,7 @@ struct Problem1Carriers {
 
 // What differs between the tables of the two Problem 2 windows; places in twips.
 template <class W> struct AcceptanceTable {
-    const NamePlateFields<W>& fields;
+    NamePlateFields<W> fields;
     Kept<W, QLabel> Qd;
     std::array<Kept<W, QLabel>, 3> design; // tdb, twb, tw,in
     std::array<Kept<W, QLabel>, 5> inlet;  // tdb, twb, h, RH, x
@@ -80,7 +80,7 @@ template <class W> std::vector<ProblemRow<W>> acceptanceRows(const AcceptanceTab
         {&W::Command3, ControlKind::Button, "Command3", "GoTo Problem 3", problemButtonPlace(11800)},
         centred("COOLING TOWER SPECIFICATION", {240, 870, 5400, 270}, nullptr),
     };
-    append(rows, inputRows("Name Plate Data", {240, 1170, 5400, 3000}, t.fields));
+    append(rows, inputRows<W, Problem2Inputs>("Name Plate Data", {240, 1170, 5400, 3000}, t.fields));
     append(rows,
            {
                centred("DESIGN DATA USE FOR CALCULATION", {240, 4290, 5400, 270}, nullptr),
@@ -148,7 +148,7 @@ bool takeProblem1(const Problem1Shown& problem1, Problem2Inputs& in);
 
 // The name-plate values and Problem 1's as shown; nothing when one is not a number.
 template <class W>
-std::optional<Problem2Inputs> acceptanceInputs(const W& window, const NamePlateFields<W>& fields,
+std::optional<Problem2Inputs> acceptanceInputs(const W& window, NamePlateFields<W> fields,
                                                const Problem1Shown& problem1) {
     Problem2Inputs in;
     if (!readFields(window, fields, in) || !takeProblem1(problem1, in)) return std::nullopt;

@@ -21,7 +21,7 @@
 namespace brumel {
 
 // The four fields of a Problem 4 window, top to bottom (brumel/problems/field_tables.h).
-template <class W> using WaterFlowGivens = Fields<W, Problem4Inputs, 4>;
+template <class W> using WaterFlowGivens = Fields<W, Problem4Inputs>;
 
 // What differs between the two Problem 4 windows besides their fields: captions, the field that takes
 // the focus after the air order's message, the patterns of the transferred values, the texts the
@@ -220,8 +220,8 @@ struct Problem3Shown {
 };
 // The new flows and Problem 1's pressure are read through the fields' rows.
 template <class P3, class P1>
-Problem3Shown problem3Shown(const P3& p3, const NewFlowFields<P3>& newFlows, const P1& p1,
-                            const Problem1Fields<P1>& measured) {
+Problem3Shown problem3Shown(const P3& p3, NewFlowFields<P3> newFlows, const P1& p1,
+                            Problem1Fields<P1> measured) {
     return {p3.l21->text(),
             fieldBox(p3, newFlows, &Problem3Inputs::L3_kg_s)->text(),
             fieldBox(p3, newFlows, &Problem3Inputs::G3_kg_s)->text(),
@@ -242,7 +242,7 @@ bool takeProblem3(const Problem3Shown& shown, Problem4Inputs& in);
 
 // The typed values and `shown`; nothing when one is not a number.
 template <class W>
-std::optional<Problem4Inputs> problem4Inputs(const W& window, const WaterFlowGivens<W>& fields,
+std::optional<Problem4Inputs> problem4Inputs(const W& window, WaterFlowGivens<W> fields,
                                              const Problem3Shown& shown) {
     Problem4Inputs in;
     if (!readFields(window, fields, in) || !takeProblem3(shown, in)) return std::nullopt;

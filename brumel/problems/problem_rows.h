@@ -58,12 +58,13 @@ constexpr Field<W, Inputs> field(Kept<W, InputField> box, double Inputs::*member
     return f;
 }
 
-// A window's fields top to bottom.
-template <class W, class Inputs, std::size_t N> using Fields = std::array<Field<W, Inputs>, N>;
+// A window's fields top to bottom, as its table lists them (brumel/problems/field_tables.h; the
+// table's size is its rows' count). A parameter of this type takes no part in deducing the window.
+template <class W, class Inputs> using Fields = std::type_identity_t<std::span<const Field<W, Inputs>>>;
 
 // The box of `fields` in `window` that holds `member`, or nullptr.
-template <class W, class Inputs, std::size_t N>
-InputField* fieldBox(const W& window, const Fields<W, Inputs, N>& fields, double Inputs::*member) {
+template <class W, class Inputs>
+InputField* fieldBox(const W& window, Fields<W, Inputs> fields, double Inputs::*member) {
     for (const Field<W, Inputs>& f : fields)
         if (f.member == member) return window.*f.box.member;
     return nullptr;
@@ -71,16 +72,14 @@ InputField* fieldBox(const W& window, const Fields<W, Inputs, N>& fields, double
 
 // The boxes of `fields` in `window` by the input each holds.
 template <class Inputs> using FieldBoxes = std::function<QLineEdit*(double Inputs::*member)>;
-template <class W, class Inputs, std::size_t N>
-FieldBoxes<Inputs> fieldBoxes(const W& window, const Fields<W, Inputs, N>& fields) {
+template <class Inputs, class W> FieldBoxes<Inputs> fieldBoxes(const W& window, Fields<W, Inputs> fields) {
     return
-        [&window, &fields](double Inputs::*member) -> QLineEdit* { return fieldBox(window, fields, member); };
+        [&window, fields](double Inputs::*member) -> QLineEdit* { return fieldBox(window, fields, member); };
 }
 
 // The numbers the fields of `window` hold, each into the input its row names; false when one holds
 // none.
-template <class W, class Inputs, std::size_t N>
-bool readFields(const W& window, const Fields<W, Inputs, N>& fields, Inputs& in) {
+template <class W, class Inputs> bool readFields(const W& window, Fields<W, Inputs> fields, Inputs& in) {
     for (const Field<W, Inputs>& f : fields) {
         const std::optional<double> value = common::toNumber((window.*f.box.member)->text());
         if (!value) return false;
@@ -143,9 +142,9 @@ template <class W> QWidget* makeRegimeTable(W&, const FieldData<W>&, QWidget* pa
 
 // The input frame `InputFrame` titled `title` at `place`, and per field (top to bottom) its caption
 // and its box.
-template <class W, class Inputs, std::size_t N>
+template <class W, class Inputs>
 std::vector<ProblemRow<W>> inputRows(const char* title, const common::TwipsPlace& place,
-                                     const Fields<W, Inputs, N>& fields) {
+                                     Fields<W, Inputs> fields) {
     using common::ControlKind;
     QGroupBox* W::*frame = &W::InputFrame;
     std::vector<ProblemRow<W>> rows{common::row(KEPT(W, InputFrame), ControlKind::Frame, title, place)};

@@ -58,7 +58,7 @@ using common::Relation;
 
 // "INPUT DATA": per quantity its entry box, the overlay that shows "Unknown" in its place when it
 // is sought, and its caption; hot column, UA, cold column.
-inline constexpr std::array<Row, 22> kInputs{{
+inline constexpr auto kInputs = std::to_array<Row>({
     row(KEPT(Form8, Frame1), ControlKind::Frame, "INPUT DATA", {120, 90, 12000, 2400}),
     entry(KEPT(Form8, Text1), field(1800, 840), &GeneralInputs::wh, common::positiveOnly(), &Form8::Label25),
     row(KEPT(Form8, Label25), ControlKind::Overlay, "", field(1800, 840), &Form8::Frame1),
@@ -85,7 +85,7 @@ inline constexpr std::array<Row, 22> kInputs{{
           common::order(&Form8::Text5, Relation::Above, "Tc,IN must be less than Tc,OUT"), &Form8::Label31),
     row(KEPT(Form8, Label31), ControlKind::Overlay, "", field(9840, 1560), &Form8::Frame1),
     {{}, ControlKind::Caption, "Text6Caption", "Tc,out  [oC] =", captionOf(9840, 1560), &Form8::Frame1},
-}};
+});
 
 // Every quantity of the solver has exactly one entry box, and every entry box an overlay: a given
 // added to the solver without its row here, or a row without one, does not compile.

@@ -48,7 +48,7 @@ InputField* openField(const QString& window, const QString& field) {
 // The fields of `fields` stand once each in `window`, in the frame titled `title`, each with its
 // caption and its initial text.
 template <class W, class Inputs, std::size_t N>
-void standInTheirFrame(W& window, const Fields<W, Inputs, N>& fields, const QString& title) {
+void standInTheirFrame(W& window, const std::array<Field<W, Inputs>, N>& fields, const QString& title) {
     for (const Field<W, Inputs>& f : fields) {
         const QList<InputField*> found = window.template findChildren<InputField*>(f.box.name);
         QVERIFY2(found.size() == 1, f.box.name);
