@@ -2,8 +2,7 @@
 // them: each bound refuses a number just beyond it with the row's message and accepts the bound
 // itself, each order check refuses the crossed pair and accepts the pair in order, each non-zero
 // check refuses 0. The rows are read from each window's index of its controls, so a row added to
-// any window is tested here; the expected number of such rows per window is counted by hand from
-// the windows' designs.
+// any window is tested here, and every entry box of a window must have its check there.
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
 #include "brumel/problems/form10_counter_new_flows.h"
@@ -64,16 +63,26 @@ void activate(QWidget& window) {
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
-// Opens the window as its program does, every box its bounds and orders check shown; gives the
-// index of its controls, or nullptr when it did not open.
-const common::ControlIndex* open(Window window) {
-    const auto lisket = [](QAction* lisket::MDIForm1::*command) {
-        return lisket::test::openFromFrame(command);
+// A window opened, and the index of its controls.
+struct Opened {
+    QWidget* window = nullptr;
+    const common::ControlIndex* controls = nullptr;
+};
+template <class W> Opened opened(W& window) {
+    return {&window, &window.controls()};
+}
+
+// Opens the window as its program does, every box its bounds and orders check shown; nothing when
+// it did not open.
+Opened open(Window window) {
+    const auto lisket = [](QAction* lisket::MDIForm1::*command, auto& (*get)()) -> Opened {
+        if (!lisket::test::openFromFrame(command)) return {};
+        return opened(get());
     };
-    const auto brumel = [](brumel::ProblemWindow& w) -> const common::ControlIndex* {
-        if (!brumel::test::startMainWindow()) return nullptr;
+    const auto brumel = [](brumel::ProblemWindow& w) -> Opened {
+        if (!brumel::test::startMainWindow()) return {};
         brumel::openWindow(w, brumel::OpenOrder::ShowMoveFocus);
-        return &w.controls();
+        return opened(w);
     };
     switch (window) {
     case Window::OrvaneForm8: {
@@ -81,7 +90,7 @@ const common::ControlIndex* open(Window window) {
         w.Label9->setText("2");
         w.Label1->setCaption("7");
         activate(w);
-        return &w.controls();
+        return opened(w);
     }
     case Window::OrvaneCondenser:
     case Window::OrvaneEvaporator: {
@@ -90,18 +99,18 @@ const common::ControlIndex* open(Window window) {
                                            : orvane::form7();
         w.Label7->setCaption("1"); // UA sought
         activate(w);
-        return &w.controls();
+        return opened(w);
     }
     case Window::LisketVessel:
-        return lisket(&lisket::MDIForm1::Single_vessel) ? &lisket::form2().controls() : nullptr;
+        return lisket(&lisket::MDIForm1::Single_vessel, lisket::form2);
     case Window::LisketSinglePipe:
-        return lisket(&lisket::MDIForm1::Single_pipe) ? &lisket::form3().controls() : nullptr;
+        return lisket(&lisket::MDIForm1::Single_pipe, lisket::form3);
     case Window::LisketMultiplePipes:
-        return lisket(&lisket::MDIForm1::More_pipes) ? &lisket::form4().controls() : nullptr;
+        return lisket(&lisket::MDIForm1::More_pipes, lisket::form4);
     case Window::Pesmor: {
         pesmor::frmMain& w = pesmor::mainWindow(); // option 0 chosen at start
         activate(w);
-        return &w.controls();
+        return opened(w);
     }
     case Window::BrumelForm5:
         return brumel(brumel::form5());
@@ -120,7 +129,7 @@ const common::ControlIndex* open(Window window) {
     case Window::BrumelForm4:
         return brumel(brumel::form4());
     }
-    return nullptr;
+    return {};
 }
 
 void closeAll() {
@@ -196,30 +205,30 @@ class TestEntryRows : public QObject {
 
     void boundsAndOrdersOfEveryWindow_data() {
         QTest::addColumn<int>("window");
-        QTest::addColumn<int>("checked"); // rows with a bound, an order or a non-zero check, by hand
-        QTest::newRow("Orvane Form8 (Th,out, Tc,out)") << int(Window::OrvaneForm8) << 2;
-        QTest::newRow("Orvane Form6 (none: Tc,out is its own check)") << int(Window::OrvaneCondenser) << 0;
-        QTest::newRow("Orvane Form7 (Teva, Th,out)") << int(Window::OrvaneEvaporator) << 2;
-        QTest::newRow("Lisket Form2 (L, H, W)") << int(Window::LisketVessel) << 3;
-        QTest::newRow("Lisket Form3 (D1, D2)") << int(Window::LisketSinglePipe) << 2;
-        QTest::newRow("Lisket Form4 (none)") << int(Window::LisketMultiplePipes) << 0;
-        QTest::newRow("Pesmor frmMain (pressure)") << int(Window::Pesmor) << 1;
-        QTest::newRow("Brumel Form5 (seven fields)") << int(Window::BrumelForm5) << 7;
-        QTest::newRow("Brumel Form2 (six fields)") << int(Window::BrumelForm2) << 6;
-        QTest::newRow("Brumel Form10 (two fields)") << int(Window::BrumelForm10) << 2;
-        QTest::newRow("Brumel Form3 (three, the heat capacity its own)") << int(Window::BrumelForm3) << 3;
-        QTest::newRow("Brumel Form8 (seven fields)") << int(Window::BrumelForm8) << 7;
-        QTest::newRow("Brumel Form6 (six fields)") << int(Window::BrumelForm6) << 6;
-        QTest::newRow("Brumel Form9 (two fields)") << int(Window::BrumelForm9) << 2;
-        QTest::newRow("Brumel Form4 (three, the heat capacity its own)") << int(Window::BrumelForm4) << 3;
+        QTest::newRow("Orvane Form8") << int(Window::OrvaneForm8);
+        QTest::newRow("Orvane Form6") << int(Window::OrvaneCondenser);
+        QTest::newRow("Orvane Form7") << int(Window::OrvaneEvaporator);
+        QTest::newRow("Lisket Form2") << int(Window::LisketVessel);
+        QTest::newRow("Lisket Form3") << int(Window::LisketSinglePipe);
+        QTest::newRow("Lisket Form4") << int(Window::LisketMultiplePipes);
+        QTest::newRow("Pesmor frmMain") << int(Window::Pesmor);
+        QTest::newRow("Brumel Form5") << int(Window::BrumelForm5);
+        QTest::newRow("Brumel Form2") << int(Window::BrumelForm2);
+        QTest::newRow("Brumel Form10") << int(Window::BrumelForm10);
+        QTest::newRow("Brumel Form3") << int(Window::BrumelForm3);
+        QTest::newRow("Brumel Form8") << int(Window::BrumelForm8);
+        QTest::newRow("Brumel Form6") << int(Window::BrumelForm6);
+        QTest::newRow("Brumel Form9") << int(Window::BrumelForm9);
+        QTest::newRow("Brumel Form4") << int(Window::BrumelForm4);
     }
     void boundsAndOrdersOfEveryWindow() {
         QFETCH(int, window);
-        QFETCH(int, checked);
-        const common::ControlIndex* controls = open(Window(window));
-        QVERIFY(controls);
-        int rows = 0;
-        for (const common::BuiltEntry& entry : controls->entries()) {
+        const Opened w = open(Window(window));
+        QVERIFY(w.controls);
+        // Every entry box of the window has its check from its row.
+        QCOMPARE(qsizetype(w.controls->entries().size()),
+                 w.window->findChildren<common::NumericField*>().size());
+        for (const common::BuiltEntry& entry : w.controls->entries()) {
             const common::EntryTest& test = entry.test;
             const QString where = entry.box->objectName();
             switch (test.kind) {
@@ -252,9 +261,7 @@ class TestEntryRows : public QObject {
             }
             }
             if (QTest::currentTestFailed()) return;
-            ++rows;
         }
-        QCOMPARE(rows, checked);
     }
 };
 
