@@ -54,9 +54,6 @@ static_assert(eachQuantityAndVisitOnce(kBoxes));
 const PhaseChangeWindowTable& table() {
     static const PhaseChangeWindowTable t{
         .windowCaption = "Condenser",
-        .titleLabel = "Label1",
-        .problemCaptionLabel = "Label5",
-        .nextButton = "Command3",
         .inputHeadings = {"CONDENSING FLUID", "COLD FLUID"},
         .hints = {"(Tc,out<Tcon)", "(Tc,out>Tc,in)"},
         .outputHeadings = {"CONDENSING FLUID", "COLD FLUID"},
@@ -86,9 +83,7 @@ const PhaseChangeWindowTable& table() {
 
 Form6::Form6(QWidget* parent) : PhaseChangeWindow(table(), parent) {
     setObjectName("Form6");
-    Label1 = titleLabel_;
-    Label5 = problemCaptionLabel_;
-    Command3 = nextButton_;
+    buildTwinControls(*this, KEPT(Form6, Label1), KEPT(Form6, Label5), KEPT(Form6, Command3));
     connect(Command3, &QPushButton::clicked, this, &Form6::Command3_Click);
 }
 

@@ -46,9 +46,6 @@ static_assert(eachQuantityAndVisitOnce(kBoxes));
 const PhaseChangeWindowTable& table() {
     static const PhaseChangeWindowTable t{
         .windowCaption = "Evaporator",
-        .titleLabel = "Label5",
-        .problemCaptionLabel = "Label1",
-        .nextButton = "Command2",
         .inputHeadings = {"HOT FLUID", "EVAPORATING  FLUID"},
         .hints = {"(Th,out < Th,in)", "(Th,out > Teva)"},
         .outputHeadings = {"HOT FLUID", "EVAPORATING  FLUID"},
@@ -78,9 +75,7 @@ const PhaseChangeWindowTable& table() {
 
 Form7::Form7(QWidget* parent) : PhaseChangeWindow(table(), parent) {
     setObjectName("Form7");
-    Label5 = titleLabel_;
-    Label1 = problemCaptionLabel_;
-    Command2 = nextButton_;
+    buildTwinControls(*this, KEPT(Form7, Label5), KEPT(Form7, Label1), KEPT(Form7, Command2));
     connect(Command2, &QPushButton::clicked, this, &Form7::Command2_Click);
 }
 

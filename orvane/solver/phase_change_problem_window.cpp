@@ -40,6 +40,7 @@ constexpr int kButtonY = kOutputFrameY + kOutputFrameHeight + 12;
 constexpr int kButtonWidth = 104;
 constexpr int kButtonHeight = 28;
 constexpr int kButtonGap = 14;
+constexpr int kButtons = 5;
 
 constexpr int kBodyPointSize = 8;
 constexpr int kTitlePointSize = 14;
@@ -90,20 +91,9 @@ PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidge
     setFont(withSize(font(), kBodyPointSize, false));
     setFixedSize(kWindowWidth, kWindowHeight);
 
-    // Title, "Selected problem:" and the problem number above the frames.
+    // The problem number above the frames, beside the twin's "Selected problem:".
     using TopRow = common::Control<PhaseChangeWindow, common::NoData, common::CaptionLabel*>;
     const TopRow top[] = {
-        {.member = &PhaseChangeWindow::titleLabel_,
-         .kind = ControlKind::Caption,
-         .name = table_.titleLabel,
-         .caption = table_.windowCaption,
-         .place = common::pxPlace({0, kTitleY, kWindowWidth, 30}),
-         .alignment = Qt::AlignCenter},
-        {.member = &PhaseChangeWindow::problemCaptionLabel_,
-         .kind = ControlKind::Caption,
-         .name = table_.problemCaptionLabel,
-         .caption = "Selected problem:",
-         .place = common::pxPlace({kWindowWidth / 2 - 130, kProblemY, 124, kRowHeight})},
         {.member = &PhaseChangeWindow::Label7,
          .kind = ControlKind::Made,
          .name = "Label7",
@@ -115,7 +105,6 @@ PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidge
     };
     controls_.add(common::buildControlsIn<PhaseChangeWindow, common::NoData, common::CaptionLabel*>(
         *this, *this, std::span<const TopRow>(top), look()));
-    titleLabel_->setFont(withSize(font(), kTitlePointSize, true));
     Label7->setFont(withSize(font(), kBodyPointSize + 2, true));
     connect(Label7, &common::CaptionLabel::captionChanged, this, &PhaseChangeWindow::prepare);
 
@@ -180,22 +169,34 @@ void PhaseChangeWindow::buildOutputs() {
                 Label19, Label20, Label21, Label22, Label23};
 }
 
+// In one row, centred under the frames.
+common::TwipsPlace PhaseChangeWindow::buttonPlace(int index) {
+    const int left = (kWindowWidth - kButtons * kButtonWidth - (kButtons - 1) * kButtonGap) / 2;
+    return common::pxPlace(
+        {left + index * (kButtonWidth + kButtonGap), kButtonY, kButtonWidth, kButtonHeight});
+}
+
+common::TwipsPlace PhaseChangeWindow::titlePlace() {
+    return common::pxPlace({0, kTitleY, kWindowWidth, 30});
+}
+
+common::TwipsPlace PhaseChangeWindow::problemCaptionPlace() {
+    return common::pxPlace({kWindowWidth / 2 - 130, kProblemY, 124, kRowHeight});
+}
+
+void PhaseChangeWindow::keepTwinControls(QLabel* title, QPushButton* next) {
+    title->setFont(withSize(font(), kTitlePointSize, true));
+    setTabOrder(Command1, next);
+}
+
 void PhaseChangeWindow::buildButtons() {
-    using PCW = PhaseChangeWindow;
-    const std::pair<QPushButton * PCW::*, std::pair<std::string_view, std::string_view>> buttons[] = {
-        {&PCW::Command1, {"Command1", "Calculation"}}, {&PCW::nextButton_, {table_.nextButton, "Next"}},
-        {&PCW::Command6, {"Command6", "Clear"}},       {&PCW::Command5, {"Command5", "Test data"}},
-        {&PCW::Command7, {"Command7", "Back"}},
+    // "Next" (the second) is the twin's.
+    const common::Control<PhaseChangeWindow> rows[] = {
+        row(KEPT(PhaseChangeWindow, Command1), ControlKind::Button, "Calculation", buttonPlace(0)),
+        row(KEPT(PhaseChangeWindow, Command6), ControlKind::Button, "Clear", buttonPlace(2)),
+        row(KEPT(PhaseChangeWindow, Command5), ControlKind::Button, "Test data", buttonPlace(3)),
+        row(KEPT(PhaseChangeWindow, Command7), ControlKind::Button, "Back", buttonPlace(4)),
     };
-    // In one row, centred under the frames.
-    const int count = static_cast<int>(std::size(buttons));
-    int x = (kWindowWidth - count * kButtonWidth - (count - 1) * kButtonGap) / 2;
-    std::vector<common::Control<PhaseChangeWindow>> rows;
-    for (const auto& [member, button] : buttons) {
-        rows.push_back({member, ControlKind::Button, button.first, button.second,
-                        common::pxPlace({x, kButtonY, kButtonWidth, kButtonHeight})});
-        x += kButtonWidth + kButtonGap;
-    }
     controls_.add(common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look()));
     connect(Command1, &QPushButton::clicked, this, &PhaseChangeWindow::Command1_Click);
     connect(Command5, &QPushButton::clicked, this, &PhaseChangeWindow::Command5_Click);

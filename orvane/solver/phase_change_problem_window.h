@@ -95,10 +95,7 @@ struct PhaseChangeResultPlace {
 using Calculation = common::Outcome<> (*)(PhaseChangeWindow& window, int problem);
 
 struct PhaseChangeWindowTable {
-    std::string_view windowCaption;       // "Condenser"
-    std::string_view titleLabel;          // control holding the title
-    std::string_view problemCaptionLabel; // control holding "Selected problem:"
-    std::string_view nextButton;          // "Command3" / "Command2"
+    std::string_view windowCaption; // "Condenser"
     std::array<std::string_view, 2> inputHeadings;
     std::array<std::string_view, 2> hints; // under the input headings, left and right
     std::array<std::string_view, 2> outputHeadings;
@@ -178,10 +175,11 @@ class PhaseChangeWindow : public common::Dialog {
     void Command7_Click(); // "Back"
 
   protected:
-    // Built from the window's table; a twin keeps them under its own control names.
-    QLabel* titleLabel_ = nullptr;
-    QLabel* problemCaptionLabel_ = nullptr;
-    QPushButton* nextButton_ = nullptr;
+    // The controls the twins name differently, each kept in the twin's own member: its title (the
+    // window's caption), "Selected problem:" and "Next", built in their places.
+    template <class W>
+    void buildTwinControls(W& twin, common::Kept<W, QLabel> title, common::Kept<W, QLabel> problemCaption,
+                           common::Kept<W, QPushButton> next);
 
     void setVisible(bool visible) override;
     void reject() override;
@@ -194,11 +192,34 @@ class PhaseChangeWindow : public common::Dialog {
     void prepare(const QString& problem);
     void emptyResults();
     common::ControlLook look() const;
+    static common::TwipsPlace titlePlace();
+    static common::TwipsPlace problemCaptionPlace();
+    // The place of the `index`th button of the row under the frames (Calculation, Next, Clear,
+    // Test data, Back).
+    static common::TwipsPlace buttonPlace(int index);
+    // The twin's title in its font, "Next" after "Calculation" for Tab.
+    void keepTwinControls(QLabel* title, QPushButton* next);
 
     const PhaseChangeWindowTable& table_;
     QList<common::NumericField*> boxes_;
     QList<QLabel*> results_;
     common::ControlIndex controls_;
 };
+
+template <class W>
+void PhaseChangeWindow::buildTwinControls(W& twin, common::Kept<W, QLabel> title,
+                                          common::Kept<W, QLabel> problemCaption,
+                                          common::Kept<W, QPushButton> next) {
+    using common::ControlKind;
+    const std::array<common::Control<W>, 3> rows{{
+        common::aligned(common::row(title, ControlKind::Caption, table_.windowCaption, titlePlace()),
+                        Qt::AlignCenter),
+        common::row(problemCaption, ControlKind::Caption, "Selected problem:", problemCaptionPlace()),
+        common::row(next, ControlKind::Button, "Next", buttonPlace(1)),
+    }};
+    controls_.add(common::buildControlsIn<W, common::NoData>(
+        twin, *this, std::span<const common::Control<W>>(rows), look()));
+    keepTwinControls(twin.*title.member, twin.*next.member);
+}
 
 } // namespace orvane

@@ -803,14 +803,16 @@ class TestForm6Form7 : public QObject {
         QTest::addColumn<QStringList>("order");
         QTest::newRow("condenser 5, Tc,out sought")
             << kCondenser << "5" << QStringList{"Text3", "Text7", "Text2", "Text5", "Command1"};
-        QTest::newRow("condenser 1, UA sought")
-            << kCondenser << "1" << QStringList{"Text3", "Text2", "Text5", "Text6", "Command1"};
+        QTest::newRow("condenser 1, UA sought, then the buttons")
+            << kCondenser << "1" << QStringList{"Text3",    "Text2",    "Text5",    "Text6",   "Command1",
+                                                "Command3", "Command6", "Command5", "Command7"};
         QTest::newRow("condenser 3, Tcon sought")
             << kCondenser << "3" << QStringList{"Text7", "Text2", "Text5", "Text6", "Command1"};
         QTest::newRow("evaporator 4, Th,in sought")
             << kEvaporator << "4" << QStringList{"Text2", "Text6", "Text3", "Text7", "Command1"};
-        QTest::newRow("evaporator 1, UA sought")
-            << kEvaporator << "1" << QStringList{"Text2", "Text5", "Text6", "Text3", "Command1"};
+        QTest::newRow("evaporator 1, UA sought, then the buttons")
+            << kEvaporator << "1" << QStringList{"Text2",    "Text5",    "Text6",    "Text3",   "Command1",
+                                                 "Command2", "Command6", "Command5", "Command7"};
     }
     void tabWalksColumnByColumn() {
         QFETCH(QString, which);
