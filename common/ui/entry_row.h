@@ -2,9 +2,8 @@
 // leaving, in one vocabulary for the four programs. buildControls (common/ui/window_table.h) installs
 // the check of every entry row it makes; the window fills its engine's inputs by a loop over the rows.
 //
-//   {&GeneralInputs::thOut, common::order(&Form8::Text3, common::Relation::Below, "Th,OUT must be less than
-//   Th,IN")}
 //   {&Problem2Inputs::twb_degC, common::upTo(kCounterProblem2Bounds.twb_degC, kTemp35)}
+//   {&GeneralInputs::thOut, common::order(&Form8::Text3, Relation::Below, "Th,OUT must be less than Th,IN")}
 #pragma once
 
 #include "common/core/shared_texts.h"
