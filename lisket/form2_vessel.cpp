@@ -9,6 +9,7 @@
 #include "common/ui/window_kit.h"
 #include "common/ui/window_table.h"
 #include "lisket/data_file_commands.h"
+#include "lisket/engine/input_boxes.h"
 #include "lisket/engine/vessel_loss.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
@@ -29,27 +30,19 @@ constexpr int kWindowWidth = 776;
 constexpr int kWindowHeight = 500;
 constexpr QRect kPictureRect{214, 8, 232, 196};
 
-const QString kZeroMessage = QStringLiteral("Value must be greater then 0!");
+// A dimension's box also refuses zero, however it is written.
+constexpr common::EntryTest kDimension = common::nonZero("Value must be greater then 0!");
 
-// An entry box's leave check (a dimension also refuses zero) and its test value, written with a
-// point (the locale's separator replaces it).
-struct BoxData {
-    bool dimension = false;
-    const char* testData = nullptr;
-};
-using Row = common::Control<Form2, BoxData>;
+// An entry box's row data: the number of the boxes it holds, which "Input test data" also writes,
+// and its check on leaving.
+using Row = common::Control<Form2, common::Entry<Form2, VesselBoxes>>;
 using common::ControlKind;
 using common::heading;
 using common::row;
 
-// An entry box with its test value.
-Row withTestValue(Row row, const char* testData) {
-    row.data.testData = testData;
-    return row;
-}
-// A dimension's entry box, which also refuses zero, with its test value.
-Row dimension(Row row, const char* testData) {
-    row.data = {true, testData};
+// The entry box of `row` holding `member`, with its check.
+Row holding(Row row, double VesselBoxes::*member, common::EntryTest check = common::numbersOnly()) {
+    row.data = {member, check};
     return row;
 }
 
@@ -82,7 +75,7 @@ constexpr common::TwipsPlace temperature(int top) {
 // Label3's place; "Thickness of Insulation"; "Results" with the heat losses Label21..Label25 and the
 // surface temperatures Label26..Label30. The entry boxes' row order is the completeness order and
 // the line order of the .inv file (the data-file tests hold it to the file format's own list).
-const std::array<Row, 51> kControls{{
+const auto kControls = std::to_array<Row>({
     heading(row(KEPT(Form2, Label17), ControlKind::Caption, "Vessel selection:", {150, 210, 2850, 270}),
             Qt::AlignLeft | Qt::AlignVCenter),
     row(KEPT(Form2, Combo1), ControlKind::List, "", {150, 540, 2850, 330}),
@@ -93,50 +86,59 @@ const std::array<Row, 51> kControls{{
     row(KEPT(Form2, Command5), ControlKind::Button, "Load from file", button(2460)),
     row(KEPT(Form2, Frame1), ControlKind::Frame, "Input Data", {150, 3210, 5880, 4140}),
     row(KEPT(Form2, Label2), ControlKind::Caption, "Lenght (L) [m]", inputCaption(510), &Form2::Frame1),
-    dimension(row(KEPT(Form2, Text1), ControlKind::Entry, "", inputBox(510), &Form2::Frame1), "1.2"),
+    holding(row(KEPT(Form2, Text1), ControlKind::Entry, "", inputBox(510), &Form2::Frame1), &VesselBoxes::L,
+            kDimension),
     row(KEPT(Form2, Label1), ControlKind::Caption, "Heigth of Vessel (H) [m]", inputCaption(945),
         &Form2::Frame1),
-    dimension(row(KEPT(Form2, Text2), ControlKind::Entry, "", inputBox(945), &Form2::Frame1), "1.8"),
+    holding(row(KEPT(Form2, Text2), ControlKind::Entry, "", inputBox(945), &Form2::Frame1), &VesselBoxes::H,
+            kDimension),
     row(KEPT(Form2, Label3), ControlKind::Caption, "Width of Vessel (W) [m]", inputCaption(1380),
         &Form2::Frame1),
-    dimension(row(KEPT(Form2, Text3), ControlKind::Entry, "", inputBox(1380), &Form2::Frame1), "0.8"),
+    holding(row(KEPT(Form2, Text3), ControlKind::Entry, "", inputBox(1380), &Form2::Frame1), &VesselBoxes::WD,
+            kDimension),
     {{}, ControlKind::Caption, "Label4", "Fluid Temperature (T1) [oC]", inputCaption(1815), &Form2::Frame1},
-    withTestValue(row(KEPT(Form2, Text4), ControlKind::Entry, "", inputBox(1815), &Form2::Frame1), "150"),
+    holding(row(KEPT(Form2, Text4), ControlKind::Entry, "", inputBox(1815), &Form2::Frame1),
+            &VesselBoxes::T1),
     {{},
      ControlKind::Caption,
      "Label5",
      "Ambient Temperature (Tout) [oC]",
      inputCaption(2250),
      &Form2::Frame1},
-    withTestValue(row(KEPT(Form2, Text5), ControlKind::Entry, "", inputBox(2250), &Form2::Frame1), "20"),
+    holding(row(KEPT(Form2, Text5), ControlKind::Entry, "", inputBox(2250), &Form2::Frame1),
+            &VesselBoxes::Tout),
     {{},
      ControlKind::Caption,
      "Label8",
      "Insulation Thermal Conductivity (k) [W/(m K)]",
      inputCaption(2685),
      &Form2::Frame1},
-    withTestValue(row(KEPT(Form2, Text6), ControlKind::Entry, "", inputBox(2685), &Form2::Frame1), "0.05"),
+    holding(row(KEPT(Form2, Text6), ControlKind::Entry, "", inputBox(2685), &Form2::Frame1), &VesselBoxes::k),
     {{},
      ControlKind::Caption,
      "Label6",
      "Emissivity of Outside Surface (e) [-]",
      inputCaption(3120),
      &Form2::Frame1},
-    withTestValue(row(KEPT(Form2, Text7), ControlKind::Entry, "", inputBox(3120), &Form2::Frame1), "1"),
+    holding(row(KEPT(Form2, Text7), ControlKind::Entry, "", inputBox(3120), &Form2::Frame1), &VesselBoxes::e),
     {{}, ControlKind::Caption, "Label7", "Wind Coefficinent (WC) [-]", inputCaption(3555), &Form2::Frame1},
-    withTestValue(row(KEPT(Form2, Text8), ControlKind::Entry, "", inputBox(3555), &Form2::Frame1), "1"),
+    holding(row(KEPT(Form2, Text8), ControlKind::Entry, "", inputBox(3555), &Form2::Frame1),
+            &VesselBoxes::WC),
     row(KEPT(Form2, Label13), ControlKind::Caption, "Diameter of Vessel (D) [m]", inputCaption(1380),
         &Form2::Frame1),
     row(KEPT(Form2, Frame2), ControlKind::Frame, "Thickness of Insulation", {6870, 120, 2550, 2940}),
     {{}, ControlKind::Caption, "Label10", "tins1 [mm]", thicknessCaption(600), &Form2::Frame2},
-    withTestValue(row(KEPT(Form2, Text10), ControlKind::Entry, "", thicknessBox(600), &Form2::Frame2), "20"),
+    holding(row(KEPT(Form2, Text10), ControlKind::Entry, "", thicknessBox(600), &Form2::Frame2),
+            &VesselBoxes::tins1),
     {{}, ControlKind::Caption, "Label9", "tins2 [mm]", thicknessCaption(1170), &Form2::Frame2},
-    withTestValue(row(KEPT(Form2, Text11), ControlKind::Entry, "", thicknessBox(1170), &Form2::Frame2), "50"),
+    holding(row(KEPT(Form2, Text11), ControlKind::Entry, "", thicknessBox(1170), &Form2::Frame2),
+            &VesselBoxes::tins2),
     {{}, ControlKind::Caption, "Label12", "tins3 [mm]", thicknessCaption(1740), &Form2::Frame2},
-    withTestValue(row(KEPT(Form2, Text12), ControlKind::Entry, "", thicknessBox(1740), &Form2::Frame2), "75"),
+    holding(row(KEPT(Form2, Text12), ControlKind::Entry, "", thicknessBox(1740), &Form2::Frame2),
+            &VesselBoxes::tins3),
     {{}, ControlKind::Caption, "Label11", "tins4 [mm]", thicknessCaption(2310), &Form2::Frame2},
-    withTestValue(row(KEPT(Form2, Text13), ControlKind::Entry, "", thicknessBox(2310), &Form2::Frame2),
-                  "100"),
+    holding(row(KEPT(Form2, Text13), ControlKind::Entry, "", thicknessBox(2310), &Form2::Frame2),
+            &VesselBoxes::tins4),
     row(KEPT(Form2, Frame3), ControlKind::Frame, "Results", {6180, 3210, 5310, 4140}),
     row(KEPT(Form2, Label15), ControlKind::Caption, "Tsurface [oC]", {3930, 510, 1590, 315}, &Form2::Frame3),
     {{}, ControlKind::Caption, "Label20", "Heat Loss (bare vessel) [W]", resultCaption(960), &Form2::Frame3},
@@ -154,7 +156,7 @@ const std::array<Row, 51> kControls{{
     {{}, ControlKind::Caption, "Label16", "Heat Loss (tins4) [W]", resultCaption(3360), &Form2::Frame3},
     row(KEPT(Form2, Label25), ControlKind::Result, "", loss(3360), &Form2::Frame3),
     row(KEPT(Form2, Label30), ControlKind::Result, "", temperature(3360), &Form2::Frame3),
-}};
+});
 
 // Sketch of one vessel shape on legs with its dimensions marked.
 class VesselPicture : public QWidget {
@@ -312,7 +314,8 @@ Form2::Form2(QWidget* parent)
 void Form2::buildControls(QWidget* client) {
     common::ControlLook look = windowLook();
     look.entryFrame = false;
-    controls_ = common::buildControls<Form2, BoxData>(*this, kControls, look, client);
+    controls_ =
+        common::buildControls<Form2, common::Entry<Form2, VesselBoxes>>(*this, kControls, look, client);
     Label15->setAlignment(Qt::AlignCenter);
     Frame3->setFont(bodyFont(true, kResultsTitlePoints));
     Combo1->addItems({QStringLiteral("Rectangular"), QStringLiteral("Horizontal Cylindrical"),
@@ -333,23 +336,9 @@ void Form2::buildControls(QWidget* client) {
     connect(Command5, &QPushButton::clicked, this, &Form2::Command5_Click);
 
     // Entry boxes and result labels in table order.
-    for (const Row& row : kControls) {
-        if (row.kind != ControlKind::Entry) continue;
-        common::NumericField* box = this->*std::get<common::NumericField * Form2::*>(row.member);
-        boxes_ << box;
-        // Dimensions refuse zero however it is written; every box takes numbers only.
-        if (!row.data.dimension) {
-            common::watchMarked(box);
-            continue;
-        }
-        common::watchMarked(
-            box, common::kNumbersOnlyPluralMessage, [box]() -> std::optional<common::Message> {
-                const std::optional<double> value = common::toNumber(box->text());
-                if (value && *value == 0.0)
-                    return common::Message{kZeroMessage, common::kErrorTitle, common::MsgIcon::Critical};
-                return std::nullopt;
-            });
-    }
+    for (const Row& row : kControls)
+        if (row.kind == ControlKind::Entry)
+            boxes_ << this->*std::get<common::NumericField * Form2::*>(row.member);
     for (const Row& row : kControls)
         if (row.kind == ControlKind::Result) results_ << this->*std::get<QLabel * Form2::*>(row.member);
 }
@@ -438,20 +427,15 @@ std::vector<std::string_view> Form2::missingResultControls() const {
 
 std::optional<VesselInput> Form2::readInputs() const {
     common::FieldNumbers read;
-    VesselInput in;
-    in.shape = static_cast<VesselShape>(Combo1->currentIndex());
-    // The dimension the shape hides is not read.
-    in.size.L = in.shape != VesselShape::VerticalCylinder ? read(Text1) : 0;
-    in.size.H = in.shape != VesselShape::HorizontalCylinder ? read(Text2) : 0;
-    in.size.WD = read(Text3);
-    in.T1 = read(Text4);
-    in.Tout = read(Text5);
-    in.k = read(Text6);
-    in.e = read(Text7);
-    in.WC = read(Text8);
-    in.tins = {read(Text10), read(Text11), read(Text12), read(Text13)};
+    VesselBoxes boxes;
+    // Each shown box into the number its row names; the dimension the shape hides is not read.
+    for (const Row& row : kControls) {
+        if (row.kind != ControlKind::Entry) continue;
+        const common::NumericField* box = this->*std::get<common::NumericField * Form2::*>(row.member);
+        if (common::isShown(box)) boxes.*row.data.member = read(box);
+    }
     if (!read.complete()) return std::nullopt;
-    return in;
+    return vesselInput(static_cast<VesselShape>(Combo1->currentIndex()), boxes);
 }
 
 void Form2::Command2_Click() {
@@ -464,7 +448,7 @@ void Form2::Command3_Click() {
     for (const Row& row : kControls)
         if (row.kind == ControlKind::Entry)
             (this->*std::get<common::NumericField * Form2::*>(row.member))
-                ->setText(common::withLocaleDecimal(row.data.testData));
+                ->setText(common::plainText(kVesselTestData.*row.data.member));
 }
 
 void Form2::Command4_Click() {

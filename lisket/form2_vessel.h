@@ -78,6 +78,9 @@ class Form2 : public common::FrameChild {
     // temperature (Label26..Label30).
     QList<QLabel*> results() const { return results_; }
 
+    // The controls the window's tables keep, by name, and the entry boxes with their checks.
+    const common::ControlIndex& controls() const { return controls_; }
+
     // Every box that the chosen shape shows holds text; else one message and the focus there.
     bool InputsComplete();
 

@@ -7,6 +7,7 @@
 #include "common/ui/shown_results.h"
 #include "common/ui/window_kit.h"
 #include "common/ui/window_table.h"
+#include "lisket/engine/input_boxes.h"
 #include "lisket/engine/pipe_loss.h"
 #include "lisket/engine/standard_pipe_size.h"
 #include "lisket/form5_diagram_table.h"
@@ -25,29 +26,29 @@
 namespace lisket {
 namespace {
 
-constexpr int kTestDataEntry = 1;
+const char* const kD1AboveD2 = "Pipe nominal diameter must be less then pipe outside diameter!";
+const char* const kD2BelowD1 = "Pipe outside diameter must be greater then pipe nominam diameter!";
 
-// An entry box's test value, written with the locale's separator; none for D1 and D2 (the list's
-// test entry writes them).
-struct BoxData {
-    std::optional<double> testValue;
-};
-using Row = common::Control<Form3, BoxData>;
+// An entry box's row data: the number of the boxes it holds, which "Input test data" also writes,
+// and its check on leaving.
+using Row = common::Control<Form3, common::Entry<Form3, SinglePipeBoxes>>;
 using common::ControlKind;
 using common::heading;
 using common::hidden;
+using common::Relation;
 using common::row;
 
-// An entry box with its test value.
-Row withTestValue(Row row, double value) {
-    row.data.testValue = value;
+// The entry box of `row` holding `member`, with its check.
+Row holding(Row row, double SinglePipeBoxes::*member,
+            common::EntryCheck<Form3> check = common::numbersOnly()) {
+    row.data = {member, check};
     return row;
 }
 
 // The size list; "Pipe" with D1 and D2, "Input Data", "Thickness of Insulation" (the completeness
 // order); "Results", hidden until a calculation, with the heat losses and surface temperatures;
 // the buttons at the right edge, top to bottom.
-const std::array<Row, 55> kControls{{
+const auto kControls = std::to_array<Row>({
     heading(Row{&Form3::comboCaption,
                 ControlKind::Caption,
                 "",
@@ -57,51 +58,54 @@ const std::array<Row, 55> kControls{{
     row(KEPT(Form3, Combo1), ControlKind::List, "", {8250, 150, 2100, 330}),
     row(KEPT(Form3, Frame4), ControlKind::Frame, "Pipe", {3630, 570, 7920, 1050}),
     {{}, ControlKind::Caption, "", "Pipe nominal diameter (D1) [mm]", {120, 360, 5580, 270}, &Form3::Frame4},
-    row(KEPT(Form3, Text1), ControlKind::Entry, "", {5820, 360, 1200, 270}, &Form3::Frame4),
+    // The diameters in order: D1 not above D2 while D2 holds a number, and the other way round.
+    holding(row(KEPT(Form3, Text1), ControlKind::Entry, "", {5820, 360, 1200, 270}, &Form3::Frame4),
+            &SinglePipeBoxes::D1, common::order(&Form3::Text2, Relation::NotAbove, kD1AboveD2)),
     {{}, ControlKind::Caption, "", "Pipe outside diameter (D2) [mm]", {120, 690, 5580, 270}, &Form3::Frame4},
-    row(KEPT(Form3, Text2), ControlKind::Entry, "", {5820, 690, 1200, 270}, &Form3::Frame4),
+    holding(row(KEPT(Form3, Text2), ControlKind::Entry, "", {5820, 690, 1200, 270}, &Form3::Frame4),
+            &SinglePipeBoxes::D2, common::order(&Form3::Text1, Relation::NotBelow, kD2BelowD1)),
     row(KEPT(Form3, Frame1), ControlKind::Frame, "Input Data", {3630, 1680, 7920, 1890}),
     {{}, ControlKind::Caption, "", "Fluid Temperature (T1) [oC]", {120, 360, 5580, 270}, &Form3::Frame1},
-    withTestValue(row(KEPT(Form3, Text3), ControlKind::Entry, "", {5820, 360, 1200, 270}, &Form3::Frame1),
-                  143),
+    holding(row(KEPT(Form3, Text3), ControlKind::Entry, "", {5820, 360, 1200, 270}, &Form3::Frame1),
+            &SinglePipeBoxes::T1),
     {{}, ControlKind::Caption, "", "Ambient Temperature (Tout) [oC]", {120, 660, 5580, 270}, &Form3::Frame1},
-    withTestValue(row(KEPT(Form3, Text4), ControlKind::Entry, "", {5820, 660, 1200, 270}, &Form3::Frame1),
-                  20),
+    holding(row(KEPT(Form3, Text4), ControlKind::Entry, "", {5820, 660, 1200, 270}, &Form3::Frame1),
+            &SinglePipeBoxes::Tout),
     {{},
      ControlKind::Caption,
      "",
      "Insulation Thermal Conductivity (k) [W/(m K)]",
      {120, 960, 5580, 270},
      &Form3::Frame1},
-    withTestValue(row(KEPT(Form3, Text5), ControlKind::Entry, "", {5820, 960, 1200, 270}, &Form3::Frame1),
-                  0.07),
+    holding(row(KEPT(Form3, Text5), ControlKind::Entry, "", {5820, 960, 1200, 270}, &Form3::Frame1),
+            &SinglePipeBoxes::k),
     {{},
      ControlKind::Caption,
      "",
      "Emissivity of Outside Surface (e) [-]",
      {120, 1260, 5580, 270},
      &Form3::Frame1},
-    withTestValue(row(KEPT(Form3, Text6), ControlKind::Entry, "", {5820, 1260, 1200, 270}, &Form3::Frame1),
-                  0.95),
+    holding(row(KEPT(Form3, Text6), ControlKind::Entry, "", {5820, 1260, 1200, 270}, &Form3::Frame1),
+            &SinglePipeBoxes::e),
     {{}, ControlKind::Caption, "", "Wind Coefficinent (WC) [-]", {120, 1560, 5580, 270}, &Form3::Frame1},
-    withTestValue(row(KEPT(Form3, Text7), ControlKind::Entry, "", {5820, 1560, 1200, 270}, &Form3::Frame1),
-                  1),
+    holding(row(KEPT(Form3, Text7), ControlKind::Entry, "", {5820, 1560, 1200, 270}, &Form3::Frame1),
+            &SinglePipeBoxes::WC),
     row(KEPT(Form3, Frame2), ControlKind::Frame, "Thickness of Insulation", {3630, 3630, 2670, 2190}),
     {{}, ControlKind::Caption, "Label3", "tins1 [mm]", {90, 420, 1140, 270}, &Form3::Frame2},
-    withTestValue(row(KEPT(Form3, Text10), ControlKind::Entry, "", {1350, 420, 960, 270}, &Form3::Frame2),
-                  20),
+    holding(row(KEPT(Form3, Text10), ControlKind::Entry, "", {1350, 420, 960, 270}, &Form3::Frame2),
+            &SinglePipeBoxes::tins1),
     {{}, ControlKind::Caption, "Label9", "tins2 [mm]", {90, 750, 1140, 270}, &Form3::Frame2},
-    withTestValue(row(KEPT(Form3, Text11), ControlKind::Entry, "", {1350, 750, 960, 270}, &Form3::Frame2),
-                  50),
+    holding(row(KEPT(Form3, Text11), ControlKind::Entry, "", {1350, 750, 960, 270}, &Form3::Frame2),
+            &SinglePipeBoxes::tins2),
     {{}, ControlKind::Caption, "Label12", "tins3 [mm]", {90, 1080, 1140, 270}, &Form3::Frame2},
-    withTestValue(row(KEPT(Form3, Text12), ControlKind::Entry, "", {1350, 1080, 960, 270}, &Form3::Frame2),
-                  75),
+    holding(row(KEPT(Form3, Text12), ControlKind::Entry, "", {1350, 1080, 960, 270}, &Form3::Frame2),
+            &SinglePipeBoxes::tins3),
     {{}, ControlKind::Caption, "Label11(0)", "tins4 [mm]", {90, 1410, 1140, 270}, &Form3::Frame2},
-    withTestValue(row(KEPT(Form3, Text13), ControlKind::Entry, "", {1350, 1410, 960, 270}, &Form3::Frame2),
-                  100),
+    holding(row(KEPT(Form3, Text13), ControlKind::Entry, "", {1350, 1410, 960, 270}, &Form3::Frame2),
+            &SinglePipeBoxes::tins4),
     {{}, ControlKind::Caption, "Label11(1)", "tins5 [mm]", {90, 1740, 1140, 270}, &Form3::Frame2},
-    withTestValue(row(KEPT(Form3, Text14), ControlKind::Entry, "", {1350, 1740, 960, 270}, &Form3::Frame2),
-                  150),
+    holding(row(KEPT(Form3, Text14), ControlKind::Entry, "", {1350, 1740, 960, 270}, &Form3::Frame2),
+            &SinglePipeBoxes::tins5),
     hidden(row(KEPT(Form3, Frame3), ControlKind::Frame, "Results", {6390, 3630, 5160, 2190})),
     {&Form3::surfaceHeading,
      ControlKind::Caption,
@@ -148,11 +152,7 @@ const std::array<Row, 55> kControls{{
     row(KEPT(Form3, Command4), ControlKind::Button, "Input test data", {11790, 3030, 1770, 600}),
     row(KEPT(Form3, Command5), ControlKind::Button, "Save to file", {11790, 3960, 1770, 600}),
     row(KEPT(Form3, Command6), ControlKind::Button, "Load from file", {11790, 4890, 1770, 600}),
-}};
-
-const QString kD1AboveD2 = QStringLiteral("Pipe nominal diameter must be less then pipe outside diameter!");
-const QString kD2BelowD1 =
-    QStringLiteral("Pipe outside diameter must be greater then pipe nominam diameter!");
+});
 
 // Client area 13680 x 5880 twips.
 constexpr QSize kClientSize(912, 392);
@@ -223,7 +223,6 @@ Form3::Form3(QWidget* parent) : common::FrameChild("Form3", "SINGLE PIPES", pare
     Picture1 = new PipeSketch(client);
     Picture1->setGeometry(kPictureRect);
     buildControls(client);
-    watchBoxes();
 
     // Tab order: the size list, first on screen (the window opens with the focus in it), then D1,
     // D2, T1, Tout, k, e, WC, tins1..tins5, "Diagram", "Calculation" and the other buttons.
@@ -257,7 +256,8 @@ void Form3::buildControls(QWidget* client) {
     common::ControlLook look = windowLook();
     look.result.frame = QFrame::NoFrame;
     look.entryFrame = false;
-    controls_ = common::buildControls<Form3, BoxData>(*this, kControls, look, client);
+    controls_ =
+        common::buildControls<Form3, common::Entry<Form3, SinglePipeBoxes>>(*this, kControls, look, client);
     surfaceHeading->setAlignment(Qt::AlignCenter);
     Frame3->setFont(bodyFont(true, kResultsTitlePoints));
     for (const StandardPipeSize& size : kStandardPipeSizes)
@@ -269,27 +269,6 @@ void Form3::buildControls(QWidget* client) {
     connect(Command4, &QPushButton::clicked, this, &Form3::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, [this] { saveSinglePipeFile(*this); });
     connect(Command6, &QPushButton::clicked, this, [this] { loadSinglePipeFile(*this); });
-}
-
-void Form3::watchBoxes() {
-    // Diameter order: compared only when both diameters hold numbers.
-    auto d1AboveD2 = [this]() -> bool {
-        const auto d1 = common::toNumber(Text1->text());
-        const auto d2 = common::toNumber(Text2->text());
-        return d1 && d2 && *d1 > *d2;
-    };
-    common::watchMarked(
-        Text1, common::kNumbersOnlyPluralMessage, [d1AboveD2]() -> std::optional<common::Message> {
-            if (!d1AboveD2()) return std::nullopt;
-            return common::Message{kD1AboveD2, common::kErrorTitle, common::MsgIcon::Critical};
-        });
-    common::watchMarked(
-        Text2, common::kNumbersOnlyPluralMessage, [d1AboveD2]() -> std::optional<common::Message> {
-            if (!d1AboveD2()) return std::nullopt;
-            return common::Message{kD2BelowD1, common::kErrorTitle, common::MsgIcon::Critical};
-        });
-    for (QLineEdit* box : inputBoxes().mid(2))
-        common::watchMarked(box);
 }
 
 QList<QLineEdit*> Form3::inputBoxes() const {
@@ -339,13 +318,15 @@ void Form3::Command3_Click() {
     Frame3->hide();
 }
 
+// The list's test entry writes D1 and D2; the rows then write every box's test value (D1 and D2
+// as the list wrote them).
 void Form3::Command4_Click() {
-    Combo1->setCurrentIndex(kTestDataEntry);
+    Combo1->setCurrentIndex(kSinglePipeTestSize);
     Combo1_Click();
     for (const Row& row : kControls)
-        if (row.data.testValue)
+        if (row.kind == ControlKind::Entry)
             (this->*std::get<common::NumericField * Form3::*>(row.member))
-                ->setText(common::plainText(*row.data.testValue));
+                ->setText(common::plainText(kSinglePipeTestData.*row.data.member));
 }
 
 void Form3::clearResults() {
@@ -357,16 +338,11 @@ void Form3::clearResults() {
 void Form3::Command1_Click() {
     if (!InputsComplete()) return;
     common::FieldNumbers read;
-    SinglePipeInput in;
-    in.T1 = read(Text3);
-    in.Tout = read(Text4);
-    in.D2 = read(Text2);
-    in.k = read(Text5);
-    in.e = read(Text6);
-    in.WC = read(Text7);
-    const QList<QLineEdit*> thicknesses{Text10, Text11, Text12, Text13, Text14};
-    for (size_t i = 0; i < in.tins.size(); ++i)
-        in.tins[i] = read(thicknesses[static_cast<int>(i)]);
+    SinglePipeBoxes boxes;
+    for (const Row& row : kControls)
+        if (row.kind == ControlKind::Entry)
+            boxes.*row.data.member = read(this->*std::get<common::NumericField * Form3::*>(row.member));
+    const SinglePipeInput in = singlePipeInput(boxes);
     if (!read.complete()) {
         common::showMessage(common::kNoSolutionMessage, common::kErrorTitle, common::MsgIcon::Critical);
         return;

@@ -44,6 +44,8 @@ class Form3 : public common::FrameChild {
     QList<QLabel*> resultLabels() const;
     // The controls its result tables name that its table of controls lacks: empty in a sound window.
     std::vector<std::string_view> missingResultControls() const;
+    // The controls the window's table keeps, by name, and the entry boxes with their checks.
+    const common::ControlIndex& controls() const { return controls_; }
 
     QWidget* Picture1 = nullptr;
     QLabel* comboCaption = nullptr; // "Nominal pipe diameter, mm(inch):"
@@ -92,7 +94,6 @@ class Form3 : public common::FrameChild {
 
   private:
     void buildControls(QWidget* client);
-    void watchBoxes();
     void clearResults();
 
     common::ControlIndex controls_;

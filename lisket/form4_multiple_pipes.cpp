@@ -9,6 +9,7 @@
 #include "common/ui/window_kit.h"
 #include "common/ui/window_table.h"
 #include "lisket/data_file_commands.h"
+#include "lisket/engine/input_boxes.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
 #include "lisket/window_look.h"
@@ -22,57 +23,59 @@ namespace {
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 490;
 
-// An input box's test value, with a point; written with the locale's separator.
-struct TestValue {
-    const char* testData = nullptr;
+// An input box's row data: the input it holds, which "Input test data" also writes, its check on
+// leaving, and the pattern its test value shows in where it keeps a trailing zero ("0.90").
+struct InputBox : common::Entry<Form4, MultiplePipesInput> {
+    const char* testPattern = nullptr;
 };
-using Row = common::Control<Form4, TestValue>;
+using Row = common::Control<Form4, InputBox>;
 using common::ControlKind;
 using common::row;
 
-// An input box with its test value.
-Row withTestValue(Row row, const char* testData) {
-    row.data.testData = testData;
+// The input box of `row` holding `member`.
+Row holding(Row row, double MultiplePipesInput::*member, const char* testPattern = nullptr) {
+    row.data.member = member;
+    row.data.testPattern = testPattern;
     return row;
 }
 
 // "INPUT DATA" (the tab and data-file order), "RESULTS" with the totals, the buttons below it,
 // then the frame of the pipe table.
-const std::array<Row, 24> kControls{{
+const auto kControls = std::to_array<Row>({
     row(KEPT(Form4, Frame2), ControlKind::Frame, "INPUT DATA", {150, 60, 6450, 2340}),
     {{}, ControlKind::Caption, "", "Ambient Temperature (Tout) [oC]", {120, 360, 4500, 270}, &Form4::Frame2},
-    withTestValue(row(KEPT(Form4, Text11), ControlKind::Entry, "", {4770, 360, 1350, 270}, &Form4::Frame2),
-                  "25"),
+    holding(row(KEPT(Form4, Text11), ControlKind::Entry, "", {4770, 360, 1350, 270}, &Form4::Frame2),
+            &MultiplePipesInput::Tout),
     {{}, ControlKind::Caption, "", "Fluid Temperature (T1) [oC]", {120, 675, 4500, 270}, &Form4::Frame2},
-    withTestValue(row(KEPT(Form4, Text12), ControlKind::Entry, "", {4770, 675, 1350, 270}, &Form4::Frame2),
-                  "150"),
+    holding(row(KEPT(Form4, Text12), ControlKind::Entry, "", {4770, 675, 1350, 270}, &Form4::Frame2),
+            &MultiplePipesInput::T1),
     {{},
      ControlKind::Caption,
      "",
      "Thickness of Insulation (delta)  [mm]",
      {120, 990, 4500, 270},
      &Form4::Frame2},
-    withTestValue(row(KEPT(Form4, Text13), ControlKind::Entry, "", {4770, 990, 1350, 270}, &Form4::Frame2),
-                  "25"),
+    holding(row(KEPT(Form4, Text13), ControlKind::Entry, "", {4770, 990, 1350, 270}, &Form4::Frame2),
+            &MultiplePipesInput::delta),
     {{},
      ControlKind::Caption,
      "",
      "Insulation Thermal Conductivity (k) [W/(m K)]",
      {120, 1305, 4500, 270},
      &Form4::Frame2},
-    withTestValue(row(KEPT(Form4, Text14), ControlKind::Entry, "", {4770, 1305, 1350, 270}, &Form4::Frame2),
-                  "0.05"),
+    holding(row(KEPT(Form4, Text14), ControlKind::Entry, "", {4770, 1305, 1350, 270}, &Form4::Frame2),
+            &MultiplePipesInput::k),
     {{},
      ControlKind::Caption,
      "",
      "Emissivity of Outside Surface (e) [-]",
      {120, 1620, 4500, 270},
      &Form4::Frame2},
-    withTestValue(row(KEPT(Form4, Text15), ControlKind::Entry, "", {4770, 1620, 1350, 270}, &Form4::Frame2),
-                  "0.90"),
+    holding(row(KEPT(Form4, Text15), ControlKind::Entry, "", {4770, 1620, 1350, 270}, &Form4::Frame2),
+            &MultiplePipesInput::e, "0.00"),
     {{}, ControlKind::Caption, "", "Wind Coefficinent (WC) [-]", {120, 1935, 4500, 270}, &Form4::Frame2},
-    withTestValue(row(KEPT(Form4, Text16), ControlKind::Entry, "", {4770, 1935, 1350, 270}, &Form4::Frame2),
-                  "1"),
+    holding(row(KEPT(Form4, Text16), ControlKind::Entry, "", {4770, 1935, 1350, 270}, &Form4::Frame2),
+            &MultiplePipesInput::WC),
     row(KEPT(Form4, Frame3), ControlKind::Frame, "RESULTS", {6750, 60, 5100, 1260}),
     row(KEPT(Form4, Label14), ControlKind::Caption, "Total Losses of Bare Pipes [kW]", {120, 390, 3540, 270},
         &Form4::Frame3),
@@ -86,10 +89,10 @@ const std::array<Row, 24> kControls{{
     row(KEPT(Form4, Command5), ControlKind::Button, "Save to file", {8490, 1950, 1620, 420}),
     row(KEPT(Form4, Command6), ControlKind::Button, "Load from file", {10230, 1950, 1620, 420}),
     row(KEPT(Form4, Frame1), ControlKind::Frame, "INPUT PIPE DATA", {150, 2460, 11700, 4830}),
-}};
+});
 
 // The pipe table's column headings.
-const std::array<Row, 7> kHeadings{{
+const std::array<common::Control<Form4>, 7> kHeadings{{
     {{}, ControlKind::Caption, "", "NO [mm]", {150, 300, 900, 450}, &Form4::Frame1},
     {{}, ControlKind::Caption, "", "OD [mm]", {1140, 300, 1050, 450}, &Form4::Frame1},
     {{}, ControlKind::Caption, "", "Lenght of Pipes [m]", {2280, 300, 1650, 450}, &Form4::Frame1},
@@ -100,28 +103,31 @@ const std::array<Row, 7> kHeadings{{
 }};
 
 // One pipe row at the first row's place; row r stands kPipeRowStepTwips * r lower, and its control
-// names carry the control-array index ("Text3(13)"). The two captions take the row's sizes.
-using PipeControl = common::Control<Form4::PipeRow>;
+// names carry the control-array index ("Text3(13)"). The two captions take the row's sizes; each box
+// holds an input of the row's run.
+using PipeControl = common::Control<Form4::PipeRow, common::Entry<Form4::PipeRow, PipeRunInput>>;
 constexpr int kPipeRowStepTwips = 300;
 const std::array<PipeControl, 7> kPipeRow{{
     {&Form4::PipeRow::Label18, ControlKind::Caption, "Label18", "", {210, 810, 780, 270}},
     {&Form4::PipeRow::Label19, ControlKind::Caption, "Label19", "", {1200, 810, 930, 270}},
-    {&Form4::PipeRow::Text3, ControlKind::Entry, "Text3", "", {2340, 810, 1530, 270}},
-    {&Form4::PipeRow::Text4, ControlKind::Entry, "Text4", "", {4080, 810, 1530, 270}},
-    {&Form4::PipeRow::Text5, ControlKind::Entry, "Text5", "", {5820, 810, 1530, 270}},
+    {.member = &Form4::PipeRow::Text3,
+     .kind = ControlKind::Entry,
+     .name = "Text3",
+     .place = {2340, 810, 1530, 270},
+     .data = {&PipeRunInput::L}},
+    {.member = &Form4::PipeRow::Text4,
+     .kind = ControlKind::Entry,
+     .name = "Text4",
+     .place = {4080, 810, 1530, 270},
+     .data = {&PipeRunInput::Nv}},
+    {.member = &Form4::PipeRow::Text5,
+     .kind = ControlKind::Entry,
+     .name = "Text5",
+     .place = {5820, 810, 1530, 270},
+     .data = {&PipeRunInput::Nf}},
     {&Form4::PipeRow::Label16, ControlKind::Result, "Label16", "", {7560, 810, 1830, 270}},
     {&Form4::PipeRow::Label17, ControlKind::Result, "Label17", "", {9600, 810, 1890, 270}},
 }};
-
-// Rows of the test case: index, length, valves, flanges.
-struct TestRow {
-    int index;
-    const char* length;
-    const char* valves;
-    const char* flanges;
-};
-constexpr std::array<TestRow, 3> kTestRows{
-    {{15, "78", "25", "14"}, {17, "28", "14", "6"}, {20, "24", "8", "8"}}};
 
 } // namespace
 
@@ -142,7 +148,7 @@ Form4::Form4(QWidget* parent)
 
 void Form4::buildControls(QWidget* client) {
     const common::ControlLook look = windowLook();
-    controls_ = common::buildControls<Form4, TestValue>(*this, kControls, look, client);
+    controls_ = common::buildControls<Form4, InputBox>(*this, kControls, look, client);
     for (const Row& row : kControls)
         if (row.kind == ControlKind::Entry)
             boxes_ << this->*std::get<common::NumericField * Form4::*>(row.member);
@@ -151,7 +157,7 @@ void Form4::buildControls(QWidget* client) {
     headingLook.font = bodyFont(true);
     headingLook.captionAlignment = Qt::AlignCenter;
     headingLook.captionWordWrap = true;
-    controls_.add(common::buildControls<Form4, TestValue>(*this, kHeadings, headingLook));
+    controls_.add(common::buildControls<Form4, common::NoData>(*this, kHeadings, headingLook));
 
     common::ControlLook rowLook = look;
     rowLook.captionAlignment = Qt::AlignCenter;
@@ -169,14 +175,12 @@ void Form4::buildControls(QWidget* client) {
         cells[1].caption = size.odCaption;
         PipeRow& row = rows_[static_cast<std::size_t>(r)];
         const common::ControlIndex built =
-            common::buildControls<PipeRow, common::NoData>(row, cells, rowLook, Frame1);
+            common::buildControls<PipeRow, common::Entry<PipeRow, PipeRunInput>>(row, cells, rowLook, Frame1);
         for (std::size_t c = 0; c < cells.size(); ++c)
             row.controls.keep(kPipeRow[c].name, common::controlOf(built, cells[c].name));
         controls_.add(built);
         boxes_ << row.Text3 << row.Text4 << row.Text5;
     }
-    for (common::NumericField* box : boxes_)
-        common::watchMarked(box); // numbers only, no extra rule
 
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
@@ -213,17 +217,17 @@ void Form4::Command1_Click() {
     if (!InputsComplete()) return;
     common::FieldNumbers read;
     MultiplePipesInput in;
-    in.Tout = read(Text11);
-    in.T1 = read(Text12);
-    in.delta = read(Text13);
-    in.k = read(Text14);
-    in.e = read(Text15);
-    in.WC = read(Text16);
+    for (const Row& input : kControls)
+        if (input.kind == ControlKind::Entry)
+            in.*input.data.member = read(this->*std::get<common::NumericField * Form4::*>(input.member));
     for (int r = 0; r < kPipeRows; ++r) {
         const PipeRow& row = rows_[static_cast<std::size_t>(r)];
         if (row.Text3->text().isEmpty()) continue; // skipped rows keep their labels
-        in.rows[static_cast<std::size_t>(r)] =
-            PipeRunInput{read(row.Text3), read(row.Text4), read(row.Text5)};
+        PipeRunInput run;
+        for (const PipeControl& cell : kPipeRow)
+            if (cell.kind == ControlKind::Entry)
+                run.*cell.data.member = read(row.*std::get<common::NumericField * PipeRow::*>(cell.member));
+        in.rows[static_cast<std::size_t>(r)] = run;
     }
     if (!read.complete()) {
         common::showMessage(common::kNoSolutionMessage);
@@ -277,15 +281,21 @@ void Form4::Command3_Click() {
 
 void Form4::Command4_Click() {
     Command3_Click();
-    for (const Row& input : kControls)
-        if (input.data.testData)
-            (this->*std::get<common::NumericField * Form4::*>(input.member))
-                ->setText(common::withLocaleDecimal(input.data.testData));
-    for (const TestRow& t : kTestRows) {
-        const PipeRow& r = row(t.index);
-        r.Text3->setText(common::withLocaleDecimal(t.length));
-        r.Text4->setText(common::withLocaleDecimal(t.valves));
-        r.Text5->setText(common::withLocaleDecimal(t.flanges));
+    const MultiplePipesInput& test = kMultiplePipesTestData;
+    for (const Row& input : kControls) {
+        if (input.kind != ControlKind::Entry) continue;
+        const double value = test.*input.data.member;
+        (this->*std::get<common::NumericField * Form4::*>(input.member))
+            ->setText(input.data.testPattern ? common::fmt(value, input.data.testPattern)
+                                             : common::plainText(value));
+    }
+    for (int r = 0; r < kPipeRows; ++r) {
+        const std::optional<PipeRunInput>& run = test.rows[static_cast<std::size_t>(r)];
+        if (!run) continue;
+        for (const PipeControl& cell : kPipeRow)
+            if (cell.kind == ControlKind::Entry)
+                (rows_[static_cast<std::size_t>(r)].*std::get<common::NumericField * PipeRow::*>(cell.member))
+                    ->setText(common::plainText(*run.*cell.data.member));
     }
 }
 

@@ -62,6 +62,9 @@ class Form4 : public common::FrameChild {
     // Text11..Text16, then each row's Text3, Text4, Text5: the tab and data-file order.
     QList<common::NumericField*> boxes() const { return boxes_; }
 
+    // The controls the window's tables keep, by name, and the entry boxes with their checks.
+    const common::ControlIndex& controls() const { return controls_; }
+
     // The six inputs, then every row with any text; one message per gap (see the .cpp).
     bool InputsComplete();
 

@@ -15,6 +15,8 @@ common::ControlLook windowLook() {
     look.buttonFont = bodyFont(true);
     look.result = {QFrame::Box | QFrame::Plain, kResultBackground};
     look.captionColour = kCaptionColour;
+    // A refused box keeps its text; one that holds no number turns red.
+    look.entries = {common::kNumbersOnlyPluralMessage, common::Refusal::Mark, true, {}};
     return look;
 }
 

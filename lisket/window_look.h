@@ -19,7 +19,8 @@ inline const QColor kResultBackground(0xC0, 0xFF, 0xFF); // light cyan
 QFont bodyFont(bool bold = false, double pointSize = kBodyPoints);
 
 // The body font for every control, bold buttons and frame titles, dark-blue captions, boxed
-// light-cyan results, framed entry boxes.
+// light-cyan results, framed entry boxes, and Lisket's way of refusing a box (its text kept, red
+// while it holds no number).
 common::ControlLook windowLook();
 
 } // namespace lisket

@@ -33,15 +33,11 @@ namespace {
 // Window size in pixels; the controls' places are in the table below, in twips.
 constexpr QSize kWindowSize(780, 566);
 
-constexpr double kPressureMax = 10.0;          // bar
-constexpr double kPressureMin = 0.1;           // bar
-constexpr double kRelativeHumidityMax = 100.0; // %
 const QString kReportTemplate = QStringLiteral("Pesmor.xlsx");
 const QString kReportWorksheet = QStringLiteral("Moist Air");
 const QString kDescriptionDocument = QStringLiteral("For Soft.html");
 
 const QColor kBoxWhite(0xFF, 0xFF, 0xFF);
-const QColor kBoxError(0xFF, 0x00, 0x00); // the error colour 255
 const QColor kValueBackground(0xFB, 0xFB, 0xF4);
 const QColor kWaitBackground(0xFF, 0xF6, 0xC8);
 
@@ -62,9 +58,27 @@ const std::array<OptionCaptions, 5> kOptions{{
 using common::ControlKind;
 using common::row;
 using common::TwipsPlace;
-using Row = common::Control<frmMain>;
+// An entry box's row data: the input it holds and its check on leaving.
+using Row = common::Control<frmMain, common::Entry<frmMain, StateInputs>>;
 using common::heading;
 using common::hidden;
+
+// The pressure within the engine's range, then its boundary row; the two inputs are numbers, then
+// the window's own checks against the boundary values.
+const common::EntryCheck<frmMain> kPressureCheck{
+    common::within(kPressureMin_bar, kPressureMax_bar, "Invalid entries, pressure must be less than 10 bar",
+                   "Invalid entries, ambient air pressure must be greater than 0.1 bar"),
+    [](frmMain& w, double p) { return w.checkText2(p); }};
+const common::EntryCheck<frmMain> kFirstInputCheck{common::numbersOnly(),
+                                                   [](frmMain& w, double v) { return w.checkText3(v); }};
+const common::EntryCheck<frmMain> kSecondInputCheck{common::numbersOnly(),
+                                                    [](frmMain& w, double v) { return w.checkText4(v); }};
+
+// The entry box of `row` holding `member`, with its check.
+Row holding(Row row, double StateInputs::*member, const common::EntryCheck<frmMain>& check) {
+    row.data = {member, check};
+    return row;
+}
 
 // Rows of the input frame: caption, then its box; rows of the boundary frame and of the output
 // frame: caption, then its value label (a boundary value 15 twips below its caption's top).
@@ -88,7 +102,7 @@ constexpr TwipsPlace outputValue(int top) {
 }
 
 // The window's controls below the banner, places in twips: frames before the rows in them.
-const std::array<Row, 50> kControls{{
+const auto kControls = std::to_array<Row>({
     // Selection of the input pair
     heading(row(KEPT(frmMain, Label11), ControlKind::Caption, "Selection option", {180, 1500, 5580, 300}),
             Qt::AlignLeft | Qt::AlignVCenter),
@@ -97,11 +111,14 @@ const std::array<Row, 50> kControls{{
     hidden(row(KEPT(frmMain, Frame1), ControlKind::Frame, "Input data", {180, 2400, 5580, 1950})),
     row(KEPT(frmMain, Label1), ControlKind::Caption, "Absolute pressure, Pa [bar]", inputCaption(435),
         &frmMain::Frame1),
-    row(KEPT(frmMain, Text2), ControlKind::Entry, "", inputBox(435), &frmMain::Frame1),
+    holding(row(KEPT(frmMain, Text2), ControlKind::Entry, "", inputBox(435), &frmMain::Frame1),
+            &StateInputs::p, kPressureCheck),
     row(KEPT(frmMain, Label7), ControlKind::Label, "", inputCaption(915), &frmMain::Frame1),
-    row(KEPT(frmMain, Text3), ControlKind::Entry, "", inputBox(915), &frmMain::Frame1),
+    holding(row(KEPT(frmMain, Text3), ControlKind::Entry, "", inputBox(915), &frmMain::Frame1),
+            &StateInputs::first, kFirstInputCheck),
     row(KEPT(frmMain, Label8), ControlKind::Label, "", inputCaption(1395), &frmMain::Frame1),
-    row(KEPT(frmMain, Text4), ControlKind::Entry, "", inputBox(1395), &frmMain::Frame1),
+    holding(row(KEPT(frmMain, Text4), ControlKind::Entry, "", inputBox(1395), &frmMain::Frame1),
+            &StateInputs::second, kSecondInputCheck),
     // Boundary values: the three captions of row 2 share one place and the value Label19
     hidden(row(KEPT(frmMain, Frame3), ControlKind::Frame, "Boundary values", {180, 4500, 5580, 2250})),
     hidden(row(KEPT(frmMain, Label14), ControlKind::Caption, "Maximum dry bulb temperature, [oC]",
@@ -195,7 +212,7 @@ const std::array<Row, 50> kControls{{
     row(KEPT(frmMain, Label6), ControlKind::Caption, "Prandtl Number, Pr  [-]", outputCaption(5565),
         &frmMain::Frame2),
     row(KEPT(frmMain, l19), ControlKind::Result, "", outputValue(5565), &frmMain::Frame2),
-}};
+});
 
 // Wait notice of the report: a filled box with a heavy border over the middle of the window,
 // holding its one bold line.
@@ -220,7 +237,7 @@ const std::array<BoxRow, 1> kWaitBox{{
      .make = makeWaitBox},
 }};
 // Places inside Frame4.
-const std::array<Row, 1> kWaitNotice{{
+const std::array<common::Control<frmMain>, 1> kWaitNotice{{
     heading(row(KEPT(frmMain, Label68), ControlKind::Caption, "Please wait while report is been created ...",
                 {165, 165, 5970, 630}),
             Qt::AlignCenter),
@@ -267,7 +284,10 @@ void frmMain::buildControls() {
     look.resultMargins = QMargins(4, 0, 4, 0);
     look.captionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     look.entryAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    controls_ = common::buildControls<frmMain, common::NoData>(*this, kControls, look, client);
+    // A refused box is emptied and turns red, an accepted or empty one white.
+    look.entries = {common::kNumbersOnlyPluralMessage, common::Refusal::EmptyAndMark, true, kBoxWhite};
+    controls_ =
+        common::buildControls<frmMain, common::Entry<frmMain, StateInputs>>(*this, kControls, look, client);
 
     for (const OptionCaptions& o : kOptions)
         Combo1->addItem(o.entry);
@@ -284,7 +304,8 @@ void frmMain::buildControls() {
     // Wait notice of the report: its box, then its line inside it.
     common::buildControlsIn<frmMain, common::NoData, QFrame*>(*this, *client,
                                                               std::span<const BoxRow>(kWaitBox), look);
-    common::buildControlsIn<frmMain, common::NoData>(*this, *Frame4, std::span<const Row>(kWaitNotice), look);
+    common::buildControlsIn<frmMain, common::NoData>(
+        *this, *Frame4, std::span<const common::Control<frmMain>>(kWaitNotice), look);
 
     // Menus and status bar
     dok = common::addNamedMenu(*this, "dok", "Source");
@@ -368,21 +389,19 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Typing filters with their clamps, leave checks, and the list's GotFocus.
+// Typing filters with their clamps at the engine's maxima, and the list's GotFocus. The leave
+// checks are the rows'.
 void frmMain::watchFields() {
     Text2->setClamp([](double p) -> std::optional<QString> {
-        if (p > kPressureMax) return QStringLiteral("10");
+        if (p > kPressureMax_bar) return common::plainText(kPressureMax_bar);
         return std::nullopt;
     });
     Text4->setClamp([this](double v) -> std::optional<QString> {
-        if (option() == SelectionOption::DryBulbAndRelativeHumidity && v > kRelativeHumidityMax)
-            return QStringLiteral("100");
+        if (option() == SelectionOption::DryBulbAndRelativeHumidity && v > kRelativeHumidityMax_percent)
+            return common::plainText(kRelativeHumidityMax_percent);
         return std::nullopt;
     });
     common::LeaveGuard& guard = common::LeaveGuard::instance();
-    guard.watch(Text2, [this] { return checkText2(); });
-    guard.watch(Text3, [this] { return checkText3(true); });
-    guard.watch(Text4, [this] { return checkText4(); });
 
     // GotFocus of the list: the user's own entry by click or Tab, after any check of the box
     // left has passed; not the return from its popup nor a window re-activation.
@@ -397,14 +416,6 @@ void frmMain::watchFields() {
         default:
             break;
         }
-    });
-}
-
-common::LeaveOutcome frmMain::refuse(common::NumericField* box, const QString& text) {
-    const common::Message message{text, common::kErrorTitle, common::MsgIcon::Critical};
-    return common::LeaveOutcome::refuse(message, [box] {
-        box->clear();
-        paintBox(box, kBoxError);
     });
 }
 
@@ -451,60 +462,41 @@ std::optional<SelectionOption> frmMain::option() const {
     return selectionOptionFromIndex(selectionOption());
 }
 
-// Pressure: 0.1 to 10 bar; accepted, it rewrites row 1 and hides the other rows.
-common::LeaveOutcome frmMain::checkText2() {
-    const QString text = Text2->text();
-    if (text.isEmpty()) {
-        paintBox(Text2, kBoxWhite);
-        return common::LeaveOutcome::accept();
-    }
-    const std::optional<double> p = common::toNumber(text);
-    if (!p) return refuse(Text2, common::kNumbersOnlyPluralMessage);
-    if (*p > kPressureMax) return refuse(Text2, "Invalid entries, pressure must be less than 10 bar");
-    if (*p < kPressureMin)
-        return refuse(Text2, "Invalid entries, ambient air pressure must be greater than 0.1 bar");
-    paintBox(Text2, kBoxWhite);
+// Pressure, accepted within its range: it rewrites row 1 and hides the other rows.
+std::optional<std::string_view> frmMain::checkText2(double p) {
     hideBoundaryRows();
     const std::optional<SelectionOption> pair = option();
-    if (!pair) return common::LeaveOutcome::accept();
-    showBoundary(&BoundaryValues::tmax, MaximumDryBulb(*pair, *p));
+    if (!pair) return std::nullopt;
+    showBoundary(&BoundaryValues::tmax, MaximumDryBulb(*pair, p));
     if (*pair != SelectionOption::AbsoluteHumidityAndEnthalpy) {
         Label14->show();
         Label12->show();
     }
     moveFocusLater(Text3);
-    return common::LeaveOutcome::accept();
+    return std::nullopt;
 }
 
 // First input: below the shown maximum dry bulb (not in option 3); accepted, it writes rows 2
 // and 3 of the option. A partner without a number skips what needs it.
-common::LeaveOutcome frmMain::checkText3(bool moveFocus) {
-    const QString text = Text3->text();
-    if (text.isEmpty()) {
-        paintBox(Text3, kBoxWhite);
-        return common::LeaveOutcome::accept();
-    }
-    const std::optional<double> v = common::toNumber(text);
-    if (!v) return refuse(Text3, common::kNumbersOnlyPluralMessage);
-    paintBox(Text3, kBoxWhite);
+std::optional<std::string_view> frmMain::checkText3(double v) {
     const std::optional<double> tmax = common::toNumber(Label12->text());
     const std::optional<double> p = common::toNumber(Text2->text());
     for (QLabel* l : {Label13, Label15, Label16, Label17, Label19, Label21})
         l->hide();
     const std::optional<SelectionOption> pair = option();
-    if (!pair) return common::LeaveOutcome::accept();
+    if (!pair) return std::nullopt;
 
     if (*pair != SelectionOption::AbsoluteHumidityAndEnthalpy) {
-        const double tdb = *v;
+        const double tdb = v;
         if ((tmax && tdb >= *tmax) || (p && DryBulbBoils(*p, tdb)))
-            return refuse(Text3, "Dry bulb temperature is higher then water boiling temperaure");
+            return "Dry bulb temperature is higher then water boiling temperaure";
     }
     switch (*pair) {
     case SelectionOption::DryBulbAndRelativeHumidity:
-        return common::LeaveOutcome::accept();
+        return std::nullopt;
     case SelectionOption::DryAndWetBulb:
         if (p) {
-            if (const std::optional<double> twbmin = MinimumWetBulb(*p, *v)) {
+            if (const std::optional<double> twbmin = MinimumWetBulb(*p, v)) {
                 showBoundary(&BoundaryValues::twbmin, *twbmin);
                 Label13->show();
                 Label19->show();
@@ -512,70 +504,60 @@ common::LeaveOutcome frmMain::checkText3(bool moveFocus) {
         }
         break;
     case SelectionOption::DryBulbAndEnthalpy:
-        showBoundary(&BoundaryValues::hmin, MinimumEnthalpyAtDryBulb(*v));
+        showBoundary(&BoundaryValues::hmin, MinimumEnthalpyAtDryBulb(v));
         Label15->show();
         Label19->show();
         if (p) {
-            showBoundary(&BoundaryValues::hmax, MaximumEnthalpyShownAtDryBulb(*p, *v));
+            showBoundary(&BoundaryValues::hmax, MaximumEnthalpyShownAtDryBulb(*p, v));
             Label16->show();
             Label21->show();
         }
         break;
     case SelectionOption::AbsoluteHumidityAndEnthalpy:
         if (tmax) {
-            showBoundary(&BoundaryValues::hmax, MaximumEnthalpyAtHumidity(*tmax, *v));
+            showBoundary(&BoundaryValues::hmax, MaximumEnthalpyAtHumidity(*tmax, v));
             Label16->show();
             Label21->show();
         }
         if (p) {
-            showBoundary(&BoundaryValues::hmin, MinimumEnthalpyAtHumidity(*p, *v));
+            showBoundary(&BoundaryValues::hmin, MinimumEnthalpyAtHumidity(*p, v));
             Label15->show();
             Label19->show();
         }
         break;
     case SelectionOption::DryBulbAndAbsoluteHumidity:
         if (p) {
-            showBoundary(&BoundaryValues::xmax, MaximumAbsoluteHumidity(*p, *v));
+            showBoundary(&BoundaryValues::xmax, MaximumAbsoluteHumidity(*p, v));
             Label17->show();
             Label19->show();
         }
         break;
     }
-    if (moveFocus) moveFocusLater(Text4);
-    return common::LeaveOutcome::accept();
+    if (!rechecking_) moveFocusLater(Text4);
+    return std::nullopt;
 }
 
 // Second input against the bounds of the option; the focus goes where the user moved it.
-common::LeaveOutcome frmMain::checkText4() {
-    const QString text = Text4->text();
-    if (text.isEmpty()) {
-        paintBox(Text4, kBoxWhite);
-        return common::LeaveOutcome::accept();
-    }
-    const std::optional<double> v = common::toNumber(text);
-    if (!v) return refuse(Text4, common::kNumbersOnlyPluralMessage);
-    paintBox(Text4, kBoxWhite);
+std::optional<std::string_view> frmMain::checkText4(double v) {
     const std::optional<SelectionOption> pair = option();
-    if (!pair) return common::LeaveOutcome::accept();
+    if (!pair) return std::nullopt;
     const std::optional<double> first = common::toNumber(Text3->text());
     const std::optional<double> p = common::toNumber(Text2->text());
     const std::optional<double> shown19 = common::toNumber(Label19->text());
 
     switch (*pair) {
     case SelectionOption::DryBulbAndRelativeHumidity:
-        if (*v < 0.0 || *v > kRelativeHumidityMax)
-            return refuse(Text4, "Invalid entries, Relative Humidity must be in range 0 to 100 %");
+        if (v < kRelativeHumidityMin_percent || v > kRelativeHumidityMax_percent)
+            return "Invalid entries, Relative Humidity must be in range 0 to 100 %";
         break;
     case SelectionOption::DryAndWetBulb:
-        if (shown19 && *v < *shown19)
-            return refuse(Text4, "Invalid entries, Wet Bulb Temperature > twbmin and < tdb");
+        if (shown19 && v < *shown19) return "Invalid entries, Wet Bulb Temperature > twbmin and < tdb";
         break;
     case SelectionOption::DryBulbAndEnthalpy:
         if (first) {
-            const bool belowMin = *v < MinimumEnthalpyAtDryBulb(*first);
-            const bool aboveMax = p && *v > MaximumEnthalpyAtDryBulb(*p, *first);
-            if (belowMin || aboveMax)
-                return refuse(Text4, QString::fromStdString(std::string(kEnthalpyOutsideSaturationMessage)));
+            const bool belowMin = v < MinimumEnthalpyAtDryBulb(*first);
+            const bool aboveMax = p && v > MaximumEnthalpyAtDryBulb(*p, *first);
+            if (belowMin || aboveMax) return kEnthalpyOutsideSaturationMessage;
         }
         break;
     case SelectionOption::AbsoluteHumidityAndEnthalpy: {
@@ -591,16 +573,14 @@ common::LeaveOutcome frmMain::checkText4() {
             hmin = MinimumEnthalpyAtHumidity(*p, *first);
             showBoundary(&BoundaryValues::hmin, *hmin);
         }
-        if ((hmin && *v < *hmin) || (hmax && *v > *hmax))
-            return refuse(Text4, QString::fromStdString(std::string(kEnthalpyOutOfRangeMessage)));
+        if ((hmin && v < *hmin) || (hmax && v > *hmax)) return kEnthalpyOutOfRangeMessage;
         break;
     }
     case SelectionOption::DryBulbAndAbsoluteHumidity:
-        if (shown19 && *v > *shown19)
-            return refuse(Text4, "Invalid entries, Absolute humidity must be less than xmax");
+        if (shown19 && v > *shown19) return "Invalid entries, Absolute humidity must be less than xmax";
         break;
     }
-    return common::LeaveOutcome::accept();
+    return std::nullopt;
 }
 
 void frmMain::showBoundary(double BoundaryValues::*value, double number) {
@@ -624,12 +604,16 @@ common::NumericField* frmMain::box(InputBox which) const {
 // "Calculate": the checks of both inputs again on the current texts, the empty test, the state
 // and the properties, then the results shown.
 void frmMain::calculate() {
-    {
-        const common::LeaveOutcome first = checkText3(false);
-        if (first.refused) return showRefusal(Text3, first);
-        const common::LeaveOutcome second = checkText4();
-        if (second.refused) return showRefusal(Text4, second);
+    rechecking_ = true;
+    for (common::NumericField* b : {Text3, Text4}) {
+        const common::LeaveOutcome outcome = common::LeaveGuard::instance().outcomeNow(b);
+        if (outcome.refused) {
+            rechecking_ = false;
+            return showRefusal(b, outcome);
+        }
+        if (outcome.then) outcome.then();
     }
+    rechecking_ = false;
     for (common::NumericField* b : {Text2, Text3, Text4}) {
         if (!b->text().isEmpty()) continue;
         common::showMessage(common::kAllFieldsRequireDataMessage, common::kErrorTitle,
@@ -641,9 +625,12 @@ void frmMain::calculate() {
     }
     const std::optional<SelectionOption> pair = option();
     if (!pair) return;
-    const StateResult result =
-        computeState(*pair, common::toNumberOr0(Text2->text()), common::toNumberOr0(Text3->text()),
-                     common::toNumberOr0(Text4->text()));
+    StateInputs in;
+    for (const Row& row : kControls)
+        if (row.kind == ControlKind::Entry)
+            in.*row.data.member =
+                common::toNumberOr0((this->*std::get<common::NumericField * frmMain::*>(row.member))->text());
+    const StateResult result = computeState(*pair, in);
     const StateOutcome& outcome = result.outcome;
     if (!outcome.solved())
         common::showMessage(QString::fromStdString(outcome.message), common::kErrorTitle,

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 class QComboBox;
@@ -96,6 +97,13 @@ class frmMain : public QMainWindow {
     // through them, and the tests check the result tables against them.
     const common::ControlIndex& controls() const { return controls_; }
 
+    // The boxes' own checks, run once a box holds a number (the pressure within its range): each
+    // writes the boundary rows an accepted value allows and moves the focus on; the message of a
+    // refusal, or nothing.
+    std::optional<std::string_view> checkText2(double p);
+    std::optional<std::string_view> checkText3(double v);
+    std::optional<std::string_view> checkText4(double v);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,12 +125,6 @@ class frmMain : public QMainWindow {
     void openProperties();
     void exitProgram();
 
-    // Leave checks; `moveFocus` is false when "Calculate" re-runs them.
-    common::LeaveOutcome checkText2();
-    common::LeaveOutcome checkText3(bool moveFocus);
-    common::LeaveOutcome checkText4();
-    // Message, box emptied and painted red, focus kept there (after the message).
-    common::LeaveOutcome refuse(common::NumericField* box, const QString& text);
     // A refusal found by "Calculate": shown as on leaving, at once.
     void showRefusal(common::NumericField* box, const common::LeaveOutcome& outcome);
     // After the user's own move: the focus goes on to `next` without a check.
@@ -133,8 +135,9 @@ class frmMain : public QMainWindow {
     void clearResults();
 
     Qt::FocusReason combo1FocusReason_ = Qt::OtherFocusReason;
-    int focusPlaced_ = 0;  // counts the handlers' own focus placements
-    bool exiting_ = false; // "Exit": the placement is not written
+    bool rechecking_ = false; // "Calculate" runs the checks again: no focus moves
+    int focusPlaced_ = 0;     // counts the handlers' own focus placements
+    bool exiting_ = false;    // "Exit": the placement is not written
 };
 
 } // namespace pesmor

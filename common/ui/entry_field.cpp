@@ -1,5 +1,6 @@
 #include "entry_field.h"
 
+#include "common/ui/entry_row.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/window_kit.h"
 
@@ -138,42 +139,6 @@ void NumericField::filter() {
         beep();
 }
 
-namespace {
-
-std::function<void()> emptier(QLineEdit* field) {
-    return [f = QPointer<QLineEdit>(field)] {
-        if (f) f->setText(QString());
-    };
-}
-
-LeaveOutcome numericOutcome(QLineEdit* field, const QString& message) {
-    if (field->text().trimmed().isEmpty() || isNumeric(field->text())) return LeaveOutcome::accept();
-    return LeaveOutcome::refuse(Message{message, kErrorTitle, MsgIcon::Critical}, emptier(field));
-}
-
-} // namespace
-
-void watchNumbersOnly(QLineEdit* field, const QString& message) {
-    LeaveGuard::instance().watch(field, [field, message] { return numericOutcome(field, message); });
-}
-
-void watchPositiveOnly(QLineEdit* field) {
-    watchNumbersOnly(field, kPositiveOnlyMessage);
-}
-
-void watchOrder(QLineEdit* field, QLineEdit* other, std::function<bool(double, double)> holds,
-                const QString& message) {
-    LeaveGuard::instance().watch(field, [field, other, holds, message] {
-        LeaveOutcome outcome = numericOutcome(field, kNumbersOnlyMessage);
-        if (outcome.refused || field->text().trimmed().isEmpty()) return outcome;
-        if (!isShown(other) || other->text().trimmed().isEmpty()) return outcome;
-        const double own = toNumberOr0(field->text());
-        const double theirs = toNumberOr0(other->text());
-        if (holds(own, theirs)) return outcome;
-        return LeaveOutcome::refuse(Message{message, kErrorTitle, MsgIcon::Critical}, emptier(field));
-    });
-}
-
 bool isShown(const QWidget* w) {
     return w && !w->isHidden() && w->isVisibleTo(w->window());
 }
@@ -197,39 +162,6 @@ bool inputsComplete(const QList<QLineEdit*>& order, BlankFocus focus, const Mess
     }
     if (!complete) showMessage(message);
     return complete;
-}
-
-namespace {
-
-void paint(QLineEdit* field, bool refused) {
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base,
-                     refused ? kRefusedFieldColor : QApplication::palette(field).color(QPalette::Base));
-    field->setPalette(palette);
-}
-
-} // namespace
-
-void watchMarked(QLineEdit* field, const QString& numbersMessage, ExtraCheck extraCheck) {
-    LeaveGuard::instance().watch(field, [field, numbersMessage, extraCheck] {
-        LeaveOutcome outcome;
-        if (extraCheck) {
-            if (std::optional<Message> refusal = extraCheck()) {
-                outcome.refused = true;
-                outcome.messages.push_back(*refusal);
-            }
-        }
-        const bool numeric = field->text().isEmpty() || isNumeric(field->text());
-        if (!numeric) {
-            outcome.refused = true;
-            outcome.messages.push_back(Message{numbersMessage, kErrorTitle, MsgIcon::Critical});
-        }
-        QPointer<QLineEdit> f(field);
-        outcome.then = [f, numeric] {
-            if (f) paint(f, !numeric);
-        };
-        return outcome;
-    });
 }
 
 bool isMarked(const QLineEdit* field) {

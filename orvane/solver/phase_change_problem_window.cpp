@@ -1,6 +1,5 @@
 #include "phase_change_problem_window.h"
 
-#include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/shown_results.h"
@@ -8,7 +7,6 @@
 
 #include <QFont>
 #include <QPalette>
-#include <QPointer>
 #include <cmath>
 
 namespace orvane {
@@ -42,6 +40,7 @@ constexpr int kButtonY = kOutputFrameY + kOutputFrameHeight + 12;
 constexpr int kButtonWidth = 104;
 constexpr int kButtonHeight = 28;
 constexpr int kButtonGap = 14;
+constexpr int kButtons = 5;
 
 constexpr int kBodyPointSize = 8;
 constexpr int kTitlePointSize = 14;
@@ -63,8 +62,8 @@ QFont withSize(QFont font, int pointSize, bool bold) {
 }
 
 // A bold column heading over a frame's column.
-common::Control<PhaseChangeWindow> heading(std::string_view caption, int column,
-                                           QGroupBox* PhaseChangeWindow::*frame) {
+template <class Row = common::Control<PhaseChangeWindow>>
+Row heading(std::string_view caption, int column, QGroupBox* PhaseChangeWindow::*frame) {
     return {.member = {},
             .kind = ControlKind::Caption,
             .caption = caption,
@@ -92,20 +91,9 @@ PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidge
     setFont(withSize(font(), kBodyPointSize, false));
     setFixedSize(kWindowWidth, kWindowHeight);
 
-    // Title, "Selected problem:" and the problem number above the frames.
+    // The problem number above the frames, beside the twin's "Selected problem:".
     using TopRow = common::Control<PhaseChangeWindow, common::NoData, common::CaptionLabel*>;
     const TopRow top[] = {
-        {.member = &PhaseChangeWindow::titleLabel_,
-         .kind = ControlKind::Caption,
-         .name = table_.titleLabel,
-         .caption = table_.windowCaption,
-         .place = common::pxPlace({0, kTitleY, kWindowWidth, 30}),
-         .alignment = Qt::AlignCenter},
-        {.member = &PhaseChangeWindow::problemCaptionLabel_,
-         .kind = ControlKind::Caption,
-         .name = table_.problemCaptionLabel,
-         .caption = "Selected problem:",
-         .place = common::pxPlace({kWindowWidth / 2 - 130, kProblemY, 124, kRowHeight})},
         {.member = &PhaseChangeWindow::Label7,
          .kind = ControlKind::Made,
          .name = "Label7",
@@ -117,22 +105,22 @@ PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidge
     };
     controls_.add(common::buildControlsIn<PhaseChangeWindow, common::NoData, common::CaptionLabel*>(
         *this, *this, std::span<const TopRow>(top), look()));
-    titleLabel_->setFont(withSize(font(), kTitlePointSize, true));
     Label7->setFont(withSize(font(), kBodyPointSize + 2, true));
     connect(Label7, &common::CaptionLabel::captionChanged, this, &PhaseChangeWindow::prepare);
 
     buildInputs();
     buildOutputs();
     buildButtons();
-    watchBoxes();
 }
 
 void PhaseChangeWindow::buildInputs() {
-    std::vector<common::Control<PhaseChangeWindow>> rows;
+    // An entry box's row data is its row of the window's table, whose check the kit installs.
+    using InputRow = common::Control<PhaseChangeWindow, const PhaseChangeBox*>;
+    std::vector<InputRow> rows;
     rows.push_back(row(KEPT(PhaseChangeWindow, Frame5), ControlKind::Frame, "INPUT DATA",
                        common::pxPlace({kMargin, kInputFrameY, kFrameWidth, kInputFrameHeight})));
     for (int column = 0; column < 2; ++column) {
-        rows.push_back(heading(table_.inputHeadings[column], column, &PhaseChangeWindow::Frame5));
+        rows.push_back(heading<InputRow>(table_.inputHeadings[column], column, &PhaseChangeWindow::Frame5));
         rows.push_back({.member = {},
                         .kind = ControlKind::Caption,
                         .caption = table_.hints[column],
@@ -150,11 +138,11 @@ void PhaseChangeWindow::buildInputs() {
                         common::pxPlace(captionRect(row.place, y)),
                         &PhaseChangeWindow::Frame5});
         rows.push_back({row.box.member, ControlKind::Entry, row.box.name, "",
-                        common::pxPlace(valueRect(row.place, y)), &PhaseChangeWindow::Frame5});
+                        common::pxPlace(valueRect(row.place, y)), &PhaseChangeWindow::Frame5, &row});
         rows.push_back({row.overlay.member, ControlKind::Overlay, row.overlay.name, "",
                         common::pxPlace(valueRect(row.place, y)), &PhaseChangeWindow::Frame5});
     }
-    controls_.add(common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look()));
+    controls_.add(common::buildControls<PhaseChangeWindow, const PhaseChangeBox*>(*this, rows, look()));
     for (const PhaseChangeBox& row : table_.boxes)
         boxes_.append(this->*row.box.member);
 }
@@ -179,54 +167,39 @@ void PhaseChangeWindow::buildOutputs() {
     controls_.add(common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look()));
 }
 
+// In one row, centred under the frames.
+common::TwipsPlace PhaseChangeWindow::buttonPlace(int index) {
+    const int left = (kWindowWidth - kButtons * kButtonWidth - (kButtons - 1) * kButtonGap) / 2;
+    return common::pxPlace(
+        {left + index * (kButtonWidth + kButtonGap), kButtonY, kButtonWidth, kButtonHeight});
+}
+
+common::TwipsPlace PhaseChangeWindow::titlePlace() {
+    return common::pxPlace({0, kTitleY, kWindowWidth, 30});
+}
+
+common::TwipsPlace PhaseChangeWindow::problemCaptionPlace() {
+    return common::pxPlace({kWindowWidth / 2 - 130, kProblemY, 124, kRowHeight});
+}
+
+void PhaseChangeWindow::keepTwinControls(QLabel* title, QPushButton* next) {
+    title->setFont(withSize(font(), kTitlePointSize, true));
+    setTabOrder(Command1, next);
+}
+
 void PhaseChangeWindow::buildButtons() {
-    using PCW = PhaseChangeWindow;
-    const std::pair<QPushButton * PCW::*, std::pair<std::string_view, std::string_view>> buttons[] = {
-        {&PCW::Command1, {"Command1", "Calculation"}}, {&PCW::nextButton_, {table_.nextButton, "Next"}},
-        {&PCW::Command6, {"Command6", "Clear"}},       {&PCW::Command5, {"Command5", "Test data"}},
-        {&PCW::Command7, {"Command7", "Back"}},
+    // "Next" (the second) is the twin's.
+    const common::Control<PhaseChangeWindow> rows[] = {
+        row(KEPT(PhaseChangeWindow, Command1), ControlKind::Button, "Calculation", buttonPlace(0)),
+        row(KEPT(PhaseChangeWindow, Command6), ControlKind::Button, "Clear", buttonPlace(2)),
+        row(KEPT(PhaseChangeWindow, Command5), ControlKind::Button, "Test data", buttonPlace(3)),
+        row(KEPT(PhaseChangeWindow, Command7), ControlKind::Button, "Back", buttonPlace(4)),
     };
-    // In one row, centred under the frames.
-    const int count = static_cast<int>(std::size(buttons));
-    int x = (kWindowWidth - count * kButtonWidth - (count - 1) * kButtonGap) / 2;
-    std::vector<common::Control<PhaseChangeWindow>> rows;
-    for (const auto& [member, button] : buttons) {
-        rows.push_back({member, ControlKind::Button, button.first, button.second,
-                        common::pxPlace({x, kButtonY, kButtonWidth, kButtonHeight})});
-        x += kButtonWidth + kButtonGap;
-    }
     controls_.add(common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look()));
     connect(Command1, &QPushButton::clicked, this, &PhaseChangeWindow::Command1_Click);
     connect(Command5, &QPushButton::clicked, this, &PhaseChangeWindow::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &PhaseChangeWindow::Command6_Click);
     connect(Command7, &QPushButton::clicked, this, &PhaseChangeWindow::Command7_Click);
-}
-
-void PhaseChangeWindow::watchBoxes() {
-    for (const PhaseChangeBox& row : table_.boxes) {
-        common::NumericField* field = this->*row.box.member;
-        const OrderCheck order = row.check;
-        if (!order) {
-            common::watchNumbersOnly(field);
-            continue;
-        }
-        // Numbers only first; then the relation with the other quantity.
-        common::LeaveGuard::instance().watch(field, [this, field, order] {
-            const auto empty = [f = QPointer<QLineEdit>(field)] {
-                if (f) f->setText(QString());
-            };
-            if (common::isBlank(field)) return common::LeaveOutcome::accept();
-            const std::optional<double> own = common::toNumber(field->text());
-            if (!own)
-                return common::LeaveOutcome::refuse(
-                    {common::kNumbersOnlyMessage, QString(common::kErrorTitle), common::MsgIcon::Critical},
-                    empty);
-            if (const auto message = order(*this, *own))
-                return common::LeaveOutcome::refuse(
-                    {text(*message), QString(common::kErrorTitle), common::MsgIcon::Critical}, empty);
-            return common::LeaveOutcome::accept();
-        });
-    }
 }
 
 double PhaseChangeWindow::given(common::NumericField* PhaseChangeWindow::*box) const {

@@ -6,7 +6,7 @@
 #include "common/core/result_table.h"
 #include "common/ui/caption_label.h"
 #include "common/ui/entry_field.h"
-
+#include "common/ui/entry_row.h"
 #include "common/ui/window_table.h"
 
 #include <QDialog>
@@ -34,23 +34,20 @@ struct Place {
     int row = 0;
 };
 
-// Check of a box after the numbers-only check passed: the message, or nothing when it passes.
-using OrderCheck = std::optional<std::string_view> (*)(const PhaseChangeWindow& window, double own);
-
 // One entry box with everything the window reads of it: its caption and place, the overlay that
 // shows "Unknown" in its place when its quantity is sought, the quantity it holds (named by the
 // PhaseChangeProblem that seeks it, as the engine numbers its problems), its "Test data" value
-// (the engine's), its place in InputsComplete's order and its leave check. The rows stand in tab
-// order; a window writes them with a PhaseChangeBoxWriter.
+// (the engine's), its place in InputsComplete's order and its check on leaving, which the window kit
+// installs. The rows stand in tab order; a window writes them with a PhaseChangeBoxWriter.
 struct PhaseChangeBox {
     common::Kept<PhaseChangeWindow, common::NumericField> box;
     std::string_view caption; // "Wc [kW/K] ="
     Place place;
     common::Kept<PhaseChangeWindow, QLabel> overlay;
-    int soughtIn = 0;           // 1 to 5
-    double testValue = 0.0;     // written into the hidden box too
-    int visited = 0;            // InputsComplete visits the boxes from 1 to 5
-    OrderCheck check = nullptr; // nullptr: numbers only
+    int soughtIn = 0;       // 1 to 5
+    double testValue = 0.0; // written into the hidden box too
+    int visited = 0;        // InputsComplete visits the boxes from 1 to 5
+    common::EntryCheck<PhaseChangeWindow> check;
 };
 
 // Writes the box rows of a window whose engine reads `Inputs`: a row names the engine's input
@@ -60,11 +57,10 @@ template <class Inputs> struct PhaseChangeBoxWriter {
     const std::array<double Inputs::*, 5>& sought;
     const Inputs& testData;
 
-    constexpr PhaseChangeBox operator()(common::Kept<PhaseChangeWindow, common::NumericField> box,
-                                        std::string_view caption, Place place,
-                                        common::Kept<PhaseChangeWindow, QLabel> overlay,
-                                        double Inputs::*quantity, int visited,
-                                        OrderCheck check = nullptr) const {
+    constexpr PhaseChangeBox
+    operator()(common::Kept<PhaseChangeWindow, common::NumericField> box, std::string_view caption,
+               Place place, common::Kept<PhaseChangeWindow, QLabel> overlay, double Inputs::*quantity,
+               int visited, common::EntryCheck<PhaseChangeWindow> check = common::numbersOnly()) const {
         int soughtIn = 0;
         for (std::size_t i = 0; i < sought.size(); ++i)
             if (sought[i] == quantity) soughtIn = static_cast<int>(i) + 1;
@@ -99,10 +95,7 @@ struct PhaseChangeResultPlace {
 using Calculation = common::Outcome<> (*)(PhaseChangeWindow& window, int problem);
 
 struct PhaseChangeWindowTable {
-    std::string_view windowCaption;       // "Condenser"
-    std::string_view titleLabel;          // control holding the title
-    std::string_view problemCaptionLabel; // control holding "Selected problem:"
-    std::string_view nextButton;          // "Command3" / "Command2"
+    std::string_view windowCaption; // "Condenser"
     std::array<std::string_view, 2> inputHeadings;
     std::array<std::string_view, 2> hints; // under the input headings, left and right
     std::array<std::string_view, 2> outputHeadings;
@@ -178,10 +171,11 @@ class PhaseChangeWindow : public common::Dialog {
     void Command7_Click(); // "Back"
 
   protected:
-    // Built from the window's table; a twin keeps them under its own control names.
-    QLabel* titleLabel_ = nullptr;
-    QLabel* problemCaptionLabel_ = nullptr;
-    QPushButton* nextButton_ = nullptr;
+    // The controls the twins name differently, each kept in the twin's own member: its title (the
+    // window's caption), "Selected problem:" and "Next", built in their places.
+    template <class W>
+    void buildTwinControls(W& twin, common::Kept<W, QLabel> title, common::Kept<W, QLabel> problemCaption,
+                           common::Kept<W, QPushButton> next);
 
     void setVisible(bool visible) override;
     void reject() override;
@@ -190,15 +184,37 @@ class PhaseChangeWindow : public common::Dialog {
     void buildInputs();
     void buildOutputs();
     void buildButtons();
-    void watchBoxes();
     // Set-up for the problem written into Label7.
     void prepare(const QString& problem);
     void emptyResults();
     common::ControlLook look() const;
+    static common::TwipsPlace titlePlace();
+    static common::TwipsPlace problemCaptionPlace();
+    // The place of the `index`th button of the row under the frames (Calculation, Next, Clear,
+    // Test data, Back).
+    static common::TwipsPlace buttonPlace(int index);
+    // The twin's title in its font, "Next" after "Calculation" for Tab.
+    void keepTwinControls(QLabel* title, QPushButton* next);
 
     const PhaseChangeWindowTable& table_;
     QList<common::NumericField*> boxes_;
     common::ControlIndex controls_;
 };
+
+template <class W>
+void PhaseChangeWindow::buildTwinControls(W& twin, common::Kept<W, QLabel> title,
+                                          common::Kept<W, QLabel> problemCaption,
+                                          common::Kept<W, QPushButton> next) {
+    using common::ControlKind;
+    const std::array<common::Control<W>, 3> rows{{
+        common::aligned(common::row(title, ControlKind::Caption, table_.windowCaption, titlePlace()),
+                        Qt::AlignCenter),
+        common::row(problemCaption, ControlKind::Caption, "Selected problem:", problemCaptionPlace()),
+        common::row(next, ControlKind::Button, "Next", buttonPlace(1)),
+    }};
+    controls_.add(common::buildControlsIn<W, common::NoData>(
+        twin, *this, std::span<const common::Control<W>>(rows), look()));
+    keepTwinControls(twin.*title.member, twin.*next.member);
+}
 
 } // namespace orvane

@@ -11,6 +11,13 @@
 
 namespace pesmor {
 
+// What the entry boxes admit: the pressure in bar (both ends pass), and in option 0 the relative
+// humidity in %, which the typing filters also keep at or below these maxima.
+inline constexpr double kPressureMin_bar = 0.1;
+inline constexpr double kPressureMax_bar = 10.0;
+inline constexpr double kRelativeHumidityMin_percent = 0.0;
+inline constexpr double kRelativeHumidityMax_percent = 100.0;
+
 // Row 1 (Label12): the maximum dry bulb in degC at p in bar: 0.9 x the boiling temperature in
 // option 0, the boiling temperature in options 1 to 4.
 double MaximumDryBulb(SelectionOption option, double p);

@@ -102,6 +102,17 @@ properties::WetBulbResult WetBulbOption0(double p, double tdb, double h, double 
 // A refusal changes nothing; a failure means no finite state exists ("There is no solution").
 StateResult computeState(SelectionOption option, double p, double in1, double in2);
 
+// What the three entry boxes hold: the pressure in bar (Text2), the pair's first (Text3) and second
+// (Text4) input, as the option names them.
+struct StateInputs {
+    double p = 0;
+    double first = 0;
+    double second = 0;
+};
+inline StateResult computeState(SelectionOption option, const StateInputs& in) {
+    return computeState(option, in.p, in.first, in.second);
+}
+
 // Thermophysical properties of the mixture from tdb in degC, x in kg/kg dry air and pv in bar.
 MixtureValues MixtureProperties(double tdb, double x, double pv);
 

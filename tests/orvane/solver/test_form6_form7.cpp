@@ -884,14 +884,16 @@ class TestForm6Form7 : public QObject {
         QTest::addColumn<QStringList>("order");
         QTest::newRow("condenser 5, Tc,out sought")
             << kCondenser << "5" << QStringList{"Text3", "Text7", "Text2", "Text5", "Command1"};
-        QTest::newRow("condenser 1, UA sought")
-            << kCondenser << "1" << QStringList{"Text3", "Text2", "Text5", "Text6", "Command1"};
+        QTest::newRow("condenser 1, UA sought, then the buttons")
+            << kCondenser << "1" << QStringList{"Text3",    "Text2",    "Text5",    "Text6",   "Command1",
+                                                "Command3", "Command6", "Command5", "Command7"};
         QTest::newRow("condenser 3, Tcon sought")
             << kCondenser << "3" << QStringList{"Text7", "Text2", "Text5", "Text6", "Command1"};
         QTest::newRow("evaporator 4, Th,in sought")
             << kEvaporator << "4" << QStringList{"Text2", "Text6", "Text3", "Text7", "Command1"};
-        QTest::newRow("evaporator 1, UA sought")
-            << kEvaporator << "1" << QStringList{"Text2", "Text5", "Text6", "Text3", "Command1"};
+        QTest::newRow("evaporator 1, UA sought, then the buttons")
+            << kEvaporator << "1" << QStringList{"Text2",    "Text5",    "Text6",    "Text3",   "Command1",
+                                                 "Command2", "Command6", "Command5", "Command7"};
     }
     void tabWalksColumnByColumn() {
         QFETCH(QString, which);
@@ -938,6 +940,24 @@ class TestForm6Form7 : public QObject {
         QVERIFY(!w->isHidden());
         QVERIFY(w->close());
         QVERIFY(existingForm6() == nullptr);
+    }
+
+    // Pictures of both windows with the test data computed, for a look at the layout, when
+    // ORVANE_GRAB_DIR names a folder.
+    void grabForInspection() {
+        const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR");
+        if (dir.isEmpty()) QSKIP("ORVANE_GRAB_DIR not set");
+        for (const QString& which : {kCondenser, kEvaporator}) {
+            for (const QString problem : {"1", "3"}) {
+                PhaseChangeWindow* w = open(which, problem);
+                fillResultsWithTestData(w);
+                QTest::qWait(50);
+                w->grab().save(QStringLiteral("%1/%2_%3.png").arg(dir, which, problem));
+                discardForm6();
+                discardForm7();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        }
     }
 };
 
