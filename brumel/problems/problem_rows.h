@@ -93,7 +93,9 @@ template <class Result>
 QString shownResult(const ProblemWindow& window, ResultRows<Result> rows, double Result::*value) {
     for (const common::ResultRow<Result>& row : rows)
         if (row.value == value)
-            if (const QLabel* label = window.result(row.control)) return label->text();
+            if (const auto* label =
+                    qobject_cast<const QLabel*>(common::controlOf(window.controls(), row.control)))
+                return label->text();
     return {};
 }
 
