@@ -27,7 +27,7 @@ ProblemWindowLayout problemLayout() {
 }
 
 const NewFlowTexts kTexts = {
-    "Form10",
+    "New Flow Rate",
     {KEPT(NewFlowWindow, Command1), KEPT(NewFlowWindow, Command2), KEPT(NewFlowWindow, Command3)},
     "Measured Values (Problem 1)",
     "Calculated  Values (Problem 1)",
@@ -68,27 +68,19 @@ void Form10::Command1_Click() {
     // Everything the calculation reads must hold a number: the two fields, the Problem 1 blocks
     // and Problem 1's own inlet enthalpy.
     const QString pressureText = l5->text();
-    const QString texts[] = {Text18->text(), Text19->text(), l2->text(), l1->text(), l8->text(),
-                             l3->text(),     l5->text(),     l6->text(), l9->text()};
-    double v[std::size(texts)] = {};
-    for (std::size_t i = 0; i < std::size(texts); ++i) {
-        const std::optional<double> n = common::toNumber(texts[i]);
-        if (!n) return refuseMissingData(*this);
-        v[i] = *n;
-    }
-    const std::optional<double> hIn1 = common::toNumber(form5().lbl11->text());
-    if (!hIn1) return refuseMissingData(*this);
     Problem3Inputs in;
-    in.L3_kg_s = v[0];
-    in.G3_kg_s = v[1];
-    in.NTU1 = v[2];
-    in.L1_kg_s = v[3];
-    in.G1_kg_s = v[4];
-    in.twIn1_degC = v[5];
-    in.p_bar = v[6];
-    in.tdb1_degC = v[7];
-    in.twb1_degC = v[8];
-    in.hIn1_kJ_kg = *hIn1;
+    if (!readFields(*this, kForm10Fields, in)) return refuseMissingData(*this);
+    const std::pair<double Problem3Inputs::*, const QLabel*> problem1[] = {
+        {&Problem3Inputs::NTU1, l2},      {&Problem3Inputs::L1_kg_s, l1},
+        {&Problem3Inputs::G1_kg_s, l8},   {&Problem3Inputs::twIn1_degC, l3},
+        {&Problem3Inputs::p_bar, l5},     {&Problem3Inputs::tdb1_degC, l6},
+        {&Problem3Inputs::twb1_degC, l9}, {&Problem3Inputs::hIn1_kJ_kg, form5().lbl11},
+    };
+    for (const auto& [member, label] : problem1) {
+        const std::optional<double> n = common::toNumber(label->text());
+        if (!n) return refuseMissingData(*this);
+        in.*member = *n;
+    }
     const Problem3Result r = CounterFlowProblem3(in);
     if (r.outcome.refused()) return refuseNoSolution(*this);
     // The new flows are rewritten as the calculation used them; no completion text here.

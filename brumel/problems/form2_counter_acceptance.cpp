@@ -32,7 +32,6 @@ using Row = ProblemRow<Form2>;
 std::vector<Row> windowRows() {
     using W = Form2;
     return acceptanceRows<W>({
-        .window = "Form2",
         .fields = kForm2Fields,
         .Qd = KEPT(W, l5),
         .design = {{KEPT(W, l25), KEPT(W, l26), KEPT(W, l27)}},
@@ -72,12 +71,11 @@ void Form2::activated() {
 }
 
 void Form2::Command1_Click() {
-    const AcceptanceFields fields = acceptanceFields(*this, kForm2Fields);
-    if (!namePlateAccepted(*this, fields)) return;
-    const Problem1Shown problem1 = problem1Shown(form5());
-    const std::optional<Problem2Inputs> in = acceptanceInputs(fields, problem1);
+    if (!namePlateAccepted(*this, fieldBoxes(*this, kForm2Fields))) return;
+    const Problem1Shown problem1 = problem1Shown(form5(), kForm5Fields, kForm5Results);
+    const std::optional<Problem2Inputs> in = acceptanceInputs(*this, kForm2Fields, problem1);
     if (!in) return refuseMissingData(*this);
-    if (!showAcceptanceTest(*this, fields, kForm2Results, problem1, *in, CounterFlowProblem2(*in)))
+    if (!showAcceptanceTest(*this, {}, kForm2Results, problem1, *in, CounterFlowProblem2(*in)))
         refuseNoSolution(*this);
 }
 

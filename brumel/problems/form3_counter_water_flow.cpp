@@ -14,6 +14,7 @@ namespace brumel {
 namespace {
 
 const WaterFlowWindowTable kForm3Table = {
+    .airOrderFocus = &Problem4Inputs::tdb_degC,
     .transferFrameTitle = "DATA TRANSFERRED FROM Problem 3",
     .ntu3Pattern = nullptr,
     .l5Pattern = "###0.00",
@@ -42,18 +43,9 @@ std::vector<ProblemRow<Form3>> windowRows() {
         {&W::Command2, ControlKind::Button, "Command2", "BACK", problemButtonPlace(9800)},
         {&W::Command3, ControlKind::Button, "Command3", "GoTo MENU", problemButtonPlace(11800)},
     };
-    append(rows, inputRows<W>("Form3", &W::InputFrame, kWaterFlowInputTwips, kForm3Fields.topToBottom()));
+    append(rows, inputRows("INPUT DATA", kWaterFlowInputTwips, kForm3Fields));
     append(rows, waterFlowRows<W>(kForm3Table, KEPT(W, l4)));
     return rows;
-}
-
-WaterFlowFields fieldsOf(const Form3& w) {
-    return {.Q = w.*kForm3Fields.Q.box.member,
-            .twIn = w.*kForm3Fields.twIn.box.member,
-            .tdb = w.*kForm3Fields.tdb.box.member,
-            .twb = w.*kForm3Fields.twb.box.member,
-            .focusOnOrderError = w.*kForm3Fields.tdb.box.member,
-            .ntu3 = w.l4};
 }
 
 } // namespace
@@ -65,13 +57,11 @@ Form3::Form3(QWidget* parent) : WaterFlowWindow(problemLayout(), parent) {
 }
 
 void Form3::Command1_Click() {
-    const WaterFlowFields fields = fieldsOf(*this);
-    if (!waterFlowAccepted(*this, fields)) return;
-    const Problem3Shown shown = problem3Shown(form10(), form5());
-    const std::optional<Problem4Inputs> in = problem4Inputs(fields, shown);
+    if (!waterFlowAccepted(*this, kForm3Table, fieldBoxes(*this, kForm3Fields))) return;
+    const Problem3Shown shown = problem3Shown(form10(), kForm10Fields, form5(), kForm5Fields);
+    const std::optional<Problem4Inputs> in = problem4Inputs(*this, kForm3Fields, shown);
     if (!in) return showMissingData();
-    if (!showWaterFlow(*this, kForm3Table, fields, shown, *in, CounterFlowProblem4(*in)))
-        refuseNoSolution(*this);
+    if (!showWaterFlow(*this, kForm3Table, l4, shown, *in, CounterFlowProblem4(*in))) refuseNoSolution(*this);
 }
 
 } // namespace brumel

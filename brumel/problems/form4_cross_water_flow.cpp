@@ -16,6 +16,7 @@ namespace {
 
 // Where the cross-flow window differs from Form3.
 const WaterFlowWindowTable kForm4Table = {
+    .airOrderFocus = &Problem4Inputs::twb_degC,
     .transferFrameTitle = "Data Transfered from Problem 3",
     .ntu3Pattern = "#0.00",
     .l5Pattern = "#0.00",
@@ -43,7 +44,7 @@ std::vector<ProblemRow<Form4>> windowRows() {
         {&W::Command3, ControlKind::Button, "Command3", "BACK", problemButtonPlace(9800)},
         {&W::Command4, ControlKind::Button, "Command4", "GoTo MENU", problemButtonPlace(11800)},
     };
-    append(rows, inputRows<W>("Form4", &W::InputFrame, kWaterFlowInputTwips, kForm4Fields.topToBottom()));
+    append(rows, inputRows("INPUT DATA", kWaterFlowInputTwips, kForm4Fields));
     append(rows, waterFlowRows<W>(kForm4Table, KEPT(W, Label11)));
     rows.push_back(common::hidden(Row{&W::Label1,
                                       ControlKind::Caption,
@@ -51,15 +52,6 @@ std::vector<ProblemRow<Form4>> windowRows() {
                                       "Please wait while calculation is in progress ...",
                                       {240, 6840, 6600, 330}}));
     return rows;
-}
-
-WaterFlowFields fieldsOf(const Form4& w) {
-    return {.Q = w.*kForm4Fields.Q.box.member,
-            .twIn = w.*kForm4Fields.twIn.box.member,
-            .tdb = w.*kForm4Fields.tdb.box.member,
-            .twb = w.*kForm4Fields.twb.box.member,
-            .focusOnOrderError = w.*kForm4Fields.twb.box.member,
-            .ntu3 = w.Label11};
 }
 
 } // namespace
@@ -74,15 +66,14 @@ Form4::Form4(QWidget* parent) : WaterFlowWindow(problemLayout(), parent) {
 }
 
 void Form4::Command1_Click() {
-    const WaterFlowFields fields = fieldsOf(*this);
-    if (!waterFlowAccepted(*this, fields)) return;
+    if (!waterFlowAccepted(*this, kForm4Table, fieldBoxes(*this, kForm4Fields))) return;
     std::optional<Problem4Inputs> in;
     bool solved = false;
     {
         WaitNotice wait(*Label1);
-        const Problem3Shown shown = problem3Shown(form9(), form8());
-        in = problem4Inputs(fields, shown);
-        if (in) solved = showWaterFlow(*this, kForm4Table, fields, shown, *in, CrossFlowProblem4(*in));
+        const Problem3Shown shown = problem3Shown(form9(), kForm9Fields, form8(), kForm8Fields);
+        in = problem4Inputs(*this, kForm4Fields, shown);
+        if (in) solved = showWaterFlow(*this, kForm4Table, Label11, shown, *in, CrossFlowProblem4(*in));
     }
     // The box comes after the wait notice and the pointer are gone.
     if (!in) return showMissingData();

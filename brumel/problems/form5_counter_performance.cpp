@@ -37,7 +37,7 @@ std::vector<Row> windowRows() {
         {&Form5::Command2, ControlKind::Button, "Command2", "GoTo Problem 2", problemButtonPlace(11800)},
         {{}, ControlKind::Caption, "lblNote", kNote, problem1::kNoteTwips},
     };
-    append(rows, problem1InputRows<Form5>("Form5", kForm5Fields));
+    append(rows, problem1InputRows<Form5>("INPUT DATA", kForm5Fields));
     append(rows,
            resultRows<Form5>(&Form5::AirFrame, "AirFrame", "AMBIENT AIR PARAMETERS", problem1::kAirFrameTwips,
                              {
@@ -83,7 +83,7 @@ void Form5::activated() {
 void Form5::Command1_Click() {
     if (!requireAllFields(inputFields())) return;
     if (refuseWaterOrder(Text3, Text4)) return;
-    const std::optional<Problem1Inputs> in = problem1Inputs(*this);
+    const std::optional<Problem1Inputs> in = problem1Inputs(*this, kForm5Fields);
     if (!in || !showProblem1(*this, kForm5Results, *in, CounterFlowProblem1(*in)))
         return refuseNoSolution(*this);
     fgTable->AppendRegimeRow();

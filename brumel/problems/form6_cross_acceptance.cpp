@@ -39,7 +39,6 @@ Row carrier(const Kept<Form6, QLabel>& label, int top) {
 std::vector<Row> windowRows() {
     using W = Form6;
     std::vector<Row> rows = acceptanceRows<W>({
-        .window = "Form6",
         .fields = kForm6Fields,
         .Qd = KEPT(W, l20),
         .design = {{KEPT(W, l6), KEPT(W, l9), KEPT(W, l3)}},
@@ -69,12 +68,12 @@ Form6::Form6(QWidget* parent) : ProblemWindow(problemLayout(), parent) {
 }
 
 void Form6::Command1_Click() {
-    const AcceptanceFields fields = acceptanceFields(*this, kForm6Fields, {l1, l8, l5});
-    if (!namePlateAccepted(*this, fields)) return;
-    const Problem1Shown problem1 = problem1Shown(form8());
-    const std::optional<Problem2Inputs> in = acceptanceInputs(fields, problem1);
+    if (!namePlateAccepted(*this, fieldBoxes(*this, kForm6Fields))) return;
+    const Problem1Shown problem1 = problem1Shown(form8(), kForm8Fields, kForm8Results);
+    const std::optional<Problem2Inputs> in = acceptanceInputs(*this, kForm6Fields, problem1);
     if (!in) return refuseMissingData(*this);
-    if (!showAcceptanceTest(*this, fields, kForm6Results, problem1, *in, CrossFlowProblem2(*in)))
+    if (!showAcceptanceTest(*this, {.L = l1, .G = l8, .p = l5}, kForm6Results, problem1, *in,
+                            CrossFlowProblem2(*in)))
         refuseNoSolution(*this);
 }
 

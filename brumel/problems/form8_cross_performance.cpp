@@ -34,7 +34,7 @@ std::vector<Row> windowRows() {
         {&Form8::Command3, ControlKind::Button, "Command3", "GoTo Problem 2", problemButtonPlace(11800)},
         {{}, ControlKind::Caption, "lblNote", kNote, problem1::kNoteTwips},
     };
-    append(rows, problem1InputRows<Form8>("Form8", kForm8Fields));
+    append(rows, problem1InputRows<Form8>("Input Data", kForm8Fields));
     append(rows, resultRows<Form8>(&Form8::AirFrame, "AirFrame", "Air Parameters", problem1::kAirFrameTwips,
                                    {
                                        {KEPT(Form8, lbl11), "Outlet (exhaust) dry bulb temp, [oC]", 0, 0},
@@ -89,7 +89,7 @@ void Form8::Command1_Click() {
     bool solved = false;
     {
         WaitNotice wait(*Label8);
-        const std::optional<Problem1Inputs> in = problem1Inputs(*this);
+        const std::optional<Problem1Inputs> in = problem1Inputs(*this, kForm8Fields);
         solved = in && showProblem1(*this, kForm8Results, *in, CrossFlowProblem1(*in));
         if (solved) {
             fgTable->AppendRegimeRow();

@@ -25,7 +25,7 @@ ProblemWindowLayout problemLayout() {
 }
 
 const NewFlowTexts kTexts = {
-    "Form9",
+    "New Flow Rates",
     {KEPT(NewFlowWindow, Command1), KEPT(NewFlowWindow, Command3), KEPT(NewFlowWindow, Command2)},
     "Measured Values from Problem 1",
     "Calculated Values in Problem 1",
@@ -52,29 +52,25 @@ Form9::Form9(QWidget* parent) : NewFlowWindow(problemLayout(), parent) {
 
 void Form9::Command1_Click() {
     // 1. Completeness of the two fields.
-    const std::optional<double> L3 = common::toNumber(Text18->text());
-    const std::optional<double> G3 = common::toNumber(Text19->text());
-    if (!L3 || !G3) return refuseMissingData(*this);
-    // Problem 1's numbers, read before anything is written.
-    const Form8& p1 = form8();
-    const QString problem1[] = {p1.lbl2->text(),  p1.Text1->text(), p1.Text8->text(), p1.Text5->text(),
-                                p1.Text6->text(), p1.Text7->text(), p1.Text3->text()};
-    double v[std::size(problem1)] = {};
-    for (std::size_t i = 0; i < std::size(problem1); ++i) {
-        const std::optional<double> n = common::toNumber(problem1[i]);
-        if (!n) return refuseMissingData(*this);
-        v[i] = *n;
-    }
     Problem3Inputs in;
-    in.L3_kg_s = *L3;
-    in.G3_kg_s = *G3;
-    in.NTU1 = v[0];
-    in.L1_kg_s = v[1];
-    in.G1_kg_s = v[2];
-    in.p_bar = v[3];
-    in.tdb1_degC = v[4];
-    in.RH1_percent = v[5];
-    in.twIn1_degC = v[6];
+    if (!readFields(*this, kForm9Fields, in)) return refuseMissingData(*this);
+    // Problem 1's numbers, read before anything is written: its NTU, and its fields by the input
+    // each holds.
+    const Form8& p1 = form8();
+    const std::pair<double Problem3Inputs::*, QString> problem1[] = {
+        {&Problem3Inputs::NTU1, shownResult(p1, kForm8Results.result, &Problem1Result::NTU)},
+        {&Problem3Inputs::L1_kg_s, fieldBox(p1, kForm8Fields, &Problem1Inputs::L_kg_s)->text()},
+        {&Problem3Inputs::G1_kg_s, fieldBox(p1, kForm8Fields, &Problem1Inputs::G_kg_s)->text()},
+        {&Problem3Inputs::p_bar, fieldBox(p1, kForm8Fields, &Problem1Inputs::p_bar)->text()},
+        {&Problem3Inputs::tdb1_degC, fieldBox(p1, kForm8Fields, &Problem1Inputs::tdb_degC)->text()},
+        {&Problem3Inputs::RH1_percent, fieldBox(p1, kForm8Fields, &Problem1Inputs::RH_percent)->text()},
+        {&Problem3Inputs::twIn1_degC, fieldBox(p1, kForm8Fields, &Problem1Inputs::twIn_degC)->text()},
+    };
+    for (const auto& [member, text] : problem1) {
+        const std::optional<double> n = common::toNumber(text);
+        if (!n) return refuseMissingData(*this);
+        in.*member = *n;
+    }
     const Problem3Result r = CrossFlowProblem3(in);
     if (r.outcome.refused()) return refuseNoSolution(*this);
 

@@ -34,18 +34,6 @@ bool refuseWaterOrder(QLineEdit* twIn, QLineEdit* twOut) {
     return true;
 }
 
-std::optional<Problem1Inputs> problem1Inputs(const PerformanceWindow& w) {
-    const std::optional<double> L = common::toNumber(w.Text1->text());
-    const std::optional<double> twIn = common::toNumber(w.Text3->text());
-    const std::optional<double> twOut = common::toNumber(w.Text4->text());
-    const std::optional<double> p = common::toNumber(w.Text5->text());
-    const std::optional<double> tdb = common::toNumber(w.Text6->text());
-    const std::optional<double> RH = common::toNumber(w.Text7->text());
-    const std::optional<double> G = common::toNumber(w.Text8->text());
-    if (!L || !twIn || !twOut || !p || !tdb || !RH || !G) return std::nullopt;
-    return Problem1Inputs{*L, *G, *twIn, *twOut, *p, *tdb, *RH};
-}
-
 bool showProblem1(PerformanceWindow& w, const ProblemTables<Problem1Inputs, Problem1Result>& tables,
                   const Problem1Inputs& in, const Problem1Result& r) {
     if (r.outcome.refused()) return false;

@@ -65,15 +65,12 @@ inline constexpr int kIndicatorColumnTwips = 6720;
 inline constexpr const char* kRegimeTableCaption = "Parametar specification for different regimes:";
 
 // The seven fields of a Problem 1 window, top to bottom (brumel/problems/field_tables.h).
-template <class W> struct Problem1Fields {
-    FieldRow<W> L, G, twIn, twOut, p, tdb, RH;
-    std::array<const FieldRow<W>*, 7> topToBottom() const { return {&L, &G, &twIn, &twOut, &p, &tdb, &RH}; }
-};
+template <class W> using Problem1Fields = Fields<W, Problem1Inputs, 7>;
 
-// The input frame and its seven fields, which both windows keep under the same names.
+// The input frame titled `title` and its seven fields, which both windows keep under the same names.
 template <class W>
-std::vector<ProblemRow<W>> problem1InputRows(const char* window, const Problem1Fields<W>& fields) {
-    return inputRows<W>(window, &W::InputFrame, problem1::kInputFrameTwips, fields.topToBottom());
+std::vector<ProblemRow<W>> problem1InputRows(const char* title, const Problem1Fields<W>& fields) {
+    return inputRows(title, problem1::kInputFrameTwips, fields);
 }
 
 // The tower sketch, the caption of the regime table and the table.
@@ -96,8 +93,13 @@ bool requireAllFields(const std::vector<QLineEdit*>& fields);
 // both fields emptied and the focus in the inlet field. True when refused.
 bool refuseWaterOrder(QLineEdit* twIn, QLineEdit* twOut);
 
-// The measured values as typed; nothing when one is not a number.
-std::optional<Problem1Inputs> problem1Inputs(const PerformanceWindow& w);
+// The measured values as typed, each field into the input its row names; nothing when one is not a
+// number.
+template <class W> std::optional<Problem1Inputs> problem1Inputs(const W& w, const Problem1Fields<W>& fields) {
+    Problem1Inputs in;
+    if (!readFields(w, fields, in)) return std::nullopt;
+    return in;
+}
 
 // Shows a calculation of the values `in` as typed that was not refused through the window's
 // `tables`: the fields show them rounded and the labels the result, or nothing when it failed; a

@@ -31,7 +31,7 @@ void emptyForNewEntry(QLineEdit* first, QLineEdit* second) {
 
 } // namespace
 
-bool namePlateAccepted(const ProblemWindow& window, const AcceptanceFields& w) {
+bool namePlateAccepted(const ProblemWindow& window, const FieldBoxes<Problem2Inputs>& box) {
     for (const QLineEdit* f : window.inputFields()) {
         if (!common::toNumber(f->text())) {
             common::showMessage(common::kAllFieldsRequireDataMessage, kApplicationTitle,
@@ -39,39 +39,48 @@ bool namePlateAccepted(const ProblemWindow& window, const AcceptanceFields& w) {
             return false;
         }
     }
+    QLineEdit* twIn = box(&Problem2Inputs::twIn_degC);
+    QLineEdit* twOut = box(&Problem2Inputs::twOut_degC);
+    QLineEdit* twb = box(&Problem2Inputs::twb_degC);
+    QLineEdit* tdb = box(&Problem2Inputs::tdb_degC);
     // Equal water temperatures are refused.
-    if (!(number(w.twOut) < number(w.twIn))) {
+    if (!(number(twOut) < number(twIn))) {
         common::showMessage(kWaterOrderMessage, kApplicationTitle, common::MsgIcon::None);
-        emptyForNewEntry(w.twIn, w.twOut);
+        emptyForNewEntry(twIn, twOut);
         return false;
     }
     // Equal air temperatures pass.
-    if (number(w.twb) > number(w.tdb)) {
+    if (number(twb) > number(tdb)) {
         common::showMessage(kAirOrderMessage, common::kErrorTitle, common::MsgIcon::Critical);
-        emptyForNewEntry(w.twb, w.tdb);
+        emptyForNewEntry(twb, tdb);
         return false;
     }
     return true;
 }
 
-std::optional<Problem2Inputs> acceptanceInputs(const AcceptanceFields& f, const Problem1Shown& problem1) {
-    const std::optional<double> NTU1 = common::toNumber(problem1.NTU);
-    const std::optional<double> L1 = common::toNumber(problem1.L);
-    const std::optional<double> G1 = common::toNumber(problem1.G);
-    const std::optional<double> p = common::toNumber(problem1.p);
-    if (!NTU1 || !L1 || !G1 || !p) return std::nullopt;
-    return Problem2Inputs{
-        number(f.Ld), number(f.twIn), number(f.twOut), number(f.twb), number(f.tdb), *NTU1, *L1, *G1,
-        *p,           number(f.Gd)};
+bool takeProblem1(const Problem1Shown& problem1, Problem2Inputs& in) {
+    const std::pair<double Problem2Inputs::*, const QString&> shown[] = {
+        {&Problem2Inputs::NTU1, problem1.NTU},
+        {&Problem2Inputs::L1_kg_s, problem1.L},
+        {&Problem2Inputs::G1_kg_s, problem1.G},
+        {&Problem2Inputs::p_bar, problem1.p},
+    };
+    for (const auto& [member, text] : shown) {
+        const std::optional<double> value = common::toNumber(text);
+        if (!value) return false;
+        in.*member = *value;
+    }
+    return true;
 }
 
-bool showAcceptanceTest(ProblemWindow& window, const AcceptanceFields& f,
+bool showAcceptanceTest(ProblemWindow& window, const Problem1Carriers& carriers,
                         const ProblemTables<Problem2Inputs, Problem2Result>& tables,
                         const Problem1Shown& problem1, const Problem2Inputs& in, const Problem2Result& r) {
     if (r.outcome.refused()) return false;
-    const QString carried[] = {problem1.L, problem1.G, problem1.p};
-    for (int i = 0; i < 3; ++i) {
-        if (QLabel* carrier = f.problem1Carriers[i]) carrier->setText(carried[i]);
+    const std::pair<QLabel*, const QString&> carried[] = {
+        {carriers.L, problem1.L}, {carriers.G, problem1.G}, {carriers.p, problem1.p}};
+    for (const auto& [carrier, text] : carried) {
+        if (carrier) carrier->setText(text);
     }
     // The fields show the values rounded, the labels the result.
     window.showProblem(tables, in, r);

@@ -5,6 +5,7 @@
 
 #include "brumel/problems/engine/problem2.h"
 #include "brumel/problems/input_fields.h"
+#include "brumel/problems/problem1_parts.h"
 #include "brumel/problems/problem_rows.h"
 #include "brumel/problems/result_tables.h"
 
@@ -25,44 +26,30 @@ class ProblemWindow;
 struct Problem1Shown {
     QString NTU, L, G, p;
 };
-template <class P1> Problem1Shown problem1Shown(const P1& p1) {
-    return {p1.lbl2->text(), p1.Text1->text(), p1.Text8->text(), p1.Text5->text()};
+// Read through Problem 1's rows: its fields by the input each holds, its NTU by the label its result
+// table shows it in.
+template <class P1>
+Problem1Shown problem1Shown(const P1& p1, const Problem1Fields<P1>& fields,
+                            const ProblemTables<Problem1Inputs, Problem1Result>& tables) {
+    return {shownResult(p1, tables.result, &Problem1Result::NTU),
+            fieldBox(p1, fields, &Problem1Inputs::L_kg_s)->text(),
+            fieldBox(p1, fields, &Problem1Inputs::G_kg_s)->text(),
+            fieldBox(p1, fields, &Problem1Inputs::p_bar)->text()};
 }
 
-// The six name-plate fields of a Problem 2 window by their quantities, top to bottom
-// (brumel/problems/field_tables.h).
-template <class W> struct NamePlateFields {
-    FieldRow<W> Ld, Gd, twIn, twOut, twb, tdb;
-    std::array<const FieldRow<W>*, 6> topToBottom() const { return {&Ld, &Gd, &twIn, &twOut, &twb, &tdb}; }
-};
+// The six name-plate fields of a Problem 2 window, top to bottom (brumel/problems/field_tables.h).
+template <class W> using NamePlateFields = Fields<W, Problem2Inputs, 6>;
 
-// The name-plate fields, which the two windows name differently, and the labels that carry
-// Problem 1's L1, G1 and p (none in the counter-flow window).
-struct AcceptanceFields {
-    QLineEdit* Ld;
-    QLineEdit* Gd;
-    QLineEdit* twIn;
-    QLineEdit* twOut;
-    QLineEdit* twb;
-    QLineEdit* tdb;
-    std::array<QLabel*, 3> problem1Carriers{};
+// The labels that carry Problem 1's L1, G1 and p (the cross-flow window's; none in the counter-flow
+// window).
+struct Problem1Carriers {
+    QLabel* L = nullptr;
+    QLabel* G = nullptr;
+    QLabel* p = nullptr;
 };
-// The boxes of `fields` in `window`.
-template <class W>
-AcceptanceFields acceptanceFields(const W& window, const NamePlateFields<W>& fields,
-                                  std::array<QLabel*, 3> problem1Carriers = {}) {
-    return {window.*fields.Ld.box.member,
-            window.*fields.Gd.box.member,
-            window.*fields.twIn.box.member,
-            window.*fields.twOut.box.member,
-            window.*fields.twb.box.member,
-            window.*fields.tdb.box.member,
-            problem1Carriers};
-}
 
 // What differs between the tables of the two Problem 2 windows; places in twips.
 template <class W> struct AcceptanceTable {
-    const char* window;
     const NamePlateFields<W>& fields;
     Kept<W, QLabel> Qd;
     std::array<Kept<W, QLabel>, 3> design; // tdb, twb, tw,in
@@ -93,7 +80,7 @@ template <class W> std::vector<ProblemRow<W>> acceptanceRows(const AcceptanceTab
         {&W::Command3, ControlKind::Button, "Command3", "GoTo Problem 3", problemButtonPlace(11800)},
         centred("COOLING TOWER SPECIFICATION", {240, 870, 5400, 270}, nullptr),
     };
-    append(rows, inputRows<W>(t.window, &W::InputFrame, {240, 1170, 5400, 3000}, t.fields.topToBottom()));
+    append(rows, inputRows("Name Plate Data", {240, 1170, 5400, 3000}, t.fields));
     append(rows,
            {
                centred("DESIGN DATA USE FOR CALCULATION", {240, 4290, 5400, 270}, nullptr),
@@ -153,17 +140,26 @@ template <class W> std::vector<ProblemRow<W>> acceptanceRows(const AcceptanceTab
 }
 
 // Steps 1 to 3 of "CALCULATE": every field holds a number, the water and air temperatures in
-// order. False after the refusal's box.
-bool namePlateAccepted(const ProblemWindow& window, const AcceptanceFields& f);
+// order, the fields found by the input each holds. False after the refusal's box.
+bool namePlateAccepted(const ProblemWindow& window, const FieldBoxes<Problem2Inputs>& box);
 
-// The name-plate values and Problem 1's as shown; nothing when Problem 1 shows no number.
-std::optional<Problem2Inputs> acceptanceInputs(const AcceptanceFields& f, const Problem1Shown& problem1);
+// Problem 1's values as shown into `in`; false when one is not a number.
+bool takeProblem1(const Problem1Shown& problem1, Problem2Inputs& in);
+
+// The name-plate values and Problem 1's as shown; nothing when one is not a number.
+template <class W>
+std::optional<Problem2Inputs> acceptanceInputs(const W& window, const NamePlateFields<W>& fields,
+                                               const Problem1Shown& problem1) {
+    Problem2Inputs in;
+    if (!readFields(window, fields, in) || !takeProblem1(problem1, in)) return std::nullopt;
+    return in;
+}
 
 // Shows a calculation that was not refused: the carriers of Problem 1's texts, and through the
 // window's `tables` the fields rounded and every result, or nothing when it failed. A solved one
 // leaves the calculator holding the outlet air at Problem 1's pressure text, writes the completion
 // text and enables "GoTo Problem 3". True when solved; a refusal changes nothing.
-bool showAcceptanceTest(ProblemWindow& window, const AcceptanceFields& f,
+bool showAcceptanceTest(ProblemWindow& window, const Problem1Carriers& carriers,
                         const ProblemTables<Problem2Inputs, Problem2Result>& tables,
                         const Problem1Shown& problem1, const Problem2Inputs& in, const Problem2Result& r);
 

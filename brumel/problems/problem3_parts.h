@@ -69,14 +69,11 @@ class NewFlowWindow : public ProblemWindow {
 };
 
 // The two new-flow fields of a Problem 3 window, top to bottom (brumel/problems/field_tables.h).
-template <class W> struct NewFlowFields {
-    FieldRow<W> L3, G3;
-    std::array<const FieldRow<W>*, 2> topToBottom() const { return {&L3, &G3}; }
-};
+template <class W> using NewFlowFields = Fields<W, Problem3Inputs, 2>;
 
 // What differs between the tables of the two Problem 3 windows.
 struct NewFlowTexts {
-    const char* window;
+    const char* inputTitle;
     Kept<NewFlowWindow, QPushButton> buttons[3]; // "CALCULATE", "BACK", "GoTo Problem 4"
     const char* measuredTitle;
     const char* calculatedTitle;
@@ -136,7 +133,7 @@ std::vector<ProblemRow<W>> newFlowRows(const NewFlowTexts& t, const NewFlowField
     append(rows, labelColumn<W>(&W::AirFrame,
                                 {KEPT(W, l24), KEPT(W, l25), KEPT(W, l26), KEPT(W, l28), KEPT(W, l27)}, 4650,
                                 1500, 600, kRowHeight, kRowPitch));
-    append(rows, inputRows<W>(t.window, &W::InputFrame, {7080, 870, 5400, 1320}, fields.topToBottom()));
+    append(rows, inputRows(t.inputTitle, {7080, 870, 5400, 1320}, fields));
     rows.push_back(
         {&W::IndicatorFrame, ControlKind::Frame, "", "Performance Indicators", {7080, 2340, 6780, 2850}});
     append(rows, labelRows<W>(&W::IndicatorFrame,

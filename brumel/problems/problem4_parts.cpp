@@ -9,54 +9,51 @@
 
 namespace brumel {
 
-bool waterFlowAccepted(const WaterFlowWindow& window, const WaterFlowFields& f) {
+bool waterFlowAccepted(const WaterFlowWindow& window, const WaterFlowWindowTable& table,
+                       const FieldBoxes<Problem4Inputs>& box) {
     for (const QLineEdit* field : window.inputFields()) {
         if (field->text().isEmpty()) {
             showMissingData();
             return false;
         }
     }
-    const std::optional<double> tdb = common::toNumber(f.tdb->text());
-    const std::optional<double> twb = common::toNumber(f.twb->text());
+    QLineEdit* tdbBox = box(&Problem4Inputs::tdb_degC);
+    QLineEdit* twbBox = box(&Problem4Inputs::twb_degC);
+    const std::optional<double> tdb = common::toNumber(tdbBox->text());
+    const std::optional<double> twb = common::toNumber(twbBox->text());
     if (tdb && twb && *twb > *tdb) {
         common::showMessage(kAirOrderMessage, common::kErrorTitle, common::MsgIcon::Critical);
         common::LeaveGuard::Suspend suspend;
-        f.tdb->setText(QString());
-        f.twb->setText(QString());
-        f.focusOnOrderError->setFocus(Qt::OtherFocusReason);
+        tdbBox->setText(QString());
+        twbBox->setText(QString());
+        box(table.airOrderFocus)->setFocus(Qt::OtherFocusReason);
         return false;
     }
     return true;
 }
 
-std::optional<Problem4Inputs> problem4Inputs(const WaterFlowFields& f, const Problem3Shown& shown) {
-    const std::optional<double> values[] = {
-        common::toNumber(f.Q->text()),   common::toNumber(f.twIn->text()), common::toNumber(f.tdb->text()),
-        common::toNumber(f.twb->text()), common::toNumber(shown.NTU3),     common::toNumber(shown.L3),
-        common::toNumber(shown.G3),      common::toNumber(shown.p),
+bool takeProblem3(const Problem3Shown& shown, Problem4Inputs& in) {
+    const std::pair<double Problem4Inputs::*, const QString&> values[] = {
+        {&Problem4Inputs::NTU3, shown.NTU3},
+        {&Problem4Inputs::L3_kg_s, shown.L3},
+        {&Problem4Inputs::G3_kg_s, shown.G3},
+        {&Problem4Inputs::p_bar, shown.p},
     };
-    for (const std::optional<double>& v : values) {
-        if (!v) return std::nullopt;
+    for (const auto& [member, text] : values) {
+        const std::optional<double> value = common::toNumber(text);
+        if (!value) return false;
+        in.*member = *value;
     }
-    Problem4Inputs in;
-    in.Q_kW = *values[0];
-    in.twIn_degC = *values[1];
-    in.tdb_degC = *values[2];
-    in.twb_degC = *values[3];
-    in.NTU3 = *values[4];
-    in.L3_kg_s = *values[5];
-    in.G3_kg_s = *values[6];
-    in.p_bar = *values[7];
-    return in;
+    return true;
 }
 
-bool showWaterFlow(WaterFlowWindow& w, const WaterFlowWindowTable& table, const WaterFlowFields& f,
+bool showWaterFlow(WaterFlowWindow& w, const WaterFlowWindowTable& table, QLabel* ntu3,
                    const Problem3Shown& shown, const Problem4Inputs& in, const Problem4Result& r) {
     // A refusal from the typed and transferred values changes nothing.
     if (r.outcome.refused()) return false;
 
     // 3. Data from Problem 3.
-    f.ntu3->setText(table.ntu3Pattern ? common::fmt(in.NTU3, table.ntu3Pattern) : shown.NTU3);
+    ntu3->setText(table.ntu3Pattern ? common::fmt(in.NTU3, table.ntu3Pattern) : shown.NTU3);
     w.l5->setText(common::fmt(in.L3_kg_s, table.l5Pattern));
     w.l6->setText(common::fmt(r.LoverG3, "#0.00"));
     w.l7->setText(shown.twIn3);

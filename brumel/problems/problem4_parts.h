@@ -5,6 +5,8 @@
 
 #include "brumel/problems/engine/problem4.h"
 #include "brumel/problems/input_fields.h"
+#include "brumel/problems/problem1_parts.h"
+#include "brumel/problems/problem3_parts.h"
 #include "brumel/problems/problem_rows.h"
 #include "brumel/problems/problem_window.h"
 #include "brumel/problems/result_tables.h"
@@ -18,16 +20,14 @@
 
 namespace brumel {
 
-// The four fields of a Problem 4 window by their quantities, top to bottom
-// (brumel/problems/field_tables.h).
-template <class W> struct WaterFlowGivens {
-    FieldRow<W> Q, twIn, tdb, twb;
-    std::array<const FieldRow<W>*, 4> topToBottom() const { return {&Q, &twIn, &tdb, &twb}; }
-};
+// The four fields of a Problem 4 window, top to bottom (brumel/problems/field_tables.h).
+template <class W> using WaterFlowGivens = Fields<W, Problem4Inputs, 4>;
 
-// What differs between the two Problem 4 windows besides their fields: captions, the patterns of
-// the transferred values, the texts the calculator keeps, and the result tables.
+// What differs between the two Problem 4 windows besides their fields: captions, the field that takes
+// the focus after the air order's message, the patterns of the transferred values, the texts the
+// calculator keeps, and the result tables.
 struct WaterFlowWindowTable {
+    double Problem4Inputs::*airOrderFocus;
     // Transferred data.
     const char* transferFrameTitle;
     const char* ntu3Pattern;  // nullptr: Problem 3's text unchanged
@@ -77,16 +77,6 @@ class WaterFlowWindow : public ProblemWindow {
     QLabel* l17 = nullptr;
     QLabel* l18 = nullptr;
     QLabel* l19 = nullptr;
-};
-
-// The controls the two windows name differently.
-struct WaterFlowFields {
-    QLineEdit* Q;
-    QLineEdit* twIn;
-    QLineEdit* tdb;
-    QLineEdit* twb;
-    QLineEdit* focusOnOrderError; // the field that gets the focus after the order message
-    QLabel* ntu3;                 // NTU (3)
 };
 
 // Places of a Problem 4 window in twips inside the client area (14100 x 9300).
@@ -228,22 +218,42 @@ std::vector<ProblemRow<W>> waterFlowRows(const WaterFlowWindowTable& t, const Ke
 struct Problem3Shown {
     QString NTU3, L3, G3, twIn3, Q3, twOut3, p;
 };
-template <class P3, class P1> Problem3Shown problem3Shown(const P3& p3, const P1& p1) {
-    return {p3.l21->text(), p3.Text18->text(), p3.Text19->text(), p3.l3->text(),
-            p3.l22->text(), p3.l23->text(),    p1.Text5->text()};
+// The new flows and Problem 1's pressure are read through the fields' rows.
+template <class P3, class P1>
+Problem3Shown problem3Shown(const P3& p3, const NewFlowFields<P3>& newFlows, const P1& p1,
+                            const Problem1Fields<P1>& measured) {
+    return {p3.l21->text(),
+            fieldBox(p3, newFlows, &Problem3Inputs::L3_kg_s)->text(),
+            fieldBox(p3, newFlows, &Problem3Inputs::G3_kg_s)->text(),
+            p3.l3->text(),
+            p3.l22->text(),
+            p3.l23->text(),
+            fieldBox(p1, measured, &Problem1Inputs::p_bar)->text()};
 }
 
 // Steps 1 and 2 of "CALCULATE": every field holds text, and the wet bulb is not above the dry
-// bulb as numbers (equal values pass). False after the refusal's box.
-bool waterFlowAccepted(const WaterFlowWindow& window, const WaterFlowFields& f);
+// bulb as numbers (equal values pass), the fields found by the input each holds. False after the
+// refusal's box.
+bool waterFlowAccepted(const WaterFlowWindow& window, const WaterFlowWindowTable& table,
+                       const FieldBoxes<Problem4Inputs>& box);
+
+// Problem 3's and Problem 1's values as shown into `in`; false when one is not a number.
+bool takeProblem3(const Problem3Shown& shown, Problem4Inputs& in);
 
 // The typed values and `shown`; nothing when one is not a number.
-std::optional<Problem4Inputs> problem4Inputs(const WaterFlowFields& f, const Problem3Shown& shown);
+template <class W>
+std::optional<Problem4Inputs> problem4Inputs(const W& window, const WaterFlowGivens<W>& fields,
+                                             const Problem3Shown& shown) {
+    Problem4Inputs in;
+    if (!readFields(window, fields, in) || !takeProblem3(shown, in)) return std::nullopt;
+    return in;
+}
 
-// Shows a calculation that was not refused: Problem 3's data, the inputs redisplayed, and every
-// result, or none when it failed. A solved one leaves the calculator holding the outlet air and
-// writes the window's completion text. True when solved; a refusal changes nothing.
-bool showWaterFlow(WaterFlowWindow& window, const WaterFlowWindowTable& table, const WaterFlowFields& f,
+// Shows a calculation that was not refused: Problem 3's data (its NTU in `ntu3`), the inputs
+// redisplayed, and every result, or none when it failed. A solved one leaves the calculator holding
+// the outlet air and writes the window's completion text. True when solved; a refusal changes
+// nothing.
+bool showWaterFlow(WaterFlowWindow& window, const WaterFlowWindowTable& table, QLabel* ntu3,
                    const Problem3Shown& shown, const Problem4Inputs& in, const Problem4Result& r);
 
 } // namespace brumel

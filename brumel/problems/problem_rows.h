@@ -6,11 +6,14 @@
 #include "brumel/problems/problem_window.h"
 #include "brumel/problems/regime_table.h"
 #include "brumel/problems/tower_sketch.h"
+#include "common/ui/locale_numbers.h"
 #include "common/ui/shown_results.h"
 #include "common/ui/window_table.h"
 
 #include <array>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -21,27 +24,83 @@ namespace brumel {
 // Rows take their controls as KEPT(W, l5) (common/ui/window_table.h).
 using common::Kept;
 
-// An input field as its window's table writes it: the member that keeps its box (which names it),
-// its caption, initial text and hint, and its check on leaving, whose bound is the calculation's
-// (brumel/problems/engine/problem1.h ... problem4.h):
-//   {KEPT(Form2, Text14), "Ambient wet bulb temp. IN, [oC]", "21", kWetBulbHint,
-//    upTo(kCounterProblem2Bounds.twb_degC, kTemp35)}
-template <class W> struct FieldRow {
-    Kept<W, InputField> box;
-    const char* caption;
-    const char* initialText;
-    const char* hint;
-    FieldCheck check;
-
-    // What the field keeps of its row in window `window`.
-    InputFieldRow row(const char* window) const {
-        return {window, box.name, caption, initialText, hint, check.kind, check.bound, check.boundMessage};
-    }
+// What the window kit reads of an input field's row: its initial text, the hint a click shows and
+// its check on leaving, which the kit installs.
+template <class W> struct FieldData {
+    const char* initialText = nullptr;
+    const char* hint = nullptr;
+    common::EntryCheck<W> check{};
 };
 
-// A row of a problem window: an entry box's check is its field row.
+// An input field as its window's table writes it (brumel/problems/field_tables.h): the member that
+// keeps its box (which names it), the calculation's input it holds, its caption, initial text and
+// hint, and its check on leaving, whose bound is the calculation's (brumel/problems/engine/problem1.h
+// ... problem4.h):
+//   field(KEPT(Form2, Text14), &Problem2Inputs::twb_degC, "Ambient wet bulb temp. IN, [oC]", "21",
+//         kWetBulbHint, common::upTo(kCounterProblem2Bounds.twb_degC, kTemp35))
+template <class W, class Inputs> struct Field : common::Entry<W, Inputs> {
+    Kept<W, InputField> box{};
+    const char* caption = nullptr;
+    const char* initialText = nullptr;
+    const char* hint = nullptr;
+};
+template <class W, class Inputs>
+constexpr Field<W, Inputs> field(Kept<W, InputField> box, double Inputs::*member, const char* caption,
+                                 const char* initialText, const char* hint,
+                                 std::type_identity_t<common::EntryCheck<W>> check) {
+    Field<W, Inputs> f;
+    f.member = member;
+    f.check = check;
+    f.box = box;
+    f.caption = caption;
+    f.initialText = initialText;
+    f.hint = hint;
+    return f;
+}
+
+// A window's fields top to bottom.
+template <class W, class Inputs, std::size_t N> using Fields = std::array<Field<W, Inputs>, N>;
+
+// The box of `fields` in `window` that holds `member`, or nullptr.
+template <class W, class Inputs, std::size_t N>
+InputField* fieldBox(const W& window, const Fields<W, Inputs, N>& fields, double Inputs::*member) {
+    for (const Field<W, Inputs>& f : fields)
+        if (f.member == member) return window.*f.box.member;
+    return nullptr;
+}
+
+// The boxes of `fields` in `window` by the input each holds.
+template <class Inputs> using FieldBoxes = std::function<QLineEdit*(double Inputs::*member)>;
+template <class W, class Inputs, std::size_t N>
+FieldBoxes<Inputs> fieldBoxes(const W& window, const Fields<W, Inputs, N>& fields) {
+    return
+        [&window, &fields](double Inputs::*member) -> QLineEdit* { return fieldBox(window, fields, member); };
+}
+
+// The numbers the fields of `window` hold, each into the input its row names; false when one holds
+// none.
+template <class W, class Inputs, std::size_t N>
+bool readFields(const W& window, const Fields<W, Inputs, N>& fields, Inputs& in) {
+    for (const Field<W, Inputs>& f : fields) {
+        const std::optional<double> value = common::toNumber((window.*f.box.member)->text());
+        if (!value) return false;
+        in.*f.member = *value;
+    }
+    return true;
+}
+
+// The text of the label in which `rows` show `value` in `window`; empty when none does.
+template <class Result>
+QString shownResult(const ProblemWindow& window, ResultRows<Result> rows, double Result::*value) {
+    for (const common::ResultRow<Result>& row : rows)
+        if (row.value == value)
+            if (const QLabel* label = window.result(row.control)) return label->text();
+    return {};
+}
+
+// A row of a problem window: an input field's row data is what the kit reads of it.
 template <class W>
-using ProblemRow = common::Control<W, const FieldRow<W>*, InputField*, TowerSketch*, RegimeTable*>;
+using ProblemRow = common::Control<W, FieldData<W>, InputField*, TowerSketch*, RegimeTable*>;
 
 // Every control in the client's own font; captions left-aligned.
 common::ControlLook problemLook(const QWidget& client);
@@ -50,17 +109,19 @@ common::ControlLook problemLook(const QWidget& client);
 // The rows list the input fields top to bottom and the buttons left to right, which is the
 // keyboard order; a made control that Tab reaches (the regime table) comes last.
 template <class W> void buildProblemControls(W& window, const std::vector<ProblemRow<W>>& rows) {
-    const common::ControlIndex controls = common::buildControlsIn(
-        window, *window.client(), std::span<const ProblemRow<W>>(rows), problemLook(*window.client()));
+    common::ControlLook look = problemLook(*window.client());
+    look.entries = kFieldRules;
+    const common::ControlIndex controls =
+        common::buildControlsIn(window, *window.client(), std::span<const ProblemRow<W>>(rows), look);
     std::vector<QWidget*> fields;
     std::vector<QWidget*> buttons;
     std::vector<QWidget*> last;
     for (const ProblemRow<W>& row : rows) {
         QWidget* kept = common::controlOf(controls, row.name);
         if (row.kind == common::ControlKind::Button) buttons.push_back(kept);
-        if (row.data) fields.push_back(kept); // an input field
-        if (row.kind == common::ControlKind::Made && !row.data && kept &&
-            (kept->focusPolicy() & Qt::TabFocus))
+        const bool field = qobject_cast<InputField*>(kept) != nullptr;
+        if (field) fields.push_back(kept);
+        if (row.kind == common::ControlKind::Made && !field && kept && (kept->focusPolicy() & Qt::TabFocus))
             last.push_back(kept);
     }
     buttons.insert(buttons.end(), last.begin(), last.end());
@@ -68,33 +129,32 @@ template <class W> void buildProblemControls(W& window, const std::vector<Proble
     window.keepControls(controls);
 }
 
-template <class W> QWidget* makeInputField(W& window, const FieldRow<W>* const& field, QWidget* parent) {
-    auto* box = new InputField(field->row(window.layout().windowName), window, parent);
+template <class W> QWidget* makeInputField(W& window, const FieldData<W>& field, QWidget* parent) {
+    auto* box = new InputField(field.initialText, field.hint, window, parent);
     box->setAlignment(Qt::AlignCenter);
     return box;
 }
-template <class W> QWidget* makeTowerSketch(W& window, const FieldRow<W>* const&, QWidget* parent) {
+template <class W> QWidget* makeTowerSketch(W& window, const FieldData<W>&, QWidget* parent) {
     return new TowerSketch(window.tower(), parent);
 }
-template <class W> QWidget* makeRegimeTable(W&, const FieldRow<W>* const&, QWidget* parent) {
+template <class W> QWidget* makeRegimeTable(W&, const FieldData<W>&, QWidget* parent) {
     return new RegimeTable(parent);
 }
 
-// The input frame of `window` at `place` kept in `frame`, and per field (top to bottom) its
-// caption and its box.
-template <class W, std::size_t N>
-std::vector<ProblemRow<W>> inputRows(const char* window, QGroupBox* W::*frame,
-                                     const common::TwipsPlace& place,
-                                     const std::array<const FieldRow<W>*, N>& fields) {
+// The input frame `InputFrame` titled `title` at `place`, and per field (top to bottom) its caption
+// and its box.
+template <class W, class Inputs, std::size_t N>
+std::vector<ProblemRow<W>> inputRows(const char* title, const common::TwipsPlace& place,
+                                     const Fields<W, Inputs, N>& fields) {
     using common::ControlKind;
-    const InputFrameRow& frameRow = inputFrame(window);
-    std::vector<ProblemRow<W>> rows{{frame, ControlKind::Frame, frameRow.name, frameRow.title, place}};
-    for (const FieldRow<W>* field : fields) {
+    QGroupBox* W::*frame = &W::InputFrame;
+    std::vector<ProblemRow<W>> rows{common::row(KEPT(W, InputFrame), ControlKind::Frame, title, place)};
+    for (const Field<W, Inputs>& field : fields) {
         const InputFieldPlace at = inputFieldPlace(int(rows.size() / 2));
         rows.push_back(
-            {{}, ControlKind::Caption, fieldCaptionName(field->box.name), field->caption, at.caption, frame});
-        ProblemRow<W> box{field->box.member, ControlKind::Made, field->box.name, "", at.box, frame};
-        box.data = field;
+            {{}, ControlKind::Caption, fieldCaptionName(field.box.name), field.caption, at.caption, frame});
+        ProblemRow<W> box{field.box.member, ControlKind::Made, field.box.name, "", at.box, frame};
+        box.data = {field.initialText, field.hint, field.check};
         rows.push_back(common::made(box, &makeInputField<W>));
     }
     return rows;

@@ -80,7 +80,7 @@ class ProblemWindow : public common::FrameChild {
     // walks it round; the window opens with the focus in its first field.
     void keepKeyboardOrder(const std::vector<QWidget*>& fields, const std::vector<QWidget*>& buttons);
     QWidget* firstField() const { return firstField_; }
-    // The input fields top to bottom, as the input field table lists them.
+    // The input fields top to bottom, as the window's field rows list them.
     const std::vector<QLineEdit*>& inputFields() const { return inputFields_; }
 
   private:

@@ -1,5 +1,6 @@
 #include "entry_field.h"
 
+#include "common/ui/entry_row.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/window_kit.h"
 
@@ -136,42 +137,6 @@ void NumericField::filter() {
     setCursorPosition(static_cast<int>(text().size()));
     for (qsizetype removed = t.size() - keep; removed > 0; --removed)
         beep();
-}
-
-namespace {
-
-std::function<void()> emptier(QLineEdit* field) {
-    return [f = QPointer<QLineEdit>(field)] {
-        if (f) f->setText(QString());
-    };
-}
-
-LeaveOutcome numericOutcome(QLineEdit* field, const QString& message) {
-    if (field->text().trimmed().isEmpty() || isNumeric(field->text())) return LeaveOutcome::accept();
-    return LeaveOutcome::refuse(Message{message, kErrorTitle, MsgIcon::Critical}, emptier(field));
-}
-
-} // namespace
-
-void watchNumbersOnly(QLineEdit* field, const QString& message) {
-    LeaveGuard::instance().watch(field, [field, message] { return numericOutcome(field, message); });
-}
-
-void watchPositiveOnly(QLineEdit* field) {
-    watchNumbersOnly(field, kPositiveOnlyMessage);
-}
-
-void watchOrder(QLineEdit* field, QLineEdit* other, std::function<bool(double, double)> holds,
-                const QString& message) {
-    LeaveGuard::instance().watch(field, [field, other, holds, message] {
-        LeaveOutcome outcome = numericOutcome(field, kNumbersOnlyMessage);
-        if (outcome.refused || field->text().trimmed().isEmpty()) return outcome;
-        if (!isShown(other) || other->text().trimmed().isEmpty()) return outcome;
-        const double own = toNumberOr0(field->text());
-        const double theirs = toNumberOr0(other->text());
-        if (holds(own, theirs)) return outcome;
-        return LeaveOutcome::refuse(Message{message, kErrorTitle, MsgIcon::Critical}, emptier(field));
-    });
 }
 
 bool isShown(const QWidget* w) {

@@ -1,5 +1,5 @@
-// Numeric entry field: a line edit whose every change runs the typing filter, and the usual
-// leave checks and completeness check built on LeaveGuard.
+// Numeric entry field: a line edit whose every change runs the typing filter, and the completeness
+// checks of a window's boxes. Its check on leaving is its row's (common/ui/entry_row.h).
 #pragma once
 
 #include "common/core/shared_texts.h"
@@ -36,13 +36,6 @@ inline const QString kPositiveOnlyMessage =
     QStringLiteral("Invalid entries, please enter positive number only");
 inline const QString kInputAllValues = QStringLiteral("Please input all values!");
 
-// Leave checks of the kind where a refused field is emptied after the message.
-void watchNumbersOnly(QLineEdit* field, const QString& message = kNumbersOnlyMessage);
-void watchPositiveOnly(QLineEdit* field);
-// Numeric (numbers-only message), then `holds(own, other)` when `other` is shown and not blank.
-void watchOrder(QLineEdit* field, QLineEdit* other, std::function<bool(double own, double other)> holds,
-                const QString& message);
-
 // A field counts as shown when it is not hidden within its window.
 bool isShown(const QWidget* w);
 bool isBlank(const QLineEdit* field);
@@ -74,10 +67,9 @@ bool inputsComplete(const QList<QLineEdit*>& order, BlankFocus focus = BlankFocu
 // then the numbers-only test, which alone paints: refused red (QPalette::Base 255, 0, 0), accepted
 // the default colour. No check changes the text.
 using ExtraCheck = std::function<std::optional<Message>()>;
-inline const QColor kRefusedFieldColor{255, 0, 0};
 void watchMarked(QLineEdit* field, const QString& numbersMessage = kNumbersOnlyPluralMessage,
                  ExtraCheck extraCheck = {});
-// True while the field carries the refusal colour.
+// True while the field carries the refusal colour (red: QPalette::Base 255, 0, 0).
 bool isMarked(const QLineEdit* field);
 
 // Lisket's completeness check: true when every shown field in `order` holds a value; otherwise the

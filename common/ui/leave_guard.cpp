@@ -44,6 +44,11 @@ bool LeaveGuard::causesValidation(const QWidget* w) {
     return !v.isValid() || v.toBool();
 }
 
+LeaveOutcome LeaveGuard::outcomeNow(QWidget* field) const {
+    const auto check = checks_.constFind(field);
+    return check == checks_.constEnd() ? LeaveOutcome::accept() : (*check)();
+}
+
 void LeaveGuard::onFocusChanged(QWidget* old, QWidget* now) {
     if (suspended_ > 0 || refusalPending() || now == nullptr) return;
     QWidget* field = nullptr;

@@ -39,6 +39,9 @@ class LeaveGuard : public QObject {
     // reaches a widget that validates.
     static void setCausesValidation(QWidget* widget, bool causes);
     bool refusalPending() const { return !blockedWindow_.isNull(); }
+    // What the field's check finds now, nothing shown or done: a window that checks its boxes again
+    // before a calculation shows a refusal itself. An unwatched field passes.
+    LeaveOutcome outcomeNow(QWidget* field) const;
 
     // Programmatic focus moves inside the scope run no check.
     class Suspend {

@@ -87,6 +87,7 @@ void ControlIndex::keep(std::string_view name, QWidget* control) {
 void ControlIndex::add(const ControlIndex& more) {
     for (const auto& [name, control] : more.byName_)
         byName_.emplace(name, control);
+    entries_.insert(entries_.end(), more.entries_.begin(), more.entries_.end());
 }
 
 QWidget* controlOf(const ControlIndex& controls, std::string_view name) {

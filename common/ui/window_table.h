@@ -1,12 +1,14 @@
 // Part of the window kit: a window's design is its table of controls. Each row names a control
 // (its objectName), its kind, caption, place and size in twips, the frame it stands in, and the
-// data the window reads of it (a leave check, a test value); buildControls() makes the widgets in table
-// order, keeps each in the window's member named by the row and gives the index of the kept controls by name,
-// which reports and result tables read (nothing searches the widget tree). Twin windows differ in their
+// data the window reads of it (an entry box's engine input and check, a test value); buildControls()
+// makes the widgets in table order, keeps each in the window's member named by the row, installs each
+// entry box's check (common/ui/entry_row.h) and gives the index of the kept controls by name, which
+// reports and result tables read (nothing searches the widget tree). Twin windows differ in their
 // tables.
 #pragma once
 
 #include "common/ui/entry_field.h"
+#include "common/ui/entry_row.h"
 #include "common/ui/window_kit.h"
 
 #include <QColor>
@@ -17,13 +19,16 @@
 #include <QLineEdit>
 #include <QMargins>
 #include <QPushButton>
+#include <concepts>
 #include <functional>
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace common {
 
@@ -32,7 +37,7 @@ enum class ControlKind {
     Label,   // a plain label the program writes into (a flag, a title value)
     Result,  // a framed, filled result label, empty until a result is written
     Overlay, // a result label over an entry box, hidden until shown ("Unknown")
-    Entry,   // a numeric entry box (typing filter; its leave check comes from the row)
+    Entry,   // a numeric entry box (typing filter; its check on leaving is its row's)
     Box,     // a plain text box (a hidden parameter or flag)
     Button,
     List,  // a drop-down list
@@ -57,8 +62,8 @@ template <class W, class RowData = NoData, class... Extra> struct Control {
     std::string_view caption = {};
     TwipsPlace place;
     QGroupBox* W::*frame = nullptr; // the frame it stands in; nullptr: the window itself
-    // What the window reads of its row besides the kit: an entry box's leave check, a test
-    // value, a list entry's number.
+    // What the window reads of its row besides the kit: an entry box's engine input and check
+    // (common::Entry, which the kit installs), a test value, a list entry's number.
     RowData data{};
     bool hidden = false;
     // Kind Made: makes the widget in `parent`; its name, place and font then come from the row.
@@ -158,20 +163,34 @@ struct ControlLook {
     bool entryFrame = true;                          // entry boxes drawn with their frame
     QColor captionColour;                            // caption text colour; invalid: the palette's
     bool captionWordWrap = false;                    // captions break onto further lines (column headings)
+    EntryRules entries;                              // the program's way with its entry boxes
+};
+
+// An entry box a table built, with its check as installed: what a test over every window's entry
+// rows reads.
+struct BuiltEntry {
+    QLineEdit* box = nullptr;
+    EntryTest test;
+    QLineEdit* partner = nullptr; // Order
+    bool own = false;             // the window's own check runs last
 };
 
 // The controls a window built from its tables, by control name: what a report, a hand-over or a
 // result table reaches by name. Filled by buildControls with every row that keeps its control in a
 // member (a caption the program never changes is not in it); the first row of a name stays. A
-// window built from several tables adds their indexes into its one.
+// window built from several tables adds their indexes into its one. It also lists the entry boxes
+// whose checks the tables installed, in table order.
 class ControlIndex {
   public:
     void keep(std::string_view name, QWidget* control);
+    void keepEntry(const BuiltEntry& entry) { entries_.push_back(entry); }
     void add(const ControlIndex& more);
+    const std::vector<BuiltEntry>& entries() const { return entries_; }
 
   private:
     friend QWidget* controlOf(const ControlIndex& controls, std::string_view name);
     std::map<std::string, QWidget*, std::less<>> byName_;
+    std::vector<BuiltEntry> entries_;
 };
 
 // The control of that name in `controls`, or nullptr.
@@ -184,15 +203,31 @@ inline QString text(std::string_view s) {
 QWidget* makeControl(ControlKind kind, const QString& name, const QString& caption, const QRect& place,
                      QWidget* parent, const ControlLook& look);
 QWidget* placeMade(QWidget* made, const QString& name, const QRect& place, const ControlLook& look);
+
+// The entry check a row's data holds (itself or through a pointer), or nullptr.
+template <class W, class RowData> const EntryCheck<W>* entryCheckOf(const RowData& data) {
+    if constexpr (requires {
+                      { data.check } -> std::convertible_to<const EntryCheck<W>&>;
+                  })
+        return &data.check;
+    else if constexpr (requires {
+                           { data->check } -> std::convertible_to<const EntryCheck<W>&>;
+                       })
+        return data ? &data->check : nullptr;
+    else
+        return nullptr;
+}
 } // namespace detail
 
 // Makes the controls of `table` in `area` of `window` (row order: a frame before the rows in it)
-// and keeps each in its member; rows outside a frame stand in `area`. `W` may also be a plain
-// struct keeping one repeated row of a window's controls. Gives the index of the kept controls.
+// and keeps each in its member; rows outside a frame stand in `area`. An entry box whose row data
+// holds a check (common::Entry) gets it, as the look's rules say. `W` may also be a plain struct
+// keeping one repeated row of a window's controls. Gives the index of the kept controls.
 template <class W, class RowData, class... Extra>
 ControlIndex buildControlsIn(W& window, QWidget& area, std::span<const Control<W, RowData, Extra...>> table,
                              const ControlLook& look) {
     ControlIndex index;
+    std::vector<std::pair<QLineEdit*, const EntryCheck<W>*>> entries;
     for (const Control<W, RowData, Extra...>& row : table) {
         QWidget* parent = row.frame ? static_cast<QWidget*>(window.*row.frame) : &area;
         QWidget* built = row.kind == ControlKind::Made
@@ -222,7 +257,17 @@ ControlIndex buildControlsIn(W& window, QWidget& area, std::span<const Control<W
                 }
             },
             row.member);
+        if (const EntryCheck<W>* check = detail::entryCheckOf<W>(row.data)) {
+            if (auto* box = qobject_cast<NumericField*>(built)) {
+                watchEntry(window, box, *check, look.entries);
+                entries.emplace_back(box, check);
+            }
+        }
     }
+    // Partners stand anywhere in the table: named once every row is built.
+    for (const auto& [box, check] : entries)
+        index.keepEntry(
+            {box, *check, check->partner ? window.*check->partner : nullptr, check->own != nullptr});
     return index;
 }
 

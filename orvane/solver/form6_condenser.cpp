@@ -14,9 +14,10 @@ namespace {
 using namespace orvane;
 using namespace orvane::solver;
 
-// Tc,out: not below Tc,in while Tc,in is shown (a blank one counts as 0); otherwise (problem 4)
-// not above a Tcon that is shown and numeric.
-std::optional<std::string_view> tcOutOrder(const PhaseChangeWindow& w, double TcOut_degC) {
+// Tc,out's own check: not below Tc,in while Tc,in is shown (a blank one counts as 0); otherwise
+// (problem 4) not above a Tcon that is shown and numeric. Which partner counts depends on the boxes
+// the problem shows.
+std::optional<std::string_view> tcOutOrder(PhaseChangeWindow& w, double TcOut_degC) {
     if (common::isShown(w.Text5))
         return CondenserTcOutOrderMessage(TcOut_degC, common::toNumberOr0(w.Text5->text()), std::nullopt);
     const std::optional<double> Tcon_degC =
@@ -46,7 +47,7 @@ constexpr std::array<PhaseChangeBox, 5> kBoxes{{
     box(KEPT(PhaseChangeWindow, Text5), "Tc,in  [oC] =", {1, 1}, KEPT(PhaseChangeWindow, Label11),
         &CondenserInputs::TcIn_degC, 2),
     box(KEPT(PhaseChangeWindow, Text6), "Tc,out  [oC] =", {1, 2}, KEPT(PhaseChangeWindow, Label12),
-        &CondenserInputs::TcOut_degC, 1, tcOutOrder),
+        &CondenserInputs::TcOut_degC, 1, {common::numbersOnly(), tcOutOrder}),
 }};
 static_assert(eachQuantityAndVisitOnce(kBoxes));
 

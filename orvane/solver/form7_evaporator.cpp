@@ -14,19 +14,6 @@ namespace {
 using namespace orvane;
 using namespace orvane::solver;
 
-// Teva: not above a Th,out that is shown and numeric.
-std::optional<std::string_view> tevaOrder(const PhaseChangeWindow& w, double Teva_degC) {
-    const std::optional<double> ThOut_degC =
-        common::isShown(w.Text6) ? common::toNumber(w.Text6->text()) : std::nullopt;
-    return EvaporatorTevaOrderMessage(Teva_degC, ThOut_degC);
-}
-
-// Th,out: not above Th,in while Th,in is shown (a blank one passes).
-std::optional<std::string_view> thOutOrder(const PhaseChangeWindow& w, double ThOut_degC) {
-    if (!common::isShown(w.Text5)) return std::nullopt;
-    return EvaporatorThOutOrderMessage(ThOut_degC, common::toNumber(w.Text5->text()));
-}
-
 common::Outcome<> calculate(PhaseChangeWindow& w, int problem) {
     const EvaporatorResult result =
         SolveEvaporator(static_cast<EvaporatorProblem>(problem), w.givens(kEvaporatorSought));
@@ -38,16 +25,19 @@ common::Outcome<> calculate(PhaseChangeWindow& w, int problem) {
 constexpr PhaseChangeBoxWriter<EvaporatorInputs> box{kEvaporatorSought, kEvaporatorTestData};
 
 // Column by column, as they stand: Wh, Th,in and Th,out, then Teva and UA; InputsComplete visits
-// Teva, UA, Th,out, Th,in, Wh.
+// Teva, UA, Th,out, Th,in, Wh. Th,out is not above Th,in, and Teva not above Th,out, while the
+// partner is shown and holds a number.
 constexpr std::array<PhaseChangeBox, 5> kBoxes{{
     box(KEPT(PhaseChangeWindow, Text2), "Wh [kW/K] =", {0, 0}, KEPT(PhaseChangeWindow, Label8),
         &EvaporatorInputs::Wh_kW_K, 5),
     box(KEPT(PhaseChangeWindow, Text5), "Th,in  [oC] =", {0, 1}, KEPT(PhaseChangeWindow, Label9),
         &EvaporatorInputs::ThIn_degC, 4),
     box(KEPT(PhaseChangeWindow, Text6), "Th,out  [oC] =", {0, 2}, KEPT(PhaseChangeWindow, Label10),
-        &EvaporatorInputs::ThOut_degC, 3, thOutOrder),
+        &EvaporatorInputs::ThOut_degC, 3,
+        common::order(&PhaseChangeWindow::Text5, common::Relation::NotAbove, kThOutOrderMessage)),
     box(KEPT(PhaseChangeWindow, Text3), "Teva  [oC] =", {1, 0}, KEPT(PhaseChangeWindow, Label12),
-        &EvaporatorInputs::Teva_degC, 1, tevaOrder),
+        &EvaporatorInputs::Teva_degC, 1,
+        common::order(&PhaseChangeWindow::Text6, common::Relation::NotAbove, kTevaOrderMessage)),
     box(KEPT(PhaseChangeWindow, Text7), "UA  [kW/K] =", {1, 2}, KEPT(PhaseChangeWindow, Label11),
         &EvaporatorInputs::UA_kW_K, 2),
 }};

@@ -1,5 +1,5 @@
-// The general problem window described as tables: entry fields with their quantities, overlays
-// and checks, the result labels of both columns, and the buttons.
+// The general problem window described as tables: entry rows with their quantities, checks and
+// overlays, the result labels of both columns, and the buttons.
 #pragma once
 
 #include "common/ui/window_table.h"
@@ -13,18 +13,13 @@ namespace orvane {
 
 namespace form8_fields {
 
-enum class LeaveCheckKind { NumbersOnly, PositiveOnly, BelowPartner, AbovePartner };
-
 // What the window reads of an entry box's row: the quantity it holds (the solver's member, which
-// also says when it is sought and which number of a row of test data the box takes), the overlay
-// that shows "Unknown" in its place and its leave check. The entry rows in table order are the boxes' order
-// on screen, which "Test data" fills and whose first blank box the completeness check focuses.
-struct Given {
-    GeneralQuantity quantity = nullptr;
+// also says when it is sought and which number of a row of test data the box takes), its check on
+// leaving and the overlay that shows "Unknown" in its place. The entry rows in table order are the
+// boxes' order on screen, which "Test data" fills and whose first blank box the completeness check
+// focuses.
+struct Given : common::Entry<Form8, GeneralInputs, std::optional<double>> {
     QLabel* Form8::*overlay = nullptr;
-    LeaveCheckKind check = LeaveCheckKind::NumbersOnly;
-    common::NumericField* Form8::*partner = nullptr; // order checks only
-    const char* orderMessage = nullptr;              // order checks only
 };
 
 using Row = common::Control<Form8, Given>;
@@ -44,8 +39,13 @@ constexpr common::TwipsPlace captionOf(int left, int top) {
     return {left - kCaptionOffsetTwips, top, kCaptionWidthTwips, kFieldHeightTwips};
 }
 
-// An entry box in the input frame with what the window reads of it.
-constexpr Row entry(common::Kept<Form8, common::NumericField> box, common::TwipsPlace place, Given given) {
+// An entry box in the input frame with the quantity it holds, its check and its overlay.
+constexpr Row entry(common::Kept<Form8, common::NumericField> box, common::TwipsPlace place,
+                    GeneralQuantity quantity, common::EntryCheck<Form8> check, QLabel* Form8::*overlay) {
+    Given given;
+    given.member = quantity;
+    given.check = check;
+    given.overlay = overlay;
     return {.member = box.member,
             .kind = ControlKind::Entry,
             .name = box.name,
@@ -54,36 +54,35 @@ constexpr Row entry(common::Kept<Form8, common::NumericField> box, common::Twips
             .data = given};
 }
 
+using common::Relation;
+
 // "INPUT DATA": per quantity its entry box, the overlay that shows "Unknown" in its place when it
 // is sought, and its caption; hot column, UA, cold column.
 inline constexpr std::array<Row, 22> kInputs{{
     row(KEPT(Form8, Frame1), ControlKind::Frame, "INPUT DATA", {120, 90, 12000, 2400}),
-    entry(KEPT(Form8, Text1), field(1800, 840),
-          {&GeneralInputs::wh, &Form8::Label25, LeaveCheckKind::PositiveOnly}),
+    entry(KEPT(Form8, Text1), field(1800, 840), &GeneralInputs::wh, common::positiveOnly(), &Form8::Label25),
     row(KEPT(Form8, Label25), ControlKind::Overlay, "", field(1800, 840), &Form8::Frame1),
     {{}, ControlKind::Caption, "Text1Caption", "Wh [kW/K] =", captionOf(1800, 840), &Form8::Frame1},
-    entry(KEPT(Form8, Text3), field(1800, 1200), {&GeneralInputs::thIn, &Form8::Label26}),
+    entry(KEPT(Form8, Text3), field(1800, 1200), &GeneralInputs::thIn, common::numbersOnly(),
+          &Form8::Label26),
     row(KEPT(Form8, Label26), ControlKind::Overlay, "", field(1800, 1200), &Form8::Frame1),
     {{}, ControlKind::Caption, "Text3Caption", "Th,in  [oC] =", captionOf(1800, 1200), &Form8::Frame1},
-    entry(KEPT(Form8, Text4), field(1800, 1560),
-          {&GeneralInputs::thOut, &Form8::Label27, LeaveCheckKind::BelowPartner, &Form8::Text3,
-           "Th,OUT must be less than Th,IN"}),
+    entry(KEPT(Form8, Text4), field(1800, 1560), &GeneralInputs::thOut,
+          common::order(&Form8::Text3, Relation::Below, "Th,OUT must be less than Th,IN"), &Form8::Label27),
     row(KEPT(Form8, Label27), ControlKind::Overlay, "", field(1800, 1560), &Form8::Frame1),
     {{}, ControlKind::Caption, "Text4Caption", "Th,out  [oC] =", captionOf(1800, 1560), &Form8::Frame1},
-    entry(KEPT(Form8, Text7), field(5880, 1320),
-          {&GeneralInputs::ua, &Form8::Label28, LeaveCheckKind::PositiveOnly}),
+    entry(KEPT(Form8, Text7), field(5880, 1320), &GeneralInputs::ua, common::positiveOnly(), &Form8::Label28),
     row(KEPT(Form8, Label28), ControlKind::Overlay, "", field(5880, 1320), &Form8::Frame1),
     {{}, ControlKind::Caption, "Text7Caption", "UA  [kW/K] =", captionOf(5880, 1320), &Form8::Frame1},
-    entry(KEPT(Form8, Text2), field(9840, 840),
-          {&GeneralInputs::wc, &Form8::Label29, LeaveCheckKind::PositiveOnly}),
+    entry(KEPT(Form8, Text2), field(9840, 840), &GeneralInputs::wc, common::positiveOnly(), &Form8::Label29),
     row(KEPT(Form8, Label29), ControlKind::Overlay, "", field(9840, 840), &Form8::Frame1),
     {{}, ControlKind::Caption, "Text2Caption", "Wc [kW/K] =", captionOf(9840, 840), &Form8::Frame1},
-    entry(KEPT(Form8, Text5), field(9840, 1200), {&GeneralInputs::tcIn, &Form8::Label30}),
+    entry(KEPT(Form8, Text5), field(9840, 1200), &GeneralInputs::tcIn, common::numbersOnly(),
+          &Form8::Label30),
     row(KEPT(Form8, Label30), ControlKind::Overlay, "", field(9840, 1200), &Form8::Frame1),
     {{}, ControlKind::Caption, "Text5Caption", "Tc,in  [oC] =", captionOf(9840, 1200), &Form8::Frame1},
-    entry(KEPT(Form8, Text6), field(9840, 1560),
-          {&GeneralInputs::tcOut, &Form8::Label31, LeaveCheckKind::AbovePartner, &Form8::Text5,
-           "Tc,IN must be less than Tc,OUT"}),
+    entry(KEPT(Form8, Text6), field(9840, 1560), &GeneralInputs::tcOut,
+          common::order(&Form8::Text5, Relation::Above, "Tc,IN must be less than Tc,OUT"), &Form8::Label31),
     row(KEPT(Form8, Label31), ControlKind::Overlay, "", field(9840, 1560), &Form8::Frame1),
     {{}, ControlKind::Caption, "Text6Caption", "Tc,out  [oC] =", captionOf(9840, 1560), &Form8::Frame1},
 }};
@@ -94,11 +93,11 @@ constexpr bool everyQuantityHasOneBox() {
     for (const QuantityMembers& q : kGeneralQuantities) {
         int boxes = 0;
         for (const Row& row : kInputs)
-            if (row.kind == ControlKind::Entry && row.data.quantity == q.read) ++boxes;
+            if (row.kind == ControlKind::Entry && row.data.member == q.read) ++boxes;
         if (boxes != 1) return false;
     }
     for (const Row& row : kInputs)
-        if (row.kind == ControlKind::Entry && (!row.data.quantity || !row.data.overlay)) return false;
+        if (row.kind == ControlKind::Entry && (!row.data.member || !row.data.overlay)) return false;
     return true;
 }
 static_assert(everyQuantityHasOneBox());

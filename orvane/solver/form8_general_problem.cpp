@@ -114,30 +114,8 @@ void Form8::buildInputs() {
     look.font = plain;
     look.frameFont = bold(font());
     look.overlay = {QFrame::Box | QFrame::Plain, Qt::white};
+    // Each box with its check on leaving, from its row.
     controls_.add(common::buildControls<Form8, form8_fields::Given>(*this, form8_fields::kInputs, look));
-    for (const form8_fields::Row* row : entryRows()) {
-        common::NumericField* field = this->*boxOf(*row);
-        const form8_fields::Given& given = row->data;
-        switch (given.check) {
-        case form8_fields::LeaveCheckKind::NumbersOnly:
-            common::watchNumbersOnly(field);
-            break;
-        case form8_fields::LeaveCheckKind::PositiveOnly:
-            common::watchPositiveOnly(field);
-            break;
-        case form8_fields::LeaveCheckKind::BelowPartner:
-            common::watchOrder(
-                field, this->*given.partner, [](double own, double other) { return own < other; },
-                given.orderMessage);
-            break;
-        case form8_fields::LeaveCheckKind::AbovePartner:
-            common::watchOrder(
-                field, this->*given.partner, [](double own, double other) { return own > other; },
-                given.orderMessage);
-            break;
-        }
-    }
-
     buildInputTitles();
 }
 
@@ -369,7 +347,7 @@ void Form8::prepare(const QString& problem) {
         const auto& sought = orvane::kSoughtQuantities[i];
         for (const form8_fields::Row* row : entryRows()) {
             common::NumericField* field = this->*boxOf(*row);
-            if (row->data.quantity != sought[0] && row->data.quantity != sought[1]) {
+            if (row->data.member != sought[0] && row->data.member != sought[1]) {
                 field->setText(QString());
                 continue;
             }
@@ -412,7 +390,7 @@ void Form8::Command3_Click() {
         if (*arrangement != static_cast<double>(i + 1)) continue;
         const orvane::ExchangerQuantities& t = orvane::kArrangementTestData[i];
         for (const form8_fields::Row* row : entryRows())
-            (this->*boxOf(*row))->setText(common::plainText(t.*orvane::valueOf(row->data.quantity)));
+            (this->*boxOf(*row))->setText(common::plainText(t.*orvane::valueOf(row->data.member)));
         return;
     }
 }
@@ -479,7 +457,7 @@ bool Form8::calculate() {
     };
     orvane::GeneralInputs inputs;
     for (const form8_fields::Row* row : entryRows())
-        inputs.*row->data.quantity = given(this->*boxOf(*row));
+        inputs.*row->data.member = given(this->*boxOf(*row));
 
     orvane::GeneralResult result; // failed without an arrangement
     if (arrangement) {

@@ -1,6 +1,5 @@
 #include "phase_change_problem_window.h"
 
-#include "common/ui/leave_guard.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/shown_results.h"
@@ -8,7 +7,6 @@
 
 #include <QFont>
 #include <QPalette>
-#include <QPointer>
 #include <cmath>
 
 namespace orvane {
@@ -63,8 +61,8 @@ QFont withSize(QFont font, int pointSize, bool bold) {
 }
 
 // A bold column heading over a frame's column.
-common::Control<PhaseChangeWindow> heading(std::string_view caption, int column,
-                                           QGroupBox* PhaseChangeWindow::*frame) {
+template <class Row = common::Control<PhaseChangeWindow>>
+Row heading(std::string_view caption, int column, QGroupBox* PhaseChangeWindow::*frame) {
     return {.member = {},
             .kind = ControlKind::Caption,
             .caption = caption,
@@ -124,15 +122,16 @@ PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidge
     buildInputs();
     buildOutputs();
     buildButtons();
-    watchBoxes();
 }
 
 void PhaseChangeWindow::buildInputs() {
-    std::vector<common::Control<PhaseChangeWindow>> rows;
+    // An entry box's row data is its row of the window's table, whose check the kit installs.
+    using InputRow = common::Control<PhaseChangeWindow, const PhaseChangeBox*>;
+    std::vector<InputRow> rows;
     rows.push_back(row(KEPT(PhaseChangeWindow, Frame5), ControlKind::Frame, "INPUT DATA",
                        common::pxPlace({kMargin, kInputFrameY, kFrameWidth, kInputFrameHeight})));
     for (int column = 0; column < 2; ++column) {
-        rows.push_back(heading(table_.inputHeadings[column], column, &PhaseChangeWindow::Frame5));
+        rows.push_back(heading<InputRow>(table_.inputHeadings[column], column, &PhaseChangeWindow::Frame5));
         rows.push_back({.member = {},
                         .kind = ControlKind::Caption,
                         .caption = table_.hints[column],
@@ -150,11 +149,11 @@ void PhaseChangeWindow::buildInputs() {
                         common::pxPlace(captionRect(row.place, y)),
                         &PhaseChangeWindow::Frame5});
         rows.push_back({row.box.member, ControlKind::Entry, row.box.name, "",
-                        common::pxPlace(valueRect(row.place, y)), &PhaseChangeWindow::Frame5});
+                        common::pxPlace(valueRect(row.place, y)), &PhaseChangeWindow::Frame5, &row});
         rows.push_back({row.overlay.member, ControlKind::Overlay, row.overlay.name, "",
                         common::pxPlace(valueRect(row.place, y)), &PhaseChangeWindow::Frame5});
     }
-    controls_.add(common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look()));
+    controls_.add(common::buildControls<PhaseChangeWindow, const PhaseChangeBox*>(*this, rows, look()));
     for (const PhaseChangeBox& row : table_.boxes)
         boxes_.append(this->*row.box.member);
 }
@@ -200,33 +199,6 @@ void PhaseChangeWindow::buildButtons() {
     connect(Command5, &QPushButton::clicked, this, &PhaseChangeWindow::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &PhaseChangeWindow::Command6_Click);
     connect(Command7, &QPushButton::clicked, this, &PhaseChangeWindow::Command7_Click);
-}
-
-void PhaseChangeWindow::watchBoxes() {
-    for (const PhaseChangeBox& row : table_.boxes) {
-        common::NumericField* field = this->*row.box.member;
-        const OrderCheck order = row.check;
-        if (!order) {
-            common::watchNumbersOnly(field);
-            continue;
-        }
-        // Numbers only first; then the relation with the other quantity.
-        common::LeaveGuard::instance().watch(field, [this, field, order] {
-            const auto empty = [f = QPointer<QLineEdit>(field)] {
-                if (f) f->setText(QString());
-            };
-            if (common::isBlank(field)) return common::LeaveOutcome::accept();
-            const std::optional<double> own = common::toNumber(field->text());
-            if (!own)
-                return common::LeaveOutcome::refuse(
-                    {common::kNumbersOnlyMessage, QString(common::kErrorTitle), common::MsgIcon::Critical},
-                    empty);
-            if (const auto message = order(*this, *own))
-                return common::LeaveOutcome::refuse(
-                    {text(*message), QString(common::kErrorTitle), common::MsgIcon::Critical}, empty);
-            return common::LeaveOutcome::accept();
-        });
-    }
 }
 
 double PhaseChangeWindow::given(common::NumericField* PhaseChangeWindow::*box) const {

@@ -6,7 +6,7 @@
 #include "common/core/result_table.h"
 #include "common/ui/caption_label.h"
 #include "common/ui/entry_field.h"
-
+#include "common/ui/entry_row.h"
 #include "common/ui/window_table.h"
 
 #include <QDialog>
@@ -34,23 +34,20 @@ struct Place {
     int row = 0;
 };
 
-// Check of a box after the numbers-only check passed: the message, or nothing when it passes.
-using OrderCheck = std::optional<std::string_view> (*)(const PhaseChangeWindow& window, double own);
-
 // One entry box with everything the window reads of it: its caption and place, the overlay that
 // shows "Unknown" in its place when its quantity is sought, the quantity it holds (named by the
 // PhaseChangeProblem that seeks it, as the engine numbers its problems), its "Test data" value
-// (the engine's), its place in InputsComplete's order and its leave check. The rows stand in tab
-// order; a window writes them with a PhaseChangeBoxWriter.
+// (the engine's), its place in InputsComplete's order and its check on leaving, which the window kit
+// installs. The rows stand in tab order; a window writes them with a PhaseChangeBoxWriter.
 struct PhaseChangeBox {
     common::Kept<PhaseChangeWindow, common::NumericField> box;
     std::string_view caption; // "Wc [kW/K] ="
     Place place;
     common::Kept<PhaseChangeWindow, QLabel> overlay;
-    int soughtIn = 0;           // 1 to 5
-    double testValue = 0.0;     // written into the hidden box too
-    int visited = 0;            // InputsComplete visits the boxes from 1 to 5
-    OrderCheck check = nullptr; // nullptr: numbers only
+    int soughtIn = 0;       // 1 to 5
+    double testValue = 0.0; // written into the hidden box too
+    int visited = 0;        // InputsComplete visits the boxes from 1 to 5
+    common::EntryCheck<PhaseChangeWindow> check;
 };
 
 // Writes the box rows of a window whose engine reads `Inputs`: a row names the engine's input
@@ -60,11 +57,10 @@ template <class Inputs> struct PhaseChangeBoxWriter {
     const std::array<double Inputs::*, 5>& sought;
     const Inputs& testData;
 
-    constexpr PhaseChangeBox operator()(common::Kept<PhaseChangeWindow, common::NumericField> box,
-                                        std::string_view caption, Place place,
-                                        common::Kept<PhaseChangeWindow, QLabel> overlay,
-                                        double Inputs::*quantity, int visited,
-                                        OrderCheck check = nullptr) const {
+    constexpr PhaseChangeBox
+    operator()(common::Kept<PhaseChangeWindow, common::NumericField> box, std::string_view caption,
+               Place place, common::Kept<PhaseChangeWindow, QLabel> overlay, double Inputs::*quantity,
+               int visited, common::EntryCheck<PhaseChangeWindow> check = common::numbersOnly()) const {
         int soughtIn = 0;
         for (std::size_t i = 0; i < sought.size(); ++i)
             if (sought[i] == quantity) soughtIn = static_cast<int>(i) + 1;
@@ -190,7 +186,6 @@ class PhaseChangeWindow : public common::Dialog {
     void buildInputs();
     void buildOutputs();
     void buildButtons();
-    void watchBoxes();
     // Set-up for the problem written into Label7.
     void prepare(const QString& problem);
     void emptyResults();

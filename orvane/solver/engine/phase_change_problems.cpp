@@ -173,16 +173,4 @@ std::optional<std::string_view> CondenserTcOutOrderMessage(double TcOut_degC, st
     return std::nullopt;
 }
 
-std::optional<std::string_view> EvaporatorTevaOrderMessage(double Teva_degC,
-                                                           std::optional<double> ThOut_degC) {
-    if (ThOut_degC && Teva_degC > *ThOut_degC) return kTevaOrderMessage;
-    return std::nullopt;
-}
-
-std::optional<std::string_view> EvaporatorThOutOrderMessage(double ThOut_degC,
-                                                            std::optional<double> ThIn_degC) {
-    if (ThIn_degC && ThOut_degC > *ThIn_degC) return kThOutOrderMessage;
-    return std::nullopt;
-}
-
 } // namespace orvane::solver

@@ -12,7 +12,7 @@
 
 namespace orvane::solver {
 
-// Leave-check messages of the two windows.
+// Messages of the two windows' order checks on leaving a box.
 inline constexpr std::string_view kTcInOrderMessage = "Tc,IN must be less than Tc,OUT";
 inline constexpr std::string_view kTcOutOrderMessage = "Tc,OUT must be less than Tcon";
 inline constexpr std::string_view kTevaOrderMessage = "Teva must be less than Th,OUT";
@@ -145,19 +145,13 @@ inline constexpr std::array<double EvaporatorInputs::*, 5> kEvaporatorSought{
 inline constexpr EvaporatorInputs kEvaporatorTestData{
     .Teva_degC = 3.0, .Wh_kW_K = 3.5, .ThIn_degC = 17.5, .ThOut_degC = 7.0, .UA_kW_K = 4.5};
 
-// ---- Leave checks of the order hints: the message, or nothing when the value passes.
+// ---- The condenser's Tc,out box on leaving, whose partner depends on the boxes shown: the message,
+// or nothing when the value passes. The evaporator's order checks are its rows' (Teva not above Th,out,
+// Th,out not above Th,in) with the messages above.
 
 // Condenser Tc,out box. TcIn: the Tc,in box when shown (a blank one counts as 0), else nothing.
 // Tcon: the Tcon box when shown and numeric, else nothing. Equal values pass.
 std::optional<std::string_view> CondenserTcOutOrderMessage(double TcOut_degC, std::optional<double> TcIn_degC,
                                                            std::optional<double> Tcon_degC);
-
-// Evaporator Teva box. ThOut: the Th,out box when shown and numeric, else nothing.
-std::optional<std::string_view> EvaporatorTevaOrderMessage(double Teva_degC,
-                                                           std::optional<double> ThOut_degC);
-
-// Evaporator Th,out box. ThIn: the Th,in box when shown and numeric, else nothing (a blank one passes).
-std::optional<std::string_view> EvaporatorThOutOrderMessage(double ThOut_degC,
-                                                            std::optional<double> ThIn_degC);
 
 } // namespace orvane::solver

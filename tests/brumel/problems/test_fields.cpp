@@ -1,11 +1,13 @@
 // The 38 input fields of the problem windows through the real widgets: typing filter with beeps,
-// the next-problem button, click-to-clear with its hint, and the checks on leaving.
+// the next-problem button, click-to-clear with its hint, and the checks on leaving; the bounds
+// against their own messages.
 #include "brumel/brumel_app.h"
 #include "brumel/navigation.h"
 #include "brumel/problems/engine/problem1.h"
 #include "brumel/problems/engine/problem2.h"
 #include "brumel/problems/engine/problem3.h"
 #include "brumel/problems/engine/problem4.h"
+#include "brumel/problems/field_tables.h"
 #include "brumel/problems/form10_counter_new_flows.h"
 #include "brumel/problems/form1_tower_type.h"
 #include "brumel/problems/form2_counter_acceptance.h"
@@ -23,7 +25,13 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QtTest>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <memory>
+#include <regex>
+#include <set>
+#include <string>
 
 using namespace brumel;
 using namespace brumel::test;
@@ -37,6 +45,34 @@ InputField* openField(const QString& window, const QString& field) {
     return w.findChild<InputField*>(field);
 }
 
+// The fields of `fields` stand once each in `window`, in the frame titled `title`, each with its
+// caption and its initial text.
+template <class W, class Inputs, std::size_t N>
+void standInTheirFrame(W& window, const Fields<W, Inputs, N>& fields, const QString& title) {
+    for (const Field<W, Inputs>& f : fields) {
+        const QList<InputField*> found = window.template findChildren<InputField*>(f.box.name);
+        QVERIFY2(found.size() == 1, f.box.name);
+        QCOMPARE(found.first()->text(), QString(f.initialText));
+        auto* frame = qobject_cast<QGroupBox*>(found.first()->parentWidget());
+        QVERIFY(frame);
+        QCOMPARE(frame->title(), title);
+        auto* caption = frame->findChild<QLabel*>(QString("lbl") + f.box.name);
+        QVERIFY(caption);
+        QCOMPARE(caption->text(), QString(f.caption));
+        QVERIFY(frame->rect().contains(found.first()->geometry()));
+    }
+}
+
+// The last number a message names ("... less than 35 oC": 35); NaN when it names none.
+double lastNumberIn(const std::string& message) {
+    static const std::regex number(R"((\d+(\.\d+)?))");
+    double last = std::numeric_limits<double>::quiet_NaN();
+    for (auto it = std::sregex_iterator(message.begin(), message.end(), number); it != std::sregex_iterator();
+         ++it)
+        last = std::stod(it->str());
+    return last;
+}
+
 // A Problem 1 window showing `heatCapacity` in its lbl10, as a calculation leaves it.
 void showProblem1HeatCapacity(ProblemWindow& problem1, const QString& heatCapacity) {
     showResult(problem1, "lbl10", heatCapacity);
@@ -48,146 +84,59 @@ class FieldsTest : public BrumelWindowTest {
     Q_OBJECT
 
   private slots:
-    // The table against the windows: every field exists once, in its frame, with its initial text.
+    // The tables against the windows: every field exists once, in its window's input frame with the
+    // title of the window's design, with its caption and its initial text.
     void everyFieldStandsInItsWindow() {
-        QCOMPARE(int(inputFieldTable().size()), 38);
-        for (const InputFieldRow& row : inputFieldTable()) {
-            ProblemWindow& w = problemWindow(row.window);
-            const QList<InputField*> found = w.findChildren<InputField*>(row.name);
-            QVERIFY2(found.size() == 1, row.name);
-            QCOMPARE(found.first()->text(), QString(row.initialText));
-            auto* frame = qobject_cast<QGroupBox*>(found.first()->parentWidget());
-            QVERIFY(frame);
-            QCOMPARE(frame->title(), QString(inputFrameTitle(row.window)));
-            auto* caption = frame->findChild<QLabel*>(QString("lbl") + row.name);
-            QVERIFY(caption);
-            QCOMPARE(caption->text(), QString(row.caption));
-            QVERIFY(frame->rect().contains(found.first()->geometry()));
-        }
-        QCOMPARE(form10().Text19->row().boundMessage, "Invalid entries, number must be less than 200 kg/s ");
-        QCOMPARE(form3().Text2->row().boundMessage, "Invalid entries, number must be less");
-        QCOMPARE(form4().Text6->row().boundMessage, "Invalid entries, number must be less than 70 oC ");
-        QCOMPARE(form5().InputFrame->title(), QString("INPUT DATA"));
-        QCOMPARE(form2().InputFrame->title(), QString("Name Plate Data"));
-        QCOMPARE(form10().InputFrame->title(), QString("New Flow Rate"));
-        QCOMPARE(form8().InputFrame->title(), QString("Input Data"));
-        QCOMPARE(form9().InputFrame->title(), QString("New Flow Rates"));
+        QCOMPARE(int(kForm5Fields.size() + kForm2Fields.size() + kForm10Fields.size() + kForm3Fields.size() +
+                     kForm8Fields.size() + kForm6Fields.size() + kForm9Fields.size() + kForm4Fields.size()),
+                 38);
+        standInTheirFrame(form5(), kForm5Fields, "INPUT DATA");
+        standInTheirFrame(form2(), kForm2Fields, "Name Plate Data");
+        standInTheirFrame(form10(), kForm10Fields, "New Flow Rate");
+        standInTheirFrame(form3(), kForm3Fields, "INPUT DATA");
+        standInTheirFrame(form8(), kForm8Fields, "Input Data");
+        standInTheirFrame(form6(), kForm6Fields, "Name Plate Data");
+        standInTheirFrame(form9(), kForm9Fields, "New Flow Rates");
+        standInTheirFrame(form4(), kForm4Fields, "INPUT DATA");
     }
 
-    // The code reads each field through the member of the field's name: a member bound to another
-    // field of the table (Text13's box kept in Text15) would read the wrong box.
-    void everyFieldIsKeptInTheMemberOfItsName() {
-        const std::pair<const InputField*, const char*> members[] = {
-            {form5().Text1, "Text1"},   {form5().Text8, "Text8"},    {form5().Text3, "Text3"},
-            {form5().Text4, "Text4"},   {form5().Text5, "Text5"},    {form5().Text6, "Text6"},
-            {form5().Text7, "Text7"},   {form2().Text13, "Text13"},  {form2().Text15, "Text15"},
-            {form2().Text11, "Text11"}, {form2().Text12, "Text12"},  {form2().Text14, "Text14"},
-            {form2().Text16, "Text16"}, {form10().Text18, "Text18"}, {form10().Text19, "Text19"},
-            {form3().Text1, "Text1"},   {form3().Text29, "Text29"},  {form3().Text2, "Text2"},
-            {form3().Text3, "Text3"},   {form8().Text1, "Text1"},    {form8().Text8, "Text8"},
-            {form8().Text3, "Text3"},   {form8().Text4, "Text4"},    {form8().Text5, "Text5"},
-            {form8().Text6, "Text6"},   {form8().Text7, "Text7"},    {form6().Text16, "Text16"},
-            {form6().Text17, "Text17"}, {form6().Text14, "Text14"},  {form6().Text15, "Text15"},
-            {form6().Text18, "Text18"}, {form6().Text19, "Text19"},  {form9().Text18, "Text18"},
-            {form9().Text19, "Text19"}, {form4().Text7, "Text7"},    {form4().Text4, "Text4"},
-            {form4().Text6, "Text6"},   {form4().Text5, "Text5"},
+    // An independent check of the bounds: each is the number its own message names ("... less than
+    // 35 oC" and 35), so a bound that strays from its message, or a message from its bound, fails.
+    // The messages that are worded otherwise are listed, letter for letter.
+    void everyBoundIsTheNumberInItsMessage() {
+        const std::map<std::string, std::string> quirks = {
+            {"Form10 Text19", "Invalid entries, number must be less than 200 kg/s "}, // trailing blank
+            {"Form3 Text2", "Invalid entries, number must be less"},                  // no number
+            {"Form4 Text6", "Invalid entries, number must be less than 70 oC "},      // trailing blank
         };
-        for (const auto& [field, name] : members) {
-            QCOMPARE(field->objectName(), QString(name));
-            QCOMPARE(field->row().name, name);
-        }
-    }
-
-    // Each upper-bound field checks against its calculation's bound for the quantity its caption
-    // names (paired here by hand), so the field and the calculation refuse alike: a row that reads
-    // another quantity's bound (the dry bulb's for the wet bulb) fails.
-    void everyBoundIsTheCalculations_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<double>("bound");
-        QTest::newRow("Form5 Text1 L_kg_s") << "Form5"
-                                            << "Text1" << kCounterProblem1Bounds.L_kg_s;
-        QTest::newRow("Form5 Text8 G_kg_s") << "Form5"
-                                            << "Text8" << kCounterProblem1Bounds.G_kg_s;
-        QTest::newRow("Form5 Text3 twIn_degC") << "Form5"
-                                               << "Text3" << kCounterProblem1Bounds.twIn_degC;
-        QTest::newRow("Form5 Text4 twOut_degC") << "Form5"
-                                                << "Text4" << kCounterProblem1Bounds.twOut_degC;
-        QTest::newRow("Form5 Text6 tdb_degC") << "Form5"
-                                              << "Text6" << kCounterProblem1Bounds.tdb_degC;
-        QTest::newRow("Form5 Text7 RH_percent") << "Form5"
-                                                << "Text7" << kCounterProblem1Bounds.RH_percent;
-        QTest::newRow("Form2 Text13 Ld_kg_s") << "Form2"
-                                              << "Text13" << kCounterProblem2Bounds.Ld_kg_s;
-        QTest::newRow("Form2 Text15 Gd_kg_s") << "Form2"
-                                              << "Text15" << kCounterProblem2Bounds.Gd_kg_s;
-        QTest::newRow("Form2 Text11 twIn_degC") << "Form2"
-                                                << "Text11" << kCounterProblem2Bounds.twIn_degC;
-        QTest::newRow("Form2 Text12 twOut_degC") << "Form2"
-                                                 << "Text12" << kCounterProblem2Bounds.twOut_degC;
-        QTest::newRow("Form2 Text14 twb_degC") << "Form2"
-                                               << "Text14" << kCounterProblem2Bounds.twb_degC;
-        QTest::newRow("Form2 Text16 tdb_degC") << "Form2"
-                                               << "Text16" << kCounterProblem2Bounds.tdb_degC;
-        QTest::newRow("Form10 Text18 L3_kg_s") << "Form10"
-                                               << "Text18" << kProblem3Bounds.L3_kg_s;
-        QTest::newRow("Form10 Text19 G3_kg_s") << "Form10"
-                                               << "Text19" << kProblem3Bounds.G3_kg_s;
-        QTest::newRow("Form3 Text29 twIn_degC") << "Form3"
-                                                << "Text29" << kProblem4Bounds.twIn_degC;
-        QTest::newRow("Form3 Text2 tdb_degC") << "Form3"
-                                              << "Text2" << kProblem4Bounds.tdb_degC;
-        QTest::newRow("Form3 Text3 twb_degC") << "Form3"
-                                              << "Text3" << kProblem4Bounds.twb_degC;
-        QTest::newRow("Form8 Text1 L_kg_s") << "Form8"
-                                            << "Text1" << kCrossProblem1Bounds.L_kg_s;
-        QTest::newRow("Form8 Text8 G_kg_s") << "Form8"
-                                            << "Text8" << kCrossProblem1Bounds.G_kg_s;
-        QTest::newRow("Form8 Text3 twIn_degC") << "Form8"
-                                               << "Text3" << kCrossProblem1Bounds.twIn_degC;
-        QTest::newRow("Form8 Text4 twOut_degC") << "Form8"
-                                                << "Text4" << kCrossProblem1Bounds.twOut_degC;
-        QTest::newRow("Form8 Text6 tdb_degC") << "Form8"
-                                              << "Text6" << kCrossProblem1Bounds.tdb_degC;
-        QTest::newRow("Form8 Text7 RH_percent") << "Form8"
-                                                << "Text7" << kCrossProblem1Bounds.RH_percent;
-        QTest::newRow("Form6 Text16 Ld_kg_s") << "Form6"
-                                              << "Text16" << kCrossProblem2Bounds.Ld_kg_s;
-        QTest::newRow("Form6 Text17 Gd_kg_s") << "Form6"
-                                              << "Text17" << kCrossProblem2Bounds.Gd_kg_s;
-        QTest::newRow("Form6 Text14 twIn_degC") << "Form6"
-                                                << "Text14" << kCrossProblem2Bounds.twIn_degC;
-        QTest::newRow("Form6 Text15 twOut_degC") << "Form6"
-                                                 << "Text15" << kCrossProblem2Bounds.twOut_degC;
-        QTest::newRow("Form6 Text18 twb_degC") << "Form6"
-                                               << "Text18" << kCrossProblem2Bounds.twb_degC;
-        QTest::newRow("Form6 Text19 tdb_degC") << "Form6"
-                                               << "Text19" << kCrossProblem2Bounds.tdb_degC;
-        QTest::newRow("Form9 Text18 L3_kg_s") << "Form9"
-                                              << "Text18" << kProblem3Bounds.L3_kg_s;
-        QTest::newRow("Form9 Text19 G3_kg_s") << "Form9"
-                                              << "Text19" << kProblem3Bounds.G3_kg_s;
-        QTest::newRow("Form4 Text4 twIn_degC") << "Form4"
-                                               << "Text4" << kProblem4Bounds.twIn_degC;
-        QTest::newRow("Form4 Text6 tdb_degC") << "Form4"
-                                              << "Text6" << kProblem4Bounds.tdb_degC;
-        QTest::newRow("Form4 Text5 twb_degC") << "Form4"
-                                              << "Text5" << kProblem4Bounds.twb_degC;
-    }
-    void everyBoundIsTheCalculations() {
-        QFETCH(QString, window);
-        QFETCH(QString, field);
-        QFETCH(double, bound);
-        const InputField* f = problemWindow(window).findChild<InputField*>(field);
-        QVERIFY(f);
-        QVERIFY(f->row().check == LeaveCheckKind::UpperBound);
-        QCOMPARE(f->row().bound, bound);
-    }
-    void everyUpperBoundFieldHasItsRow() {
-        int upperBounds = 0;
-        for (const InputFieldRow& row : inputFieldTable())
-            upperBounds += row.check == LeaveCheckKind::UpperBound;
-        QCOMPARE(upperBounds, 34);
+        std::set<std::string> seen;
+        const auto check = [&](const char* window, const auto& fields) {
+            for (const auto& f : fields) {
+                const std::string name = std::string(window) + " " + f.box.name;
+                const std::string message(f.check.message);
+                const auto quirk = quirks.find(name);
+                if (quirk != quirks.end()) {
+                    seen.insert(name);
+                    QCOMPARE(message, quirk->second);
+                }
+                const bool namesNoNumber = quirk != quirks.end() && std::isnan(lastNumberIn(message));
+                if (f.check.kind == common::EntryCheckKind::UpperBound && !namesNoNumber)
+                    QVERIFY2(lastNumberIn(message) == f.check.high, name.c_str());
+                if (f.check.kind == common::EntryCheckKind::Range) {
+                    QVERIFY2(lastNumberIn(message) == f.check.high, name.c_str());
+                    QVERIFY2(lastNumberIn(std::string(f.check.lowMessage)) == f.check.low, name.c_str());
+                }
+            }
+        };
+        check("Form5", kForm5Fields);
+        check("Form2", kForm2Fields);
+        check("Form10", kForm10Fields);
+        check("Form3", kForm3Fields);
+        check("Form8", kForm8Fields);
+        check("Form6", kForm6Fields);
+        check("Form9", kForm9Fields);
+        check("Form4", kForm4Fields);
+        QCOMPARE(int(seen.size()), int(quirks.size()));
     }
 
     void typingFilter_data() {

@@ -209,8 +209,11 @@ class ReportTest : public QObject {
         }
         QCOMPARE(int(headings.size()) + 58, 82);
         std::set<std::pair<std::string, std::string>> fields;
-        for (const InputFieldRow& f : inputFieldTable())
-            fields.insert({f.window, f.name});
+        for (const ReportRow& row : ReportColumnMap())
+            for (const ReportSource& s : {row.counter, row.cross})
+                if (ProblemWindow* w = reportWindow(s.window))
+                    for (const QLineEdit* f : w->inputFields())
+                        fields.insert({s.window, f->objectName().toStdString()});
         QStringList unchecked;
         for (const ReportRow& row : ReportColumnMap()) {
             for (const ReportSource& s : {row.counter, row.cross}) {

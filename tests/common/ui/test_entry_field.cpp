@@ -1,5 +1,7 @@
-// The numeric entry field through real widgets: typing filter, leave check, completeness check.
+// The numeric entry field through real widgets: typing filter, the checks on leaving of the entry
+// rows, completeness check.
 #include "common/ui/entry_field.h"
+#include "common/ui/entry_row.h"
 #include "common/ui/locale_numbers.h"
 #include "common/ui/modal.h"
 #include "common/ui/single_window.h"
@@ -16,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <vector>
 
 using namespace common;
 
@@ -34,10 +37,8 @@ struct Window {
         layout->addWidget(plain);
         layout->addWidget(button);
         watchPositiveOnly(thIn);
-        watchOrder(
-            thOut, thIn, [](double own, double other) { return own < other; },
-            "Th,OUT must be less than Th,IN");
-        watchNumbersOnly(plain);
+        watchEntry(*this, thOut, order(&Window::thIn, Relation::Below, "Th,OUT must be less than Th,IN"), {});
+        watchEntry(plain, numbersOnly());
         QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
         w.show();
         QApplication::setActiveWindow(&w);
@@ -49,6 +50,13 @@ class TestEntryField : public QObject {
 
     QList<Message> messages;
     int beeps = 0;
+    struct EntryCase {
+        EntryTest test;
+        EntryRules rules;
+        QString text, partnerText, message, textAfter;
+        bool marked;
+    };
+    std::vector<EntryCase> entryCases_;
 
   private slots:
     void initTestCase() {
@@ -267,6 +275,90 @@ class TestEntryField : public QObject {
         QCOMPARE(win.plain->text(), QString());
     }
 
+    // Each kind of check and each program's way of refusing, on one box left with `text` beside a
+    // partner holding `partnerText`: the message (none: it passes) and the box after the message.
+    // Expected values by hand from the kinds' definitions.
+    void entryChecks_data() {
+        struct Case {
+            const char* name;
+            EntryTest test;
+            Refusal refusal;
+            bool emptyPasses;
+            const char* text;
+            const char* partnerText;
+            const char* message;
+            const char* textAfter;
+            bool marked;
+        };
+        const EntryTest below = order<Window>(&Window::thIn, Relation::Below, "below");
+        const EntryTest notAbove = order<Window>(&Window::thIn, Relation::NotAbove, "not above");
+        const EntryTest above = order<Window>(&Window::thIn, Relation::Above, "above");
+        const EntryTest notBelow = order<Window>(&Window::thIn, Relation::NotBelow, "not below");
+        const EntryTest bound = upTo(200, "over 200");
+        const EntryTest range = within(0.9, 1.15, "over 1.15", "under 0.9");
+        const EntryTest zero = nonZero("zero");
+        const Case cases[] = {
+            {"numbers only: a number", numbersOnly(), Refusal::Empty, true, "12", "", "", "12", false},
+            {"numbers only: no number", numbersOnly(), Refusal::Empty, true, "1a", "",
+             "Invalid entries, please enter number only", "", false},
+            {"numbers only: empty passes", numbersOnly(), Refusal::Empty, true, "", "", "", "", false},
+            {"numbers only: empty refused", numbersOnly(), Refusal::Empty, false, "", "",
+             "Invalid entries, please enter number only", "", false},
+            {"positive only: its own message", positiveOnly(), Refusal::Empty, true, "1a", "",
+             "Invalid entries, please enter positive number only", "", false},
+            {"non-zero: 0", zero, Refusal::Empty, true, "0", "", "zero", "", false},
+            {"non-zero: 0 written otherwise", zero, Refusal::Empty, true, "0.0", "", "zero", "", false},
+            {"non-zero: a little more", zero, Refusal::Empty, true, "0.01", "", "", "0.01", false},
+            {"upper bound: the bound passes", bound, Refusal::Empty, true, "200", "", "", "200", false},
+            {"upper bound: just above", bound, Refusal::Empty, true, "200.5", "", "over 200", "", false},
+            {"range: the upper end passes", range, Refusal::Empty, true, "1.15", "", "", "1.15", false},
+            {"range: the lower end passes", range, Refusal::Empty, true, "0.9", "", "", "0.9", false},
+            {"range: above", range, Refusal::Empty, true, "1.16", "", "over 1.15", "", false},
+            {"range: below", range, Refusal::Empty, true, "0.89", "", "under 0.9", "", false},
+            {"below: equal refused", below, Refusal::Empty, true, "80", "80", "below", "", false},
+            {"below: below passes", below, Refusal::Empty, true, "79", "80", "", "79", false},
+            {"not above: equal passes", notAbove, Refusal::Empty, true, "7", "7", "", "7", false},
+            {"not above: above refused", notAbove, Refusal::Empty, true, "8", "7", "not above", "", false},
+            {"above: equal refused", above, Refusal::Empty, true, "35", "35", "above", "", false},
+            {"not below: equal passes", notBelow, Refusal::Empty, true, "35", "35", "", "35", false},
+            {"not below: below refused", notBelow, Refusal::Empty, true, "34", "35", "not below", "", false},
+            {"order: partner without a number", below, Refusal::Empty, true, "90", "", "", "90", false},
+            {"marked: no number keeps its text, red", numbersOnly(), Refusal::Mark, true, "1a", "",
+             "Invalid entries, please enter number only", "1a", true},
+            {"marked: a number refused keeps its colour", zero, Refusal::Mark, true, "0", "", "zero", "0",
+             false},
+            {"emptied and marked", bound, Refusal::EmptyAndMark, true, "201", "", "over 200", "", true},
+        };
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+            QTest::newRow(cases[i].name) << int(i);
+        entryCases_.clear();
+        for (const Case& c : cases) {
+            EntryRules rules;
+            rules.refusal = c.refusal;
+            rules.emptyPasses = c.emptyPasses;
+            entryCases_.push_back({c.test, rules, c.text, c.partnerText, c.message, c.textAfter, c.marked});
+        }
+    }
+    void entryChecks() {
+        QFETCH(int, row);
+        const EntryCase& c = entryCases_[std::size_t(row)];
+        QWidget window;
+        auto* box = new QLineEdit(&window);
+        auto* partner = new QLineEdit(&window);
+        box->setText(c.text);
+        partner->setText(c.partnerText);
+        const LeaveOutcome outcome = entryOutcome(box, c.test, c.rules, partner);
+        QCOMPARE(outcome.refused, !c.message.isEmpty());
+        QStringList texts;
+        for (const Message& m : outcome.messages)
+            texts << m.text;
+        QCOMPARE(texts, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        if (outcome.then) outcome.then();
+        QCOMPARE(box->text(), c.textAfter);
+        QCOMPARE(isMarked(box), c.marked);
+    }
+
     void inputsCompleteFocusesBlankShownFields() {
         QWidget w;
         auto* a = new QLineEdit(&w);
@@ -336,7 +428,7 @@ class TestEntryField : public QObject {
             buttons[i] = new QPushButton("&Calculation", body);
             layout->addWidget(fields[i]);
             layout->addWidget(buttons[i]);
-            watchNumbersOnly(fields[i]);
+            watchEntry(fields[i], numbersOnly());
             QMdiSubWindow* child = area.addSubWindow(body);
             child->setGeometry(i * 300, 0, 280, 200);
         }

@@ -939,6 +939,24 @@ class TestForm6Form7 : public QObject {
         QVERIFY(w->close());
         QVERIFY(existingForm6() == nullptr);
     }
+
+    // Pictures of both windows with the test data computed, for a look at the layout, when
+    // ORVANE_GRAB_DIR names a folder.
+    void grabForInspection() {
+        const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR");
+        if (dir.isEmpty()) QSKIP("ORVANE_GRAB_DIR not set");
+        for (const QString& which : {kCondenser, kEvaporator}) {
+            for (const QString problem : {"1", "3"}) {
+                PhaseChangeWindow* w = open(which, problem);
+                fillResultsWithTestData(w);
+                QTest::qWait(50);
+                w->grab().save(QStringLiteral("%1/%2_%3.png").arg(dir, which, problem));
+                discardForm6();
+                discardForm7();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        }
+    }
 };
 
 WINDOW_TEST_MAIN(TestForm6Form7)

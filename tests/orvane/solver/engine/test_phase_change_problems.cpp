@@ -599,13 +599,4 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"Problem4TconBlank", 50.0, std::nullopt, std::nullopt, std::nullopt}),
     CaseName());
 
-TEST(EvaporatorOrder, TevaAndThOut) {
-    EXPECT_EQ(EvaporatorTevaOrderMessage(8.0, 7.0), "Teva must be less than Th,OUT");
-    EXPECT_EQ(EvaporatorTevaOrderMessage(7.0, 7.0), std::nullopt);
-    EXPECT_EQ(EvaporatorTevaOrderMessage(8.0, std::nullopt), std::nullopt);
-    EXPECT_EQ(EvaporatorThOutOrderMessage(18.0, 17.5), "Th,OUT must be less than Th,IN");
-    EXPECT_EQ(EvaporatorThOutOrderMessage(17.5, 17.5), std::nullopt);
-    EXPECT_EQ(EvaporatorThOutOrderMessage(18.0, std::nullopt), std::nullopt);
-}
-
 } // namespace
