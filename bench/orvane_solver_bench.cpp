@@ -69,14 +69,14 @@ struct SlowPress {
     GeneralInputs inputs;
 };
 const std::array<SlowPress, 5> kSlowPresses{{
-    // The streams within 0.14 K: 174 140 chord steps as specified, now 10 000 and the stop found in
-    // one stride.
+    // The streams within 0.14 K: 174 140 chord steps as specified, now 10 000, the stop found in one
+    // stride and the last 2 000 stepped.
     {4,
      {6.8305239160086, 0.39301802225659549, 445.59830668148021, 445.59033256989301, 445.45971915176989,
       std::nullopt, std::nullopt}},
     // Typed with two decimals: 24 616 chord steps as specified.
     {1, {34.23, 1.58, std::nullopt, 107.52, 98.01, 107.98, std::nullopt}},
-    // Typed with two decimals: 10 098 chord steps, the last 98 past the stride's estimate one by one.
+    // Typed with two decimals: 10 098 chord steps, the last 98 one by one.
     {4, {15.46, 2.42, 196.15, 179.43, 89.33, std::nullopt, std::nullopt}},
     // Typed with one decimal: 5 874 chord steps, all as specified.
     {1, {15.46, 2.42, std::nullopt, 179.5, 89.4, 196.2, std::nullopt}},
@@ -98,14 +98,17 @@ void BM_SlowNtuSearch(benchmark::State& state) {
 BENCHMARK(BM_SlowNtuSearch)->DenseRange(0, 4)->ArgName("press")->Unit(benchmark::kMillisecond);
 
 // The slowest presses of problems 14 to 21 found: the capacity chord of problem 17 on cross flow with
-// both fluids unmixed at NTU 2.3e7 (a hot stream cooled from far above 1e6 degC to within 100 K of
-// the cold inlet), where the residual stays just above the stop and each step costs about 0.1 ms.
-// Goal 100 ms each.
-const std::array<SlowPress, 2> kSlowCapacityPresses{{
-    // Th,in 3e10 degC: 166 484 chord steps (14 s) as specified, now 100 and a halving.
+// both fluids unmixed at NTU 2.3e7 to 3.3e7 (a hot stream cooled from far above 1e6 degC to within
+// 100 K of the cold inlet), where the residual stays just above the stop and each step costs 0.1 to
+// 0.2 ms. Goal 100 ms each.
+const std::array<SlowPress, 3> kSlowCapacityPresses{{
+    // Th,in 3e10 degC: 166 484 chord steps (14 s) as specified, now 100, the stop found in one stride
+    // and the last 20 stepped.
     {17, {43.2, std::nullopt, 3e10, 95.2, 0.0, std::nullopt, 1e9}},
     // Th,in 1e9 degC: 6 293 chord steps (0.6 s) as specified.
     {17, {43.2, std::nullopt, 1e9, 95.2, 0.0, std::nullopt, 1e9}},
+    // Th,in 5e7 degC at NTU 3.3e7: 332 chord steps of about 0.2 ms each as specified.
+    {17, {60.0, std::nullopt, 5e7, 95.2, 0.0, std::nullopt, 2e9}},
 }};
 
 void BM_SlowCapacityChord(benchmark::State& state) {
@@ -119,7 +122,7 @@ void BM_SlowCapacityChord(benchmark::State& state) {
     });
     state.SetLabel(solved ? "solved" : "no solution");
 }
-BENCHMARK(BM_SlowCapacityChord)->DenseRange(0, 1)->ArgName("press")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlowCapacityChord)->DenseRange(0, 2)->ArgName("press")->Unit(benchmark::kMillisecond);
 
 // Problems 14 to 17, 19 and 21 whose sought rate lies beyond the scan: Wc a twentieth of Wh
 // (problem 16, halved below 0.1 Wh) and Wh thirty times Wc (problem 14, doubled above 25 Wc), on
