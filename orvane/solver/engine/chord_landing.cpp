@@ -291,7 +291,7 @@ std::optional<ChordLanding> stepToStop(const FallingChord& chord, double x, doub
 std::optional<StopPlace> HalveToStop(const FallingChord& chord, double floor, double start) {
     const auto rStart = chord.residual(start);
     if (!rStart || !(*rStart >= chord.stop) || !(floor < start)) return std::nullopt;
-    StopPlace place{floor, start, *rStart};
+    StopPlace place{.below = floor, .above = start, .aboveResidual = *rStart};
     for (int pass = 0; pass < kMaxHalvings; ++pass) {
         const double middle = place.below + (place.above - place.below) / 2.0;
         if (!(middle > place.below && middle < place.above)) break;

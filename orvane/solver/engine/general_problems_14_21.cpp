@@ -197,7 +197,7 @@ std::optional<Bracket> findBracket(const CapacityScan& scan, SearchDiagnostics& 
         if (!t) return std::nullopt;
         if (t->residual > 0.0) {
             d.scanStop = i;
-            if (previous) return Bracket{*previous, *t};
+            if (previous) return Bracket{.fixed = *previous, .moving = *t};
             // Positive at 0.1 Wg: the root, if any, lies below.
             Trial above = *t;
             double w = above.w;
@@ -208,7 +208,7 @@ std::optional<Bracket> findBracket(const CapacityScan& scan, SearchDiagnostics& 
                 if (!below) return std::nullopt;
                 if (clearlyNegative(*below)) {
                     d.scanStop = 0;
-                    return narrowed(scan, Bracket{*below, above});
+                    return narrowed(scan, Bracket{.fixed = *below, .moving = above});
                 }
                 if (below->residual > 0.0) above = *below;
             }
@@ -226,7 +226,7 @@ std::optional<Bracket> findBracket(const CapacityScan& scan, SearchDiagnostics& 
         if (!above) return std::nullopt;
         if (clearlyPositive(*above)) {
             d.scanStop = kScanTrials + k;
-            return narrowed(scan, Bracket{*previous, *above});
+            return narrowed(scan, Bracket{.fixed = *previous, .moving = *above});
         }
         if (above->residual == lastResidual) return std::nullopt;
         lastResidual = above->residual;

@@ -72,7 +72,7 @@ std::optional<Peak> peakBetween(const NtuResidual& residual, double lo, double h
     for (int pass = 0; pass < kMaxRefinementPasses; ++pass) {
         if (!r1 || !r2) return std::nullopt;
         for (const auto& [x, r] : {std::pair{x1, *r1}, std::pair{x2, *r2}})
-            if (r > peak.residual) peak = {x, r};
+            if (r > peak.residual) peak = {.ntu = x, .residual = r};
         if (*r1 < *r2) {
             a = x1;
             x1 = x2;
@@ -133,7 +133,8 @@ std::optional<NtuSearch> risingSideBelow(const NtuResidual& residual, const Peak
 std::optional<NtuSearch> searchBelowPeak(const NtuResidual& residual, int bestWhole, double bestResidual) {
     const double lo = std::max(0, bestWhole - 1);
     const double hi = std::min(kNtuScanLast, bestWhole + 1);
-    const auto peak = peakBetween(residual, lo, hi, Peak{static_cast<double>(bestWhole), bestResidual});
+    const auto peak =
+        peakBetween(residual, lo, hi, Peak{.ntu = static_cast<double>(bestWhole), .residual = bestResidual});
     if (!peak || !(peak->residual >= 0.0)) return std::nullopt;
     return risingSideBelow(residual, *peak);
 }
@@ -230,7 +231,8 @@ std::optional<NtuSearch> searchPastScan(const NtuResidual& residual, double star
         if (!(*r > rPrevious)) {
             // A maximum that only reaches the target is the relation's limit itself (its value in
             // floating point from some NTU on), which no finite NTU reaches.
-            const auto peak = peakBetween(residual, before, ntu, Peak{previous, rPrevious});
+            const auto peak =
+                peakBetween(residual, before, ntu, Peak{.ntu = previous, .residual = rPrevious});
             if (!peak || !(peak->residual > 0.0)) return std::nullopt;
             for (const double whole : {std::floor(peak->ntu), std::ceil(peak->ntu)}) {
                 if (!(whole > before && whole <= ntu)) continue;

@@ -31,37 +31,18 @@ namespace orvane {
 namespace {
 
 using literal::Entry;
+using literal::expectSameNumbers;
+using literal::finite;
 using literal::Typing;
 
 constexpr std::array kTypings = {Typing::AsMeasured, Typing::StreamsSwapped, Typing::HotPairOutletFirst,
                                  Typing::ColdPairOutletFirst, Typing::AnyOrder};
-
-bool finite(const OperatingPoint& p) {
-    for (double v :
-         {p.wh, p.wc, p.thIn, p.thOut, p.tcIn, p.tcOut, p.ua, p.q, p.ntu, p.omega, p.effectiveness})
-        if (!std::isfinite(v)) return false;
-    return true;
-}
 
 // What a window may show: finite, above absolute zero, a positive duty that cools the hot stream and
 // heats the cold one, and an LMTD (the end differences not opposite).
 bool physical(const OperatingPoint& p) {
     return finite(p) && !AnyBelowAbsoluteZero({p.thIn, p.thOut, p.tcIn, p.tcOut}) && p.q > 0 &&
            p.thIn > p.thOut && p.tcOut > p.tcIn && Lmtd(p.thIn, p.thOut, p.tcIn, p.tcOut).has_value();
-}
-
-void expectSameNumbers(const OperatingPoint& got, const OperatingPoint& literal) {
-    EXPECT_EQ(got.wh, literal.wh);
-    EXPECT_EQ(got.wc, literal.wc);
-    EXPECT_EQ(got.thIn, literal.thIn);
-    EXPECT_EQ(got.thOut, literal.thOut);
-    EXPECT_EQ(got.tcIn, literal.tcIn);
-    EXPECT_EQ(got.tcOut, literal.tcOut);
-    EXPECT_EQ(got.ua, literal.ua);
-    EXPECT_EQ(got.q, literal.q);
-    EXPECT_EQ(got.ntu, literal.ntu);
-    EXPECT_EQ(got.omega, literal.omega);
-    EXPECT_EQ(got.effectiveness, literal.effectiveness);
 }
 
 // The largest gap between the duty Q a column shows and each of Wh (Th,in - Th,out),
@@ -320,8 +301,8 @@ TEST(CapacityChord, CrawlsOnCounterFlowStopWhereTheLiteralChordStops) {
         const double ua = literal::typed(w * std::pow(10.0, u.uniform(1, 8)));
         // Problem 17: the hot stream cooled to within `approach` of the cold inlet; problem 15: the
         // cold stream heated to within `approach` of the hot inlet.
-        const GeneralInputs p17{w, std::nullopt, thIn, approach, 0.0, std::nullopt, ua};
-        const GeneralInputs p15{std::nullopt, w, thIn, std::nullopt, 0.0, thIn - approach, ua};
+        const GeneralInputs p17{.wh = w, .thIn = thIn, .thOut = approach, .tcIn = 0.0, .ua = ua};
+        const GeneralInputs p15{.wc = w, .thIn = thIn, .tcIn = 0.0, .tcOut = thIn - approach, .ua = ua};
         for (const auto& [problem, in] : {std::pair{17, p17}, std::pair{15, p15}}) {
             SCOPED_TRACE(testing::Message()
                          << "state " << state << " problem " << problem << ": Th,in " << thIn << " approach "
@@ -341,7 +322,7 @@ TEST(CapacityChord, CrawlsOnCounterFlowStopWhereTheLiteralChordStops) {
 // 95.2: the literal chord takes 6 293 steps of about 0.1 ms each.
 TEST(CapacityChord, CrawlOnCrossFlowBothUnmixedStopsWhereTheLiteralChordStops) {
     const auto a = FlowArrangement::CrossFlowBothUnmixed;
-    const GeneralInputs in{43.2, std::nullopt, 1e9, 95.2, 0.0, std::nullopt, 1e9};
+    const GeneralInputs in{.wh = 43.2, .thIn = 1e9, .thOut = 95.2, .tcIn = 0.0, .ua = 1e9};
     const literal::CapacityScan scan(a, 17, in);
     const literal::CapacityChord chord = scan.solve();
     ASSERT_TRUE(chord.point);
@@ -422,9 +403,15 @@ TEST(TwoSolutionProblems, WorkedExamplesKeepTheirTableMeans) {
         GeneralInputs in;
     };
     const Example examples[] = {
-        {FlowArrangement::CounterFlow, 18, {3.0, std::nullopt, std::nullopt, 42.0, 15.0, 54.4, 4.57}},
-        {FlowArrangement::CounterFlow, 20, {std::nullopt, 3.5, 88.0, 42.0, std::nullopt, 54.4, 4.57}},
-        {FlowArrangement::ParallelFlow, 18, {3.0, std::nullopt, std::nullopt, 60.0, 15.0, 54.4, 4.5}},
+        {.a = FlowArrangement::CounterFlow,
+         .problem = 18,
+         .in = {.wh = 3.0, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 4.57}},
+        {.a = FlowArrangement::CounterFlow,
+         .problem = 20,
+         .in = {.wc = 3.5, .thIn = 88.0, .thOut = 42.0, .tcOut = 54.4, .ua = 4.57}},
+        {.a = FlowArrangement::ParallelFlow,
+         .problem = 18,
+         .in = {.wh = 3.0, .thOut = 60.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 4.5}},
     };
     for (const Example& e : examples) {
         SCOPED_TRACE(testing::Message()
