@@ -27,7 +27,13 @@ void BM_GeneralProblem(benchmark::State& state) {
     const int problem = static_cast<int>(state.range(1));
     // All seven given; each problem reads only its five givens.
     const auto& d = orvane::kArrangementTestData[static_cast<std::size_t>(state.range(0) - 1)];
-    const GeneralInputs inputs{d.wh, d.wc, d.thIn, d.thOut, d.tcIn, d.tcOut, d.ua};
+    const GeneralInputs inputs{.wh = d.wh,
+                               .wc = d.wc,
+                               .thIn = d.thIn,
+                               .thOut = d.thOut,
+                               .tcIn = d.tcIn,
+                               .tcOut = d.tcOut,
+                               .ua = d.ua};
     bool solved = false;
     for (auto _ : state) {
         const auto result = orvane::SolveGeneralProblem(arrangement, problem, inputs);
@@ -46,7 +52,7 @@ BENCHMARK(BM_GeneralProblem)
 // flow, and cross flow with both fluids unmixed, the slowest relation.
 void BM_TwoSolutionRootBetweenEntries(benchmark::State& state) {
     const auto arrangement = static_cast<FlowArrangement>(state.range(0));
-    const GeneralInputs inputs{1.9, std::nullopt, std::nullopt, 141.0, 131.0, 132.0, 0.00897};
+    const GeneralInputs inputs{.wh = 1.9, .thOut = 141.0, .tcIn = 131.0, .tcOut = 132.0, .ua = 0.00897};
     bool solved = false;
     for (auto _ : state) {
         const auto result = orvane::SolveGeneralProblem(arrangement, 18, inputs);
@@ -69,19 +75,22 @@ struct SlowPress {
     GeneralInputs inputs;
 };
 const std::array<SlowPress, 5> kSlowPresses{{
-    // The streams within 0.14 K: 174 140 chord steps as specified, now 10 000 and the stop found in
-    // one stride.
+    // The streams within 0.14 K: 174 140 chord steps as specified, now 10 000, the stop found in one
+    // stride and the last 2 000 stepped.
     {4,
-     {6.8305239160086, 0.39301802225659549, 445.59830668148021, 445.59033256989301, 445.45971915176989,
-      std::nullopt, std::nullopt}},
+     {.wh = 6.8305239160086,
+      .wc = 0.39301802225659549,
+      .thIn = 445.59830668148021,
+      .thOut = 445.59033256989301,
+      .tcIn = 445.45971915176989}},
     // Typed with two decimals: 24 616 chord steps as specified.
-    {1, {34.23, 1.58, std::nullopt, 107.52, 98.01, 107.98, std::nullopt}},
-    // Typed with two decimals: 10 098 chord steps, the last 98 past the stride's estimate one by one.
-    {4, {15.46, 2.42, 196.15, 179.43, 89.33, std::nullopt, std::nullopt}},
+    {1, {.wh = 34.23, .wc = 1.58, .thOut = 107.52, .tcIn = 98.01, .tcOut = 107.98}},
+    // Typed with two decimals: 10 098 chord steps, the last 98 one by one.
+    {4, {.wh = 15.46, .wc = 2.42, .thIn = 196.15, .thOut = 179.43, .tcIn = 89.33}},
     // Typed with one decimal: 5 874 chord steps, all as specified.
-    {1, {15.46, 2.42, std::nullopt, 179.5, 89.4, 196.2, std::nullopt}},
+    {1, {.wh = 15.46, .wc = 2.42, .thOut = 179.5, .tcIn = 89.4, .tcOut = 196.2}},
     // Omega 0.8 at NTU 60: past NTU 20, the chord from NTU 60 with the series at its longest.
-    {4, {2.5, 2.0, 150.0, 39.48, 10.0, std::nullopt, std::nullopt}},
+    {4, {.wh = 2.5, .wc = 2.0, .thIn = 150.0, .thOut = 39.48, .tcIn = 10.0}},
 }};
 
 void BM_SlowNtuSearch(benchmark::State& state) {
@@ -98,14 +107,17 @@ void BM_SlowNtuSearch(benchmark::State& state) {
 BENCHMARK(BM_SlowNtuSearch)->DenseRange(0, 4)->ArgName("press")->Unit(benchmark::kMillisecond);
 
 // The slowest presses of problems 14 to 21 found: the capacity chord of problem 17 on cross flow with
-// both fluids unmixed at NTU 2.3e7 (a hot stream cooled from far above 1e6 degC to within 100 K of
-// the cold inlet), where the residual stays just above the stop and each step costs about 0.1 ms.
-// Goal 100 ms each.
-const std::array<SlowPress, 2> kSlowCapacityPresses{{
-    // Th,in 3e10 degC: 166 484 chord steps (14 s) as specified, now 100 and a halving.
-    {17, {43.2, std::nullopt, 3e10, 95.2, 0.0, std::nullopt, 1e9}},
+// both fluids unmixed at NTU 2.3e7 to 3.3e7 (a hot stream cooled from far above 1e6 degC to within
+// 100 K of the cold inlet), where the residual stays just above the stop and each step costs 0.1 to
+// 0.2 ms. Goal 100 ms each.
+const std::array<SlowPress, 3> kSlowCapacityPresses{{
+    // Th,in 3e10 degC: 166 484 chord steps (14 s) as specified, now 100, the stop found in one stride
+    // and the last 20 stepped.
+    {17, {.wh = 43.2, .thIn = 3e10, .thOut = 95.2, .tcIn = 0.0, .ua = 1e9}},
     // Th,in 1e9 degC: 6 293 chord steps (0.6 s) as specified.
-    {17, {43.2, std::nullopt, 1e9, 95.2, 0.0, std::nullopt, 1e9}},
+    {17, {.wh = 43.2, .thIn = 1e9, .thOut = 95.2, .tcIn = 0.0, .ua = 1e9}},
+    // Th,in 5e7 degC at NTU 3.3e7: 332 chord steps of about 0.2 ms each as specified.
+    {17, {.wh = 60.0, .thIn = 5e7, .thOut = 95.2, .tcIn = 0.0, .ua = 2e9}},
 }};
 
 void BM_SlowCapacityChord(benchmark::State& state) {
@@ -119,14 +131,14 @@ void BM_SlowCapacityChord(benchmark::State& state) {
     });
     state.SetLabel(solved ? "solved" : "no solution");
 }
-BENCHMARK(BM_SlowCapacityChord)->DenseRange(0, 1)->ArgName("press")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlowCapacityChord)->DenseRange(0, 2)->ArgName("press")->Unit(benchmark::kMillisecond);
 
 // Problems 14 to 17, 19 and 21 whose sought rate lies beyond the scan: Wc a twentieth of Wh
 // (problem 16, halved below 0.1 Wh) and Wh thirty times Wc (problem 14, doubled above 25 Wc), on
 // cross flow with both fluids unmixed, the slowest relation. Goal 100 ms each.
 const std::array<SlowPress, 2> kBeyondTheScan{{
-    {16, {10.0, std::nullopt, 120.0, 115.7443, std::nullopt, 105.1135, 1.0}},
-    {14, {std::nullopt, 1.0, std::nullopt, 146.2922, 20.0, 131.2337, 2.0}},
+    {16, {.wh = 10.0, .thIn = 120.0, .thOut = 115.7443, .tcOut = 105.1135, .ua = 1.0}},
+    {14, {.wc = 1.0, .thOut = 146.2922, .tcIn = 20.0, .tcOut = 131.2337, .ua = 2.0}},
 }};
 
 void BM_BeyondTheScan(benchmark::State& state) {

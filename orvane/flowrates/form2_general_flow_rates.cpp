@@ -467,11 +467,11 @@ void Form2::calculate(Side& side) {
     if (!inputsComplete(side)) return;
 
     const double problem = existingForm8() ? common::toNumberOr0(existingForm8()->Label1->text()) : 0.0;
-    const double p_bar = common::toNumberOr0(side.pressure->text());
+    const double p = common::toNumberOr0(side.pressure->text()); // bar
     const auto fluid = static_cast<FluidIndex>(side.list->currentIndex());
     const bool yourDataChosen = side.list->currentIndex() == kYourDataIndex;
-    const FluidPropertyValues yourData{common::toNumberOr0(side.yourRho->text()),
-                                       common::toNumberOr0(side.yourCp->text())};
+    const FluidPropertyValues yourData{.rho = common::toNumberOr0(side.yourRho->text()),
+                                       .cp = common::toNumberOr0(side.yourCp->text())};
     const SideLayout::ProblemSources& sources = problem == kProblem18   ? side.layout->problem18
                                                 : problem == kProblem20 ? side.layout->problem20
                                                                         : side.layout->single;
@@ -480,15 +480,15 @@ void Form2::calculate(Side& side) {
     // capacity rate; a blank caption there means that solution was not found.
     GeneralSideInputs in;
     in.fluid = fluid;
-    in.p_bar = p_bar;
+    in.p = p;
     in.yourData = yourData;
     in.twoColumns = sources.twoColumns;
     in.sharesProperties = sources.twoColumns && sources.second.temperature == nullptr;
-    in.T1_degC = form8Value(sources.first.temperature);
-    in.W1_kW_K = form8Value(sources.first.capacity);
+    in.t1 = form8Value(sources.first.temperature);
+    in.w1 = form8Value(sources.first.capacity);
     if (in.twoColumns) {
-        in.T2_degC = form8Value(sources.second.temperature);
-        in.W2_kW_K = form8Value(sources.second.capacity);
+        in.t2 = form8Value(sources.second.temperature);
+        in.w2 = form8Value(sources.second.capacity);
     }
     const GeneralSideTexts texts = GeneralSideFlowTexts(in, common::localeSeparators());
     if (!texts.ok) return failSide(side, QString::fromStdString(texts.message));

@@ -288,13 +288,14 @@ void PhaseChangeFlowWindow::calculateSinglePhase() {
     const bool yourData = fluid == FluidIndex::YourData;
 
     // The built-in correlations need the property temperature; the user's values do not.
-    const auto T_degC = result(table_.singlePhaseTemperature);
-    const auto W_kW_K = result(table_.singlePhaseCapacity);
-    if (!W_kW_K || (!yourData && !T_degC)) return failSinglePhase(noSolution);
-    const double p_bar = common::toNumberOr0(pressure->text());
-    const FluidPropertyValues typed{common::toNumberOr0(rhoBox->text()), common::toNumberOr0(cpBox->text())};
+    const auto t = result(table_.singlePhaseTemperature);
+    const auto w = result(table_.singlePhaseCapacity);
+    if (!w || (!yourData && !t)) return failSinglePhase(noSolution);
+    const FluidPropertyValues typed{.rho = common::toNumberOr0(rhoBox->text()),
+                                    .cp = common::toNumberOr0(cpBox->text())};
 
-    const auto flow = SinglePhaseFlowRates(*W_kW_K, T_degC.value_or(0.0), p_bar, fluid, typed);
+    const auto flow =
+        SinglePhaseFlowRates(*w, t.value_or(0.0), common::toNumberOr0(pressure->text()), fluid, typed);
     if (!flow.outcome.solved()) return failSinglePhase(QString::fromStdString(flow.outcome.message));
     const SinglePhaseFlowTexts texts =
         FormatSinglePhaseFlow(*flow.flow, kPhaseChangeWindowPropertyPattern, common::localeSeparators());
@@ -316,14 +317,15 @@ void PhaseChangeFlowWindow::calculatePhaseChange() {
     if (!phaseChangeInputsComplete()) return;
     const QString noSolution(common::kNoSolutionMessage);
     // A blank result there: that window's calculation did not run or stopped.
-    const auto T_degC = result(table_.phaseChangeTemperature);
-    const auto Q_kW = result(table_.duty);
-    if (!T_degC || !Q_kW) return failPhaseChange(noSolution);
+    const auto t = result(table_.phaseChangeTemperature);
+    const auto q = result(table_.duty);
+    if (!t || !q) return failPhaseChange(noSolution);
     const auto fluid = static_cast<PhaseChangeFluid>(pcList->currentIndex());
     const bool yourData = fluid == PhaseChangeFluid::YourData;
-    const Enthalpies typed{common::toNumberOr0(hvBox->text()), common::toNumberOr0(hlBox->text())};
+    const Enthalpies typed{.hv = common::toNumberOr0(hvBox->text()),
+                           .hl = common::toNumberOr0(hlBox->text())};
 
-    const auto flow = PhaseChangeFlowRate(*T_degC, *Q_kW, fluid, typed);
+    const auto flow = PhaseChangeFlowRate(*t, *q, fluid, typed);
     if (!flow.outcome.solved()) return failPhaseChange(QString::fromStdString(flow.outcome.message));
     const PhaseChangeFlowTexts texts =
         FormatPhaseChangeFlow(*flow.flow, table_.display, common::localeSeparators());

@@ -17,12 +17,12 @@ using namespace orvane::solver;
 // Tc,out's own check: not below Tc,in while Tc,in is shown (a blank one counts as 0); otherwise
 // (problem 4) not above a Tcon that is shown and numeric. Which partner counts depends on the boxes
 // the problem shows.
-std::optional<std::string_view> tcOutOrder(PhaseChangeWindow& w, double TcOut_degC) {
+std::optional<std::string_view> tcOutOrder(PhaseChangeWindow& w, double tcOut) {
     if (common::isShown(w.Text5))
-        return CondenserTcOutOrderMessage(TcOut_degC, common::toNumberOr0(w.Text5->text()), std::nullopt);
-    const std::optional<double> Tcon_degC =
+        return CondenserTcOutOrderMessage(tcOut, common::toNumberOr0(w.Text5->text()), std::nullopt);
+    const std::optional<double> tcon =
         common::isShown(w.Text3) ? common::toNumber(w.Text3->text()) : std::nullopt;
-    return CondenserTcOutOrderMessage(TcOut_degC, std::nullopt, Tcon_degC);
+    return CondenserTcOutOrderMessage(tcOut, std::nullopt, tcon);
 }
 
 common::Outcome<> calculate(PhaseChangeWindow& w, int problem) {
@@ -39,15 +39,15 @@ constexpr PhaseChangeBoxWriter<CondenserInputs> box{kCondenserSought, kCondenser
 // them from Tc,out back to Tcon.
 constexpr std::array<PhaseChangeBox, 5> kBoxes{{
     box(KEPT(PhaseChangeWindow, Text3), "Tcon  [oC] =", {0, 0}, KEPT(PhaseChangeWindow, Label8),
-        &CondenserInputs::Tcon_degC, 5),
+        &CondenserInputs::tcon, 5),
     box(KEPT(PhaseChangeWindow, Text7), "UA  [kW/K] =", {0, 2}, KEPT(PhaseChangeWindow, Label9),
-        &CondenserInputs::UA_kW_K, 4),
+        &CondenserInputs::ua, 4),
     box(KEPT(PhaseChangeWindow, Text2), "Wc [kW/K] =", {1, 0}, KEPT(PhaseChangeWindow, Label10),
-        &CondenserInputs::Wc_kW_K, 3),
+        &CondenserInputs::wc, 3),
     box(KEPT(PhaseChangeWindow, Text5), "Tc,in  [oC] =", {1, 1}, KEPT(PhaseChangeWindow, Label11),
-        &CondenserInputs::TcIn_degC, 2),
+        &CondenserInputs::tcIn, 2),
     box(KEPT(PhaseChangeWindow, Text6), "Tc,out  [oC] =", {1, 2}, KEPT(PhaseChangeWindow, Label12),
-        &CondenserInputs::TcOut_degC, 1, {common::numbersOnly(), tcOutOrder}),
+        &CondenserInputs::tcOut, 1, {common::numbersOnly(), tcOutOrder}),
 }};
 static_assert(eachQuantityAndVisitOnce(kBoxes));
 

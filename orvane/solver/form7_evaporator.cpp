@@ -29,17 +29,17 @@ constexpr PhaseChangeBoxWriter<EvaporatorInputs> box{kEvaporatorSought, kEvapora
 // partner is shown and holds a number.
 constexpr std::array<PhaseChangeBox, 5> kBoxes{{
     box(KEPT(PhaseChangeWindow, Text2), "Wh [kW/K] =", {0, 0}, KEPT(PhaseChangeWindow, Label8),
-        &EvaporatorInputs::Wh_kW_K, 5),
+        &EvaporatorInputs::wh, 5),
     box(KEPT(PhaseChangeWindow, Text5), "Th,in  [oC] =", {0, 1}, KEPT(PhaseChangeWindow, Label9),
-        &EvaporatorInputs::ThIn_degC, 4),
+        &EvaporatorInputs::thIn, 4),
     box(KEPT(PhaseChangeWindow, Text6), "Th,out  [oC] =", {0, 2}, KEPT(PhaseChangeWindow, Label10),
-        &EvaporatorInputs::ThOut_degC, 3,
+        &EvaporatorInputs::thOut, 3,
         common::order(&PhaseChangeWindow::Text5, common::Relation::NotAbove, kThOutOrderMessage)),
     box(KEPT(PhaseChangeWindow, Text3), "Teva  [oC] =", {1, 0}, KEPT(PhaseChangeWindow, Label12),
-        &EvaporatorInputs::Teva_degC, 1,
+        &EvaporatorInputs::teva, 1,
         common::order(&PhaseChangeWindow::Text6, common::Relation::NotAbove, kTevaOrderMessage)),
     box(KEPT(PhaseChangeWindow, Text7), "UA  [kW/K] =", {1, 2}, KEPT(PhaseChangeWindow, Label11),
-        &EvaporatorInputs::UA_kW_K, 2),
+        &EvaporatorInputs::ua, 2),
 }};
 static_assert(eachQuantityAndVisitOnce(kBoxes));
 

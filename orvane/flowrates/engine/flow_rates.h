@@ -13,8 +13,8 @@ namespace orvane::flowrates {
 
 struct SinglePhaseFlow {
     FluidPropertyValues properties; // rho [kg/m3], cp [J/(kg K)]
-    double M_kg_s = 0.0;            // mass flow rate M = W / (cp / 1000)
-    double V_m3_s = 0.0;            // volume flow rate V = M / rho
+    double m = 0.0;                 // kg/s: mass flow rate M = W / (cp / 1000)
+    double v = 0.0;                 // m3/s: volume flow rate V = M / rho
 };
 
 struct SinglePhaseFlowResult {
@@ -24,10 +24,10 @@ struct SinglePhaseFlowResult {
 
 // M and V of a fluid with capacity rate W [kW/K], from properties already found; W = 0 gives no
 // flow. Fails with "There is no solution" for W below 0, rho or cp not above 0 or a non-finite value.
-SinglePhaseFlowResult SinglePhaseFlowRates(double W_kW_K, const FluidPropertyValues& properties);
+SinglePhaseFlowResult SinglePhaseFlowRates(double w, const FluidPropertyValues& properties);
 
 // The same, with the properties of the fluid at T [degC] and p [bar] (FluidProperties).
-SinglePhaseFlowResult SinglePhaseFlowRates(double W_kW_K, double T_degC, double p_bar, FluidIndex fluid,
+SinglePhaseFlowResult SinglePhaseFlowRates(double w, double t, double p, FluidIndex fluid,
                                            const FluidPropertyValues& yourData);
 
 // The condenser flow-rate window takes the cold fluid's properties at its mean temperature

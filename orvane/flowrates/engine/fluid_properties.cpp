@@ -7,7 +7,7 @@
 namespace orvane::flowrates {
 namespace {
 
-constexpr double kZeroCelsius_K = 273.15;
+constexpr double kZeroCelsius = 273.15; // K
 constexpr double kPaPerBar = 100000.0;
 constexpr double kJPerKJ = 1000.0;
 
@@ -27,8 +27,8 @@ constexpr std::array<double, 7> kWaterCp = {4216.29,     -3.70637,     0.109452,
 
 // Ideal gases: R in J/(kg K); cp polynomial in T [degC] giving kJ/(kg K).
 struct GasFit {
-    double R_J_kgK;
-    std::array<double, 5> cp_kJ_kgK;
+    double r;                 // J/(kg K): gas constant R
+    std::array<double, 5> cp; // kJ/(kg K)
 };
 constexpr std::array<GasFit, 7> kGases = {{
     {4125.0, {14.381, 0.000200328, -3.56131e-08, 3.42031e-10, -1.08329e-13}},  // hydrogen
@@ -41,22 +41,22 @@ constexpr std::array<GasFit, 7> kGases = {{
 }};
 
 // Saturated liquids: rho = sum a_i tau^((i-1)/3), tau = 1 - theta/theta_ref.
-constexpr double kAmmoniaReference_K = 406.8;
+constexpr double kAmmoniaReference = 406.8; // K
 constexpr std::array<double, 6> kAmmoniaRho = {237.63863,  220.3034,  1199.9997,
                                                -1914.5612, 1735.8862, -555.87491};
 // Ammonia cp polynomial in theta [K], kJ/(kg K).
 constexpr std::array<double, 4> kAmmoniaCp = {-3.78409, 0.094846, -0.000373119, 5.0603e-07};
 
-constexpr double kR22Reference_K = 369.17;
+constexpr double kR22Reference = 369.17; // K
 constexpr std::array<double, 5> kR22Rho = {524.76606, 875.161285, 588.66257, -357.093464, 327.951374};
 // R22 cp polynomial in T [degC], kJ/(kg K).
 constexpr std::array<double, 4> kR22Cp = {1.11782, 0.000134991, -8.0798e-06, 3.03989e-06};
 
 // Reduced-temperature sum; the exponents (i-1)/3 are fractions. Nothing when tau < 0 (above theta_ref).
 template <std::size_t N>
-std::optional<double> reducedTemperatureDensity(const std::array<double, N>& a, double theta_K,
-                                                double reference_K) {
-    const double tau = 1.0 - theta_K / reference_K;
+std::optional<double> reducedTemperatureDensity(const std::array<double, N>& a, double theta,
+                                                double reference) {
+    const double tau = 1.0 - theta / reference;
     if (!(tau >= 0.0)) return std::nullopt;
     double rho = 0.0;
     for (std::size_t i = 1; i <= N; ++i)
@@ -68,40 +68,40 @@ bool usable(double v) {
     return std::isfinite(v) && v > 0.0;
 }
 
-std::optional<FluidPropertyValues> checked(double rho_kg_m3, double cp_J_kgK) {
-    if (!usable(rho_kg_m3) || !usable(cp_J_kgK)) return std::nullopt;
-    return FluidPropertyValues{rho_kg_m3, cp_J_kgK};
+std::optional<FluidPropertyValues> checked(double rho, double cp) {
+    if (!usable(rho) || !usable(cp)) return std::nullopt;
+    return FluidPropertyValues{.rho = rho, .cp = cp};
 }
 
 } // namespace
 
-std::optional<FluidPropertyValues> FluidProperties(double T_degC, double p_bar, FluidIndex fluid,
+std::optional<FluidPropertyValues> FluidProperties(double t, double p, FluidIndex fluid,
                                                    const FluidPropertyValues& yourData) {
     const int index = static_cast<int>(fluid);
     if (index < 0 || index >= kFluidCount) return std::nullopt;
-    if (fluid == FluidIndex::YourData) return checked(yourData.rho_kg_m3, yourData.cp_J_kgK);
-    if (!std::isfinite(T_degC)) return std::nullopt;
+    if (fluid == FluidIndex::YourData) return checked(yourData.rho, yourData.cp);
+    if (!std::isfinite(t)) return std::nullopt;
 
-    const double theta_K = T_degC + kZeroCelsius_K;
+    const double theta = t + kZeroCelsius; // K
     switch (fluid) {
     case FluidIndex::Water:
-        return checked(powerSeries(kWaterRho, T_degC), powerSeries(kWaterCp, T_degC));
+        return checked(powerSeries(kWaterRho, t), powerSeries(kWaterCp, t));
     case FluidIndex::AmmoniaLiquid: {
-        const auto rho = reducedTemperatureDensity(kAmmoniaRho, theta_K, kAmmoniaReference_K);
+        const auto rho = reducedTemperatureDensity(kAmmoniaRho, theta, kAmmoniaReference);
         if (!rho) return std::nullopt;
-        return checked(*rho, kJPerKJ * powerSeries(kAmmoniaCp, theta_K));
+        return checked(*rho, kJPerKJ * powerSeries(kAmmoniaCp, theta));
     }
     case FluidIndex::R22Liquid: {
-        const auto rho = reducedTemperatureDensity(kR22Rho, theta_K, kR22Reference_K);
+        const auto rho = reducedTemperatureDensity(kR22Rho, theta, kR22Reference);
         if (!rho) return std::nullopt;
-        return checked(*rho, kJPerKJ * powerSeries(kR22Cp, T_degC));
+        return checked(*rho, kJPerKJ * powerSeries(kR22Cp, t));
     }
     default: {
         // Gases 1..7: ideal-gas law with p in bar.
-        if (!std::isfinite(p_bar) || !(theta_K > 0.0)) return std::nullopt;
+        if (!std::isfinite(p) || !(theta > 0.0)) return std::nullopt;
         const GasFit& gas = kGases[static_cast<std::size_t>(index - 1)];
-        const double rho = kPaPerBar * p_bar / (gas.R_J_kgK * theta_K);
-        return checked(rho, kJPerKJ * powerSeries(gas.cp_kJ_kgK, T_degC));
+        const double rho = kPaPerBar * p / (gas.r * theta);
+        return checked(rho, kJPerKJ * powerSeries(gas.cp, t));
     }
     }
 }

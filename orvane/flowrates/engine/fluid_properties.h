@@ -31,15 +31,15 @@ inline constexpr std::array<std::string_view, kFluidCount> kFluidFormulas = {
     "H2O", "H2", "N2", "O2", "CO", "CO2", "SO2", "Air", "R717", "R22", ""};
 
 struct FluidPropertyValues {
-    double rho_kg_m3 = 0.0; // density
-    double cp_J_kgK = 0.0;  // specific heat at constant pressure
+    double rho = 0.0; // kg/m3: density
+    double cp = 0.0;  // J/(kg K): specific heat at constant pressure
 };
 
 // rho and cp of a fluid at T [degC] and p [bar]; for FluidIndex::YourData the user's values pass through.
 // Nothing for an index outside the list, nor where a correlation gives no finite positive value
 // (a gas at or below absolute zero or at p <= 0, a liquid above its fit's reference temperature,
 // a polynomial that turns non-positive far outside its range, a "Your Data" value of 0).
-std::optional<FluidPropertyValues> FluidProperties(double T_degC, double p_bar, FluidIndex fluid,
+std::optional<FluidPropertyValues> FluidProperties(double t, double p, FluidIndex fluid,
                                                    const FluidPropertyValues& yourData);
 
 } // namespace orvane::flowrates

@@ -12,7 +12,7 @@ namespace orvane::flowrates {
 
 struct GeneralSideInputs {
     FluidIndex fluid = FluidIndex::Water;
-    double p_bar = 0.0;
+    double p = 0.0;               // bar
     FluidPropertyValues yourData; // used for FluidIndex::YourData
     bool twoColumns = false;      // problems 18 and 20
     // With two columns: the fluid has one mean temperature for both solutions (T2 is T1), so
@@ -20,7 +20,7 @@ struct GeneralSideInputs {
     bool sharesProperties = false;
     // A column's property temperature [degC] and capacity rate [kW/K]; absent where the general
     // problem window shows no solution there.
-    std::optional<double> T1_degC, W1_kW_K, T2_degC, W2_kW_K;
+    std::optional<double> t1, w1, t2, w2;
 };
 
 struct GeneralColumnTexts {

@@ -7,7 +7,7 @@
 namespace orvane::flowrates {
 namespace {
 
-constexpr double kZeroCelsius_K = 273.15;
+constexpr double kZeroCelsius = 273.15; // K
 constexpr double kBarPerMPa = 10.0;
 
 using Poly = std::array<double, 7>; // coefficients of x^0 .. x^6; a missing term is 0
@@ -21,8 +21,8 @@ struct SaturationFit {
     bool absoluteTemperature; // x = theta [K] instead of T [degC]
     PressureForm pressureForm;
     Poly pressure;
-    Poly hv_kJ_kg;
-    Poly hl_kJ_kg;
+    Poly hv;
+    Poly hl;
 };
 
 constexpr std::array<SaturationFit, 6> kFits = {{
@@ -78,41 +78,41 @@ PhaseChangeFlowResult failure() {
 
 } // namespace
 
-std::optional<SaturationProperties> PhaseChangeProperties(double T_degC, PhaseChangeFluid fluid,
+std::optional<SaturationProperties> PhaseChangeProperties(double t, PhaseChangeFluid fluid,
                                                           const Enthalpies& yourData) {
     const int index = static_cast<int>(fluid);
     if (index < 0 || index >= kPhaseChangeFluidCount) return std::nullopt;
     if (fluid == PhaseChangeFluid::YourData) {
-        if (!std::isfinite(yourData.hv_kJ_kg) || !std::isfinite(yourData.hl_kJ_kg)) return std::nullopt;
-        return SaturationProperties{std::nullopt, yourData.hv_kJ_kg, yourData.hl_kJ_kg};
+        if (!std::isfinite(yourData.hv) || !std::isfinite(yourData.hl)) return std::nullopt;
+        return SaturationProperties{.p = std::nullopt, .hv = yourData.hv, .hl = yourData.hl};
     }
-    if (!std::isfinite(T_degC)) return std::nullopt;
+    if (!std::isfinite(t)) return std::nullopt;
 
     const SaturationFit& fit = kFits[static_cast<std::size_t>(index)];
-    const double x = fit.absoluteTemperature ? T_degC + kZeroCelsius_K : T_degC;
+    const double x = fit.absoluteTemperature ? t + kZeroCelsius : t;
     const double P = polynomial(fit.pressure, x);
-    const double p_bar = fit.pressureForm == PressureForm::LogBar ? std::exp(P) : kBarPerMPa * P;
-    const double hv = polynomial(fit.hv_kJ_kg, x);
-    const double hl = polynomial(fit.hl_kJ_kg, x);
+    const double p = fit.pressureForm == PressureForm::LogBar ? std::exp(P) : kBarPerMPa * P;
+    const double hv = polynomial(fit.hv, x);
+    const double hl = polynomial(fit.hl, x);
     // A fit far outside its range can overflow or give a pressure of no physical meaning.
-    if (!std::isfinite(p_bar) || !(p_bar > 0.0) || !std::isfinite(hv) || !std::isfinite(hl))
-        return std::nullopt;
-    return SaturationProperties{p_bar, hv, hl};
+    if (!std::isfinite(p) || !(p > 0.0) || !std::isfinite(hv) || !std::isfinite(hl)) return std::nullopt;
+    return SaturationProperties{.p = p, .hv = hv, .hl = hl};
 }
 
-PhaseChangeFlowResult PhaseChangeFlowRate(double T_degC, double Q_kW, PhaseChangeFluid fluid,
+PhaseChangeFlowResult PhaseChangeFlowRate(double t, double q, PhaseChangeFluid fluid,
                                           const Enthalpies& yourData) {
     // The phase-changing fluid takes up or gives off the duty: Q < 0 has no mass flow, a duty that
     // rounds to 0 in the window's label gives none.
-    if (!std::isfinite(Q_kW) || Q_kW < 0.0) return failure();
-    const auto saturation = PhaseChangeProperties(T_degC, fluid, yourData);
+    if (!std::isfinite(q) || q < 0.0) return failure();
+    const auto saturation = PhaseChangeProperties(t, fluid, yourData);
     if (!saturation) return failure();
     // Latent heat in kJ/kg: zero divides, negative is no saturation state.
-    const double latent_kJ_kg = saturation->hv_kJ_kg - saturation->hl_kJ_kg;
-    if (!(latent_kJ_kg > 0.0)) return failure();
-    const double M_kg_s = Q_kW / latent_kJ_kg;
-    if (!std::isfinite(M_kg_s)) return failure();
-    return PhaseChangeFlowResult{PhaseChangeFlow{T_degC, *saturation, M_kg_s}, common::Outcome<>::success()};
+    const double latent = saturation->hv - saturation->hl;
+    if (!(latent > 0.0)) return failure();
+    const double m = q / latent;
+    if (!std::isfinite(m)) return failure();
+    return PhaseChangeFlowResult{PhaseChangeFlow{.t = t, .saturation = *saturation, .m = m},
+                                 common::Outcome<>::success()};
 }
 
 PhaseChangeFlowTexts FormatPhaseChangeFlow(const PhaseChangeFlow& flow, PhaseChangeWindow window,
@@ -123,12 +123,11 @@ PhaseChangeFlowTexts FormatPhaseChangeFlow(const PhaseChangeFlow& flow, PhaseCha
     const std::string_view temperaturePattern =
         condenser ? kCondenserTemperaturePattern : kEvaporatorTemperaturePattern;
     PhaseChangeFlowTexts texts;
-    texts.mass = common::formatPattern(flow.M_kg_s, kPhaseChangeMassPattern, seps);
-    if (flow.saturation.p_bar)
-        texts.pressure = common::formatPattern(*flow.saturation.p_bar, pressurePattern, seps);
-    texts.temperature = common::formatPattern(flow.T_degC, temperaturePattern, seps);
-    texts.hv = common::formatPattern(flow.saturation.hv_kJ_kg, kEnthalpyPattern, seps);
-    texts.hl = common::formatPattern(flow.saturation.hl_kJ_kg, kEnthalpyPattern, seps);
+    texts.mass = common::formatPattern(flow.m, kPhaseChangeMassPattern, seps);
+    if (flow.saturation.p) texts.pressure = common::formatPattern(*flow.saturation.p, pressurePattern, seps);
+    texts.temperature = common::formatPattern(flow.t, temperaturePattern, seps);
+    texts.hv = common::formatPattern(flow.saturation.hv, kEnthalpyPattern, seps);
+    texts.hl = common::formatPattern(flow.saturation.hl, kEnthalpyPattern, seps);
     return texts;
 }
 

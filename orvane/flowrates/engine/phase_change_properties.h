@@ -25,25 +25,25 @@ enum class PhaseChangeFluid : int {
 inline constexpr int kPhaseChangeFluidCount = 7;
 
 struct Enthalpies {
-    double hv_kJ_kg = 0.0; // saturated vapour
-    double hl_kJ_kg = 0.0; // saturated liquid
+    double hv = 0.0; // kJ/kg: saturated vapour
+    double hl = 0.0; // kJ/kg: saturated liquid
 };
 
 struct SaturationProperties {
-    std::optional<double> p_bar; // saturation pressure; none for "Your Data"
-    double hv_kJ_kg = 0.0;
-    double hl_kJ_kg = 0.0;
+    std::optional<double> p; // bar: saturation pressure; none for "Your Data"
+    double hv = 0.0;         // kJ/kg
+    double hl = 0.0;         // kJ/kg
 };
 
 // p, hv and hl at T [degC]; for PhaseChangeFluid::YourData the user's hv and hl pass through, no pressure.
 // Nothing for an index outside the list or a non-finite value (or a pressure <= 0) from the fits.
-std::optional<SaturationProperties> PhaseChangeProperties(double T_degC, PhaseChangeFluid fluid,
+std::optional<SaturationProperties> PhaseChangeProperties(double t, PhaseChangeFluid fluid,
                                                           const Enthalpies& yourData);
 
 struct PhaseChangeFlow {
-    double T_degC = 0.0; // phase-change temperature as read
+    double t = 0.0; // degC: phase-change temperature as read
     SaturationProperties saturation;
-    double M_kg_s = 0.0; // mass flow rate of the phase-changing fluid
+    double m = 0.0; // kg/s: mass flow rate of the phase-changing fluid
 };
 
 struct PhaseChangeFlowResult {
@@ -54,7 +54,7 @@ struct PhaseChangeFlowResult {
 // The "Calculation" of the condensing or evaporating fluid: T [degC] and Q [kW] from the
 // condenser or evaporator results; Q = 0 gives M = 0. Fails with "There is no solution" when Q < 0, when hv
 // <= hl (the latent heat divides) or when the properties fail.
-PhaseChangeFlowResult PhaseChangeFlowRate(double T_degC, double Q_kW, PhaseChangeFluid fluid,
+PhaseChangeFlowResult PhaseChangeFlowRate(double t, double q, PhaseChangeFluid fluid,
                                           const Enthalpies& yourData);
 
 // Display of the two windows that run the calculation.

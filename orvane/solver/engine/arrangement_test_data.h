@@ -11,14 +11,14 @@ namespace orvane {
 // By arrangement number minus one. The row of arrangement 6 does not reproduce its own operating
 // point; it is kept as given.
 inline constexpr std::array<ExchangerQuantities, 8> kArrangementTestData{{
-    {3, 3.5, 106, 60, 15, 54.4, 4.5},
-    {3, 3.5, 88, 42, 15, 54.4, 4.57},
-    {3, 3.5, 96, 50, 15, 54.4, 4.89},
-    {3, 3.5, 88, 42, 15, 54.4, 5.02},
-    {3, 3.5, 92, 46, 15, 54.4, 4.72},
-    {3, 3.5, 92, 46, 15, 54.4, 4.72},
-    {3, 3.5, 106, 60, 15, 54.4, 3.26},
-    {3, 3.5, 106, 60, 15, 54.4, 3.24},
+    {.wh = 3, .wc = 3.5, .thIn = 106, .thOut = 60, .tcIn = 15, .tcOut = 54.4, .ua = 4.5},
+    {.wh = 3, .wc = 3.5, .thIn = 88, .thOut = 42, .tcIn = 15, .tcOut = 54.4, .ua = 4.57},
+    {.wh = 3, .wc = 3.5, .thIn = 96, .thOut = 50, .tcIn = 15, .tcOut = 54.4, .ua = 4.89},
+    {.wh = 3, .wc = 3.5, .thIn = 88, .thOut = 42, .tcIn = 15, .tcOut = 54.4, .ua = 5.02},
+    {.wh = 3, .wc = 3.5, .thIn = 92, .thOut = 46, .tcIn = 15, .tcOut = 54.4, .ua = 4.72},
+    {.wh = 3, .wc = 3.5, .thIn = 92, .thOut = 46, .tcIn = 15, .tcOut = 54.4, .ua = 4.72},
+    {.wh = 3, .wc = 3.5, .thIn = 106, .thOut = 60, .tcIn = 15, .tcOut = 54.4, .ua = 3.26},
+    {.wh = 3, .wc = 3.5, .thIn = 106, .thOut = 60, .tcIn = 15, .tcOut = 54.4, .ua = 3.24},
 }};
 
 } // namespace orvane

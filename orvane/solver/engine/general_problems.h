@@ -38,9 +38,9 @@ std::optional<StepResult> SolveClosedFormProblem(FlowArrangement arrangement, in
 
 // Problems 14 to 17, 19 and 21: a capacity rate by a scan and a chord iteration, then a temperature.
 // Where the scan from 0.1 to 25 times the given rate finds no bracket, the rate is halved below it or
-// doubled above it; a crawling chord is finished by halving. diagnostics.scanStop is the scan's trial
-// i, 0 for a root below its first trial and 250 + k for one found at the k-th doubling;
-// diagnostics.chordSteps counts the chord steps and the halvings.
+// doubled above it; a crawling chord is finished where it stops, found in one stride.
+// diagnostics.scanStop is the scan's trial i, 0 for a root below its first trial and 250 + k for one
+// found at the k-th doubling; diagnostics.chordSteps counts the chord's steps to its stop.
 std::optional<StepResult> SolveCapacityScanProblem(FlowArrangement arrangement, int problem, const Givens& g);
 
 // Problems 18 and 20: up to two operating points from a table of trial capacity rates. The points

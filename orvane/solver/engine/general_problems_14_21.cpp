@@ -3,6 +3,8 @@
 // points from a table of trial capacity rates.
 #include "orvane/solver/engine/general_problems.h"
 
+#include "orvane/solver/engine/chord_landing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -15,11 +17,12 @@ namespace {
 constexpr int kScanTrials = 250; // trials W = Wg i/10, i = 1..250
 constexpr double kScanDivisor = 10.0;
 constexpr double kCapacityResidualTolerance = 1e-9; // chord iteration ends below this residual
-// The chord runs this many steps at most (a chord on a real operating point ends within about 40);
-// where the residual stays just above the stop it crawls (an effectiveness within 1e-7 of 1 needs
-// over 100 000 steps, and cross flow with both fluids unmixed at an NTU in the millions takes up to
-// 0.2 ms a step), and halving finishes the same bracket (finishCrawl).
+// The chord runs this many steps one by one (a chord on a real operating point ends within about
+// 40); where the residual stays just above the stop it crawls (an effectiveness within 1e-7 of 1
+// needs over 100 000 steps, and cross flow with both fluids unmixed at an NTU in the millions takes
+// up to 0.2 ms a step), and its stop is then found in one stride (finishCrawl).
 constexpr int kCapacityChordStepsKept = 100;
+constexpr double kSteppedRemainder = 20; // a crawl's last steps, stepped as the chord steps
 // Beyond the scan the rate is halved below 0.1 Wg, or doubled above 25 Wg, at most this many times
 // (a factor of 1e60 either way).
 constexpr int kMaxWideningSteps = 200;
@@ -194,7 +197,7 @@ std::optional<Bracket> findBracket(const CapacityScan& scan, SearchDiagnostics& 
         if (!t) return std::nullopt;
         if (t->residual > 0.0) {
             d.scanStop = i;
-            if (previous) return Bracket{*previous, *t};
+            if (previous) return Bracket{.fixed = *previous, .moving = *t};
             // Positive at 0.1 Wg: the root, if any, lies below.
             Trial above = *t;
             double w = above.w;
@@ -205,7 +208,7 @@ std::optional<Bracket> findBracket(const CapacityScan& scan, SearchDiagnostics& 
                 if (!below) return std::nullopt;
                 if (clearlyNegative(*below)) {
                     d.scanStop = 0;
-                    return narrowed(scan, Bracket{*below, above});
+                    return narrowed(scan, Bracket{.fixed = *below, .moving = above});
                 }
                 if (below->residual > 0.0) above = *below;
             }
@@ -223,7 +226,7 @@ std::optional<Bracket> findBracket(const CapacityScan& scan, SearchDiagnostics& 
         if (!above) return std::nullopt;
         if (clearlyPositive(*above)) {
             d.scanStop = kScanTrials + k;
-            return narrowed(scan, Bracket{*previous, *above});
+            return narrowed(scan, Bracket{.fixed = *previous, .moving = *above});
         }
         if (above->residual == lastResidual) return std::nullopt;
         lastResidual = above->residual;
@@ -232,45 +235,44 @@ std::optional<Bracket> findBracket(const CapacityScan& scan, SearchDiagnostics& 
     return std::nullopt;
 }
 
-// The chord from above stops at the first rate whose residual falls below 1e-9, one chord step past
-// the rate where the residual crosses 1e-9: between the chord's step from that rate and the rate
-// itself, on the side the chord approaches from. Where it crawls, that rate is found by halving the
-// bracket down to adjacent numbers, and the answer is the middle of the chord's step from it, where
-// the chord's last step lands on average. Where the middle's residual is not below 1e-9, the highest
-// rate found below it.
+// One step of the chord from the rate w (residual r > 0) towards the fixed end.
+double chordStep(const Trial& fixed, double w, double r) {
+    const double a = std::abs(fixed.residual / r);
+    return (a * w + fixed.w) / (a + 1.0);
+}
+
+// A chord that has not stopped after kCapacityChordStepsKept steps, at the bracket's moving end, is
+// finished where it would stop (LandFallingChord: the same rate and step count); where that cannot
+// be found, at the highest rate found by halving with a residual below 1e-9 (HalveToStop), above
+// the chord's own last rate by at most one of its steps.
 std::optional<Trial> finishCrawl(const CapacityScan& scan, const Bracket& b, SearchDiagnostics& d) {
-    Trial below = b.fixed;
-    Trial above = b.moving;
-    for (int pass = 0; pass < kMaxHalvingPasses; ++pass) {
-        const double middle = below.w + (above.w - below.w) / 2.0;
-        if (!(middle > below.w && middle < above.w)) break;
-        ++d.chordSteps;
-        const auto t = scan.evaluate(middle);
-        if (!t) return std::nullopt;
-        if (t->residual < kCapacityResidualTolerance)
-            below = *t;
-        else
-            above = *t;
+    const Trial fixed = b.fixed;
+    const FallingChord chord{.residual = [&scan](double w) -> std::optional<double> {
+                                 const auto t = scan.evaluate(w);
+                                 if (!t) return std::nullopt;
+                                 return t->residual;
+                             },
+                             .next = [fixed](double w, double r) { return chordStep(fixed, w, r); },
+                             .fixedEnd = fixed.w,
+                             .fixedMagnitude = std::abs(fixed.residual),
+                             .stop = kCapacityResidualTolerance,
+                             .steppedRemainder = kSteppedRemainder};
+    if (const auto landing = LandFallingChord(chord, fixed.w, b.moving.w)) {
+        d.chordSteps += landing->steps;
+        return scan.evaluate(landing->x);
     }
-    const double a = std::abs(b.fixed.residual / above.residual);
-    const double stepFromAbove = (a * above.w + b.fixed.w) / (a + 1.0);
-    const double landing = stepFromAbove + (above.w - stepFromAbove) / 2.0;
-    if (std::isfinite(landing) && landing < above.w) {
-        ++d.chordSteps;
-        const auto t = scan.evaluate(landing);
-        if (t && t->residual < kCapacityResidualTolerance) return t;
-    }
-    return below;
+    const auto place = HalveToStop(chord, fixed.w, b.moving.w);
+    if (!place) return std::nullopt;
+    return scan.evaluate(place->below);
 }
 
 // Chord iteration with the bracket's fixed end: any residual below 1e-9 ends it. A chord that has
 // not ended after kCapacityChordStepsKept steps, or whose step no longer moves, is finished by
-// halving (finishCrawl).
+// finishCrawl.
 std::optional<Trial> chordFrom(const CapacityScan& scan, Bracket b, SearchDiagnostics& d) {
     do {
         if (d.chordSteps == kCapacityChordStepsKept) return finishCrawl(scan, b, d);
-        const double a = std::abs(b.fixed.residual / b.moving.residual);
-        const double w = (a * b.moving.w + b.fixed.w) / (a + 1.0);
+        const double w = chordStep(b.fixed, b.moving.w, b.moving.residual);
         if (!std::isfinite(w)) return std::nullopt;
         if (w == b.moving.w) return finishCrawl(scan, b, d);
         ++d.chordSteps;

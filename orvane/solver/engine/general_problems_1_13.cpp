@@ -16,7 +16,7 @@ constexpr double kNtuResidualTolerance = 1e-7; // chord iteration ends below thi
 // The chord runs this many steps one by one; where the relation is flat it crawls (cross flow with
 // both fluids unmixed near its limit needs over 100 000), and its stop is then found in one stride.
 constexpr int kChordStepsKept = 10000;
-constexpr double kSteppedRemainder = 2000; // a crawl this close to its stop is stepped to the end
+constexpr double kSteppedRemainder = 2000; // a crawl's last steps, stepped as the chord steps
 // Past NTU 20 no chord as written stands beside ours, and each residual may cost more (the Bessel
 // series of cross flow with both fluids unmixed): fewer steps one by one.
 constexpr int kChordStepsKeptPastScan = 100;
@@ -72,7 +72,7 @@ std::optional<Peak> peakBetween(const NtuResidual& residual, double lo, double h
     for (int pass = 0; pass < kMaxRefinementPasses; ++pass) {
         if (!r1 || !r2) return std::nullopt;
         for (const auto& [x, r] : {std::pair{x1, *r1}, std::pair{x2, *r2}})
-            if (r > peak.residual) peak = {x, r};
+            if (r > peak.residual) peak = {.ntu = x, .residual = r};
         if (*r1 < *r2) {
             a = x1;
             x1 = x2;
@@ -133,43 +133,23 @@ std::optional<NtuSearch> risingSideBelow(const NtuResidual& residual, const Peak
 std::optional<NtuSearch> searchBelowPeak(const NtuResidual& residual, int bestWhole, double bestResidual) {
     const double lo = std::max(0, bestWhole - 1);
     const double hi = std::min(kNtuScanLast, bestWhole + 1);
-    const auto peak = peakBetween(residual, lo, hi, Peak{static_cast<double>(bestWhole), bestResidual});
+    const auto peak =
+        peakBetween(residual, lo, hi, Peak{.ntu = static_cast<double>(bestWhole), .residual = bestResidual});
     if (!peak || !(peak->residual >= 0.0)) return std::nullopt;
     return risingSideBelow(residual, *peak);
-}
-
-// The chord from above stops at the first NTU whose residual falls below 1e-7; where it crawls and
-// its stop cannot be found in one stride, the same point is found by halving between `below`
-// (residual under 1e-7) and `above` (not under it) down to adjacent numbers: the answer is the
-// highest NTU found with a residual under 1e-7, above the chord's own last point by at most one of
-// its steps (about NTU x 1e-7).
-std::optional<NtuSearch> finishByHalving(const NtuResidual& residual, double below, double above,
-                                         NtuSearch s) {
-    for (int pass = 0; pass < kMaxRefinementPasses; ++pass) {
-        const double middle = below + (above - below) / 2.0;
-        if (!(middle > below && middle < above)) break;
-        const auto r = residual(middle);
-        if (!r) return std::nullopt;
-        if (*r < kNtuResidualTolerance)
-            below = middle;
-        else
-            above = middle;
-    }
-    s.ntu = below;
-    return s;
 }
 
 // How the chord of the NTU search goes on from its steps one by one.
 struct ChordPace {
     int kept = kChordStepsKept;                  // steps taken one by one
-    double steppedRemainder = kSteppedRemainder; // a remainder stepped to the end
+    double steppedRemainder = kSteppedRemainder; // the last steps, stepped as the chord steps
 };
 
 // The chord anchored at NTU 0 from the whole NTU `n` (residual r > 0): NTU := NTU / (residual /
 // |start residual| + 1) until the first residual below 1e-7. Past `pace.kept` steps a crawling chord
 // is finished where it would stop (LandFallingChord: the same point and step count), or where that
-// cannot be found, by halving (finishByHalving). Nothing where a value is not finite or a step no
-// longer moves.
+// cannot be found, by halving to the stop's place (HalveToStop). Nothing where a value is not finite or a
+// step no longer moves.
 std::optional<NtuSearch> chordFrom(const NtuResidual& residual, double startMagnitude, double n, double r,
                                    const ChordPace& pace, NtuSearch s) {
     const auto next = [startMagnitude](double ntu, double rNtu) {
@@ -178,26 +158,23 @@ std::optional<NtuSearch> chordFrom(const NtuResidual& residual, double startMagn
     double ntu = n;
     do {
         if (s.chordSteps == pace.kept) {
-            // The step x -> x + f(x) with f = -x r/d, d = S + r and S the start residual's magnitude:
-            // f' = -g/d^2 with g = r d + x r' S, and g' = 2 r' d + x r'' S.
-            const auto slope = [startMagnitude](double x, double rx, double r1, double r2) {
-                const double d = startMagnitude + rx;
-                const double g = rx * d + x * r1 * startMagnitude;
-                const double gSlope = 2.0 * r1 * d + x * r2 * startMagnitude;
-                StepSlope st;
-                st.f = -x * rx / d;
-                st.f1 = -g / (d * d);
-                st.f2 = -(gSlope / (d * d) - 2.0 * g * r1 / (d * d * d));
-                return st;
-            };
-            const FallingChord chord{[&residual](double x) { return residual(x); }, next, slope,
-                                     kNtuResidualTolerance, pace.steppedRemainder};
+            const FallingChord chord{.residual = [&residual](double x) { return residual(x); },
+                                     .next = next,
+                                     .fixedEnd = 0.0,
+                                     .fixedMagnitude = startMagnitude,
+                                     .stop = kNtuResidualTolerance,
+                                     .steppedRemainder = pace.steppedRemainder};
             if (const auto landing = LandFallingChord(chord, n - 1.0, ntu)) {
                 s.ntu = landing->x;
                 s.chordSteps += landing->steps;
                 return s;
             }
-            return finishByHalving(residual, n - 1.0, ntu, s);
+            // The highest NTU found with a residual under 1e-7, above the chord's own last point by
+            // at most one of its steps (about NTU x 1e-7).
+            const auto place = HalveToStop(chord, n - 1.0, ntu);
+            if (!place) return std::nullopt;
+            s.ntu = place->below;
+            return s;
         }
         ++s.chordSteps;
         const double stepped = next(ntu, r);
@@ -254,7 +231,8 @@ std::optional<NtuSearch> searchPastScan(const NtuResidual& residual, double star
         if (!(*r > rPrevious)) {
             // A maximum that only reaches the target is the relation's limit itself (its value in
             // floating point from some NTU on), which no finite NTU reaches.
-            const auto peak = peakBetween(residual, before, ntu, Peak{previous, rPrevious});
+            const auto peak =
+                peakBetween(residual, before, ntu, Peak{.ntu = previous, .residual = rPrevious});
             if (!peak || !(peak->residual > 0.0)) return std::nullopt;
             for (const double whole : {std::floor(peak->ntu), std::ceil(peak->ntu)}) {
                 if (!(whole > before && whole <= ntu)) continue;

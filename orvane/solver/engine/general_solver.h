@@ -31,15 +31,15 @@ struct ExchangerQuantities {
 };
 
 // The seven quantities as read from the entry boxes; the two sought ones are absent (and ignored
-// if present).
+// if present), and a row filled by name leaves them out.
 struct GeneralInputs {
-    std::optional<double> wh;    // Text1
-    std::optional<double> wc;    // Text2
-    std::optional<double> thIn;  // Text3
-    std::optional<double> thOut; // Text4
-    std::optional<double> tcIn;  // Text5
-    std::optional<double> tcOut; // Text6
-    std::optional<double> ua;    // Text7
+    std::optional<double> wh{};    // Text1, kW/K
+    std::optional<double> wc{};    // Text2, kW/K
+    std::optional<double> thIn{};  // Text3, degC
+    std::optional<double> thOut{}; // Text4, degC
+    std::optional<double> tcIn{};  // Text5, degC
+    std::optional<double> tcOut{}; // Text6, degC
+    std::optional<double> ua{};    // Text7, kW/K
 };
 
 // A quantity of the general problems: the member of GeneralInputs that holds it.

@@ -14,8 +14,8 @@ constexpr double kOmegaPhaseChange = 0.0; // capacity ratio with one fluid at co
 
 // A duty below the smallest normal double has underflowed (a subnormal Wc, Wh or UA): its digits are
 // gone and it shows as 0.00, so it is no heat flow.
-bool positiveDuty(double Q_kW) {
-    return Q_kW >= std::numeric_limits<double>::min();
+bool positiveDuty(double q) {
+    return q >= std::numeric_limits<double>::min();
 }
 
 bool allFinite(std::initializer_list<double> values) {
@@ -29,73 +29,73 @@ CondenserResult condenserFailure() {
 // The condenser's relations with their checks, but not yet the check against absolute zero, which the
 // evaporator applies to its own (mirrored) temperatures.
 CondenserResult solveHeatedStream(CondenserProblem problem, const CondenserInputs& in) {
-    double Tcon = in.Tcon_degC;
-    double Wc = in.Wc_kW_K;
-    double TcIn = in.TcIn_degC;
-    double TcOut = in.TcOut_degC;
-    double UA = in.UA_kW_K;
-    double Q = 0.0;
-    double NTU = 0.0;
+    double tcon = in.tcon;
+    double wc = in.wc;
+    double tcIn = in.tcIn;
+    double tcOut = in.tcOut;
+    double ua = in.ua;
+    double q = 0.0;
+    double ntu = 0.0;
     double eps = 0.0;
 
     switch (problem) {
     case CondenserProblem::UA:
     case CondenserProblem::Wc: {
-        if (!allFinite({Tcon, TcIn, TcOut})) return condenserFailure();
+        if (!allFinite({tcon, tcIn, tcOut})) return condenserFailure();
         // 0 < eps < 1 only for Tc,in < Tc,out < Tcon: otherwise a zero divisor or a log of a non-positive
         // number.
-        if (!(TcIn < TcOut && TcOut < Tcon)) return condenserFailure();
+        if (!(tcIn < tcOut && tcOut < tcon)) return condenserFailure();
         if (problem == CondenserProblem::UA) {
-            if (!(std::isfinite(Wc) && Wc > 0.0)) return condenserFailure();
-            Q = Wc * (TcOut - TcIn);
-            eps = (TcOut - TcIn) / (Tcon - TcIn);
-            NTU = -std::log(1.0 - eps);
-            UA = Wc * NTU;
+            if (!(std::isfinite(wc) && wc > 0.0)) return condenserFailure();
+            q = wc * (tcOut - tcIn);
+            eps = (tcOut - tcIn) / (tcon - tcIn);
+            ntu = -std::log(1.0 - eps);
+            ua = wc * ntu;
         } else {
-            if (!(std::isfinite(UA) && UA > 0.0)) return condenserFailure();
-            eps = (TcOut - TcIn) / (Tcon - TcIn);
-            NTU = -std::log(1.0 - eps);
-            Wc = UA / NTU;
-            Q = Wc * (TcOut - TcIn);
+            if (!(std::isfinite(ua) && ua > 0.0)) return condenserFailure();
+            eps = (tcOut - tcIn) / (tcon - tcIn);
+            ntu = -std::log(1.0 - eps);
+            wc = ua / ntu;
+            q = wc * (tcOut - tcIn);
         }
-        if (!(NTU > 0.0)) return condenserFailure();
+        if (!(ntu > 0.0)) return condenserFailure();
         // A subnormal Wc or UA leaves a duty that underflows.
-        if (!positiveDuty(Q)) return condenserFailure();
+        if (!positiveDuty(q)) return condenserFailure();
         break;
     }
     case CondenserProblem::Tcon:
     case CondenserProblem::TcIn:
     case CondenserProblem::TcOut: {
-        if (!(std::isfinite(UA) && UA > 0.0 && std::isfinite(Wc) && Wc > 0.0)) return condenserFailure();
-        NTU = UA / Wc;
-        eps = 1.0 - std::exp(-NTU);
+        if (!(std::isfinite(ua) && ua > 0.0 && std::isfinite(wc) && wc > 0.0)) return condenserFailure();
+        ntu = ua / wc;
+        eps = 1.0 - std::exp(-ntu);
         // The cold stream is heated and lies below Tcon at both ends. Problem 3 puts Tcon above both
         // ends when Tc,out is above Tc,in; problems 4 and 5 put the sought end between the given
         // one and Tcon when the given end lies below Tcon.
-        const bool belowTcon = problem == CondenserProblem::Tcon   ? TcIn < TcOut
-                               : problem == CondenserProblem::TcIn ? TcOut < Tcon
-                                                                   : TcIn < Tcon;
+        const bool belowTcon = problem == CondenserProblem::Tcon   ? tcIn < tcOut
+                               : problem == CondenserProblem::TcIn ? tcOut < tcon
+                                                                   : tcIn < tcon;
         if (!belowTcon) return condenserFailure();
         if (problem == CondenserProblem::Tcon) {
-            if (!allFinite({TcIn, TcOut}) || !(eps > 0.0)) return condenserFailure();
-            Q = Wc * (TcOut - TcIn);
-            Tcon = (TcOut - TcIn) / eps + TcIn;
+            if (!allFinite({tcIn, tcOut}) || !(eps > 0.0)) return condenserFailure();
+            q = wc * (tcOut - tcIn);
+            tcon = (tcOut - tcIn) / eps + tcIn;
         } else {
             if (problem == CondenserProblem::TcIn) {
                 // eps rounding to 1 at a large NTU leaves no finite Tc,in.
-                if (!allFinite({Tcon, TcOut}) || !(eps < 1.0)) return condenserFailure();
-                TcIn = (TcOut - eps * Tcon) / (1.0 - eps);
+                if (!allFinite({tcon, tcOut}) || !(eps < 1.0)) return condenserFailure();
+                tcIn = (tcOut - eps * tcon) / (1.0 - eps);
             } else {
-                if (!allFinite({Tcon, TcIn})) return condenserFailure();
-                TcOut = eps * Tcon + (1.0 - eps) * TcIn;
+                if (!allFinite({tcon, tcIn})) return condenserFailure();
+                tcOut = eps * tcon + (1.0 - eps) * tcIn;
             }
             // The duty as the effectiveness times its largest value Wc (Tcon - Tc,in), not as
             // Wc (Tc,out - Tc,in): at a tiny NTU the sought end lies within rounding of the given
             // one, and 1 - e^-NTU is 0 below NTU 1e-16, while -expm1(-NTU) keeps every digit. So a
             // normal duty is answered and only one that has underflowed is refused.
-            Q = Wc * -std::expm1(-NTU) * (Tcon - TcIn);
+            q = wc * -std::expm1(-ntu) * (tcon - tcIn);
         }
-        if (!positiveDuty(Q)) return condenserFailure();
+        if (!positiveDuty(q)) return condenserFailure();
         break;
     }
     default:
@@ -103,19 +103,18 @@ CondenserResult solveHeatedStream(CondenserProblem problem, const CondenserInput
     }
 
     CondenserOperatingPoint p;
-    p.Tcon_degC = Tcon;
-    p.UA_kW_K = UA;
-    p.Q_kW = Q;
-    p.NTU = NTU;
-    p.Omega = kOmegaPhaseChange;
+    p.tcon = tcon;
+    p.ua = ua;
+    p.q = q;
+    p.ntu = ntu;
+    p.omega = kOmegaPhaseChange;
     p.effectiveness = eps;
-    p.dTfluids_K = Q / UA;
-    p.Wc_kW_K = Wc;
-    p.TcIn_degC = TcIn;
-    p.TcOut_degC = TcOut;
-    p.TcAve_degC = (TcIn + TcOut) / 2.0;
-    if (!allFinite({p.Tcon_degC, p.UA_kW_K, p.Q_kW, p.NTU, p.effectiveness, p.dTfluids_K, p.Wc_kW_K,
-                    p.TcIn_degC, p.TcOut_degC, p.TcAve_degC}))
+    p.dTfluids = q / ua;
+    p.wc = wc;
+    p.tcIn = tcIn;
+    p.tcOut = tcOut;
+    p.tcAve = (tcIn + tcOut) / 2.0;
+    if (!allFinite({p.tcon, p.ua, p.q, p.ntu, p.effectiveness, p.dTfluids, p.wc, p.tcIn, p.tcOut, p.tcAve}))
         return condenserFailure();
     return {p, common::Outcome<>::success()};
 }
@@ -125,8 +124,7 @@ CondenserResult solveHeatedStream(CondenserProblem problem, const CondenserInput
 CondenserResult SolveCondenser(CondenserProblem problem, const CondenserInputs& in) {
     CondenserResult r = solveHeatedStream(problem, in);
     // Problem 4 at a large NTU: Tc,in = Tcon - (Tcon - Tc,out) e^NTU.
-    if (r.outcome.solved() &&
-        AnyBelowAbsoluteZero({r.point->Tcon_degC, r.point->TcIn_degC, r.point->TcOut_degC}))
+    if (r.outcome.solved() && AnyBelowAbsoluteZero({r.point->tcon, r.point->tcIn, r.point->tcOut}))
         return condenserFailure();
     return r;
 }
@@ -142,34 +140,33 @@ EvaporatorResult SolveEvaporator(EvaporatorProblem problem, const EvaporatorInpu
                   int(EvaporatorProblem::ThOut) == int(CondenserProblem::TcOut));
     const CondenserResult mirrored = solveHeatedStream(
         static_cast<CondenserProblem>(problem),
-        CondenserInputs{-in.Teva_degC, in.Wh_kW_K, -in.ThIn_degC, -in.ThOut_degC, in.UA_kW_K});
+        CondenserInputs{.tcon = -in.teva, .wc = in.wh, .tcIn = -in.thIn, .tcOut = -in.thOut, .ua = in.ua});
     if (!mirrored.outcome.solved()) return {std::nullopt, mirrored.outcome};
     const CondenserOperatingPoint& m = *mirrored.point;
     EvaporatorOperatingPoint p;
-    p.Wh_kW_K = m.Wc_kW_K;
-    p.ThIn_degC = -m.TcIn_degC;
-    p.ThOut_degC = -m.TcOut_degC;
-    p.ThAve_degC = -m.TcAve_degC;
-    p.UA_kW_K = m.UA_kW_K;
-    p.Q_kW = m.Q_kW;
-    p.NTU = m.NTU;
-    p.Omega = m.Omega;
+    p.wh = m.wc;
+    p.thIn = -m.tcIn;
+    p.thOut = -m.tcOut;
+    p.thAve = -m.tcAve;
+    p.ua = m.ua;
+    p.q = m.q;
+    p.ntu = m.ntu;
+    p.omega = m.omega;
     p.effectiveness = m.effectiveness;
-    p.dTfluids_K = m.dTfluids_K;
-    p.Teva_degC = -m.Tcon_degC;
+    p.dTfluids = m.dTfluids;
+    p.teva = -m.tcon;
     // Problem 3 at a small NTU: Teva = Th,in - (Th,in - Th,out)/(1 - e^-NTU).
-    if (AnyBelowAbsoluteZero({p.Teva_degC, p.ThIn_degC, p.ThOut_degC}))
-        return {std::nullopt, common::Outcome<>::failure()};
+    if (AnyBelowAbsoluteZero({p.teva, p.thIn, p.thOut})) return {std::nullopt, common::Outcome<>::failure()};
     return {p, common::Outcome<>::success()};
 }
 
-std::optional<std::string_view> CondenserTcOutOrderMessage(double TcOut_degC, std::optional<double> TcIn_degC,
-                                                           std::optional<double> Tcon_degC) {
-    if (TcIn_degC) {
-        if (TcOut_degC < *TcIn_degC) return kTcInOrderMessage;
+std::optional<std::string_view> CondenserTcOutOrderMessage(double tcOut, std::optional<double> tcIn,
+                                                           std::optional<double> tcon) {
+    if (tcIn) {
+        if (tcOut < *tcIn) return kTcInOrderMessage;
         return std::nullopt;
     }
-    if (Tcon_degC && TcOut_degC > *Tcon_degC) return kTcOutOrderMessage;
+    if (tcon && tcOut > *tcon) return kTcOutOrderMessage;
     return std::nullopt;
 }
 

@@ -25,25 +25,25 @@ enum class CondenserProblem : int { UA = 1, Wc = 2, Tcon = 3, TcIn = 4, TcOut = 
 
 // The five quantities as typed; the one sought is not read.
 struct CondenserInputs {
-    double Tcon_degC = 0.0;
-    double Wc_kW_K = 0.0;
-    double TcIn_degC = 0.0;
-    double TcOut_degC = 0.0;
-    double UA_kW_K = 0.0;
+    double tcon = 0.0;  // degC
+    double wc = 0.0;    // kW/K
+    double tcIn = 0.0;  // degC
+    double tcOut = 0.0; // degC
+    double ua = 0.0;    // kW/K
 };
 
 struct CondenserOperatingPoint {
-    double Tcon_degC = 0.0;
-    double UA_kW_K = 0.0;
-    double Q_kW = 0.0;
-    double NTU = 0.0;
-    double Omega = 0.0; // always 0
+    double tcon = 0.0; // degC
+    double ua = 0.0;   // kW/K
+    double q = 0.0;    // kW
+    double ntu = 0.0;
+    double omega = 0.0; // always 0
     double effectiveness = 0.0;
-    double dTfluids_K = 0.0; // Q/UA, the log-mean of Tcon - Tc,in and Tcon - Tc,out
-    double Wc_kW_K = 0.0;
-    double TcIn_degC = 0.0;
-    double TcOut_degC = 0.0;
-    double TcAve_degC = 0.0;
+    double dTfluids = 0.0; // K: Q/UA, the log-mean of Tcon - Tc,in and Tcon - Tc,out
+    double wc = 0.0;       // kW/K
+    double tcIn = 0.0;     // degC
+    double tcOut = 0.0;    // degC
+    double tcAve = 0.0;    // degC
 };
 
 struct CondenserResult {
@@ -65,25 +65,25 @@ CondenserResult SolveCondenser(CondenserProblem problem, const CondenserInputs& 
 enum class EvaporatorProblem : int { UA = 1, Wh = 2, Teva = 3, ThIn = 4, ThOut = 5 };
 
 struct EvaporatorInputs {
-    double Teva_degC = 0.0;
-    double Wh_kW_K = 0.0;
-    double ThIn_degC = 0.0;
-    double ThOut_degC = 0.0;
-    double UA_kW_K = 0.0;
+    double teva = 0.0;  // degC
+    double wh = 0.0;    // kW/K
+    double thIn = 0.0;  // degC
+    double thOut = 0.0; // degC
+    double ua = 0.0;    // kW/K
 };
 
 struct EvaporatorOperatingPoint {
-    double Wh_kW_K = 0.0;
-    double ThIn_degC = 0.0;
-    double ThOut_degC = 0.0;
-    double ThAve_degC = 0.0;
-    double UA_kW_K = 0.0;
-    double Q_kW = 0.0;
-    double NTU = 0.0;
-    double Omega = 0.0; // always 0
+    double wh = 0.0;    // kW/K
+    double thIn = 0.0;  // degC
+    double thOut = 0.0; // degC
+    double thAve = 0.0; // degC
+    double ua = 0.0;    // kW/K
+    double q = 0.0;     // kW
+    double ntu = 0.0;
+    double omega = 0.0; // always 0
     double effectiveness = 0.0;
-    double dTfluids_K = 0.0; // Q/UA, the log-mean of Th,in - Teva and Th,out - Teva
-    double Teva_degC = 0.0;
+    double dTfluids = 0.0; // K: Q/UA, the log-mean of Th,in - Teva and Th,out - Teva
+    double teva = 0.0;     // degC
 };
 
 struct EvaporatorResult {
@@ -101,57 +101,57 @@ EvaporatorResult SolveEvaporator(EvaporatorProblem problem, const EvaporatorInpu
 // ---- Result tables: the label that shows each quantity of an operating point, and its pattern.
 
 inline constexpr std::array<common::ResultRow<CondenserOperatingPoint>, 11> kCondenserResults{{
-    {"Label13", "###0.0", &CondenserOperatingPoint::Tcon_degC},
-    {"Label14", "#0.00", &CondenserOperatingPoint::UA_kW_K},
-    {"Label15", "###0.00", &CondenserOperatingPoint::Q_kW},
-    {"Label16", "#0.000", &CondenserOperatingPoint::NTU},
-    {"Label17", "0.0", &CondenserOperatingPoint::Omega},
+    {"Label13", "###0.0", &CondenserOperatingPoint::tcon},
+    {"Label14", "#0.00", &CondenserOperatingPoint::ua},
+    {"Label15", "###0.00", &CondenserOperatingPoint::q},
+    {"Label16", "#0.000", &CondenserOperatingPoint::ntu},
+    {"Label17", "0.0", &CondenserOperatingPoint::omega},
     {"Label18", "0.0000", &CondenserOperatingPoint::effectiveness},
-    {"Label19", "###0.0", &CondenserOperatingPoint::dTfluids_K},
-    {"Label20", "##0.00", &CondenserOperatingPoint::Wc_kW_K},
-    {"Label21", "###0.0", &CondenserOperatingPoint::TcIn_degC},
-    {"Label22", "###0.0", &CondenserOperatingPoint::TcOut_degC},
-    {"Label23", "###0.0", &CondenserOperatingPoint::TcAve_degC},
+    {"Label19", "###0.0", &CondenserOperatingPoint::dTfluids},
+    {"Label20", "##0.00", &CondenserOperatingPoint::wc},
+    {"Label21", "###0.0", &CondenserOperatingPoint::tcIn},
+    {"Label22", "###0.0", &CondenserOperatingPoint::tcOut},
+    {"Label23", "###0.0", &CondenserOperatingPoint::tcAve},
 }};
 
 inline constexpr std::array<common::ResultRow<EvaporatorOperatingPoint>, 11> kEvaporatorResults{{
-    {"Label13", "##0.00", &EvaporatorOperatingPoint::Wh_kW_K},
-    {"Label14", "###0.0", &EvaporatorOperatingPoint::ThIn_degC},
-    {"Label15", "###0.0", &EvaporatorOperatingPoint::ThOut_degC},
-    {"Label16", "###0.0", &EvaporatorOperatingPoint::ThAve_degC},
-    {"Label17", "#0.00", &EvaporatorOperatingPoint::UA_kW_K},
-    {"Label18", "###0.00", &EvaporatorOperatingPoint::Q_kW},
-    {"Label19", "#0.000", &EvaporatorOperatingPoint::NTU},
-    {"Label20", "0.0", &EvaporatorOperatingPoint::Omega},
+    {"Label13", "##0.00", &EvaporatorOperatingPoint::wh},
+    {"Label14", "###0.0", &EvaporatorOperatingPoint::thIn},
+    {"Label15", "###0.0", &EvaporatorOperatingPoint::thOut},
+    {"Label16", "###0.0", &EvaporatorOperatingPoint::thAve},
+    {"Label17", "#0.00", &EvaporatorOperatingPoint::ua},
+    {"Label18", "###0.00", &EvaporatorOperatingPoint::q},
+    {"Label19", "#0.000", &EvaporatorOperatingPoint::ntu},
+    {"Label20", "0.0", &EvaporatorOperatingPoint::omega},
     {"Label21", "0.0000", &EvaporatorOperatingPoint::effectiveness},
-    {"Label22", "###0.0", &EvaporatorOperatingPoint::dTfluids_K},
-    {"Label23", "###0.0", &EvaporatorOperatingPoint::Teva_degC},
+    {"Label22", "###0.0", &EvaporatorOperatingPoint::dTfluids},
+    {"Label23", "###0.0", &EvaporatorOperatingPoint::teva},
 }};
 
 // ---- The quantity each problem seeks (problem P at P - 1), and each window's "Test data", the
 // sought quantity's value included (written into its hidden box, never read).
 
 inline constexpr std::array<double CondenserInputs::*, 5> kCondenserSought{
-    &CondenserInputs::UA_kW_K,   &CondenserInputs::Wc_kW_K,    &CondenserInputs::Tcon_degC,
-    &CondenserInputs::TcIn_degC, &CondenserInputs::TcOut_degC,
+    &CondenserInputs::ua,   &CondenserInputs::wc,    &CondenserInputs::tcon,
+    &CondenserInputs::tcIn, &CondenserInputs::tcOut,
 };
 inline constexpr CondenserInputs kCondenserTestData{
-    .Tcon_degC = 45.0, .Wc_kW_K = 7.93, .TcIn_degC = 35.0, .TcOut_degC = 40.0, .UA_kW_K = 5.5};
+    .tcon = 45.0, .wc = 7.93, .tcIn = 35.0, .tcOut = 40.0, .ua = 5.5};
 
 inline constexpr std::array<double EvaporatorInputs::*, 5> kEvaporatorSought{
-    &EvaporatorInputs::UA_kW_K,   &EvaporatorInputs::Wh_kW_K,    &EvaporatorInputs::Teva_degC,
-    &EvaporatorInputs::ThIn_degC, &EvaporatorInputs::ThOut_degC,
+    &EvaporatorInputs::ua,   &EvaporatorInputs::wh,    &EvaporatorInputs::teva,
+    &EvaporatorInputs::thIn, &EvaporatorInputs::thOut,
 };
 inline constexpr EvaporatorInputs kEvaporatorTestData{
-    .Teva_degC = 3.0, .Wh_kW_K = 3.5, .ThIn_degC = 17.5, .ThOut_degC = 7.0, .UA_kW_K = 4.5};
+    .teva = 3.0, .wh = 3.5, .thIn = 17.5, .thOut = 7.0, .ua = 4.5};
 
 // ---- The condenser's Tc,out box on leaving, whose partner depends on the boxes shown: the message,
 // or nothing when the value passes. The evaporator's order checks are its rows' (Teva not above Th,out,
 // Th,out not above Th,in) with the messages above.
 
-// Condenser Tc,out box. TcIn: the Tc,in box when shown (a blank one counts as 0), else nothing.
-// Tcon: the Tcon box when shown and numeric, else nothing. Equal values pass.
-std::optional<std::string_view> CondenserTcOutOrderMessage(double TcOut_degC, std::optional<double> TcIn_degC,
-                                                           std::optional<double> Tcon_degC);
+// Condenser Tc,out box [degC]. tcIn: the Tc,in box when shown (a blank one counts as 0), else nothing.
+// tcon: the Tcon box when shown and numeric, else nothing. Equal values pass.
+std::optional<std::string_view> CondenserTcOutOrderMessage(double tcOut, std::optional<double> tcIn,
+                                                           std::optional<double> tcon);
 
 } // namespace orvane::solver

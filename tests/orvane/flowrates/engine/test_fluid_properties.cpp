@@ -27,11 +27,11 @@ const FluidPropertyValues kNoUserData{};
 struct PropertyCase {
     const char* name;
     FluidIndex fluid;
-    double T_degC;
-    double p_bar;
-    double rho_kg_m3;
+    double t;            // degC
+    double p;            // bar
+    double rho;          // kg/m3
     double rhoTolerance; // half a unit of the last digit quoted
-    double cp_J_kgK;     // NaN where no value is quoted
+    double cp;           // J/(kg K), NaN where no value is quoted
     double cpTolerance;
 };
 
@@ -45,11 +45,11 @@ class PropertyValues : public ::testing::TestWithParam<PropertyCase> {};
 
 TEST_P(PropertyValues, MatchReferenceValues) {
     const PropertyCase& c = GetParam();
-    const auto v = FluidProperties(c.T_degC, c.p_bar, c.fluid, kNoUserData);
+    const auto v = FluidProperties(c.t, c.p, c.fluid, kNoUserData);
     ASSERT_TRUE(v.has_value());
-    EXPECT_NEAR(v->rho_kg_m3, c.rho_kg_m3, c.rhoTolerance);
-    if (!std::isnan(c.cp_J_kgK)) {
-        EXPECT_NEAR(v->cp_J_kgK, c.cp_J_kgK, c.cpTolerance);
+    EXPECT_NEAR(v->rho, c.rho, c.rhoTolerance);
+    if (!std::isnan(c.cp)) {
+        EXPECT_NEAR(v->cp, c.cp, c.cpTolerance);
     }
 }
 
@@ -77,24 +77,24 @@ TEST(PropertyPressure, LiquidsIgnoreItGasesScaleDensity) {
         const auto a = FluidProperties(20.0, 1.0, liquid, kNoUserData);
         const auto b = FluidProperties(20.0, 8.0, liquid, kNoUserData);
         ASSERT_TRUE(a && b);
-        EXPECT_EQ(a->rho_kg_m3, b->rho_kg_m3);
-        EXPECT_EQ(a->cp_J_kgK, b->cp_J_kgK);
+        EXPECT_EQ(a->rho, b->rho);
+        EXPECT_EQ(a->cp, b->cp);
     }
     for (int gas = 1; gas <= 7; ++gas) {
         const auto a = FluidProperties(20.0, 1.0, static_cast<FluidIndex>(gas), kNoUserData);
         const auto b = FluidProperties(20.0, 3.0, static_cast<FluidIndex>(gas), kNoUserData);
         ASSERT_TRUE(a && b) << gas;
-        EXPECT_NEAR(b->rho_kg_m3, 3.0 * a->rho_kg_m3, 1e-12 * b->rho_kg_m3) << gas;
-        EXPECT_EQ(a->cp_J_kgK, b->cp_J_kgK) << gas;
+        EXPECT_NEAR(b->rho, 3.0 * a->rho, 1e-12 * b->rho) << gas;
+        EXPECT_EQ(a->cp, b->cp) << gas;
     }
 }
 
 // Gas constants against the molar masses: rho = p M / (Ru T) at 0 degC and 1 bar.
 TEST(PropertyGases, DensityFollowsMolarMass) {
-    constexpr double kRu_J_molK = 8.314462618;
+    constexpr double kRu = 8.314462618; // J/(mol K)
     struct Gas {
         FluidIndex fluid;
-        double molarMass_kg_mol;
+        double molarMass; // kg/mol
     };
     for (const Gas g : {Gas{FluidIndex::Hydrogen, 2.016e-3}, Gas{FluidIndex::Nitrogen, 28.014e-3},
                         Gas{FluidIndex::Oxygen, 31.999e-3}, Gas{FluidIndex::CarbonMonoxide, 28.010e-3},
@@ -102,23 +102,24 @@ TEST(PropertyGases, DensityFollowsMolarMass) {
                         Gas{FluidIndex::DryAir, 28.965e-3}}) {
         const auto v = FluidProperties(0.0, 1.0, g.fluid, kNoUserData);
         ASSERT_TRUE(v.has_value());
-        const double expected = 1e5 * g.molarMass_kg_mol / (kRu_J_molK * 273.15);
-        EXPECT_NEAR(v->rho_kg_m3, expected, 0.01 * expected) << static_cast<int>(g.fluid);
+        const double expected = 1e5 * g.molarMass / (kRu * 273.15);
+        EXPECT_NEAR(v->rho, expected, 0.01 * expected) << static_cast<int>(g.fluid);
     }
 }
 
 TEST(PropertyYourData, UserValuesPassThrough) {
-    const auto v = FluidProperties(500.0, 0.0, FluidIndex::YourData, FluidPropertyValues{998.23, 4182.5});
+    const auto v =
+        FluidProperties(500.0, 0.0, FluidIndex::YourData, FluidPropertyValues{.rho = 998.23, .cp = 4182.5});
     ASSERT_TRUE(v.has_value());
-    EXPECT_EQ(v->rho_kg_m3, 998.23);
-    EXPECT_EQ(v->cp_J_kgK, 4182.5);
+    EXPECT_EQ(v->rho, 998.23);
+    EXPECT_EQ(v->cp, 4182.5);
 }
 
 struct ImpossibleProperty {
     const char* name;
     FluidIndex fluid;
-    double T_degC;
-    double p_bar;
+    double t; // degC
+    double p; // bar
     FluidPropertyValues yourData;
 };
 
@@ -130,14 +131,14 @@ class PropertyFailures : public ::testing::TestWithParam<ImpossibleProperty> {};
 
 TEST_P(PropertyFailures, GiveNoValue) {
     const ImpossibleProperty& c = GetParam();
-    EXPECT_FALSE(FluidProperties(c.T_degC, c.p_bar, c.fluid, c.yourData).has_value());
+    EXPECT_FALSE(FluidProperties(c.t, c.p, c.fluid, c.yourData).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, PropertyFailures,
     ::testing::Values(
-        ImpossibleProperty{"YourDataDensity0", FluidIndex::YourData, 20.0, 1.0, {0.0, 4000.0}},
-        ImpossibleProperty{"YourDataCp0", FluidIndex::YourData, 20.0, 1.0, {1000.0, 0.0}},
+        ImpossibleProperty{"YourDataDensity0", FluidIndex::YourData, 20.0, 1.0, {.rho = 0.0, .cp = 4000.0}},
+        ImpossibleProperty{"YourDataCp0", FluidIndex::YourData, 20.0, 1.0, {.rho = 1000.0, .cp = 0.0}},
         ImpossibleProperty{"GasAt0Bar", FluidIndex::DryAir, 20.0, 0.0, {}},
         ImpossibleProperty{"GasAtAbsoluteZero", FluidIndex::Hydrogen, -273.15, 1.0, {}},
         ImpossibleProperty{"GasBelowAbsoluteZero", FluidIndex::Nitrogen, -300.0, 1.0, {}},
@@ -157,7 +158,7 @@ TEST(PropertyLiquids, FiniteUpToReferenceTemperature) {
          {std::pair{FluidIndex::AmmoniaLiquid, 133.6}, std::pair{FluidIndex::R22Liquid, 96.0}}) {
         const auto v = FluidProperties(T, 1.0, fluid, kNoUserData);
         ASSERT_TRUE(v.has_value()) << static_cast<int>(fluid);
-        EXPECT_TRUE(std::isfinite(v->rho_kg_m3) && v->rho_kg_m3 > 0.0);
+        EXPECT_TRUE(std::isfinite(v->rho) && v->rho > 0.0);
     }
 }
 
@@ -165,9 +166,9 @@ TEST(PropertyLiquids, FiniteUpToReferenceTemperature) {
 
 struct FlowCase {
     const char* name;
-    double W_kW_K;
-    double T_degC;
-    double p_bar;
+    double w; // kW/K
+    double t; // degC
+    double p; // bar
     FluidIndex fluid;
     FluidPropertyValues yourData;
     std::string_view propertyPattern;
@@ -185,7 +186,7 @@ class FlowTexts : public ::testing::TestWithParam<FlowCase> {};
 
 TEST_P(FlowTexts, MatchWindowExamples) {
     const FlowCase& c = GetParam();
-    const auto r = orvane::flowrates::SinglePhaseFlowRates(c.W_kW_K, c.T_degC, c.p_bar, c.fluid, c.yourData);
+    const auto r = orvane::flowrates::SinglePhaseFlowRates(c.w, c.t, c.p, c.fluid, c.yourData);
     ASSERT_TRUE(r.outcome.solved()) << r.outcome.message;
     const auto t = orvane::flowrates::FormatSinglePhaseFlow(*r.flow, c.propertyPattern, kPoint);
     EXPECT_EQ(t.rho, c.rho);
@@ -227,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, FlowTexts,
                                                     106.0,
                                                     1.0,
                                                     FluidIndex::YourData,
-                                                    {1000.0, 4000.0},
+                                                    {.rho = 1000.0, .cp = 4000.0},
                                                     kGeneralPropertyPattern,
                                                     "1000.0",
                                                     "4000.0",
@@ -260,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, FlowTexts,
                                                     37.5,
                                                     1.0,
                                                     FluidIndex::YourData,
-                                                    {1000.0, 4000.0},
+                                                    {.rho = 1000.0, .cp = 4000.0},
                                                     kPhaseChangeWindowPropertyPattern,
                                                     "1000.00",
                                                     "4000.00",
@@ -305,9 +306,9 @@ TEST(FlowTextsLocale, DecimalCommaReachesEveryText) {
 
 struct ImpossibleFlow {
     const char* name;
-    double W_kW_K;
-    double T_degC;
-    double p_bar;
+    double w; // kW/K
+    double t; // degC
+    double p; // bar
     FluidIndex fluid;
     FluidPropertyValues yourData;
 };
@@ -320,7 +321,7 @@ class FlowFailures : public ::testing::TestWithParam<ImpossibleFlow> {};
 
 TEST_P(FlowFailures, EndInTheMessage) {
     const ImpossibleFlow& c = GetParam();
-    const auto r = orvane::flowrates::SinglePhaseFlowRates(c.W_kW_K, c.T_degC, c.p_bar, c.fluid, c.yourData);
+    const auto r = orvane::flowrates::SinglePhaseFlowRates(c.w, c.t, c.p, c.fluid, c.yourData);
     EXPECT_FALSE(r.outcome.solved());
     EXPECT_EQ(r.outcome.message, "There is no solution");
 }
@@ -328,8 +329,8 @@ TEST_P(FlowFailures, EndInTheMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, FlowFailures,
     ::testing::Values(
-        ImpossibleFlow{"YourDataCp0", 3.0, 20.0, 1.0, FluidIndex::YourData, {1000.0, 0.0}},
-        ImpossibleFlow{"YourDataDensity0", 3.0, 20.0, 1.0, FluidIndex::YourData, {0.0, 4000.0}},
+        ImpossibleFlow{"YourDataCp0", 3.0, 20.0, 1.0, FluidIndex::YourData, {.rho = 1000.0, .cp = 0.0}},
+        ImpossibleFlow{"YourDataDensity0", 3.0, 20.0, 1.0, FluidIndex::YourData, {.rho = 0.0, .cp = 4000.0}},
         ImpossibleFlow{"GasAt0Bar", 3.0, 20.0, 0.0, FluidIndex::CarbonDioxide, {}},
         ImpossibleFlow{"GasAtAbsoluteZero", 3.0, -273.15, 1.0, FluidIndex::DryAir, {}},
         ImpossibleFlow{"AmmoniaAboveFit", 3.0, 140.0, 1.0, FluidIndex::AmmoniaLiquid, {}},
@@ -337,8 +338,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A negative capacity rate gave a negative mass flow; the windows read only
         // capacity rates shown as 0 or above.
         ImpossibleFlow{"CapacityRateNegative", -3.0, 20.0, 1.0, FluidIndex::Water, {}},
-        ImpossibleFlow{
-            "CapacityRateNegativeYourData", -1e-300, 20.0, 1.0, FluidIndex::YourData, {1000.0, 4000.0}},
+        ImpossibleFlow{"CapacityRateNegativeYourData",
+                       -1e-300,
+                       20.0,
+                       1.0,
+                       FluidIndex::YourData,
+                       {.rho = 1000.0, .cp = 4000.0}},
         ImpossibleFlow{"CapacityRateNotANumber",
                        std::numeric_limits<double>::quiet_NaN(),
                        20.0,

@@ -44,23 +44,25 @@ TEST_P(GeneralColumns, GiveTheShownTexts) {
 }
 
 // Your Data rho 1000 kg/m3, cp 4180 J/(kg K): M = W / 4.18, V = M / 1000.
-constexpr FluidPropertyValues kWaterLike{1000.0, 4180.0};
-GeneralSideInputs yourData(bool two, bool shares, std::optional<double> T1, std::optional<double> W1,
-                           std::optional<double> T2, std::optional<double> W2) {
+constexpr FluidPropertyValues kWaterLike{.rho = 1000.0, .cp = 4180.0};
+// A column's property temperature [degC] and capacity rate [kW/K], absent where the general problem
+// window shows no solution there.
+struct Columns {
+    std::optional<double> t1{}, w1{}, t2{}, w2{};
+};
+GeneralSideInputs yourData(bool two, bool shares, const Columns& columns) {
     GeneralSideInputs in;
     in.fluid = FluidIndex::YourData;
-    in.p_bar = 1.0;
+    in.p = 1.0;
     in.yourData = kWaterLike;
     in.twoColumns = two;
     in.sharesProperties = shares;
-    in.T1_degC = T1;
-    in.W1_kW_K = W1;
-    in.T2_degC = T2;
-    in.W2_kW_K = W2;
+    in.t1 = columns.t1;
+    in.w1 = columns.w1;
+    in.t2 = columns.t2;
+    in.w2 = columns.w2;
     return in;
 }
-
-constexpr auto kNone = std::nullopt;
 
 // Reference texts by hand: "Your Data" 1000 kg/m3 and 4180 J/(kg K) with W = 4.18 and 8.36 kW/K
 // give 1 and 2 kg/s, 0.001 and 0.002 m3/s.
@@ -68,15 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
     Sides, GeneralColumns,
     ::testing::Values(
         ColumnCase{"OneColumn",
-                   yourData(false, false, 20.0, 4.18, kNone, kNone),
+                   yourData(false, false, {.t1 = 20.0, .w1 = 4.18}),
                    kPoint,
                    {true, "", true, false, true, {"1000.0", "4180.0", "1.0000E+00", "1.0000E-03"}, {}}},
         ColumnCase{"OneColumnCommaLocale",
-                   yourData(false, false, 20.0, 4.18, kNone, kNone),
+                   yourData(false, false, {.t1 = 20.0, .w1 = 4.18}),
                    kComma,
                    {true, "", true, false, true, {"1000,0", "4180,0", "1,0000E+00", "1,0000E-03"}, {}}},
         ColumnCase{"TwoColumnsOwnProperties",
-                   yourData(true, false, 20.0, 4.18, 30.0, 8.36),
+                   yourData(true, false, {.t1 = 20.0, .w1 = 4.18, .t2 = 30.0, .w2 = 8.36}),
                    kPoint,
                    {true,
                     "",
@@ -87,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1000.0", "4180.0", "2.0000E+00", "2.0000E-03"}}},
         // One mean temperature: properties once, in the first column.
         ColumnCase{"TwoColumnsSharedProperties",
-                   yourData(true, true, 20.0, 4.18, kNone, 8.36),
+                   yourData(true, true, {.t1 = 20.0, .w1 = 4.18, .w2 = 8.36}),
                    kPoint,
                    {true,
                     "",
@@ -98,22 +100,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {"", "", "2.0000E+00", "2.0000E-03"}}},
         // Only the second solution exists: the first column stays empty.
         ColumnCase{"SecondSolutionOnly",
-                   yourData(true, false, kNone, kNone, 30.0, 8.36),
+                   yourData(true, false, {.t2 = 30.0, .w2 = 8.36}),
                    kPoint,
                    {true, "", false, true, false, {}, {"1000.0", "4180.0", "2.0000E+00", "2.0000E-03"}}},
         ColumnCase{"NoSolutionShown",
-                   yourData(true, false, kNone, kNone, kNone, kNone),
+                   yourData(true, false, {}),
                    kPoint,
                    {false, "There is no solution", false, false, false, {}, {}}},
         ColumnCase{"SecondColumnIgnoredForOneColumnProblems",
-                   yourData(false, false, kNone, kNone, 30.0, 8.36),
+                   yourData(false, false, {.t2 = 30.0, .w2 = 8.36}),
                    kPoint,
                    {false, "There is no solution", false, false, false, {}, {}}}),
     [](const ::testing::TestParamInfo<ColumnCase>& c) { return std::string(c.param.name); });
 
 TEST(GeneralColumnsFailures, ZeroDensityIsNoSolution) {
-    GeneralSideInputs in = yourData(false, false, 20.0, 4.18, kNone, kNone);
-    in.yourData = {0.0, 4180.0};
+    GeneralSideInputs in = yourData(false, false, {.t1 = 20.0, .w1 = 4.18});
+    in.yourData = {.rho = 0.0, .cp = 4180.0};
     const GeneralSideTexts t = GeneralSideFlowTexts(in, kPoint);
     EXPECT_FALSE(t.ok);
     EXPECT_EQ(t.message, "There is no solution");

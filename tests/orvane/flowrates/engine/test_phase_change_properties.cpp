@@ -27,8 +27,8 @@ const Enthalpies kNoUserData{};
 struct FlowTextCase {
     const char* name;
     PhaseChangeFluid fluid;
-    double T_degC;
-    double Q_kW;
+    double t; // degC
+    double q; // kW
     Enthalpies yourData;
     PhaseChangeWindow window;
     const char* p;
@@ -46,7 +46,7 @@ class PhaseChangeTexts : public ::testing::TestWithParam<FlowTextCase> {};
 
 TEST_P(PhaseChangeTexts, MatchWindowExamples) {
     const FlowTextCase& c = GetParam();
-    const auto r = PhaseChangeFlowRate(c.T_degC, c.Q_kW, c.fluid, c.yourData);
+    const auto r = PhaseChangeFlowRate(c.t, c.q, c.fluid, c.yourData);
     ASSERT_TRUE(r.outcome.solved()) << r.outcome.message;
     const auto t = orvane::flowrates::FormatPhaseChangeFlow(*r.flow, c.window, kPoint);
     EXPECT_EQ(t.pressure, c.p);
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Fluids, PhaseChangeTexts,
                                                         PhaseChangeFluid::YourData,
                                                         45.0,
                                                         1050.0,
-                                                        {2500.0, 400.0},
+                                                        {.hv = 2500.0, .hl = 400.0},
                                                         kCondenser,
                                                         "",
                                                         "45.0",
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Fluids, PhaseChangeTexts,
                                                         PhaseChangeFluid::YourData,
                                                         3.0,
                                                         1050.0,
-                                                        {2500.0, 400.0},
+                                                        {.hv = 2500.0, .hl = 400.0},
                                                         kEvaporator,
                                                         "",
                                                         "3.00",
@@ -262,13 +262,13 @@ TEST(PhaseChangeTextsLocale, DecimalCommaReachesEveryText) {
 TEST(PhaseChangePressure, QuotedValuesAt0) {
     struct Case {
         PhaseChangeFluid fluid;
-        double p_bar;
+        double p; // bar
     };
     for (const Case c : {Case{PhaseChangeFluid::Ammonia, 4.29807}, Case{PhaseChangeFluid::R134a, 2.923009},
                          Case{PhaseChangeFluid::R22, 4.979457}}) {
         const auto s = PhaseChangeProperties(0.0, c.fluid, kNoUserData);
-        ASSERT_TRUE(s && s->p_bar) << static_cast<int>(c.fluid);
-        EXPECT_NEAR(*s->p_bar, c.p_bar, 5e-6) << static_cast<int>(c.fluid);
+        ASSERT_TRUE(s && s->p) << static_cast<int>(c.fluid);
+        EXPECT_NEAR(*s->p, c.p, 5e-6) << static_cast<int>(c.fluid);
     }
 }
 
@@ -276,19 +276,18 @@ TEST(PhaseChangePressure, QuotedValuesAt0) {
 TEST(PhaseChangeFits, AgreeWithSaturationTablesAt40) {
     struct Case {
         PhaseChangeFluid fluid;
-        double p_bar;
-        double latent_kJ_kg; // 0 where not compared
+        double p;      // bar
+        double latent; // kJ/kg, 0 where not compared
     };
     for (const Case c :
          {Case{PhaseChangeFluid::Steam, 0.07385, 2406.0}, Case{PhaseChangeFluid::Ammonia, 15.55, 1099.0},
           Case{PhaseChangeFluid::R11, 1.748, 0.0}, Case{PhaseChangeFluid::R12, 9.607, 0.0},
           Case{PhaseChangeFluid::R22, 15.34, 0.0}, Case{PhaseChangeFluid::R134a, 10.17, 163.0}}) {
         const auto s = PhaseChangeProperties(40.0, c.fluid, kNoUserData);
-        ASSERT_TRUE(s && s->p_bar) << static_cast<int>(c.fluid);
-        EXPECT_NEAR(*s->p_bar, c.p_bar, 0.02 * c.p_bar) << static_cast<int>(c.fluid);
-        if (c.latent_kJ_kg > 0.0) {
-            EXPECT_NEAR(s->hv_kJ_kg - s->hl_kJ_kg, c.latent_kJ_kg, 0.02 * c.latent_kJ_kg)
-                << static_cast<int>(c.fluid);
+        ASSERT_TRUE(s && s->p) << static_cast<int>(c.fluid);
+        EXPECT_NEAR(*s->p, c.p, 0.02 * c.p) << static_cast<int>(c.fluid);
+        if (c.latent > 0.0) {
+            EXPECT_NEAR(s->hv - s->hl, c.latent, 0.02 * c.latent) << static_cast<int>(c.fluid);
         }
     }
 }
@@ -296,8 +295,8 @@ TEST(PhaseChangeFits, AgreeWithSaturationTablesAt40) {
 struct ImpossibleFlow {
     const char* name;
     PhaseChangeFluid fluid;
-    double T_degC;
-    double Q_kW;
+    double t; // degC
+    double q; // kW
     Enthalpies yourData;
 };
 
@@ -309,7 +308,7 @@ class PhaseChangeFailures : public ::testing::TestWithParam<ImpossibleFlow> {};
 
 TEST_P(PhaseChangeFailures, EndInTheMessage) {
     const ImpossibleFlow& c = GetParam();
-    const auto r = PhaseChangeFlowRate(c.T_degC, c.Q_kW, c.fluid, c.yourData);
+    const auto r = PhaseChangeFlowRate(c.t, c.q, c.fluid, c.yourData);
     EXPECT_FALSE(r.outcome.solved());
     EXPECT_EQ(r.outcome.message, "There is no solution");
 }
@@ -319,16 +318,21 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(
     Inputs, PhaseChangeFailures,
     ::testing::Values(
-        ImpossibleFlow{"YourDataEqualEnthalpies", PhaseChangeFluid::YourData, 45.0, 1050.0, {400.0, 400.0}},
         ImpossibleFlow{
-            "YourDataLiquidAboveVapour", PhaseChangeFluid::YourData, 45.0, 1050.0, {400.0, 2500.0}},
+            "YourDataEqualEnthalpies", PhaseChangeFluid::YourData, 45.0, 1050.0, {.hv = 400.0, .hl = 400.0}},
+        ImpossibleFlow{"YourDataLiquidAboveVapour",
+                       PhaseChangeFluid::YourData,
+                       45.0,
+                       1050.0,
+                       {.hv = 400.0, .hl = 2500.0}},
         ImpossibleFlow{"SteamFarOutsideFit", PhaseChangeFluid::Steam, 1e6, 1000.0, {}},
         ImpossibleFlow{"R22NegativePressure", PhaseChangeFluid::R22, -100.0, 1000.0, {}},
         ImpossibleFlow{"TemperatureNotANumber", PhaseChangeFluid::R12, kNaN, 1000.0, {}},
         ImpossibleFlow{"DutyNotANumber", PhaseChangeFluid::Steam, 100.0, kNaN, {}},
         // A negative duty gave a negative mass flow.
         ImpossibleFlow{"NegativeDuty", PhaseChangeFluid::Steam, 30.0, -86.47, {}},
-        ImpossibleFlow{"NegativeDutyYourData", PhaseChangeFluid::YourData, 45.0, -1.0, {2500.0, 400.0}},
+        ImpossibleFlow{
+            "NegativeDutyYourData", PhaseChangeFluid::YourData, 45.0, -1.0, {.hv = 2500.0, .hl = 400.0}},
         ImpossibleFlow{"IndexAboveList", static_cast<PhaseChangeFluid>(7), 100.0, 1000.0, {}},
         ImpossibleFlow{"IndexBelowList", static_cast<PhaseChangeFluid>(-1), 100.0, 1000.0, {}}),
     CaseName());

@@ -453,6 +453,23 @@ inline GeneralResultTexts shownTexts(FlowArrangement a, int problem, const Gener
     return GeneralResults(s, kPoint);
 }
 
+// The single solution's result table shows every quantity of an operating point, one row each: a
+// quantity added to OperatingPoint without its row does not compile here, so the loops below check
+// it too.
+static_assert(sizeof(OperatingPoint) == kSingleSolutionResults.size() * sizeof(double));
+
+// Every quantity of a point finite.
+inline bool finite(const OperatingPoint& p) {
+    return std::ranges::all_of(kSingleSolutionResults,
+                               [&p](const GeneralResultRow& row) { return std::isfinite(p.*row.value); });
+}
+
+// The solver's numbers are the literal steps', bit for bit, quantity by quantity.
+inline void expectSameNumbers(const OperatingPoint& got, const OperatingPoint& literal) {
+    for (const GeneralResultRow& row : kSingleSolutionResults)
+        EXPECT_EQ(got.*row.value, literal.*row.value) << row.control;
+}
+
 // The solver's labels show what the literal ones show, label by label.
 inline void expectSameTexts(const GeneralResult& result, const GeneralResultTexts& literal) {
     ASSERT_TRUE(result.solution);
@@ -507,13 +524,13 @@ inline GeneralInputs operatingPoint(testsupport::SeededSample& u, FlowArrangemen
     const double omega = coldIsWmin ? wc / wh : wh / wc;
     const double q =
         effectiveness(ntu, omega, a, coldIsWmin ? WminSide::Cold : WminSide::Hot) * wmin * (thIn - tcIn);
-    return {wh,
-            wc,
-            thIn,
-            typed(thIn - q / wh, decimals),
-            tcIn,
-            typed(tcIn + q / wc, decimals),
-            std::max(0.01, typed(ntu * wmin))};
+    return {.wh = wh,
+            .wc = wc,
+            .thIn = thIn,
+            .thOut = typed(thIn - q / wh, decimals),
+            .tcIn = tcIn,
+            .tcOut = typed(tcIn + q / wc, decimals),
+            .ua = std::max(0.01, typed(ntu * wmin))};
 }
 
 inline std::string arrangementName(const ::testing::TestParamInfo<int>& p) {

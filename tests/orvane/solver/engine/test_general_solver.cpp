@@ -89,7 +89,8 @@ TEST_P(SolvedProblems, ShowTheExpectedTexts) {
 // Counter-flow operating point Wh 3, Wc 3.5, Th,in 88, Th,out 42, Tc,in 15, Tc,out 54.4, UA 4.57,
 // with the two sought quantities left out.
 GeneralInputs counterFlowPoint(int problem) {
-    GeneralInputs in{3.0, 3.5, 88.0, 42.0, 15.0, 54.4, 4.57};
+    GeneralInputs in{
+        .wh = 3.0, .wc = 3.5, .thIn = 88.0, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 4.57};
     switch (problem) {
     case 8:
         in.thIn.reset(), in.thOut.reset();
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P1_CounterFlow",
                    kCounter,
                    1,
-                   {3.0, 3.5, std::nullopt, 42.0, 15.0, 54.4, std::nullopt},
+                   {.wh = 3.0, .wc = 3.5, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4},
                    {{"Label10", "3.00"},
                     {"Label11", "88.0"},
                     {"Label12", "42.0"},
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P7_CounterFlow",
                    kCounter,
                    7,
-                   {std::nullopt, std::nullopt, 88.0, 42.0, 15.0, 54.4, 4.57},
+                   {.thIn = 88.0, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 4.57},
                    {{"Label17", "0.8565"},
                     {"Label18", "0.6301"},
                     {"Label10", "3.00"},
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P14_ParallelFlow",
                    kParallel,
                    14,
-                   {std::nullopt, 3.5, std::nullopt, 60.0, 15.0, 54.4, 4.5},
+                   {.wc = 3.5, .thOut = 60.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 4.5},
                    {{"Label10", "2.99"}, {"Label11", "106.1"}, {"Label14", "4.50"}, {"Label22", "15.0"}},
                    {},
                    {.scanStop = 9, .chordSteps = 5}},
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P16_ParallelFlow",
                    kParallel,
                    16,
-                   {3.0, std::nullopt, 106.0, 60.0, std::nullopt, 54.4, 4.5},
+                   {.wh = 3.0, .thIn = 106.0, .thOut = 60.0, .tcOut = 54.4, .ua = 4.5},
                    {{"Label21", "3.49"}, {"Label22", "14.8"}},
                    {},
                    {.scanStop = 12, .chordSteps = 1}},
@@ -220,21 +221,21 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P14_CounterFlow",
                    kCounter,
                    14,
-                   {std::nullopt, 3.5, std::nullopt, 67.0, 15.0, 70.5, 4.5},
+                   {.wc = 3.5, .thOut = 67.0, .tcIn = 15.0, .tcOut = 70.5, .ua = 4.5},
                    {{"Label10", "4.99"}, {"Label11", "105.9"}},
                    {},
                    {.scanStop = 15}},
         SolvedCase{"P19_CounterFlow",
                    kCounter,
                    19,
-                   {4.0, std::nullopt, 90.0, std::nullopt, 15.0, 60.0, 4.5},
+                   {.wh = 4.0, .thIn = 90.0, .tcIn = 15.0, .tcOut = 60.0, .ua = 4.5},
                    {{"Label21", "3.35"}, {"Label12", "52.3"}},
                    {},
                    {.scanStop = 9, .chordSteps = 5}},
         SolvedCase{"P18_CounterFlow_TwoSolutions",
                    kCounter,
                    18,
-                   {3.0, std::nullopt, std::nullopt, 42.0, 15.0, 54.4, 4.57},
+                   {.wh = 3.0, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 4.57},
                    {{"Label10", "3.00"}, {"Label21", "1.08"}, {"Label11", "56.2"},  {"Label15", "42.63"},
                     {"Label16", "4.23"}, {"Label17", "0.36"}, {"Label19", "9.3"},   {"Label20", "9.3"},
                     {"Label41", "3.49"}, {"Label33", "87.9"}, {"Label35", "137.7"}, {"Label36", "1.52"},
@@ -245,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P20_CounterFlow_TwoSolutions",
                    kCounter,
                    20,
-                   {std::nullopt, 3.5, 88.0, 42.0, std::nullopt, 54.4, 4.57},
+                   {.wc = 3.5, .thIn = 88.0, .thOut = 42.0, .tcOut = 54.4, .ua = 4.57},
                    {{"Label10", "1.08"},
                     {"Label32", "3.00"},
                     {"Label22", "40.2"},
@@ -262,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P18_ParallelFlow_OneSolution",
                    kParallel,
                    18,
-                   {3.0, std::nullopt, std::nullopt, 60.0, 15.0, 54.4, 4.5},
+                   {.wh = 3.0, .thOut = 60.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 4.5},
                    {{"Label41", "3.49"},
                     {"Label33", "105.9"},
                     {"Label10", "3.00"},
@@ -287,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P12_UnmixedCrossFlowAtLargeNtu",
                    FlowArrangement::CrossFlowBothUnmixed,
                    12,
-                   {1.0, 1.001, 100.0, std::nullopt, 20.0, std::nullopt, 70.0},
+                   {.wh = 1.0, .wc = 1.001, .thIn = 100.0, .tcIn = 20.0, .ua = 70.0},
                    {{"Label18", "0.9331"},
                     {"Label16", "70.00"},
                     {"Label17", "0.9990"},
@@ -299,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P7_CounterFlowBalanced",
                    kCounter,
                    7,
-                   {std::nullopt, std::nullopt, 64.4, 25.0, 10.0, 49.4, 4.0},
+                   {.thIn = 64.4, .thOut = 25.0, .tcIn = 10.0, .tcOut = 49.4, .ua = 4.0},
                    {{"Label10", "1.52"}, {"Label21", "1.52"}, {"Label16", "2.63"}, {"Label17", "1.0000"}},
                    {},
                    {}},
@@ -307,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P12_CounterFlowBalancedLmtd",
                    kCounter,
                    12,
-                   {2.26, 2.26, 98.1, std::nullopt, 20.2, std::nullopt, 11.57},
+                   {.wh = 2.26, .wc = 2.26, .thIn = 98.1, .tcIn = 20.2, .ua = 11.57},
                    {{"Label20", "12.7"}, {"Label19", "12.7"}, {"Label17", "1.0000"}},
                    {},
                    {}},
@@ -315,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P12_ColdMixedOnWminSide",
                    FlowArrangement::CrossFlowColdMixed,
                    12,
-                   {5.0, 3.5, 100.0, std::nullopt, 15.0, std::nullopt, 4.57},
+                   {.wh = 5.0, .wc = 3.5, .thIn = 100.0, .tcIn = 15.0, .ua = 4.57},
                    {{"Label18", "0.5751"}, {"Label15", "171.1"}, {"Label12", "65.8"}, {"Label23", "63.9"}},
                    {},
                    {}},
@@ -323,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P12_HotMixedOnWmaxSide",
                    FlowArrangement::CrossFlowHotMixed,
                    12,
-                   {5.0, 3.5, 100.0, std::nullopt, 15.0, std::nullopt, 4.57},
+                   {.wh = 5.0, .wc = 3.5, .thIn = 100.0, .tcIn = 15.0, .ua = 4.57},
                    {{"Label18", "0.5710"}, {"Label15", "169.9"}, {"Label12", "66.0"}, {"Label23", "63.5"}},
                    {},
                    {}},
@@ -333,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P1_BothMixedTargetBetweenWholeNtus",
                    FlowArrangement::CrossFlowBothMixed,
                    1,
-                   {35.5, 27.93, std::nullopt, 69.75, 33.71, 78.7, std::nullopt},
+                   {.wh = 35.5, .wc = 27.93, .thOut = 69.75, .tcIn = 33.71, .tcOut = 78.7},
                    {{"Label11", "105.1"},
                     {"Label14", "83.79"},
                     {"Label15", "1256.6"},
@@ -349,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P7_BothMixedTargetBetweenWholeNtus",
                    FlowArrangement::CrossFlowBothMixed,
                    7,
-                   {std::nullopt, std::nullopt, 105.15, 69.75, 33.71, 78.75, 83.79},
+                   {.thIn = 105.15, .thOut = 69.75, .tcIn = 33.71, .tcOut = 78.75, .ua = 83.79},
                    {{"Label10", "34.65"},
                     {"Label21", "27.23"},
                     {"Label15", "1226.5"},
@@ -365,14 +366,14 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P18_ColdMixed_TestData",
                    FlowArrangement::CrossFlowColdMixed,
                    18,
-                   {3.0, std::nullopt, std::nullopt, 60.0, 15.0, 54.4, 3.26},
+                   {.wh = 3.0, .thOut = 60.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 3.26},
                    {{"Label10", "3.00"}, {"Label22", "15.0"}},
                    {"Label11", "Label13", "Label15", "Label21"},
                    {.k1 = 0}},
         SolvedCase{"P18_HotMixed_TestData",
                    FlowArrangement::CrossFlowHotMixed,
                    18,
-                   {3.0, std::nullopt, std::nullopt, 60.0, 15.0, 54.4, 3.24},
+                   {.wh = 3.0, .thOut = 60.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 3.24},
                    {{"Label10", "3.00"}, {"Label22", "15.0"}},
                    {"Label11", "Label21"},
                    {.k1 = 0}}),
@@ -388,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P18_ParallelMeanOnTheWrongSide",
                    kParallel,
                    18,
-                   {1.9, std::nullopt, std::nullopt, 141.0, 131.0, 132.0, 0.00897},
+                   {.wh = 1.9, .thOut = 141.0, .tcIn = 131.0, .tcOut = 132.0, .ua = 0.00897},
                    {{"Label41", "0.09"},
                     {"Label33", "141.0"},
                     {"Label35", "0.1"},
@@ -409,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P18_ParallelMeanFarFromTheRoot",
                    kParallel,
                    18,
-                   {29.81, std::nullopt, std::nullopt, 185.5, 95.3, 111.03, 0.62},
+                   {.wh = 29.81, .thOut = 185.5, .tcIn = 95.3, .tcOut = 111.03, .ua = 0.62},
                    {{"Label41", "3.27"},
                     {"Label33", "187.2"},
                     {"Label35", "51.4"},
@@ -426,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P9_CounterFlowNegativeDenominator",
                    kCounter,
                    9,
-                   {1.0, 1.0, std::nullopt, 20.0, std::nullopt, 80.0, 5.0},
+                   {.wh = 1.0, .wc = 1.0, .thOut = 20.0, .tcOut = 80.0, .ua = 5.0},
                    {{"Label11", "95.0"}, {"Label22", "5.0"}, {"Label15", "75.0"}, {"Label18", "0.8333"}},
                    {},
                    {}},
@@ -437,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P18_ColdMixedTargetRatioOfAHundredthOfAKelvin",
                    FlowArrangement::CrossFlowColdMixed,
                    18,
-                   {26.27, std::nullopt, std::nullopt, 125.17, 111.81, 111.82, 0.0015862},
+                   {.wh = 26.27, .thOut = 125.17, .tcIn = 111.81, .tcOut = 111.82, .ua = 0.0015862},
                    {{"Label41", "2.12"},
                     {"Label33", "125.2"},
                     {"Label36", "0.00"},
@@ -453,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P18_CounterFlowHotOutletOfAMillionDegrees",
                    kCounter,
                    18,
-                   {16.83, std::nullopt, std::nullopt, 1e6, 0.0, 173.83, 0.00002},
+                   {.wh = 16.83, .thOut = 1e6, .tcIn = 0.0, .tcOut = 173.83, .ua = 0.00002},
                    {{"Label41", "0.12"},
                     {"Label33", "1000001.2"},
                     {"Label34", "1000000.6"},
@@ -473,7 +474,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P16_CounterFlowWcATwentiethOfWh",
                    kCounter,
                    16,
-                   {10.0, std::nullopt, 120.0, 115.7158, std::nullopt, 105.6839, 1.0},
+                   {.wh = 10.0, .thIn = 120.0, .thOut = 115.7158, .tcOut = 105.6839, .ua = 1.0},
                    {{"Label21", "0.50"},
                     {"Label22", "20.0"},
                     {"Label15", "42.8"},
@@ -486,7 +487,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P14_CounterFlowWhThirtyTimesWc",
                    kCounter,
                    14,
-                   {std::nullopt, 1.0, std::nullopt, 146.2756, 20.0, 131.7323, 2.0},
+                   {.wc = 1.0, .thOut = 146.2756, .tcIn = 20.0, .tcOut = 131.7323, .ua = 2.0},
                    {{"Label10", "30.00"},
                     {"Label11", "150.0"},
                     {"Label15", "111.7"},
@@ -505,7 +506,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P4_BalancedCounterFlowAtNtu24",
                    kCounter,
                    4,
-                   {4.0, 4.0, 80.0, 3.2, 0.0, std::nullopt, std::nullopt},
+                   {.wh = 4.0, .wc = 4.0, .thIn = 80.0, .thOut = 3.2, .tcIn = 0.0},
                    {{"Label14", "96.00"},
                     {"Label15", "307.2"},
                     {"Label16", "24.00"},
@@ -519,7 +520,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"P7_BalancedCounterFlowAtNtu24",
                    kCounter,
                    7,
-                   {std::nullopt, std::nullopt, 80.0, 3.2, 0.0, 76.8, 96.0},
+                   {.thIn = 80.0, .thOut = 3.2, .tcIn = 0.0, .tcOut = 76.8, .ua = 96.0},
                    {{"Label10", "4.00"}, {"Label21", "4.00"}, {"Label16", "24.00"}, {"Label15", "307.2"}},
                    {},
                    {.scanStop = 25}}),
@@ -551,7 +552,13 @@ TEST_P(PastTheScan, EveryNtuProblemAnswersAPhysicalStateWhoseDutiesAgree) {
     const auto e = EffectivenessFromNtu(c.ntu, wmin / std::max(c.wh, c.wc), c.arrangement, side(c.wh, c.wc));
     ASSERT_TRUE(e);
     const double q = *e * wmin * (c.thIn - c.tcIn);
-    const GeneralInputs state{c.wh, c.wc, c.thIn, c.thIn - q / c.wh, c.tcIn, c.tcIn + q / c.wc, c.ntu * wmin};
+    const GeneralInputs state{.wh = c.wh,
+                              .wc = c.wc,
+                              .thIn = c.thIn,
+                              .thOut = c.thIn - q / c.wh,
+                              .tcIn = c.tcIn,
+                              .tcOut = c.tcIn + q / c.wc,
+                              .ua = c.ntu * wmin};
     for (int problem = 1; problem <= 7; ++problem) {
         SCOPED_TRACE(testing::Message() << "problem " << problem);
         const GeneralResult result = SolveGeneralProblem(c.arrangement, problem, state);
@@ -594,7 +601,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GeneralResultTexts, CommaLocaleUsesItsDecimalSeparator) {
     const auto result =
-        SolveGeneralProblem(kCounter, 1, {3.0, 3.5, std::nullopt, 42.0, 15.0, 54.4, std::nullopt});
+        SolveGeneralProblem(kCounter, 1, {.wh = 3.0, .wc = 3.5, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4});
     ASSERT_TRUE(result.outcome.solved());
     const auto labels = GeneralResults(*result.solution, kComma).shown;
     EXPECT_EQ(common::textFor(labels, "Label11"), "88,0");
@@ -617,8 +624,10 @@ TEST(GeneralResultTexts, SingleSolutionWritesTheFirstColumnOnly) {
 // The boxes of the sought quantities are not read, even when they hold numbers (as after "Test data").
 TEST(SolveGeneralProblem, SoughtBoxesAreNotRead) {
     const auto plain =
-        SolveGeneralProblem(kCounter, 1, {3.0, 3.5, std::nullopt, 42.0, 15.0, 54.4, std::nullopt});
-    const auto filled = SolveGeneralProblem(kCounter, 1, {3.0, 3.5, 999.0, 42.0, 15.0, 54.4, 0.0});
+        SolveGeneralProblem(kCounter, 1, {.wh = 3.0, .wc = 3.5, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4});
+    const auto filled = SolveGeneralProblem(
+        kCounter, 1,
+        {.wh = 3.0, .wc = 3.5, .thIn = 999.0, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 0.0});
     ASSERT_TRUE(plain.outcome.solved() && filled.outcome.solved());
     const auto a = GeneralResults(*plain.solution, kPoint).shown;
     const auto b = GeneralResults(*filled.solution, kPoint).shown;
@@ -664,7 +673,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"P1_ParallelTargetOutOfReach",
                     kParallel,
                     1,
-                    {3.0, 3.5, kNone, 42.0, 15.0, 54.4, kNone},
+                    {.wh = 3.0, .wc = 3.5, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4},
                     kNoSolution,
                     ""},
         // Cross flow with both fluids mixed: the target 0.638843 lies above the relation's
@@ -672,7 +681,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"P1_BothMixedTargetAboveItsMaximum",
                     FlowArrangement::CrossFlowBothMixed,
                     1,
-                    {35.5, 27.93, kNone, 69.75, 33.71, 80.0, kNone},
+                    {.wh = 35.5, .wc = 27.93, .thOut = 69.75, .tcIn = 33.71, .tcOut = 80.0},
                     kNoSolution,
                     ""},
         // Effectiveness 1 is the limit of counter flow and of balanced cross flow with both fluids
@@ -681,26 +690,26 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"P4_CounterFlowEffectivenessOne",
                     kCounter,
                     4,
-                    {4.0, 2.0, 80.0, 40.0, 0.0, kNone, kNone},
+                    {.wh = 4.0, .wc = 2.0, .thIn = 80.0, .thOut = 40.0, .tcIn = 0.0},
                     kNoSolution,
                     ""},
         FailureCase{"P4_BalancedUnmixedCrossFlowEffectivenessOne",
                     FlowArrangement::CrossFlowBothUnmixed,
                     4,
-                    {2.0, 2.0, 100.0, 0.0, 0.0, kNone, kNone},
+                    {.wh = 2.0, .wc = 2.0, .thIn = 100.0, .thOut = 0.0, .tcIn = 0.0},
                     kNoSolution,
                     ""},
         FailureCase{"P4_OneShellPassAboveItsLimit",
                     FlowArrangement::OneShellPass,
                     4,
-                    {2.0, 2.0, 100.0, 40.0, 0.0, kNone, kNone},
+                    {.wh = 2.0, .wc = 2.0, .thIn = 100.0, .thOut = 40.0, .tcIn = 0.0},
                     kNoSolution,
                     ""},
         // Th,out below Tc,out: the residual is positive already at the first trial.
         FailureCase{"P14_ParallelPositiveFirstTrial",
                     kParallel,
                     14,
-                    {kNone, 3.5, kNone, 50.0, 15.0, 54.4, 4.5},
+                    {.wc = 3.5, .thOut = 50.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 4.5},
                     kNoSolution,
                     ""},
         // The hot stream cooled by 70 of the 80 K between the inlets (effectiveness 0.875) at NTU 1 of
@@ -709,103 +718,178 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"P17_CounterFlowTargetAboveItsLimit",
                     kCounter,
                     17,
-                    {3.0, kNone, 100.0, 30.0, 20.0, kNone, 3.0},
+                    {.wh = 3.0, .thIn = 100.0, .thOut = 30.0, .tcIn = 20.0, .ua = 3.0},
                     kNoSolution,
                     ""},
-        FailureCase{"P1_ZeroWh", kCounter, 1, {0.0, 3.5, kNone, 42.0, 15.0, 54.4, kNone}, kNoSolution, ""},
-        FailureCase{"P3_ZeroWc", kCounter, 3, {3.0, 0.0, 88.0, 42.0, kNone, 54.4, kNone}, kNoSolution, ""},
+        FailureCase{"P1_ZeroWh",
+                    kCounter,
+                    1,
+                    {.wh = 0.0, .wc = 3.5, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4},
+                    kNoSolution,
+                    ""},
+        FailureCase{"P3_ZeroWc",
+                    kCounter,
+                    3,
+                    {.wh = 3.0, .wc = 0.0, .thIn = 88.0, .thOut = 42.0, .tcOut = 54.4},
+                    kNoSolution,
+                    ""},
         FailureCase{"P5_EqualHotTemperatures",
                     kCounter,
                     5,
-                    {kNone, 3.5, 88.0, 88.0, 15.0, 54.4, kNone},
+                    {.wc = 3.5, .thIn = 88.0, .thOut = 88.0, .tcIn = 15.0, .tcOut = 54.4},
                     kNoSolution,
                     ""},
         FailureCase{"P6_EqualColdTemperatures",
                     kCounter,
                     6,
-                    {3.0, kNone, 88.0, 42.0, 15.0, 15.0, kNone},
+                    {.wh = 3.0, .thIn = 88.0, .thOut = 42.0, .tcIn = 15.0, .tcOut = 15.0},
                     kNoSolution,
                     ""},
-        FailureCase{"P7_ZeroUA", kCounter, 7, {kNone, kNone, 88.0, 42.0, 15.0, 54.4, 0.0}, kNoSolution, ""},
+        FailureCase{"P7_ZeroUA",
+                    kCounter,
+                    7,
+                    {.thIn = 88.0, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 0.0},
+                    kNoSolution,
+                    ""},
         FailureCase{"P8_ZeroWc",
                     FlowArrangement::OneShellPass,
                     8,
-                    {3.0, 0.0, kNone, kNone, 15.0, 54.4, 4.89},
+                    {.wh = 3.0, .wc = 0.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 4.89},
                     kNoSolution,
                     ""},
-        FailureCase{"P12_ZeroUA", kCounter, 12, {3.0, 3.5, 88.0, kNone, 15.0, kNone, 0.0}, kNoSolution, ""},
-        FailureCase{
-            "P15_EqualInlets", kCounter, 15, {kNone, 3.5, 15.0, kNone, 15.0, 54.4, 4.5}, kNoSolution, ""},
-        FailureCase{"P17_ZeroUA", kCounter, 17, {3.0, kNone, 88.0, 42.0, 15.0, kNone, 0.0}, kNoSolution, ""},
+        FailureCase{"P12_ZeroUA",
+                    kCounter,
+                    12,
+                    {.wh = 3.0, .wc = 3.5, .thIn = 88.0, .tcIn = 15.0, .ua = 0.0},
+                    kNoSolution,
+                    ""},
+        FailureCase{"P15_EqualInlets",
+                    kCounter,
+                    15,
+                    {.wc = 3.5, .thIn = 15.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 4.5},
+                    kNoSolution,
+                    ""},
+        FailureCase{"P17_ZeroUA",
+                    kCounter,
+                    17,
+                    {.wh = 3.0, .thIn = 88.0, .thOut = 42.0, .tcIn = 15.0, .ua = 0.0},
+                    kNoSolution,
+                    ""},
         FailureCase{"P19_ZeroWh",
                     FlowArrangement::CrossFlowBothUnmixed,
                     19,
-                    {0.0, kNone, 90.0, kNone, 15.0, 60.0, 4.5},
+                    {.wh = 0.0, .thIn = 90.0, .tcIn = 15.0, .tcOut = 60.0, .ua = 4.5},
                     kNoSolution,
                     ""},
         // Th,out below Tc,in makes the target ratio negative: no sign change.
         FailureCase{"P18_HotOutletBelowColdInlet",
                     kCounter,
                     18,
-                    {3.0, kNone, kNone, 10.0, 15.0, 54.4, 4.57},
+                    {.wh = 3.0, .thOut = 10.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 4.57},
                     kNoSolution,
                     "Text1"},
         FailureCase{"P18_HotOutletAtColdInlet",
                     kCounter,
                     18,
-                    {3.0, kNone, kNone, 15.0, 15.0, 54.4, 4.57},
+                    {.wh = 3.0, .thOut = 15.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 4.57},
                     kNoSolution,
                     ""},
         FailureCase{"P18_ZeroWh",
                     FlowArrangement::CrossFlowBothUnmixed,
                     18,
-                    {0.0, kNone, kNone, 42.0, 15.0, 54.4, 4.57},
+                    {.wh = 0.0, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 4.57},
                     kNoSolution,
                     ""},
         // Refused givens are not "no solution at all": the given capacity rate stays.
-        FailureCase{"P18_ZeroUA", kCounter, 18, {3.0, kNone, kNone, 42.0, 15.0, 54.4, 0.0}, kNoSolution, ""},
+        FailureCase{"P18_ZeroUA",
+                    kCounter,
+                    18,
+                    {.wh = 3.0, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 0.0},
+                    kNoSolution,
+                    ""},
         // Th,in below Tc,out: every residual is negative, no sign change.
         FailureCase{"P20_HotInletBelowColdOutlet",
                     kCounter,
                     20,
-                    {kNone, 3.5, 50.0, 42.0, kNone, 54.4, 4.57},
+                    {.wc = 3.5, .thIn = 50.0, .thOut = 42.0, .tcOut = 54.4, .ua = 4.57},
                     kNoSolution,
                     "Text2"},
-        FailureCase{"P20_ZeroWc", kCounter, 20, {kNone, 0.0, 88.0, 42.0, kNone, 54.4, 4.57}, kNoSolution, ""},
+        FailureCase{"P20_ZeroWc",
+                    kCounter,
+                    20,
+                    {.wc = 0.0, .thIn = 88.0, .thOut = 42.0, .tcOut = 54.4, .ua = 4.57},
+                    kNoSolution,
+                    ""},
         FailureCase{"P20_ZeroUA",
                     FlowArrangement::CrossFlowBothUnmixed,
                     20,
-                    {kNone, 3.5, 88.0, 42.0, kNone, 54.4, 0.0},
+                    {.wc = 3.5, .thIn = 88.0, .thOut = 42.0, .tcOut = 54.4, .ua = 0.0},
                     kNoSolution,
                     ""},
         // Counter-flow states that satisfy every relation but put a temperature below absolute zero
         // (the one named, by hand from the relations; a reversed exchanger, the "hot" fluid the
         // colder, where Q is negative). The boxes stay as typed.
-        FailureCase{
-            "P1_ThInMinus300", kCounter, 1, {1.0, 10.0, kNone, 0.0, 100.0, 70.0, kNone}, kNoSolution, ""},
-        FailureCase{
-            "P3_TcInMinus400", kCounter, 3, {1.0, 0.25, 100.0, 0.0, kNone, 0.0, kNone}, kNoSolution, ""},
-        FailureCase{
-            "P8_ThInMinus333", kCounter, 8, {10.0, 10.0, kNone, kNone, 10.0, 0.0, 0.3}, kNoSolution, ""},
-        FailureCase{
-            "P9_TcInMinus500", kCounter, 9, {1.0, 1.0, kNone, 0.0, kNone, 100.0, 1.2}, kNoSolution, ""},
-        FailureCase{
-            "P10_ThInMinus300", kCounter, 10, {1.0, 1.0, kNone, 0.0, 300.0, kNone, 1.0}, kNoSolution, ""},
-        FailureCase{
-            "P11_TcInMinus300", kCounter, 11, {1.0, 1.0, 300.0, kNone, kNone, 0.0, 1.0}, kNoSolution, ""},
-        FailureCase{
-            "P13_TcInMinus400", kCounter, 13, {1.0, 1.0, 200.0, 0.0, kNone, kNone, 0.5}, kNoSolution, ""},
+        FailureCase{"P1_ThInMinus300",
+                    kCounter,
+                    1,
+                    {.wh = 1.0, .wc = 10.0, .thOut = 0.0, .tcIn = 100.0, .tcOut = 70.0},
+                    kNoSolution,
+                    ""},
+        FailureCase{"P3_TcInMinus400",
+                    kCounter,
+                    3,
+                    {.wh = 1.0, .wc = 0.25, .thIn = 100.0, .thOut = 0.0, .tcOut = 0.0},
+                    kNoSolution,
+                    ""},
+        FailureCase{"P8_ThInMinus333",
+                    kCounter,
+                    8,
+                    {.wh = 10.0, .wc = 10.0, .tcIn = 10.0, .tcOut = 0.0, .ua = 0.3},
+                    kNoSolution,
+                    ""},
+        FailureCase{"P9_TcInMinus500",
+                    kCounter,
+                    9,
+                    {.wh = 1.0, .wc = 1.0, .thOut = 0.0, .tcOut = 100.0, .ua = 1.2},
+                    kNoSolution,
+                    ""},
+        FailureCase{"P10_ThInMinus300",
+                    kCounter,
+                    10,
+                    {.wh = 1.0, .wc = 1.0, .thOut = 0.0, .tcIn = 300.0, .ua = 1.0},
+                    kNoSolution,
+                    ""},
+        FailureCase{"P11_TcInMinus300",
+                    kCounter,
+                    11,
+                    {.wh = 1.0, .wc = 1.0, .thIn = 300.0, .tcOut = 0.0, .ua = 1.0},
+                    kNoSolution,
+                    ""},
+        FailureCase{"P13_TcInMinus400",
+                    kCounter,
+                    13,
+                    {.wh = 1.0, .wc = 1.0, .thIn = 200.0, .thOut = 0.0, .ua = 0.5},
+                    kNoSolution,
+                    ""},
         // Wh 0.25 and Wc 0.25 with Th,in -400 or Tc,in -400, found by the scans.
-        FailureCase{
-            "P14_ThInMinus400", kCounter, 14, {kNone, 1.0, kNone, 52.4, 150.0, 36.9, 0.5}, kNoSolution, ""},
-        FailureCase{
-            "P16_TcInMinus400", kCounter, 16, {1.0, kNone, 150.0, 36.9, kNone, 52.4, 0.5}, kNoSolution, ""},
+        FailureCase{"P14_ThInMinus400",
+                    kCounter,
+                    14,
+                    {.wc = 1.0, .thOut = 52.4, .tcIn = 150.0, .tcOut = 36.9, .ua = 0.5},
+                    kNoSolution,
+                    ""},
+        FailureCase{"P16_TcInMinus400",
+                    kCounter,
+                    16,
+                    {.wh = 1.0, .thIn = 150.0, .thOut = 36.9, .tcOut = 52.4, .ua = 0.5},
+                    kNoSolution,
+                    ""},
         // One sign change, at Wh 21.5 with Tc,in -814 (pinned from an earlier run): a solution found
         // but not a state, so the given capacity rate stays.
         FailureCase{"P20_OnlySolutionBelowAbsoluteZero",
                     kCounter,
                     20,
-                    {kNone, 1.0, 100.0, 60.0, kNone, 50.0, 3.0},
+                    {.wc = 1.0, .thIn = 100.0, .thOut = 60.0, .tcOut = 50.0, .ua = 3.0},
                     kNoSolution,
                     ""},
         // Mirror states: every relation holds with the "hot" fluid heated and the "cold" one cooled
@@ -814,13 +898,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"P12_CounterFlowInletsSwapped",
                     kCounter,
                     12,
-                    {3.0, 3.5, 20.0, kNone, 50.0, kNone, 4.57},
+                    {.wh = 3.0, .wc = 3.5, .thIn = 20.0, .tcIn = 50.0, .ua = 4.57},
                     kNoSolution,
                     ""},
         FailureCase{"P13_CounterFlowHotPairTypedOutletFirst",
                     kCounter,
                     13,
-                    {3.0, 3.5, 42.0, 88.0, kNone, kNone, 4.57},
+                    {.wh = 3.0, .wc = 3.5, .thIn = 42.0, .thOut = 88.0, .ua = 4.57},
                     kNoSolution,
                     ""},
         // Tc,out below Tc,in: both sign changes are mirror states (Th,in 36.9 below Th,out 52.4 at
@@ -828,17 +912,27 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"P18_ColdStreamCooledInBothSolutions",
                     kCounter,
                     18,
-                    {0.25, kNone, kNone, 52.4, 150.0, 36.9, 0.5},
+                    {.wh = 0.25, .thOut = 52.4, .tcIn = 150.0, .tcOut = 36.9, .ua = 0.5},
                     kNoSolution,
                     ""},
         FailureCase{
-            "P0_NoSuchProblem", kCounter, 0, {3.0, 3.5, 88.0, 42.0, 15.0, 54.4, 4.57}, kNoSolution, ""},
+            "P0_NoSuchProblem",
+            kCounter,
+            0,
+            {.wh = 3.0, .wc = 3.5, .thIn = 88.0, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 4.57},
+            kNoSolution,
+            ""},
         FailureCase{
-            "P22_NoSuchProblem", kCounter, 22, {3.0, 3.5, 88.0, 42.0, 15.0, 54.4, 4.57}, kNoSolution, ""},
+            "P22_NoSuchProblem",
+            kCounter,
+            22,
+            {.wh = 3.0, .wc = 3.5, .thIn = 88.0, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 4.57},
+            kNoSolution,
+            ""},
         FailureCase{"P1_MissingGiven",
                     kCounter,
                     1,
-                    {kNone, 3.5, kNone, 42.0, 15.0, 54.4, kNone},
+                    {.wc = 3.5, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4},
                     kIncompleteInputsMessage,
                     ""}),
     failureName);
@@ -846,7 +940,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Two sign changes, the second at Tc,in of about -401 degC: only the first solution is shown, a
 // degenerate one at effectiveness 1 (pinned from an earlier run).
 TEST(SolveGeneralProblem, TwoSolutionsShowOnlyTheOneAboveAbsoluteZero) {
-    const auto result = SolveGeneralProblem(kCounter, 20, {kNone, 0.25, 150.0, 36.9, kNone, 52.4, 0.5});
+    const auto result = SolveGeneralProblem(
+        kCounter, 20, {.wc = 0.25, .thIn = 150.0, .thOut = 36.9, .tcOut = 52.4, .ua = 0.5});
     ASSERT_TRUE(result.outcome.solved());
     EXPECT_GT(result.solution->diagnostics.k2, 0);
     ASSERT_TRUE(result.solution->first.has_value());
@@ -860,8 +955,10 @@ TEST(SolveGeneralProblem, TwoSolutionsShowOnlyTheOneAboveAbsoluteZero) {
 // checks, and no operating point has it: every problem that reads both boxes of the pair refuses,
 // on every arrangement.
 TEST(SolveGeneralProblem, PairsTypedOutletFirstHaveNoSolution) {
-    const GeneralInputs hotSwapped{3.0, 3.5, 42.0, 88.0, 15.0, 54.4, 4.57};
-    const GeneralInputs coldSwapped{3.0, 3.5, 88.0, 42.0, 54.4, 15.0, 4.57};
+    const GeneralInputs hotSwapped{
+        .wh = 3.0, .wc = 3.5, .thIn = 42.0, .thOut = 88.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 4.57};
+    const GeneralInputs coldSwapped{
+        .wh = 3.0, .wc = 3.5, .thIn = 88.0, .thOut = 42.0, .tcIn = 54.4, .tcOut = 15.0, .ua = 4.57};
     // Problems whose givens hold both hot, or both cold, temperatures.
     constexpr int kHotPairGiven[] = {3, 4, 5, 6, 7, 13, 16, 17, 20};
     constexpr int kColdPairGiven[] = {1, 2, 5, 6, 7, 8, 14, 15, 18};
@@ -881,8 +978,9 @@ TEST(SolveGeneralProblem, PairsTypedOutletFirstHaveNoSolution) {
 // Th,in below Tc,in gives a negative target effectiveness, on which the NTU search never ended.
 TEST(SolveGeneralProblem, NegativeTargetEndsWithTheMessageOnEveryArrangement) {
     for (int a = 1; a <= 8; ++a) {
-        const auto result = SolveGeneralProblem(static_cast<FlowArrangement>(a), 2,
-                                                {3.0, 3.5, 10.0, kNone, 15.0, 54.4, kNone});
+        const auto result =
+            SolveGeneralProblem(static_cast<FlowArrangement>(a), 2,
+                                {.wh = 3.0, .wc = 3.5, .thIn = 10.0, .tcIn = 15.0, .tcOut = 54.4});
         EXPECT_FALSE(result.outcome.solved()) << a;
         EXPECT_EQ(result.outcome.message, kNoSolution) << a;
     }
@@ -1040,10 +1138,13 @@ INSTANTIATE_TEST_SUITE_P(TrueStates, BeyondTheScan, ::testing::ValuesIn(beyondSc
 TEST(SolveGeneralProblem, HostileInputsEndInNumbersOrTheMessage) {
     const double values[] = {0.0, 1e-300, 1e-9, 3.0, 3.5, 15.0, 42.0, 88.0, 1e6, 1e12, 1e300};
     std::vector<GeneralInputs> inputs = {
-        {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},          {15.0, 15.0, 15.0, 15.0, 15.0, 15.0, 15.0},
-        {3.0, 3.5, 88.0, 42.0, 15.0, 54.4, 1e9},   // huge UA
-        {3.0, 3.5, 88.0, 42.0, 15.0, 54.4, 1e-12}, // tiny UA
-        {1.0, 1.001, 100.0, 20.0, 20.0, 100.0, 70.0},
+        {.wh = 0.0, .wc = 0.0, .thIn = 0.0, .thOut = 0.0, .tcIn = 0.0, .tcOut = 0.0, .ua = 0.0},
+        {.wh = 15.0, .wc = 15.0, .thIn = 15.0, .thOut = 15.0, .tcIn = 15.0, .tcOut = 15.0, .ua = 15.0},
+        {.wh = 3.0, .wc = 3.5, .thIn = 88.0, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 1e9},   // huge
+                                                                                                       // UA
+        {.wh = 3.0, .wc = 3.5, .thIn = 88.0, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 1e-12}, // tiny
+                                                                                                       // UA
+        {.wh = 1.0, .wc = 1.001, .thIn = 100.0, .thOut = 20.0, .tcIn = 20.0, .tcOut = 100.0, .ua = 70.0},
     };
     std::uint32_t seed = 12345;
     const auto pick = [&] {
@@ -1051,7 +1152,13 @@ TEST(SolveGeneralProblem, HostileInputsEndInNumbersOrTheMessage) {
         return values[(seed >> 16) % std::size(values)];
     };
     for (int i = 0; i < 24; ++i)
-        inputs.push_back({pick(), pick(), pick(), pick(), pick(), pick(), pick()});
+        inputs.push_back({.wh = pick(),
+                          .wc = pick(),
+                          .thIn = pick(),
+                          .thOut = pick(),
+                          .tcIn = pick(),
+                          .tcOut = pick(),
+                          .ua = pick()});
 
     for (int a = 1; a <= 8; ++a)
         for (int problem = 1; problem <= 21; ++problem)

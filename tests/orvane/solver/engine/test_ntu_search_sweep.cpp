@@ -155,17 +155,7 @@ void checkProblem(FlowArrangement a, int problem, const GeneralInputs& in, Count
         literal::expectSameTexts(result, literal::shownTexts(a, problem, in, literal::pointOf(literal)));
         const OperatingPoint& p = *result.solution->first;
         expectTheChordsStop(result, literal.chord, literal.target, kChordStepsKept, n);
-        if (literal.chord.steps <= kChordStepsKept) {
-            EXPECT_EQ(p.ua, literal.ua);
-            EXPECT_EQ(p.wh, literal.wh);
-            EXPECT_EQ(p.wc, literal.wc);
-            EXPECT_EQ(p.thIn, literal.thIn);
-            EXPECT_EQ(p.thOut, literal.thOut);
-            EXPECT_EQ(p.tcIn, literal.tcIn);
-            EXPECT_EQ(p.tcOut, literal.tcOut);
-            EXPECT_EQ(p.q, literal.q);
-            EXPECT_EQ(p.effectiveness, literal.target);
-        }
+        if (literal.chord.steps <= kChordStepsKept) literal::expectSameNumbers(p, literal::pointOf(literal));
     }
     if (result.outcome.solved()) {
         ASSERT_TRUE(literal.searched && shown);
@@ -308,33 +298,38 @@ TEST_P(CrawlingChords, StopWhereTheLiteralChordStops) {
     literal::expectSameTexts(result, literal::shownTexts(a, c.problem, c.inputs, literal::pointOf(literal)));
 }
 
-INSTANTIATE_TEST_SUITE_P(CrossFlowBothUnmixed, CrawlingChords,
-                         ::testing::Values(
-                             // The streams within 0.14 K.
-                             CrawlCase{"StreamsWithinATenthOfAKelvin",
-                                       4,
-                                       {6.8305239160086, 0.39301802225659549, 445.59830668148021,
-                                        445.59033256989301, 445.45971915176989, std::nullopt, std::nullopt},
-                                       174140},
-                             // The same temperatures at larger capacity rates: UA 100.00 as the chord stops,
-                             // 100.01 one step above it, where halving to the stop's place ended.
-                             CrawlCase{"StreamsWithinATenthOfAKelvinUaOnARoundingEdge",
-                                       4,
-                                       {89.775629885893693, 5.1655540538992568, 445.59830668148021,
-                                        445.59033256989301, 445.45971915176989, std::nullopt, std::nullopt},
-                                       174140},
-                             // Typed with two decimals.
-                             CrawlCase{"TypedWithTwoDecimals",
-                                       4,
-                                       {15.46, 2.42, 196.15, 179.43, 89.33, std::nullopt, std::nullopt},
-                                       10098},
-                             CrawlCase{"ProblemOneTypedWithTwoDecimals",
-                                       1,
-                                       {34.23, 1.58, std::nullopt, 107.52, 98.01, 107.98, std::nullopt},
-                                       24616}),
-                         [](const ::testing::TestParamInfo<CrawlCase>& p) {
-                             return std::string(p.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    CrossFlowBothUnmixed, CrawlingChords,
+    ::testing::Values(
+        // The streams within 0.14 K.
+        CrawlCase{"StreamsWithinATenthOfAKelvin",
+                  4,
+                  {.wh = 6.8305239160086,
+                   .wc = 0.39301802225659549,
+                   .thIn = 445.59830668148021,
+                   .thOut = 445.59033256989301,
+                   .tcIn = 445.45971915176989},
+                  174140},
+        // The same temperatures at larger capacity rates: UA 100.00 as the chord stops,
+        // 100.01 one step above it, where halving to the stop's place ended.
+        CrawlCase{"StreamsWithinATenthOfAKelvinUaOnARoundingEdge",
+                  4,
+                  {.wh = 89.775629885893693,
+                   .wc = 5.1655540538992568,
+                   .thIn = 445.59830668148021,
+                   .thOut = 445.59033256989301,
+                   .tcIn = 445.45971915176989},
+                  174140},
+        // Typed with two decimals.
+        CrawlCase{"TypedWithTwoDecimals",
+                  4,
+                  {.wh = 15.46, .wc = 2.42, .thIn = 196.15, .thOut = 179.43, .tcIn = 89.33},
+                  10098},
+        CrawlCase{"ProblemOneTypedWithTwoDecimals",
+                  1,
+                  {.wh = 34.23, .wc = 1.58, .thOut = 107.52, .tcIn = 98.01, .tcOut = 107.98},
+                  24616}),
+    [](const ::testing::TestParamInfo<CrawlCase>& p) { return std::string(p.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(AllArrangements, NtuSearchSweep, ::testing::Range(1, 9), literal::arrangementName);
 

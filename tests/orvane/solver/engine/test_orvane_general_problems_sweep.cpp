@@ -3,14 +3,14 @@
 // with the streams swapped or a pair typed outlet first, and temperatures in any order. Every answer
 // is a physical state. Wherever the literal steps give an operating point, the solver gives the same
 // numbers, bit for bit, and the window the same texts; where the literal capacity chord crawls past
-// the steps the solver keeps, the solver ends within the chord's last step and shows its texts
-// wherever that step does not straddle a label's rounding. Where the capacity scan finds no bracket,
-// a root beyond it is answered with the same stop and duties that agree within 0.5 % of Q, and a
-// state without a root is refused. A table mean of problems 18 and 20 is such a point only where it
-// is a physical state whose two energy balances and relation agree within 0.5 % of Q; otherwise,
-// where a root lies between its two entries, the solver answers that root, and a state without a
-// root is refused. Both sides call the engine's effectiveness relations, mean temperature and LMTD,
-// so a wrong relation shows in neither: test_exchanger_relations guards them.
+// the steps the solver keeps, the solver stops where it stops: after as many steps, within a
+// thousandth of its last step, with its texts. Where the capacity scan finds no bracket, a root
+// beyond it is answered with the same stop and duties that agree within 0.5 % of Q, and a state
+// without a root is refused. A table mean of problems 18 and 20 is such a point only where it is a
+// physical state whose two energy balances and relation agree within 0.5 % of Q; otherwise, where a
+// root lies between its two entries, the solver answers that root, and a state without a root is
+// refused. Both sides call the engine's effectiveness relations, mean temperature and LMTD, so a
+// wrong relation shows in neither: test_exchanger_relations guards them.
 #include "orvane/solver/engine/general_solver.h"
 
 #include "orvane/solver/engine/absolute_zero.h"
@@ -31,37 +31,18 @@ namespace orvane {
 namespace {
 
 using literal::Entry;
+using literal::expectSameNumbers;
+using literal::finite;
 using literal::Typing;
 
 constexpr std::array kTypings = {Typing::AsMeasured, Typing::StreamsSwapped, Typing::HotPairOutletFirst,
                                  Typing::ColdPairOutletFirst, Typing::AnyOrder};
-
-bool finite(const OperatingPoint& p) {
-    for (double v :
-         {p.wh, p.wc, p.thIn, p.thOut, p.tcIn, p.tcOut, p.ua, p.q, p.ntu, p.omega, p.effectiveness})
-        if (!std::isfinite(v)) return false;
-    return true;
-}
 
 // What a window may show: finite, above absolute zero, a positive duty that cools the hot stream and
 // heats the cold one, and an LMTD (the end differences not opposite).
 bool physical(const OperatingPoint& p) {
     return finite(p) && !AnyBelowAbsoluteZero({p.thIn, p.thOut, p.tcIn, p.tcOut}) && p.q > 0 &&
            p.thIn > p.thOut && p.tcOut > p.tcIn && Lmtd(p.thIn, p.thOut, p.tcIn, p.tcOut).has_value();
-}
-
-void expectSameNumbers(const OperatingPoint& got, const OperatingPoint& literal) {
-    EXPECT_EQ(got.wh, literal.wh);
-    EXPECT_EQ(got.wc, literal.wc);
-    EXPECT_EQ(got.thIn, literal.thIn);
-    EXPECT_EQ(got.thOut, literal.thOut);
-    EXPECT_EQ(got.tcIn, literal.tcIn);
-    EXPECT_EQ(got.tcOut, literal.tcOut);
-    EXPECT_EQ(got.ua, literal.ua);
-    EXPECT_EQ(got.q, literal.q);
-    EXPECT_EQ(got.ntu, literal.ntu);
-    EXPECT_EQ(got.omega, literal.omega);
-    EXPECT_EQ(got.effectiveness, literal.effectiveness);
 }
 
 // The largest gap between the duty Q a column shows and each of Wh (Th,in - Th,out),
@@ -89,44 +70,45 @@ struct Counts {
     int rootRefused = 0;   // the same without a physical root: the column left out
     int beyondScan = 0;    // 14 to 17, 19 and 21: no bracket in the scan, a root answered beyond it
     int crawled = 0;       // the literal chord ran past the steps the solver keeps
-    int straddled = 0;     // labels whose rounding the literal chord's last step straddles
+    int edgeMisses = 0;    // labels of a crawl whose rounding edge lies within the landing's share
 };
 
-// The solver runs the literal capacity chord this many steps before it finishes a crawl by halving.
+// The solver runs the literal capacity chord this many steps one by one before it finds a crawl's
+// stop in one stride.
 constexpr int kCapacityChordStepsKept = 100;
+// A crawl's stop found in one stride lies this share of the chord's last step from the literal one.
+constexpr double kLandingShare = 1e-3;
 
 // The sought rate of problems 14 to 17, 19 and 21 in a point.
 double soughtRate(const literal::CapacityScan& scan, const OperatingPoint& p) {
     return scan.soughtIsHot() ? p.wh : p.wc;
 }
 
-// A crawling chord finished by halving: the solver's rate lies within the literal chord's last step
-// of the literal answer, with a residual below the stop (on the chord's side of the rate where the
-// residual crosses 1e-9), and every label shows the literal text unless the literal chord's last
-// step straddles that label's rounding (the literal chord's own stop decides those digits).
-void expectWithinTheLastStep(const GeneralResult& result, const literal::CapacityScan& scan,
-                             const literal::CapacityChord& chord, FlowArrangement a, int problem,
-                             const GeneralInputs& in, Counts& n) {
+// A crawling chord finished in one stride: after as many steps as the literal chord, within a small
+// share of its last step of the literal rate, and every label shows the literal text. A label may
+// differ only where the literal rate lies within that share of a step of the label's rounding edge
+// (its rounding meets on the way what no stride can reproduce); such labels are counted.
+void expectTheChordsStop(const GeneralResult& result, const literal::CapacityScan& scan,
+                         const literal::CapacityChord& chord, FlowArrangement a, int problem,
+                         const GeneralInputs& in, Counts& n) {
     ASSERT_TRUE(result.outcome.solved());
-    // The kept steps, a halving down to adjacent numbers and the last step.
-    EXPECT_LT(result.solution->diagnostics.chordSteps, kCapacityChordStepsKept + 100);
+    EXPECT_EQ(result.solution->diagnostics.chordSteps, chord.steps);
     const double w = soughtRate(scan, *result.solution->first);
     const double wLiteral = soughtRate(scan, *chord.point);
-    EXPECT_LE(std::abs(w - wLiteral), chord.lastStep);
-    EXPECT_LT(scan.evaluate(w).residual, literal::kCapacityStop);
+    const double share = kLandingShare * chord.lastStep;
+    EXPECT_NEAR(w, wLiteral, share);
     const GeneralResultTexts got = GeneralResults(*result.solution, literal::kPoint);
     const GeneralResultTexts at = literal::shownTexts(a, problem, in, chord.point);
     const GeneralResultTexts below =
-        literal::shownTexts(a, problem, in, scan.pointAt(scan.evaluate(wLiteral - chord.lastStep)));
+        literal::shownTexts(a, problem, in, scan.pointAt(scan.evaluate(wLiteral - share)));
     const GeneralResultTexts above =
-        literal::shownTexts(a, problem, in, scan.pointAt(scan.evaluate(wLiteral + chord.lastStep)));
+        literal::shownTexts(a, problem, in, scan.pointAt(scan.evaluate(wLiteral + share)));
     ASSERT_EQ(got.shown.size(), at.shown.size());
     for (std::size_t i = 0; i < at.shown.size(); ++i) {
-        if (below.shown[i].text != at.shown[i].text || above.shown[i].text != at.shown[i].text) {
-            ++n.straddled;
-            continue;
-        }
-        EXPECT_EQ(got.shown[i].text, at.shown[i].text) << at.shown[i].control;
+        if (got.shown[i].text == at.shown[i].text) continue;
+        ++n.edgeMisses;
+        EXPECT_TRUE(below.shown[i].text != at.shown[i].text || above.shown[i].text != at.shown[i].text)
+            << at.shown[i].control << " shows " << got.shown[i].text << " for " << at.shown[i].text;
     }
 }
 
@@ -160,7 +142,7 @@ void checkCapacityProblem(FlowArrangement a, int problem, const GeneralInputs& i
         ++n.specified;
         if (chord.steps > kCapacityChordStepsKept) {
             ++n.crawled;
-            expectWithinTheLastStep(result, scan, chord, a, problem, in, n);
+            expectTheChordsStop(result, scan, chord, a, problem, in, n);
             return;
         }
         expectSameNumbers(*result.solution->first, *chord.point);
@@ -308,7 +290,7 @@ TEST_P(GeneralProblemsSweep, AnswersOnlyPhysicalStatesWithTheSpecifiedDigits) {
 // Hostile givens on which the capacity chord crawls: an inlet of 1e3 to 1e10 degC on counter flow, the
 // other stream brought within 1 to 1000 K of it, so that the target effectiveness lies within 1e-7 of
 // 1 and the residual stays just above the stop for up to 300 000 steps.
-TEST(CapacityChord, CrawlsOnCounterFlowEndWithinTheLiteralChordsLastStep) {
+TEST(CapacityChord, CrawlsOnCounterFlowStopWhereTheLiteralChordStops) {
     const auto a = FlowArrangement::CounterFlow;
     testsupport::SeededSample u(20261219u);
     Counts n;
@@ -319,8 +301,8 @@ TEST(CapacityChord, CrawlsOnCounterFlowEndWithinTheLiteralChordsLastStep) {
         const double ua = literal::typed(w * std::pow(10.0, u.uniform(1, 8)));
         // Problem 17: the hot stream cooled to within `approach` of the cold inlet; problem 15: the
         // cold stream heated to within `approach` of the hot inlet.
-        const GeneralInputs p17{w, std::nullopt, thIn, approach, 0.0, std::nullopt, ua};
-        const GeneralInputs p15{std::nullopt, w, thIn, std::nullopt, 0.0, thIn - approach, ua};
+        const GeneralInputs p17{.wh = w, .thIn = thIn, .thOut = approach, .tcIn = 0.0, .ua = ua};
+        const GeneralInputs p15{.wc = w, .thIn = thIn, .tcIn = 0.0, .tcOut = thIn - approach, .ua = ua};
         for (const auto& [problem, in] : {std::pair{17, p17}, std::pair{15, p15}}) {
             SCOPED_TRACE(testing::Message()
                          << "state " << state << " problem " << problem << ": Th,in " << thIn << " approach "
@@ -329,24 +311,25 @@ TEST(CapacityChord, CrawlsOnCounterFlowEndWithinTheLiteralChordsLastStep) {
             if (HasFatalFailure()) return;
         }
     }
-    // Guards on the sample, taken from the seeded run (48 crawls; the literal chord's last step
-    // straddles the rounding of 128 of their 720 labels): it keeps meeting crawls, and most of their
-    // labels are compared.
+    // Guards on the sample, taken from the seeded run (48 crawls, 720 labels; one label differs: Tc,ave
+    // after 55 668 steps, 2908537732.65064 as written, 1.7e-5 of a step above its rounding edge): it
+    // keeps meeting crawls, and their labels keep the literal texts.
     EXPECT_GT(n.crawled, 40);
-    EXPECT_LT(n.straddled, n.crawled * 15 / 4);
+    EXPECT_LE(n.edgeMisses, 1);
 }
 
 // A crawl on cross flow with both fluids unmixed at NTU 2.3e7, a hot stream cooled from 1e9 degC to
 // 95.2: the literal chord takes 6 293 steps of about 0.1 ms each.
-TEST(CapacityChord, CrawlOnCrossFlowBothUnmixedEndsWithinTheLiteralChordsLastStep) {
+TEST(CapacityChord, CrawlOnCrossFlowBothUnmixedStopsWhereTheLiteralChordStops) {
     const auto a = FlowArrangement::CrossFlowBothUnmixed;
-    const GeneralInputs in{43.2, std::nullopt, 1e9, 95.2, 0.0, std::nullopt, 1e9};
+    const GeneralInputs in{.wh = 43.2, .thIn = 1e9, .thOut = 95.2, .tcIn = 0.0, .ua = 1e9};
     const literal::CapacityScan scan(a, 17, in);
     const literal::CapacityChord chord = scan.solve();
     ASSERT_TRUE(chord.point);
     EXPECT_EQ(chord.steps, 6293);
     Counts n;
-    expectWithinTheLastStep(SolveGeneralProblem(a, 17, in), scan, chord, a, 17, in, n);
+    expectTheChordsStop(SolveGeneralProblem(a, 17, in), scan, chord, a, 17, in, n);
+    EXPECT_EQ(n.edgeMisses, 0);
 }
 
 // Small NTU, where the sought rate of problems 18 and 20 changes fast between two table entries and
@@ -420,9 +403,15 @@ TEST(TwoSolutionProblems, WorkedExamplesKeepTheirTableMeans) {
         GeneralInputs in;
     };
     const Example examples[] = {
-        {FlowArrangement::CounterFlow, 18, {3.0, std::nullopt, std::nullopt, 42.0, 15.0, 54.4, 4.57}},
-        {FlowArrangement::CounterFlow, 20, {std::nullopt, 3.5, 88.0, 42.0, std::nullopt, 54.4, 4.57}},
-        {FlowArrangement::ParallelFlow, 18, {3.0, std::nullopt, std::nullopt, 60.0, 15.0, 54.4, 4.5}},
+        {.a = FlowArrangement::CounterFlow,
+         .problem = 18,
+         .in = {.wh = 3.0, .thOut = 42.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 4.57}},
+        {.a = FlowArrangement::CounterFlow,
+         .problem = 20,
+         .in = {.wc = 3.5, .thIn = 88.0, .thOut = 42.0, .tcOut = 54.4, .ua = 4.57}},
+        {.a = FlowArrangement::ParallelFlow,
+         .problem = 18,
+         .in = {.wh = 3.0, .thOut = 60.0, .tcIn = 15.0, .tcOut = 54.4, .ua = 4.5}},
     };
     for (const Example& e : examples) {
         SCOPED_TRACE(testing::Message()

@@ -75,17 +75,17 @@ template <> struct Engine<CondenserInputs> {
     using Point = CondenserOperatingPoint;
     static constexpr const auto& results = kCondenserResults;
     static constexpr std::array<Quantity<Point>, 11> quantities{{
-        {"Tcon", &Point::Tcon_degC, &PointTexts::T},
-        {"Wc", &Point::Wc_kW_K, &PointTexts::W},
-        {"Tc,in", &Point::TcIn_degC, &PointTexts::in},
-        {"Tc,out", &Point::TcOut_degC, &PointTexts::out},
-        {"Tc,ave", &Point::TcAve_degC, &PointTexts::ave},
-        {"UA", &Point::UA_kW_K, &PointTexts::UA},
-        {"Q", &Point::Q_kW, &PointTexts::Q},
-        {"NTU", &Point::NTU, &PointTexts::NTU},
-        {"Omega", &Point::Omega, &PointTexts::Omega},
+        {"Tcon", &Point::tcon, &PointTexts::T},
+        {"Wc", &Point::wc, &PointTexts::W},
+        {"Tc,in", &Point::tcIn, &PointTexts::in},
+        {"Tc,out", &Point::tcOut, &PointTexts::out},
+        {"Tc,ave", &Point::tcAve, &PointTexts::ave},
+        {"UA", &Point::ua, &PointTexts::UA},
+        {"Q", &Point::q, &PointTexts::Q},
+        {"NTU", &Point::ntu, &PointTexts::NTU},
+        {"Omega", &Point::omega, &PointTexts::Omega},
         {"effectiveness", &Point::effectiveness, &PointTexts::effectiveness},
-        {"dTfluids", &Point::dTfluids_K, &PointTexts::dTfluids},
+        {"dTfluids", &Point::dTfluids, &PointTexts::dTfluids},
     }};
 };
 
@@ -96,17 +96,17 @@ template <> struct Engine<EvaporatorInputs> {
     using Point = EvaporatorOperatingPoint;
     static constexpr const auto& results = kEvaporatorResults;
     static constexpr std::array<Quantity<Point>, 11> quantities{{
-        {"Teva", &Point::Teva_degC, &PointTexts::T},
-        {"Wh", &Point::Wh_kW_K, &PointTexts::W},
-        {"Th,in", &Point::ThIn_degC, &PointTexts::in},
-        {"Th,out", &Point::ThOut_degC, &PointTexts::out},
-        {"Th,ave", &Point::ThAve_degC, &PointTexts::ave},
-        {"UA", &Point::UA_kW_K, &PointTexts::UA},
-        {"Q", &Point::Q_kW, &PointTexts::Q},
-        {"NTU", &Point::NTU, &PointTexts::NTU},
-        {"Omega", &Point::Omega, &PointTexts::Omega},
+        {"Teva", &Point::teva, &PointTexts::T},
+        {"Wh", &Point::wh, &PointTexts::W},
+        {"Th,in", &Point::thIn, &PointTexts::in},
+        {"Th,out", &Point::thOut, &PointTexts::out},
+        {"Th,ave", &Point::thAve, &PointTexts::ave},
+        {"UA", &Point::ua, &PointTexts::UA},
+        {"Q", &Point::q, &PointTexts::Q},
+        {"NTU", &Point::ntu, &PointTexts::NTU},
+        {"Omega", &Point::omega, &PointTexts::Omega},
         {"effectiveness", &Point::effectiveness, &PointTexts::effectiveness},
-        {"dTfluids", &Point::dTfluids_K, &PointTexts::dTfluids},
+        {"dTfluids", &Point::dTfluids, &PointTexts::dTfluids},
     }};
 };
 
@@ -194,18 +194,17 @@ INSTANTIATE_TEST_SUITE_P(Evaporator, PhaseChangeTestData, ::testing::ValuesIn(kE
 
 // The sought quantity before formatting, and the log-mean the dTfluids caption claims.
 TEST(CondenserTestDataValues, SoughtValuesAndLogMean) {
-    EXPECT_NEAR(SolveCondenser(CondenserProblem::Tcon, kCondenserTestData).point->Tcon_degC, 44.996, 5e-4);
+    EXPECT_NEAR(SolveCondenser(CondenserProblem::Tcon, kCondenserTestData).point->tcon, 44.996, 5e-4);
     const auto p = *SolveCondenser(CondenserProblem::UA, kCondenserTestData).point;
-    const double dT1 = p.Tcon_degC - p.TcIn_degC;
-    const double dT2 = p.Tcon_degC - p.TcOut_degC;
-    EXPECT_NEAR(p.dTfluids_K, (dT1 - dT2) / std::log(dT1 / dT2), 1e-12);
+    const double dT1 = p.tcon - p.tcIn;
+    const double dT2 = p.tcon - p.tcOut;
+    EXPECT_NEAR(p.dTfluids, (dT1 - dT2) / std::log(dT1 / dT2), 1e-12);
 }
 
 TEST(EvaporatorTestDataValues, SoughtValuesBeforeFormatting) {
-    EXPECT_NEAR(SolveEvaporator(EvaporatorProblem::Teva, kEvaporatorTestData).point->Teva_degC, 2.988, 5e-4);
-    EXPECT_NEAR(SolveEvaporator(EvaporatorProblem::ThIn, kEvaporatorTestData).point->ThIn_degC, 17.469, 5e-4);
-    EXPECT_NEAR(SolveEvaporator(EvaporatorProblem::ThOut, kEvaporatorTestData).point->ThOut_degC, 7.009,
-                5e-4);
+    EXPECT_NEAR(SolveEvaporator(EvaporatorProblem::Teva, kEvaporatorTestData).point->teva, 2.988, 5e-4);
+    EXPECT_NEAR(SolveEvaporator(EvaporatorProblem::ThIn, kEvaporatorTestData).point->thIn, 17.469, 5e-4);
+    EXPECT_NEAR(SolveEvaporator(EvaporatorProblem::ThOut, kEvaporatorTestData).point->thOut, 7.009, 5e-4);
 }
 
 TEST(ResultLabels, DecimalCommaAndLookupByName) {
@@ -224,7 +223,6 @@ struct ImpossibleCase {
     Givens in;
 };
 
-// Rows of each window: Tcon, Wc, Tc,in, Tc,out, UA; Teva, Wh, Th,in, Th,out, UA.
 ImpossibleCase condenser(const char* name, int problem, const CondenserInputs& in) {
     return {name, problem, in};
 }
@@ -251,84 +249,96 @@ TEST_P(PhaseChangeFailures, EndInTheMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Condenser, PhaseChangeFailures,
-    ::testing::Values(condenser("P1TcOutAtTcon", 1, {45.0, 7.93, 35.0, 45.0, 0.0}),
-                      condenser("P1TcOutAboveTcon", 1, {45.0, 7.93, 35.0, 50.0, 0.0}),
-                      condenser("P1TconAtTcIn", 1, {35.0, 7.93, 35.0, 40.0, 0.0}),
-                      condenser("P1AllEqual", 1, {35.0, 7.93, 35.0, 35.0, 0.0}),
-                      condenser("P1TcOutAtTcIn", 1, {45.0, 7.93, 35.0, 35.0, 0.0}),
-                      condenser("P1TcOutBelowTcIn", 1, {45.0, 7.93, 35.0, 30.0, 0.0}),
-                      condenser("P1Wc0", 1, {45.0, 0.0, 35.0, 40.0, 0.0}),
-                      condenser("P2TcOutAtTcon", 2, {45.0, 0.0, 35.0, 45.0, 5.5}),
-                      condenser("P2TcOutAtTcIn", 2, {45.0, 0.0, 35.0, 35.0, 5.5}),
-                      condenser("P2UA0", 2, {45.0, 0.0, 35.0, 40.0, 0.0}),
-                      // The smallest subnormal capacity rate or UA: the duty underflows to 0 (Q = Wc x 0.1
-                      // in problem 1; Wc = UA / 2.303 rounds to 0 in problem 2), which showed as "0.00".
-                      condenser("P1DutyUnderflows", 1, {35.2, 4.9e-324, 35.0, 35.1, 0.0}),
-                      condenser("P2DutyUnderflows", 2, {45.0, 0.0, 35.0, 44.0, 4.9e-324}),
-                      condenser("P2SubnormalDutyFromTestData", 2, {45.0, 0.0, 35.0, 40.0, 4.9e-324}),
-                      condenser("P3Wc0", 3, {0.0, 0.0, 35.0, 40.0, 5.5}),
-                      condenser("P3UA0", 3, {0.0, 7.93, 35.0, 40.0, 0.0}),
-                      condenser("P3NtuUnderflows", 3, {0.0, 1.0, 35.0, 40.0, 1e-300}),
-                      condenser("P4UA0", 4, {45.0, 7.93, 0.0, 40.0, 0.0}),
-                      condenser("P4EffectivenessRoundsTo1", 4, {45.0, 1.0, 0.0, 40.0, 400.0}),
-                      // The cold stream on the wrong side of Tcon, or not heated: Q would come out
-                      // at or below 0 (problem 5 showed Q -86.47 and LMTD -8.6).
-                      condenser("P3TcOutBelowTcIn", 3, {0.0, 5.0, 50.0, 40.0, 10.0}),
-                      condenser("P3TcOutAtTcIn", 3, {0.0, 5.0, 40.0, 40.0, 10.0}),
-                      condenser("P4TcOutAtTcon", 4, {45.0, 7.93, 0.0, 45.0, 5.5}),
-                      condenser("P4TcOutAboveTcon", 4, {45.0, 7.93, 0.0, 50.0, 5.5}),
-                      condenser("P5TcInAboveTcon", 5, {30.0, 5.0, 50.0, 0.0, 10.0}),
-                      condenser("P5TcInAtTcon", 5, {45.0, 7.93, 45.0, 0.0, 5.5}),
-                      // A subnormal UA: the duty UA (Tcon - Tc,out) or UA (Tcon - Tc,in), 5e-310 kW or
-                      // 1e-309 kW, has underflowed (a normal one is answered: TinyDuty below).
-                      condenser("P4SubnormalDuty", 4, {45.0, 1.0, 0.0, 40.0, 1e-310}),
-                      condenser("P5SubnormalDuty", 5, {45.0, 1.0, 35.0, 0.0, 1e-310}),
-                      // Tc,in = Tcon - (Tcon - Tc,out) e^NTU lies below absolute zero: -4.85e8 degC at
-                      // NTU 20, -275.4 degC at NTU 4.16 (by hand).
-                      condenser("P4TcInFarBelowAbsoluteZero", 4, {45.0, 1.0, 0.0, 44.0, 20.0}),
-                      condenser("P4TcInJustBelowAbsoluteZero", 4, {45.0, 1.0, 0.0, 40.0, 4.16}),
-                      condenser("P5Wc0", 5, {45.0, 0.0, 35.0, 0.0, 5.5}),
-                      condenser("P5TconNotANumber", 5, {kNaN, 7.93, 35.0, 0.0, 5.5}),
-                      condenser("Problem0", 0, kCondenserTestData),
-                      condenser("Problem6", 6, kCondenserTestData)),
+    ::testing::Values(
+        condenser("P1TcOutAtTcon", 1, {.tcon = 45.0, .wc = 7.93, .tcIn = 35.0, .tcOut = 45.0, .ua = 0.0}),
+        condenser("P1TcOutAboveTcon", 1, {.tcon = 45.0, .wc = 7.93, .tcIn = 35.0, .tcOut = 50.0, .ua = 0.0}),
+        condenser("P1TconAtTcIn", 1, {.tcon = 35.0, .wc = 7.93, .tcIn = 35.0, .tcOut = 40.0, .ua = 0.0}),
+        condenser("P1AllEqual", 1, {.tcon = 35.0, .wc = 7.93, .tcIn = 35.0, .tcOut = 35.0, .ua = 0.0}),
+        condenser("P1TcOutAtTcIn", 1, {.tcon = 45.0, .wc = 7.93, .tcIn = 35.0, .tcOut = 35.0, .ua = 0.0}),
+        condenser("P1TcOutBelowTcIn", 1, {.tcon = 45.0, .wc = 7.93, .tcIn = 35.0, .tcOut = 30.0, .ua = 0.0}),
+        condenser("P1Wc0", 1, {.tcon = 45.0, .wc = 0.0, .tcIn = 35.0, .tcOut = 40.0, .ua = 0.0}),
+        condenser("P2TcOutAtTcon", 2, {.tcon = 45.0, .wc = 0.0, .tcIn = 35.0, .tcOut = 45.0, .ua = 5.5}),
+        condenser("P2TcOutAtTcIn", 2, {.tcon = 45.0, .wc = 0.0, .tcIn = 35.0, .tcOut = 35.0, .ua = 5.5}),
+        condenser("P2UA0", 2, {.tcon = 45.0, .wc = 0.0, .tcIn = 35.0, .tcOut = 40.0, .ua = 0.0}),
+        // The smallest subnormal capacity rate or UA: the duty underflows to 0 (Q = Wc x 0.1
+        // in problem 1; Wc = UA / 2.303 rounds to 0 in problem 2), which showed as "0.00".
+        condenser("P1DutyUnderflows", 1,
+                  {.tcon = 35.2, .wc = 4.9e-324, .tcIn = 35.0, .tcOut = 35.1, .ua = 0.0}),
+        condenser("P2DutyUnderflows", 2,
+                  {.tcon = 45.0, .wc = 0.0, .tcIn = 35.0, .tcOut = 44.0, .ua = 4.9e-324}),
+        condenser("P2SubnormalDutyFromTestData", 2,
+                  {.tcon = 45.0, .wc = 0.0, .tcIn = 35.0, .tcOut = 40.0, .ua = 4.9e-324}),
+        condenser("P3Wc0", 3, {.tcon = 0.0, .wc = 0.0, .tcIn = 35.0, .tcOut = 40.0, .ua = 5.5}),
+        condenser("P3UA0", 3, {.tcon = 0.0, .wc = 7.93, .tcIn = 35.0, .tcOut = 40.0, .ua = 0.0}),
+        condenser("P3NtuUnderflows", 3, {.tcon = 0.0, .wc = 1.0, .tcIn = 35.0, .tcOut = 40.0, .ua = 1e-300}),
+        condenser("P4UA0", 4, {.tcon = 45.0, .wc = 7.93, .tcIn = 0.0, .tcOut = 40.0, .ua = 0.0}),
+        condenser("P4EffectivenessRoundsTo1", 4,
+                  {.tcon = 45.0, .wc = 1.0, .tcIn = 0.0, .tcOut = 40.0, .ua = 400.0}),
+        // The cold stream on the wrong side of Tcon, or not heated: Q would come out
+        // at or below 0 (problem 5 showed Q -86.47 and LMTD -8.6).
+        condenser("P3TcOutBelowTcIn", 3, {.tcon = 0.0, .wc = 5.0, .tcIn = 50.0, .tcOut = 40.0, .ua = 10.0}),
+        condenser("P3TcOutAtTcIn", 3, {.tcon = 0.0, .wc = 5.0, .tcIn = 40.0, .tcOut = 40.0, .ua = 10.0}),
+        condenser("P4TcOutAtTcon", 4, {.tcon = 45.0, .wc = 7.93, .tcIn = 0.0, .tcOut = 45.0, .ua = 5.5}),
+        condenser("P4TcOutAboveTcon", 4, {.tcon = 45.0, .wc = 7.93, .tcIn = 0.0, .tcOut = 50.0, .ua = 5.5}),
+        condenser("P5TcInAboveTcon", 5, {.tcon = 30.0, .wc = 5.0, .tcIn = 50.0, .tcOut = 0.0, .ua = 10.0}),
+        condenser("P5TcInAtTcon", 5, {.tcon = 45.0, .wc = 7.93, .tcIn = 45.0, .tcOut = 0.0, .ua = 5.5}),
+        // A subnormal UA: the duty UA (Tcon - Tc,out) or UA (Tcon - Tc,in), 5e-310 kW or
+        // 1e-309 kW, has underflowed (a normal one is answered: TinyDuty below).
+        condenser("P4SubnormalDuty", 4, {.tcon = 45.0, .wc = 1.0, .tcIn = 0.0, .tcOut = 40.0, .ua = 1e-310}),
+        condenser("P5SubnormalDuty", 5, {.tcon = 45.0, .wc = 1.0, .tcIn = 35.0, .tcOut = 0.0, .ua = 1e-310}),
+        // Tc,in = Tcon - (Tcon - Tc,out) e^NTU lies below absolute zero: -4.85e8 degC at
+        // NTU 20, -275.4 degC at NTU 4.16 (by hand).
+        condenser("P4TcInFarBelowAbsoluteZero", 4,
+                  {.tcon = 45.0, .wc = 1.0, .tcIn = 0.0, .tcOut = 44.0, .ua = 20.0}),
+        condenser("P4TcInJustBelowAbsoluteZero", 4,
+                  {.tcon = 45.0, .wc = 1.0, .tcIn = 0.0, .tcOut = 40.0, .ua = 4.16}),
+        condenser("P5Wc0", 5, {.tcon = 45.0, .wc = 0.0, .tcIn = 35.0, .tcOut = 0.0, .ua = 5.5}),
+        condenser("P5TconNotANumber", 5, {.tcon = kNaN, .wc = 7.93, .tcIn = 35.0, .tcOut = 0.0, .ua = 5.5}),
+        condenser("Problem0", 0, kCondenserTestData), condenser("Problem6", 6, kCondenserTestData)),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Evaporator, PhaseChangeFailures,
-    ::testing::Values(evaporator("P1ThOutAtThIn", 1, {3.0, 3.5, 17.5, 17.5, 0.0}),
-                      evaporator("P1TevaAtThOut", 1, {7.0, 3.5, 17.5, 7.0, 0.0}),
-                      evaporator("P1TevaAboveThOut", 1, {10.0, 3.5, 17.5, 7.0, 0.0}),
-                      evaporator("P1AllEqual", 1, {7.0, 3.5, 7.0, 7.0, 0.0}),
-                      evaporator("P1Wh0", 1, {3.0, 0.0, 17.5, 7.0, 0.0}),
-                      evaporator("P2ThOutAtThIn", 2, {3.0, 0.0, 17.5, 17.5, 4.5}),
-                      evaporator("P2TevaAtThOut", 2, {7.0, 0.0, 17.5, 7.0, 4.5}),
-                      evaporator("P2UA0", 2, {3.0, 0.0, 17.5, 7.0, 0.0}),
-                      // As for the condenser: a duty that underflows to 0 (Wh = UA / 2.674 rounds to 0).
-                      evaporator("P1DutyUnderflows", 1, {3.0, 4.9e-324, 3.2, 3.1, 0.0}),
-                      evaporator("P2DutyUnderflows", 2, {3.0, 0.0, 17.5, 4.0, 4.9e-324}),
-                      // The test data with the smallest subnormal UA: Q = 5e-323 kW, subnormal (showed
-                      // Wh 0.00 and Q 0.00).
-                      evaporator("P2SubnormalDutyFromTestData", 2, {3.0, 0.0, 17.5, 7.0, 4.9e-324}),
-                      evaporator("P3Wh0", 3, {0.0, 0.0, 17.5, 7.0, 4.5}),
-                      evaporator("P3UA0", 3, {0.0, 3.5, 17.5, 7.0, 0.0}),
-                      evaporator("P4UA0", 4, {3.0, 3.5, 0.0, 7.0, 0.0}),
-                      evaporator("P4EffectivenessRoundsTo1", 4, {3.0, 1.0, 0.0, 7.0, 400.0}),
-                      // The hot stream on the wrong side of Teva, or not cooled.
-                      evaporator("P3ThOutAboveThIn", 3, {0.0, 3.5, 7.0, 17.5, 4.5}),
-                      evaporator("P3ThOutAtThIn", 3, {0.0, 3.5, 17.5, 17.5, 4.5}),
-                      evaporator("P4TevaAtThOut", 4, {7.0, 3.5, 0.0, 7.0, 4.5}),
-                      evaporator("P4TevaAboveThOut", 4, {10.0, 3.5, 0.0, 7.0, 4.5}),
-                      evaporator("P5TevaAboveThIn", 5, {20.0, 3.5, 17.5, 0.0, 4.5}),
-                      evaporator("P5TevaAtThIn", 5, {17.5, 3.5, 17.5, 0.0, 4.5}),
-                      // Teva = Th,in - (Th,in - Th,out)/(1 - e^-NTU) lies below absolute zero at a small
-                      // NTU: -287.8 degC at NTU 0.035 (by hand).
-                      evaporator("P3TevaBelowAbsoluteZero", 3, {0.0, 1.0, 17.5, 7.0, 0.035}),
-                      // A subnormal UA: the duty, 4e-310 kW or 1.45e-309 kW, has underflowed.
-                      evaporator("P4SubnormalDuty", 4, {3.0, 1.0, 0.0, 7.0, 1e-310}),
-                      evaporator("P5SubnormalDuty", 5, {3.0, 1.0, 17.5, 0.0, 1e-310}),
-                      evaporator("P5Wh0", 5, {3.0, 0.0, 17.5, 0.0, 4.5}),
-                      evaporator("P5ThInNotANumber", 5, {3.0, 3.5, kNaN, 0.0, 4.5}),
-                      evaporator("Problem0", 0, kEvaporatorTestData)),
+    ::testing::Values(
+        evaporator("P1ThOutAtThIn", 1, {.teva = 3.0, .wh = 3.5, .thIn = 17.5, .thOut = 17.5, .ua = 0.0}),
+        evaporator("P1TevaAtThOut", 1, {.teva = 7.0, .wh = 3.5, .thIn = 17.5, .thOut = 7.0, .ua = 0.0}),
+        evaporator("P1TevaAboveThOut", 1, {.teva = 10.0, .wh = 3.5, .thIn = 17.5, .thOut = 7.0, .ua = 0.0}),
+        evaporator("P1AllEqual", 1, {.teva = 7.0, .wh = 3.5, .thIn = 7.0, .thOut = 7.0, .ua = 0.0}),
+        evaporator("P1Wh0", 1, {.teva = 3.0, .wh = 0.0, .thIn = 17.5, .thOut = 7.0, .ua = 0.0}),
+        evaporator("P2ThOutAtThIn", 2, {.teva = 3.0, .wh = 0.0, .thIn = 17.5, .thOut = 17.5, .ua = 4.5}),
+        evaporator("P2TevaAtThOut", 2, {.teva = 7.0, .wh = 0.0, .thIn = 17.5, .thOut = 7.0, .ua = 4.5}),
+        evaporator("P2UA0", 2, {.teva = 3.0, .wh = 0.0, .thIn = 17.5, .thOut = 7.0, .ua = 0.0}),
+        // As for the condenser: a duty that underflows to 0 (Wh = UA / 2.674 rounds to 0).
+        evaporator("P1DutyUnderflows", 1,
+                   {.teva = 3.0, .wh = 4.9e-324, .thIn = 3.2, .thOut = 3.1, .ua = 0.0}),
+        evaporator("P2DutyUnderflows", 2,
+                   {.teva = 3.0, .wh = 0.0, .thIn = 17.5, .thOut = 4.0, .ua = 4.9e-324}),
+        // The test data with the smallest subnormal UA: Q = 5e-323 kW, subnormal (showed
+        // Wh 0.00 and Q 0.00).
+        evaporator("P2SubnormalDutyFromTestData", 2,
+                   {.teva = 3.0, .wh = 0.0, .thIn = 17.5, .thOut = 7.0, .ua = 4.9e-324}),
+        evaporator("P3Wh0", 3, {.teva = 0.0, .wh = 0.0, .thIn = 17.5, .thOut = 7.0, .ua = 4.5}),
+        evaporator("P3UA0", 3, {.teva = 0.0, .wh = 3.5, .thIn = 17.5, .thOut = 7.0, .ua = 0.0}),
+        evaporator("P4UA0", 4, {.teva = 3.0, .wh = 3.5, .thIn = 0.0, .thOut = 7.0, .ua = 0.0}),
+        evaporator("P4EffectivenessRoundsTo1", 4,
+                   {.teva = 3.0, .wh = 1.0, .thIn = 0.0, .thOut = 7.0, .ua = 400.0}),
+        // The hot stream on the wrong side of Teva, or not cooled.
+        evaporator("P3ThOutAboveThIn", 3, {.teva = 0.0, .wh = 3.5, .thIn = 7.0, .thOut = 17.5, .ua = 4.5}),
+        evaporator("P3ThOutAtThIn", 3, {.teva = 0.0, .wh = 3.5, .thIn = 17.5, .thOut = 17.5, .ua = 4.5}),
+        evaporator("P4TevaAtThOut", 4, {.teva = 7.0, .wh = 3.5, .thIn = 0.0, .thOut = 7.0, .ua = 4.5}),
+        evaporator("P4TevaAboveThOut", 4, {.teva = 10.0, .wh = 3.5, .thIn = 0.0, .thOut = 7.0, .ua = 4.5}),
+        evaporator("P5TevaAboveThIn", 5, {.teva = 20.0, .wh = 3.5, .thIn = 17.5, .thOut = 0.0, .ua = 4.5}),
+        evaporator("P5TevaAtThIn", 5, {.teva = 17.5, .wh = 3.5, .thIn = 17.5, .thOut = 0.0, .ua = 4.5}),
+        // Teva = Th,in - (Th,in - Th,out)/(1 - e^-NTU) lies below absolute zero at a small
+        // NTU: -287.8 degC at NTU 0.035 (by hand).
+        evaporator("P3TevaBelowAbsoluteZero", 3,
+                   {.teva = 0.0, .wh = 1.0, .thIn = 17.5, .thOut = 7.0, .ua = 0.035}),
+        // A subnormal UA: the duty, 4e-310 kW or 1.45e-309 kW, has underflowed.
+        evaporator("P4SubnormalDuty", 4, {.teva = 3.0, .wh = 1.0, .thIn = 0.0, .thOut = 7.0, .ua = 1e-310}),
+        evaporator("P5SubnormalDuty", 5, {.teva = 3.0, .wh = 1.0, .thIn = 17.5, .thOut = 0.0, .ua = 1e-310}),
+        evaporator("P5Wh0", 5, {.teva = 3.0, .wh = 0.0, .thIn = 17.5, .thOut = 0.0, .ua = 4.5}),
+        evaporator("P5ThInNotANumber", 5, {.teva = 3.0, .wh = 3.5, .thIn = kNaN, .thOut = 0.0, .ua = 4.5}),
+        evaporator("Problem0", 0, kEvaporatorTestData)),
     CaseName());
 
 // ---- A tiny duty far below the shown 0.01 kW is answered while it is a normal number; one that
@@ -341,8 +351,8 @@ struct TinyDutyCase {
     const char* name;
     bool evaporator;
     int problem;
-    double UA_kW_K;
-    double Q_kW;
+    double ua;           // kW/K
+    double q;            // kW
     const char* control; // the sought end's label
     const char* text;    // as it shows
 };
@@ -355,24 +365,24 @@ class TinyDuty : public ::testing::TestWithParam<TinyDutyCase> {};
 
 TEST_P(TinyDuty, IsAnsweredWhileNormal) {
     const TinyDutyCase& c = GetParam();
-    double Q = 0;
+    double q = 0;
     std::vector<common::ResultText> texts;
     if (c.evaporator) {
         EvaporatorInputs in = kEvaporatorTestData;
-        in.UA_kW_K = c.UA_kW_K;
+        in.ua = c.ua;
         const EvaporatorResult r = SolveEvaporator(static_cast<EvaporatorProblem>(c.problem), in);
         ASSERT_TRUE(r.outcome.solved());
-        Q = r.point->Q_kW;
+        q = r.point->q;
         texts = common::formatResults(kEvaporatorResults, *r.point, kPoint);
     } else {
         CondenserInputs in = kCondenserTestData;
-        in.UA_kW_K = c.UA_kW_K;
+        in.ua = c.ua;
         const CondenserResult r = SolveCondenser(static_cast<CondenserProblem>(c.problem), in);
         ASSERT_TRUE(r.outcome.solved());
-        Q = r.point->Q_kW;
+        q = r.point->q;
         texts = common::formatResults(kCondenserResults, *r.point, kPoint);
     }
-    EXPECT_NEAR(Q, c.Q_kW, 1e-12 * c.Q_kW);
+    EXPECT_NEAR(q, c.q, 1e-12 * c.q);
     EXPECT_EQ(common::textFor(texts, c.control), c.text);
 }
 
@@ -388,27 +398,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A large but finite NTU still gives an operating point at the phase-change temperature.
 TEST(PhaseChangeLargeNtu, OutletReachesPhaseChangeTemperature) {
-    const auto c = SolveCondenser(CondenserProblem::TcOut, CondenserInputs{45.0, 1.0, 35.0, 0.0, 400.0});
+    const auto c =
+        SolveCondenser(CondenserProblem::TcOut,
+                       CondenserInputs{.tcon = 45.0, .wc = 1.0, .tcIn = 35.0, .tcOut = 0.0, .ua = 400.0});
     ASSERT_TRUE(c.outcome.solved());
     EXPECT_EQ(c.point->effectiveness, 1.0);
-    EXPECT_DOUBLE_EQ(c.point->TcOut_degC, 45.0);
-    const auto e = SolveEvaporator(EvaporatorProblem::ThOut, EvaporatorInputs{3.0, 1.0, 17.5, 0.0, 400.0});
+    EXPECT_DOUBLE_EQ(c.point->tcOut, 45.0);
+    const auto e =
+        SolveEvaporator(EvaporatorProblem::ThOut,
+                        EvaporatorInputs{.teva = 3.0, .wh = 1.0, .thIn = 17.5, .thOut = 0.0, .ua = 400.0});
     ASSERT_TRUE(e.outcome.solved());
-    EXPECT_DOUBLE_EQ(e.point->ThOut_degC, 3.0);
+    EXPECT_DOUBLE_EQ(e.point->thOut, 3.0);
 }
 
 // The lowest sought temperatures still answered, and a hot stream far above 0 degC, whose mirror
 // image lies below absolute zero (by hand from the relations).
 TEST(PhaseChangeNearAbsoluteZero, AnswersEveryTemperatureFromAbsoluteZeroUp) {
-    const auto c = SolveCondenser(CondenserProblem::TcIn, CondenserInputs{45.0, 1.0, 0.0, 40.0, 4.14});
+    const auto c =
+        SolveCondenser(CondenserProblem::TcIn,
+                       CondenserInputs{.tcon = 45.0, .wc = 1.0, .tcIn = 0.0, .tcOut = 40.0, .ua = 4.14});
     ASSERT_TRUE(c.outcome.solved()) << c.outcome.message;
-    EXPECT_EQ(shownText(kCondenserResults, *c.point, &CondenserOperatingPoint::TcIn_degC), "-269.0");
-    const auto e = SolveEvaporator(EvaporatorProblem::Teva, EvaporatorInputs{0.0, 1.0, 17.5, 7.0, 0.04});
+    EXPECT_EQ(shownText(kCondenserResults, *c.point, &CondenserOperatingPoint::tcIn), "-269.0");
+    const auto e =
+        SolveEvaporator(EvaporatorProblem::Teva,
+                        EvaporatorInputs{.teva = 0.0, .wh = 1.0, .thIn = 17.5, .thOut = 7.0, .ua = 0.04});
     ASSERT_TRUE(e.outcome.solved()) << e.outcome.message;
-    EXPECT_EQ(shownText(kEvaporatorResults, *e.point, &EvaporatorOperatingPoint::Teva_degC), "-250.3");
-    const auto hot = SolveEvaporator(EvaporatorProblem::UA, EvaporatorInputs{300.0, 1.0, 400.0, 350.0, 0.0});
+    EXPECT_EQ(shownText(kEvaporatorResults, *e.point, &EvaporatorOperatingPoint::teva), "-250.3");
+    const auto hot =
+        SolveEvaporator(EvaporatorProblem::UA,
+                        EvaporatorInputs{.teva = 300.0, .wh = 1.0, .thIn = 400.0, .thOut = 350.0, .ua = 0.0});
     ASSERT_TRUE(hot.outcome.solved()) << hot.outcome.message;
-    EXPECT_EQ(shownText(kEvaporatorResults, *hot.point, &EvaporatorOperatingPoint::UA_kW_K), "0.69");
+    EXPECT_EQ(shownText(kEvaporatorResults, *hot.point, &EvaporatorOperatingPoint::ua), "0.69");
 }
 
 // ---- Random states beside the relations as written: a state whose cold stream is heated below
@@ -416,51 +436,51 @@ TEST(PhaseChangeNearAbsoluteZero, AnswersEveryTemperatureFromAbsoluteZeroUp) {
 
 // The condenser's relations as the window's table writes them, without any check.
 CondenserOperatingPoint literalCondenser(CondenserProblem problem, const CondenserInputs& in) {
-    double Tcon = in.Tcon_degC, Wc = in.Wc_kW_K, TcIn = in.TcIn_degC, TcOut = in.TcOut_degC, UA = in.UA_kW_K;
-    double Q = 0, NTU = 0, eps = 0;
+    double tcon = in.tcon, wc = in.wc, tcIn = in.tcIn, tcOut = in.tcOut, ua = in.ua;
+    double q = 0, ntu = 0, eps = 0;
     switch (problem) {
     case CondenserProblem::UA:
-        Q = Wc * (TcOut - TcIn);
-        eps = (TcOut - TcIn) / (Tcon - TcIn);
-        NTU = -std::log(1 - eps);
-        UA = Wc * NTU;
+        q = wc * (tcOut - tcIn);
+        eps = (tcOut - tcIn) / (tcon - tcIn);
+        ntu = -std::log(1 - eps);
+        ua = wc * ntu;
         break;
     case CondenserProblem::Wc:
-        eps = (TcOut - TcIn) / (Tcon - TcIn);
-        NTU = -std::log(1 - eps);
-        Wc = UA / NTU;
-        Q = Wc * (TcOut - TcIn);
+        eps = (tcOut - tcIn) / (tcon - tcIn);
+        ntu = -std::log(1 - eps);
+        wc = ua / ntu;
+        q = wc * (tcOut - tcIn);
         break;
     case CondenserProblem::Tcon:
-        NTU = UA / Wc;
-        eps = 1 - std::exp(-NTU);
-        Q = Wc * (TcOut - TcIn);
-        Tcon = (TcOut - TcIn) / eps + TcIn;
+        ntu = ua / wc;
+        eps = 1 - std::exp(-ntu);
+        q = wc * (tcOut - tcIn);
+        tcon = (tcOut - tcIn) / eps + tcIn;
         break;
     case CondenserProblem::TcIn:
-        NTU = UA / Wc;
-        eps = 1 - std::exp(-NTU);
-        TcIn = (TcOut - eps * Tcon) / (1 - eps);
-        Q = Wc * (TcOut - TcIn);
+        ntu = ua / wc;
+        eps = 1 - std::exp(-ntu);
+        tcIn = (tcOut - eps * tcon) / (1 - eps);
+        q = wc * (tcOut - tcIn);
         break;
     case CondenserProblem::TcOut:
-        NTU = UA / Wc;
-        eps = 1 - std::exp(-NTU);
-        TcOut = eps * Tcon + (1 - eps) * TcIn;
-        Q = Wc * (TcOut - TcIn);
+        ntu = ua / wc;
+        eps = 1 - std::exp(-ntu);
+        tcOut = eps * tcon + (1 - eps) * tcIn;
+        q = wc * (tcOut - tcIn);
         break;
     }
     CondenserOperatingPoint p;
-    p.Tcon_degC = Tcon;
-    p.UA_kW_K = UA;
-    p.Q_kW = Q;
-    p.NTU = NTU;
+    p.tcon = tcon;
+    p.ua = ua;
+    p.q = q;
+    p.ntu = ntu;
     p.effectiveness = eps;
-    p.dTfluids_K = Q / UA;
-    p.Wc_kW_K = Wc;
-    p.TcIn_degC = TcIn;
-    p.TcOut_degC = TcOut;
-    p.TcAve_degC = (TcIn + TcOut) / 2;
+    p.dTfluids = q / ua;
+    p.wc = wc;
+    p.tcIn = tcIn;
+    p.tcOut = tcOut;
+    p.tcAve = (tcIn + tcOut) / 2;
     return p;
 }
 
@@ -470,12 +490,12 @@ CondenserOperatingPoint literalCondenser(CondenserProblem problem, const Condens
 // seeded run), and so their shown digits, where fewer than the 15 the display rounds to (a hot
 // stream of 1e13 degC shows its duty's last bit).
 bool fromDuty(double CondenserOperatingPoint::*value) {
-    return value == &CondenserOperatingPoint::Q_kW || value == &CondenserOperatingPoint::dTfluids_K;
+    return value == &CondenserOperatingPoint::q || value == &CondenserOperatingPoint::dTfluids;
 }
 
 const common::ResultRow<CondenserOperatingPoint>& dutyRow() {
     return *std::find_if(kCondenserResults.begin(), kCondenserResults.end(),
-                         [](const auto& row) { return row.value == &CondenserOperatingPoint::Q_kW; });
+                         [](const auto& row) { return row.value == &CondenserOperatingPoint::q; });
 }
 
 void expectWrittenValue(int problem, const common::ResultRow<CondenserOperatingPoint>& row, double value,
@@ -503,43 +523,47 @@ TEST(PhaseChangeSweep, AnswersEveryHeatedStreamBelowTconWithTheWrittenDigitsAndR
     for (int state = 0; state < 2000; ++state) {
         // Temperatures in any order, every tenth state with equal inlet and outlet; NTU 0.01 to 30,
         // where the effectiveness stays below 1 in double precision.
-        const double Wc = std::round(sample.logUniform(0.1, 50.0) * 100) / 100;
-        const double UA = std::max(0.01, std::round(Wc * sample.logUniform(0.01, 30.0) * 100) / 100);
-        const double TcIn = typed(uniform(-20, 120));
-        const CondenserInputs used{typed(uniform(-20, 120)), Wc, TcIn,
-                                   state % 10 == 0 ? TcIn : typed(uniform(-20, 120)), UA};
+        const double wc = std::round(sample.logUniform(0.1, 50.0) * 100) / 100;
+        const double ua = std::max(0.01, std::round(wc * sample.logUniform(0.01, 30.0) * 100) / 100);
+        const double tcIn = typed(uniform(-20, 120));
+        const CondenserInputs used{.tcon = typed(uniform(-20, 120)),
+                                   .wc = wc,
+                                   .tcIn = tcIn,
+                                   .tcOut = state % 10 == 0 ? tcIn : typed(uniform(-20, 120)),
+                                   .ua = ua};
         for (int problem = 1; problem <= 5; ++problem) {
             const auto which = static_cast<CondenserProblem>(problem);
-            SCOPED_TRACE(testing::Message() << "problem " << problem << ": Tcon " << used.Tcon_degC << " Wc "
-                                            << used.Wc_kW_K << " Tc,in " << used.TcIn_degC << " Tc,out "
-                                            << used.TcOut_degC << " UA " << used.UA_kW_K);
+            SCOPED_TRACE(testing::Message()
+                         << "problem " << problem << ": Tcon " << used.tcon << " Wc " << used.wc << " Tc,in "
+                         << used.tcIn << " Tc,out " << used.tcOut << " UA " << used.ua);
             const CondenserResult r = SolveCondenser(which, used);
             const CondenserOperatingPoint literal = literalCondenser(which, used);
             // The givens of each problem place the cold stream, heated, below Tcon.
-            const bool ordered = problem <= 2
-                                     ? used.TcIn_degC < used.TcOut_degC && used.TcOut_degC < used.Tcon_degC
-                                 : problem == 3 ? used.TcIn_degC < used.TcOut_degC
-                                 : problem == 4 ? used.TcOut_degC < used.Tcon_degC
-                                                : used.TcIn_degC < used.Tcon_degC;
+            const bool ordered = problem <= 2   ? used.tcIn < used.tcOut && used.tcOut < used.tcon
+                                 : problem == 3 ? used.tcIn < used.tcOut
+                                 : problem == 4 ? used.tcOut < used.tcon
+                                                : used.tcIn < used.tcon;
             // Every temperature, negated for the mirror image, at or above absolute zero.
             const auto aboveAbsoluteZero = [&literal](double sign) {
-                return sign * literal.Tcon_degC >= orvane::kAbsoluteZero_degC &&
-                       sign * literal.TcIn_degC >= orvane::kAbsoluteZero_degC &&
-                       sign * literal.TcOut_degC >= orvane::kAbsoluteZero_degC;
+                return sign * literal.tcon >= orvane::kAbsoluteZero &&
+                       sign * literal.tcIn >= orvane::kAbsoluteZero &&
+                       sign * literal.tcOut >= orvane::kAbsoluteZero;
             };
             // The evaporator is its mirror: every temperature negated, the same answer or refusal
             // but for absolute zero, which bounds each window's own temperatures.
-            const EvaporatorResult e =
-                SolveEvaporator(static_cast<EvaporatorProblem>(problem),
-                                EvaporatorInputs{-used.Tcon_degC, used.Wc_kW_K, -used.TcIn_degC,
-                                                 -used.TcOut_degC, used.UA_kW_K});
+            const EvaporatorResult e = SolveEvaporator(static_cast<EvaporatorProblem>(problem),
+                                                       EvaporatorInputs{.teva = -used.tcon,
+                                                                        .wh = used.wc,
+                                                                        .thIn = -used.tcIn,
+                                                                        .thOut = -used.tcOut,
+                                                                        .ua = used.ua});
             EXPECT_EQ(r.outcome.solved(), ordered && aboveAbsoluteZero(1.0));
             ASSERT_EQ(e.outcome.solved(), ordered && aboveAbsoluteZero(-1.0));
             if (ordered && !r.outcome.solved()) ++belowAbsoluteZero;
             if (ordered && !e.outcome.solved()) ++mirrorBelowAbsoluteZero;
             if (e.outcome.solved()) {
-                expectWrittenValue(problem, dutyRow(), e.point->Q_kW, literal.Q_kW);
-                EXPECT_EQ(e.point->ThOut_degC, -literal.TcOut_degC);
+                expectWrittenValue(problem, dutyRow(), e.point->q, literal.q);
+                EXPECT_EQ(e.point->thOut, -literal.tcOut);
             }
             if (!r.outcome.solved()) {
                 ++refused;
@@ -548,9 +572,9 @@ TEST(PhaseChangeSweep, AnswersEveryHeatedStreamBelowTconWithTheWrittenDigitsAndR
             }
             ++answered;
             const CondenserOperatingPoint& p = *r.point;
-            EXPECT_GT(p.Q_kW, 0.0);
-            EXPECT_LT(p.TcIn_degC, p.TcOut_degC);
-            EXPECT_LE(p.TcOut_degC, p.Tcon_degC);
+            EXPECT_GT(p.q, 0.0);
+            EXPECT_LT(p.tcIn, p.tcOut);
+            EXPECT_LE(p.tcOut, p.tcon);
             for (const auto& row : kCondenserResults)
                 expectWrittenValue(problem, row, p.*(row.value), literal.*(row.value));
         }
