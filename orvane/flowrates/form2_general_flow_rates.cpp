@@ -7,6 +7,7 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
+#include "orvane/flowrates/engine/flow_rate_boxes.h"
 #include "orvane/flowrates/engine/flow_rates.h"
 #include "orvane/flowrates/engine/fluid_properties.h"
 #include "orvane/flowrates/engine/general_flow_columns.h"
@@ -21,6 +22,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <variant>
 
 namespace orvane {
 
@@ -191,8 +193,20 @@ constexpr common::TwipsPlace buttonPlace(int top) {
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
-using Row = common::Control<Form2>;
+// An entry box's row data: the number of the boxes it holds and its check on leaving.
+using Row = common::Control<Form2, common::Entry<Form2, FlowRateBoxes>>;
 using common::heading;
+
+// An entry box of a fluid frame holding `member`, positive numbers only.
+Row entry(common::Kept<Form2, common::NumericField> box, double FlowRateBoxes::*member,
+          common::TwipsPlace place, QGroupBox* Form2::*frame) {
+    return {.member = box.member,
+            .kind = ControlKind::Entry,
+            .name = box.name,
+            .place = place,
+            .frame = frame,
+            .data = {member, common::positiveOnly()}};
+}
 
 // One fluid frame: pressure, fluid list and its button, the captions, two columns of results,
 // and the "Your Data" boxes over the first column's rho and cp.
@@ -209,7 +223,7 @@ auto sideRows(const Side& s) {
     return std::to_array<Row>({
         row(s.frame, ControlKind::Frame, s.title, {kFrameLeft, s.top, kFrameWidth, kFrameHeight}),
         caption(s.pressureCaption, s.pressureCaptionText, kPressureTop),
-        row(s.pressure, ControlKind::Entry, "", valuePlace(kFirstColumnLeft, kPressureTop), frame),
+        entry(s.pressure, &FlowRateBoxes::p, valuePlace(kFirstColumnLeft, kPressureTop), frame),
         heading(row(s.listCaption, ControlKind::Label, s.listCaptionText, kListCaptionPlace, frame), kLeft),
         row(s.list, ControlKind::List, "", kListPlace, frame),
         row(s.calculation, ControlKind::Button, "Calculation", kCalculationPlace, frame),
@@ -225,8 +239,8 @@ auto sideRows(const Side& s) {
         result(cp2, kSecondColumnLeft, kRowTops[1]),
         result(M2, kSecondColumnLeft, kRowTops[2]),
         result(V2, kSecondColumnLeft, kRowTops[3]),
-        row(s.yourRho, ControlKind::Entry, "", valuePlace(kFirstColumnLeft, kRowTops[0]), frame),
-        row(s.yourCp, ControlKind::Entry, "", valuePlace(kFirstColumnLeft, kRowTops[1]), frame),
+        entry(s.yourRho, &FlowRateBoxes::rho, valuePlace(kFirstColumnLeft, kRowTops[0]), frame),
+        entry(s.yourCp, &FlowRateBoxes::cp, valuePlace(kFirstColumnLeft, kRowTops[1]), frame),
     });
 }
 
@@ -299,7 +313,9 @@ void Form2::buildSide(const Side& side) {
     look.frameFont = font();
     look.buttonFont = bold;
     look.result = {QFrame::Panel | QFrame::Sunken, kResultBackground};
-    controls_.add(common::buildControls<Form2, common::NoData>(*this, rowsOf(side), look));
+    // The boxes with their checks on leaving.
+    controls_.add(
+        common::buildControls<Form2, common::Entry<Form2, FlowRateBoxes>>(*this, rowsOf(side), look));
 
     QGroupBox* frame = at(side.frame);
     frame->setStyleSheet(
@@ -307,8 +323,6 @@ void Form2::buildSide(const Side& side) {
             "QGroupBox#%1 { font-weight: bold; border: 1px solid #a0a0a0; margin-top: 8px; }"
             "QGroupBox#%1::title { color: %2; subcontrol-origin: margin; left: 8px; padding: 0 3px; }")
             .arg(frame->objectName(), side.titleColor.name()));
-    for (common::NumericField* box : {at(side.pressure), at(side.yourRho), at(side.yourCp)})
-        common::watchPositiveOnly(box);
     QComboBox* list = at(side.list);
     list->setEditable(false);
     for (const char* fluid : side.fluids)
@@ -403,11 +417,13 @@ void Form2::calculate(const Side& side) {
     if (!inputsComplete(side)) return;
 
     const double problem = existingForm8() ? common::toNumberOr0(existingForm8()->Label1->text()) : 0.0;
-    const double p = common::toNumberOr0(at(side.pressure)->text()); // bar
+    FlowRateBoxes boxes;
+    for (const Row& row : rowsOf(side))
+        if (row.kind == ControlKind::Entry)
+            boxes.*row.data.member =
+                common::toNumberOr0((this->*std::get<common::NumericField * Form2::*>(row.member))->text());
     const auto fluid = static_cast<FluidIndex>(at(side.list)->currentIndex());
     const bool yourDataChosen = at(side.list)->currentIndex() == kYourDataIndex;
-    const FluidPropertyValues yourData{.rho = common::toNumberOr0(at(side.yourRho)->text()),
-                                       .cp = common::toNumberOr0(at(side.yourCp)->text())};
     const Side::ProblemSources& sources = problem == kProblem18   ? side.problem18
                                           : problem == kProblem20 ? side.problem20
                                                                   : side.single;
@@ -416,8 +432,8 @@ void Form2::calculate(const Side& side) {
     // capacity rate; a blank caption there means that solution was not found.
     GeneralSideInputs in;
     in.fluid = fluid;
-    in.p = p;
-    in.yourData = yourData;
+    in.p = boxes.p;
+    in.yourData = {.rho = boxes.rho, .cp = boxes.cp};
     in.twoColumns = sources.twoColumns;
     in.sharesProperties = sources.twoColumns && sources.second.temperature == nullptr;
     in.t1 = form8Value(sources.first.temperature);

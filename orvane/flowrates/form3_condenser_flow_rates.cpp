@@ -15,6 +15,7 @@ using W = PhaseChangeFlowWindow;
 using common::ControlKind;
 using common::row;
 using namespace flow_places;
+using flowrates::FlowRateBoxes;
 
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
@@ -23,7 +24,12 @@ const std::array<FlowControl, 40> kControls{{
     // "COLD FLUID"
     {&W::spFrame, ControlKind::Frame, "Frame2", "COLD FLUID", {120, 3120, 6135, 2895}},
     bold({{}, ControlKind::Caption, "Label8", "Mean Pressure [bar] =", rowCaption(360), &W::spFrame}),
-    {&W::pressure, ControlKind::Entry, "Text25", "", value(360), &W::spFrame},
+    {.member = &W::pressure,
+     .kind = ControlKind::Entry,
+     .name = "Text25",
+     .place = value(360),
+     .frame = &W::spFrame,
+     .data = {&FlowRateBoxes::p, common::numbersOnly()}},
     bold({&W::spListCaption, ControlKind::Label, "Label3", "Cold Fluid", listCaption(120, 780, 1320),
           &W::spFrame},
          kLeft),
@@ -41,8 +47,18 @@ const std::array<FlowControl, 40> kControls{{
     {&W::cp, ControlKind::Result, "Label19", "", value(1680), &W::spFrame},
     {&W::M, ControlKind::Result, "Label20", "", value(2040), &W::spFrame},
     {&W::V, ControlKind::Result, "Label21", "", value(2400), &W::spFrame},
-    {&W::rhoBox, ControlKind::Entry, "Text32", "", value(1320), &W::spFrame},
-    {&W::cpBox, ControlKind::Entry, "Text33", "", value(1680), &W::spFrame},
+    {.member = &W::rhoBox,
+     .kind = ControlKind::Entry,
+     .name = "Text32",
+     .place = value(1320),
+     .frame = &W::spFrame,
+     .data = {&FlowRateBoxes::rho, common::numbersOnly()}},
+    {.member = &W::cpBox,
+     .kind = ControlKind::Entry,
+     .name = "Text33",
+     .place = value(1680),
+     .frame = &W::spFrame,
+     .data = {&FlowRateBoxes::cp, common::numbersOnly()}},
 
     // "CONDENSING FLUID"
     {&W::pcFrame, ControlKind::Frame, "Frame1", "CONDENSING FLUID", {120, 120, 6135, 2895}},
@@ -66,8 +82,18 @@ const std::array<FlowControl, 40> kControls{{
     {&W::p, ControlKind::Result, "Label4", "", value(1680), &W::pcFrame},
     {&W::T, ControlKind::Result, "Label5", "", value(2040), &W::pcFrame},
     {&W::pcM, ControlKind::Result, "Label6", "", value(2400), &W::pcFrame},
-    {&W::hvBox, ControlKind::Entry, "Text24", "", value(960), &W::pcFrame},
-    {&W::hlBox, ControlKind::Entry, "Text1", "", value(1320), &W::pcFrame},
+    {.member = &W::hvBox,
+     .kind = ControlKind::Entry,
+     .name = "Text24",
+     .place = value(960),
+     .frame = &W::pcFrame,
+     .data = {&FlowRateBoxes::hv, common::numbersOnly()}},
+    {.member = &W::hlBox,
+     .kind = ControlKind::Entry,
+     .name = "Text1",
+     .place = value(1320),
+     .frame = &W::pcFrame,
+     .data = {&FlowRateBoxes::hl, common::numbersOnly()}},
 
     {&W::excelButton, ControlKind::Button, "Command1", "EXCEL", {6480, 240, 1800, 500}},
     {&W::clearButton, ControlKind::Button, "Command6", "Clear", {6480, 840, 1800, 500}},

@@ -14,6 +14,7 @@ using W = PhaseChangeFlowWindow;
 using common::ControlKind;
 using common::row;
 using namespace flow_places;
+using flowrates::FlowRateBoxes;
 
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
@@ -22,7 +23,12 @@ const std::array<FlowControl, 40> kControls{{
     // "HOT FLUID"
     {&W::spFrame, ControlKind::Frame, "Frame2", "HOT FLUID", {120, 120, 6135, 3015}},
     bold({{}, ControlKind::Caption, "Label20", "Mean Pressure [bar] =", rowCaption(480), &W::spFrame}),
-    {&W::pressure, ControlKind::Entry, "Text2", "", value(480), &W::spFrame},
+    {.member = &W::pressure,
+     .kind = ControlKind::Entry,
+     .name = "Text2",
+     .place = value(480),
+     .frame = &W::spFrame,
+     .data = {&FlowRateBoxes::p, common::numbersOnly()}},
     bold({&W::spListCaption, ControlKind::Label, "Label6", "Hot fluid:", listCaption(840, 1020, 2040),
           &W::spFrame},
          kLeft),
@@ -40,8 +46,18 @@ const std::array<FlowControl, 40> kControls{{
     {&W::cp, ControlKind::Result, "Label5", "", value(1800), &W::spFrame},
     {&W::M, ControlKind::Result, "Label2", "", value(2160), &W::spFrame},
     {&W::V, ControlKind::Result, "Label3", "", value(2520), &W::spFrame},
-    {&W::rhoBox, ControlKind::Entry, "Text30", "", value(1440), &W::spFrame},
-    {&W::cpBox, ControlKind::Entry, "Text31", "", value(1800), &W::spFrame},
+    {.member = &W::rhoBox,
+     .kind = ControlKind::Entry,
+     .name = "Text30",
+     .place = value(1440),
+     .frame = &W::spFrame,
+     .data = {&FlowRateBoxes::rho, common::numbersOnly()}},
+    {.member = &W::cpBox,
+     .kind = ControlKind::Entry,
+     .name = "Text31",
+     .place = value(1800),
+     .frame = &W::spFrame,
+     .data = {&FlowRateBoxes::cp, common::numbersOnly()}},
 
     // "EVAPORATING FLUID"
     {&W::pcFrame, ControlKind::Frame, "Frame4", "EVAPORATING FLUID", {120, 3480, 6135, 2895}},
@@ -65,8 +81,18 @@ const std::array<FlowControl, 40> kControls{{
     {&W::p, ControlKind::Result, "Label25", "", value(1680), &W::pcFrame},
     {&W::T, ControlKind::Result, "Label24", "", value(2040), &W::pcFrame},
     {&W::pcM, ControlKind::Result, "Label23", "", value(2400), &W::pcFrame},
-    {&W::hvBox, ControlKind::Entry, "Text4", "", value(960), &W::pcFrame},
-    {&W::hlBox, ControlKind::Entry, "Text3", "", value(1320), &W::pcFrame},
+    {.member = &W::hvBox,
+     .kind = ControlKind::Entry,
+     .name = "Text4",
+     .place = value(960),
+     .frame = &W::pcFrame,
+     .data = {&FlowRateBoxes::hv, common::numbersOnly()}},
+    {.member = &W::hlBox,
+     .kind = ControlKind::Entry,
+     .name = "Text3",
+     .place = value(1320),
+     .frame = &W::pcFrame,
+     .data = {&FlowRateBoxes::hl, common::numbersOnly()}},
 
     {&W::excelButton, ControlKind::Button, "Command1", "EXCEL", {6480, 360, 1800, 500}},
     {&W::clearButton, ControlKind::Button, "Command6", "Clear", {6480, 960, 1800, 500}},
