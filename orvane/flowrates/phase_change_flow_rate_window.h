@@ -56,13 +56,6 @@ constexpr common::TwipsPlace listCaption(int left, int top, int listLeft) {
 constexpr common::TwipsPlace list(int left, int top, int width) {
     return {left, top, width, kListHeight};
 }
-
-// A caption or list in the window's font in bold, its text aligned as given.
-inline FlowControl bold(FlowControl row, Qt::Alignment alignment = {}) {
-    row.bold = true;
-    row.alignment = alignment;
-    return row;
-}
 } // namespace flow_places
 
 struct PhaseChangeFlowWindowTable {

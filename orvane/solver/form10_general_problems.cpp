@@ -70,11 +70,8 @@ inline const std::array<Row, 1> kHeading{{
 
 // The problem table (placed beside the tiles once they stand) and the hidden copy of FlowArrangement.
 inline const std::array<Row, 2> kTableAndFlag{{
-    {.member = &Form10::OLE1,
-     .kind = ControlKind::Made,
-     .name = "OLE1",
-     .place = {},
-     .make = &orvane::makeProblemTableView<Form10>},
+    common::made(Row(row(KEPT(Form10, OLE1), ControlKind::Made, "", {})),
+                 &orvane::makeProblemTableView<Form10>),
     common::hidden(row(KEPT(Form10, Text1), ControlKind::Box, "", {})),
 }};
 

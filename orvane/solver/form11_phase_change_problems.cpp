@@ -76,11 +76,8 @@ inline const std::array<Row, 1> kHeading{{
 
 // The problem table (placed beside the tiles once they stand).
 inline const std::array<Row, 1> kTable{{
-    {.member = &Form11::OLE1,
-     .kind = ControlKind::Made,
-     .name = "OLE1",
-     .place = {},
-     .make = &orvane::makeProblemTableView<Form11>},
+    common::made(Row(row(KEPT(Form11, OLE1), ControlKind::Made, "", {})),
+                 &orvane::makeProblemTableView<Form11>),
 }};
 
 constexpr Row tileRow(common::Kept<Form11, orvane::ProblemTile> kept, int problem) {
