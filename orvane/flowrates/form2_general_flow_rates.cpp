@@ -252,8 +252,7 @@ std::span<const Row> rowsOf(const Side& side) {
 }
 
 // Buttons beside the frames, the report's wait notice and the hidden parameter boxes.
-using WindowRow = common::Control<Form2>;
-const WindowRow kWindowRows[] = {
+const auto kWindowRows = std::to_array<Row>({
     row(KEPT(Form2, Command1), ControlKind::Button, "EXCEL", buttonPlace(kExcelTop)),
     row(KEPT(Form2, Command6), ControlKind::Button, "Clear", buttonPlace(kClearTop)),
     row(KEPT(Form2, Command5), ControlKind::Button, "Test data", buttonPlace(kTestDataTop)),
@@ -269,7 +268,7 @@ const WindowRow kWindowRows[] = {
     common::hidden(row(KEPT(Form2, Text6), ControlKind::Box, "", {})),
     common::hidden(row(KEPT(Form2, Text7), ControlKind::Box, "", {})),
     common::hidden(row(KEPT(Form2, Text1), ControlKind::Box, "", {})),
-};
+});
 
 } // namespace
 
@@ -335,7 +334,8 @@ void Form2::buildButtons() {
     look.font = font();
     look.frameFont = font();
     look.buttonFont = common::fontWith(font(), kButtonFontPt, true);
-    controls_.add(common::buildControls<Form2, common::NoData>(*this, kWindowRows, look));
+    controls_.add(
+        common::buildControls<Form2, common::Entry<Form2, FlowRateBoxes>>(*this, kWindowRows, look));
     connect(Command1, &QPushButton::clicked, this, &Form2::excel);
     connect(Command6, &QPushButton::clicked, this, &Form2::clear);
     connect(Command5, &QPushButton::clicked, this, &Form2::testData);

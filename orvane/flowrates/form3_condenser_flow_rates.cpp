@@ -22,7 +22,7 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 // Counterparts of the evaporator flow-rate window's rows; places in twips.
-const std::array<FlowControl, 40> kControls{{
+const auto kControls = std::to_array<FlowControl>({
     // "COLD FLUID"
     {&W::spFrame, ControlKind::Frame, "Frame2", "COLD FLUID", {120, 3120, 6135, 2895}},
     heading(
@@ -136,7 +136,7 @@ const std::array<FlowControl, 40> kControls{{
                                 {},
                                 &W::waitNotice},
                     Qt::AlignCenter),
-}};
+});
 
 const PhaseChangeFlowWindowTable kTable{
     .width = 8475,

@@ -21,7 +21,7 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 // Counterparts of the condenser flow-rate window's rows, frames exchanged; places in twips.
-const std::array<FlowControl, 40> kControls{{
+const auto kControls = std::to_array<FlowControl>({
     // "HOT FLUID"
     {&W::spFrame, ControlKind::Frame, "Frame2", "HOT FLUID", {120, 120, 6135, 3015}},
     heading(
@@ -135,7 +135,7 @@ const std::array<FlowControl, 40> kControls{{
                                 {},
                                 &W::waitNotice},
                     Qt::AlignCenter),
-}};
+});
 
 const PhaseChangeFlowWindowTable kTable{
     .width = 8520,
