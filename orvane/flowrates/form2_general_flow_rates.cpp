@@ -194,7 +194,8 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 // An entry box's row data: the number of the boxes it holds and its check on leaving.
-using Row = common::Control<Form2, common::Entry<Form2, FlowRateBoxes>>;
+using BoxData = common::Entry<Form2, FlowRateBoxes>;
+using Row = common::Control<Form2, BoxData>;
 using common::heading;
 
 // An entry box of a fluid frame holding `member`, positive numbers only.
@@ -247,6 +248,7 @@ auto sideRows(const Side& s) {
 const auto kHotRows = sideRows(kHotSide);
 const auto kColdRows = sideRows(kColdSide);
 
+// A side's table of controls.
 std::span<const Row> rowsOf(const Side& side) {
     return &side == &kHotSide ? std::span<const Row>(kHotRows) : std::span<const Row>(kColdRows);
 }
@@ -313,8 +315,7 @@ void Form2::buildSide(const Side& side) {
     look.buttonFont = bold;
     look.result = {QFrame::Panel | QFrame::Sunken, kResultBackground};
     // The boxes with their checks on leaving.
-    controls_.add(
-        common::buildControls<Form2, common::Entry<Form2, FlowRateBoxes>>(*this, rowsOf(side), look));
+    controls_.add(common::buildControls<Form2, BoxData>(*this, rowsOf(side), look));
 
     QGroupBox* frame = at(side.frame);
     frame->setStyleSheet(
@@ -334,8 +335,7 @@ void Form2::buildButtons() {
     look.font = font();
     look.frameFont = font();
     look.buttonFont = common::fontWith(font(), kButtonFontPt, true);
-    controls_.add(
-        common::buildControls<Form2, common::Entry<Form2, FlowRateBoxes>>(*this, kWindowRows, look));
+    controls_.add(common::buildControls<Form2, BoxData>(*this, kWindowRows, look));
     connect(Command1, &QPushButton::clicked, this, &Form2::excel);
     connect(Command6, &QPushButton::clicked, this, &Form2::clear);
     connect(Command5, &QPushButton::clicked, this, &Form2::testData);
