@@ -7,6 +7,7 @@
 #include "common/ui/locale_numbers.h"
 #include "common/ui/messages.h"
 #include "common/ui/modal.h"
+#include "orvane/flowrates/engine/flow_rate_boxes.h"
 #include "orvane/flowrates/engine/flow_rates.h"
 #include "orvane/flowrates/engine/fluid_properties.h"
 #include "orvane/flowrates/engine/general_flow_columns.h"
@@ -15,10 +16,13 @@
 #include "orvane/solver/form8_general_problem.h"
 
 #include <QVBoxLayout>
+#include <array>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <span>
 #include <utility>
+#include <variant>
 
 namespace orvane {
 
@@ -88,7 +92,12 @@ std::optional<double> form8Value(const char* labelName) {
 
 } // namespace
 
-struct Form2::SideLayout {
+struct Form2::Side {
+    template <class Widget> using Kept = common::Kept<Form2, Widget>;
+    // One label per row: density, specific heat, mass flow rate, volume flow rate.
+    struct Rows {
+        Kept<QLabel> rho, cp, M, V;
+    };
     // Where a column takes its temperature and capacity rate in the general problem window.
     struct ColumnSource {
         const char* temperature; // label of T [degC]; nullptr: the properties of the first column
@@ -100,16 +109,67 @@ struct Form2::SideLayout {
         ColumnSource second;
     };
 
-    std::span<const SideRow> rows; // the frame first
+    Kept<QGroupBox> frame;
+    const char* title;
     QColor titleColor;
+    int top; // twips
+    Kept<QLabel> pressureCaption;
+    const char* pressureCaptionText;
+    Kept<common::NumericField> pressure; // bar
+    Kept<QLabel> listCaption;
+    const char* listCaptionText;
+    Kept<QComboBox> list; // FluidIndex
     std::array<const char*, kFluidCount> fluids;
-    // Single-solution problems, problem 18, problem 20.
+    Kept<QPushButton> calculation;
+    Rows captions;
+    std::array<Rows, 2> columns;        // results of the first and the second column
+    Kept<common::NumericField> yourRho; // "Your Data" density over the first column's rho, kg/m3
+    Kept<common::NumericField> yourCp;  // "Your Data" specific heat over its cp, J/(kg K)
+    // Where the columns' results come from: single-solution problems, problem 18, problem 20.
     ProblemSources single;
     ProblemSources problem18;
     ProblemSources problem20;
 };
 
 namespace {
+
+using Side = Form2::Side;
+
+// clang-format off
+const Side kHotSide{
+    .frame = KEPT(Form2, Frame1), .title = "HOT FLUID", .titleColor = QColor(Qt::red), .top = kHotFrameTop,
+    .pressureCaption = KEPT(Form2, Label7), .pressureCaptionText = "Mean Pressure [bar] =",
+    .pressure = KEPT(Form2, Text24),
+    .listCaption = KEPT(Form2, Label1), .listCaptionText = "Hot fluid:", .list = KEPT(Form2, Combo1),
+    .fluids = {"Water", "Hydrogen", "Nitrogen-clean", "Oxygen", "Carbon Monoxide", "Carbon Dioxide",
+               "Sulfur Dioxide", "Dry Air", "Ammonia-liquid", "R22-liquid", "Your Data"},
+    .calculation = KEPT(Form2, Command2),
+    .captions = {KEPT(Form2, Label13), KEPT(Form2, Label14), KEPT(Form2, Label9), KEPT(Form2, Label10)},
+    .columns = {{{KEPT(Form2, Label4), KEPT(Form2, Label5), KEPT(Form2, Label2), KEPT(Form2, Label3)},
+                 {KEPT(Form2, Label21), KEPT(Form2, Label22), KEPT(Form2, Label23), KEPT(Form2, Label24)}}},
+    .yourRho = KEPT(Form2, Text30), .yourCp = KEPT(Form2, Text31),
+    .single = {{"Label11", "Label10"}, false, {nullptr, nullptr}},    // Th,in; Wh
+    .problem18 = {{"Label13", "Label10"}, true, {"Label34", "Label10"}}, // Th,ave of each solution; Wh given
+    .problem20 = {{"Label13", "Label10"}, true, {nullptr, "Label32"}},   // Th,ave given; Wh of each solution
+};
+
+const Side kColdSide{
+    .frame = KEPT(Form2, Frame2), .title = "COLD FLUID", .titleColor = QColor(Qt::blue), .top = kColdFrameTop,
+    .pressureCaption = KEPT(Form2, Label8), .pressureCaptionText = "Average Pressure [bar] =",
+    .pressure = KEPT(Form2, Text25),
+    .listCaption = KEPT(Form2, Label16), .listCaptionText = "Cold fluid:", .list = KEPT(Form2, Combo2),
+    .fluids = {"Water", "Hydrogen", "Nitrogen-clear", "Oxygen", "Carbon Monoxide", "Carbon Dioxide",
+               "Sulfur Dioxide", "Dry Air", "Ammonia-Liquid", "R22 - Liquid", "Your Data"},
+    .calculation = KEPT(Form2, Command3),
+    .captions = {KEPT(Form2, Label18), KEPT(Form2, Label17), KEPT(Form2, Label20), KEPT(Form2, Label19)},
+    .columns = {{{KEPT(Form2, Label11), KEPT(Form2, Label6), KEPT(Form2, Label15), KEPT(Form2, Label12)},
+                 {KEPT(Form2, Label25), KEPT(Form2, Label26), KEPT(Form2, Label27), KEPT(Form2, Label28)}}},
+    .yourRho = KEPT(Form2, Text5), .yourCp = KEPT(Form2, Text4),
+    .single = {{"Label22", "Label21"}, false, {nullptr, nullptr}},    // Tc,in; Wc
+    .problem18 = {{"Label24", "Label21"}, true, {nullptr, "Label41"}},   // Tc,ave given; Wc of each solution
+    .problem20 = {{"Label24", "Label21"}, true, {"Label43", "Label21"}}, // Tc,ave of each solution; Wc given
+};
+// clang-format on
 
 constexpr const char* kDensityCaption = "Density, ro [kg/m3] =";
 constexpr const char* kSpecificHeatCaption = "Specific Heat, cp [J/kgK] =";
@@ -131,139 +191,70 @@ constexpr common::TwipsPlace buttonPlace(int top) {
     return {kButtonLeft, top, kButtonWidth, kButtonHeight};
 }
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
-} // namespace
+// An entry box's row data: the number of the boxes it holds and its check on leaving.
+using BoxData = common::Entry<Form2, FlowRateBoxes>;
+using Row = common::Control<Form2, BoxData>;
+using common::heading;
 
-namespace {
-
-// What tells the two fluid frames apart: their control names, titles, captions and top.
-struct SideNames {
-    const char* frame;
-    const char* title;
-    int top;
-    const char* pressureCaption;
-    const char* pressureCaptionText;
-    const char* pressure;
-    const char* listCaption;
-    const char* listCaptionText;
-    const char* list;
-    const char* calculation;
-    std::array<const char*, 4> captions; // rho, cp, M, V
-    std::array<const char*, 4> first;    // results of the first column
-    std::array<const char*, 4> second;   // results of the second column
-    std::array<const char*, 2> yourData; // rho and cp boxes over the first column
-};
-
-using Side = Form2::Side;
-using SideRow = Form2::SideRow;
-
-constexpr SideRow boldCaption(QLabel* Side::*member, const char* name, const char* caption,
-                              common::TwipsPlace place) {
-    return {.member = member,
-            .kind = ControlKind::Caption,
-            .name = name,
-            .caption = caption,
+// An entry box of a fluid frame holding `member`, positive numbers only.
+Row entry(common::Kept<Form2, common::NumericField> box, double FlowRateBoxes::*member,
+          common::TwipsPlace place, QGroupBox* Form2::*frame) {
+    return {.member = box.member,
+            .kind = ControlKind::Entry,
+            .name = box.name,
             .place = place,
-            .frame = &Side::frame,
-            .bold = true};
+            .frame = frame,
+            .data = {member, common::positiveOnly()}};
 }
 
 // One fluid frame: pressure, fluid list and its button, the captions, two columns of results,
 // and the "Your Data" boxes over the first column's rho and cp.
-constexpr std::array<SideRow, 20> sideRows(const SideNames& n) {
-    constexpr std::array<QLabel * Side::*, 4> captions = {&Side::rhoCaption, &Side::cpCaption,
-                                                          &Side::mCaption, &Side::vCaption};
-    constexpr std::array<const char*, 4> captionTexts = {kDensityCaption, kSpecificHeatCaption,
-                                                         kMassFlowCaption, kVolumeFlowCaption};
-    constexpr std::array<QLabel * Side::*, 4> first = {&Side::rho1, &Side::cp1, &Side::M1, &Side::V1};
-    constexpr std::array<QLabel * Side::*, 4> second = {&Side::rho2, &Side::cp2, &Side::M2, &Side::V2};
-    std::array<SideRow, 20> rows{{
-        {&Side::frame, ControlKind::Frame, n.frame, n.title, {kFrameLeft, n.top, kFrameWidth, kFrameHeight}},
-        boldCaption(&Side::pressureCaption, n.pressureCaption, n.pressureCaptionText,
-                    captionPlace(kPressureTop)),
-        {&Side::pressure, ControlKind::Entry, n.pressure, "", valuePlace(kFirstColumnLeft, kPressureTop),
-         &Side::frame},
-        {.member = &Side::listCaption,
-         .kind = ControlKind::Label,
-         .name = n.listCaption,
-         .caption = n.listCaptionText,
-         .place = kListCaptionPlace,
-         .frame = &Side::frame,
-         .alignment = kLeft,
-         .bold = true},
-        {&Side::list, ControlKind::List, n.list, "", kListPlace, &Side::frame},
-        {&Side::calculation, ControlKind::Button, n.calculation, "Calculation", kCalculationPlace,
-         &Side::frame},
-    }};
-    std::size_t i = 6;
-    for (std::size_t r = 0; r < 4; ++r)
-        rows[i++] = boldCaption(captions[r], n.captions[r], captionTexts[r], captionPlace(kRowTops[r]));
-    for (std::size_t r = 0; r < 4; ++r)
-        rows[i++] = {
-            first[r],    ControlKind::Result, n.first[r], "", valuePlace(kFirstColumnLeft, kRowTops[r]),
-            &Side::frame};
-    for (std::size_t r = 0; r < 4; ++r)
-        rows[i++] = {
-            second[r],   ControlKind::Result, n.second[r], "", valuePlace(kSecondColumnLeft, kRowTops[r]),
-            &Side::frame};
-    rows[i++] = {
-        &Side::yourRho, ControlKind::Entry, n.yourData[0], "", valuePlace(kFirstColumnLeft, kRowTops[0]),
-        &Side::frame};
-    rows[i++] = {
-        &Side::yourCp, ControlKind::Entry, n.yourData[1], "", valuePlace(kFirstColumnLeft, kRowTops[1]),
-        &Side::frame};
-    return rows;
+auto sideRows(const Side& s) {
+    QGroupBox* Form2::*frame = s.frame.member;
+    const auto [rho1, cp1, M1, V1] = s.columns[0];
+    const auto [rho2, cp2, M2, V2] = s.columns[1];
+    const auto caption = [frame](common::Kept<Form2, QLabel> label, const char* text, int top) {
+        return heading(row(label, ControlKind::Caption, text, captionPlace(top), frame), kRight);
+    };
+    const auto result = [frame](common::Kept<Form2, QLabel> label, int left, int top) {
+        return row(label, ControlKind::Result, "", valuePlace(left, top), frame);
+    };
+    return std::to_array<Row>({
+        row(s.frame, ControlKind::Frame, s.title, {kFrameLeft, s.top, kFrameWidth, kFrameHeight}),
+        caption(s.pressureCaption, s.pressureCaptionText, kPressureTop),
+        entry(s.pressure, &FlowRateBoxes::p, valuePlace(kFirstColumnLeft, kPressureTop), frame),
+        heading(row(s.listCaption, ControlKind::Label, s.listCaptionText, kListCaptionPlace, frame), kLeft),
+        row(s.list, ControlKind::List, "", kListPlace, frame),
+        row(s.calculation, ControlKind::Button, "Calculation", kCalculationPlace, frame),
+        caption(s.captions.rho, kDensityCaption, kRowTops[0]),
+        caption(s.captions.cp, kSpecificHeatCaption, kRowTops[1]),
+        caption(s.captions.M, kMassFlowCaption, kRowTops[2]),
+        caption(s.captions.V, kVolumeFlowCaption, kRowTops[3]),
+        result(rho1, kFirstColumnLeft, kRowTops[0]),
+        result(cp1, kFirstColumnLeft, kRowTops[1]),
+        result(M1, kFirstColumnLeft, kRowTops[2]),
+        result(V1, kFirstColumnLeft, kRowTops[3]),
+        result(rho2, kSecondColumnLeft, kRowTops[0]),
+        result(cp2, kSecondColumnLeft, kRowTops[1]),
+        result(M2, kSecondColumnLeft, kRowTops[2]),
+        result(V2, kSecondColumnLeft, kRowTops[3]),
+        entry(s.yourRho, &FlowRateBoxes::rho, valuePlace(kFirstColumnLeft, kRowTops[0]), frame),
+        entry(s.yourCp, &FlowRateBoxes::cp, valuePlace(kFirstColumnLeft, kRowTops[1]), frame),
+    });
 }
 
-// clang-format off
-const std::array<SideRow, 20> kHotRows = sideRows({
-    .frame = "Frame1", .title = "HOT FLUID", .top = kHotFrameTop,
-    .pressureCaption = "Label7", .pressureCaptionText = "Mean Pressure [bar] =", .pressure = "Text24",
-    .listCaption = "Label1", .listCaptionText = "Hot fluid:", .list = "Combo1", .calculation = "Command2",
-    .captions = {"Label13", "Label14", "Label9", "Label10"},
-    .first = {"Label4", "Label5", "Label2", "Label3"},
-    .second = {"Label21", "Label22", "Label23", "Label24"},
-    .yourData = {"Text30", "Text31"},
-});
-const std::array<SideRow, 20> kColdRows = sideRows({
-    .frame = "Frame2", .title = "COLD FLUID", .top = kColdFrameTop,
-    .pressureCaption = "Label8", .pressureCaptionText = "Average Pressure [bar] =", .pressure = "Text25",
-    .listCaption = "Label16", .listCaptionText = "Cold fluid:", .list = "Combo2", .calculation = "Command3",
-    .captions = {"Label18", "Label17", "Label20", "Label19"},
-    .first = {"Label11", "Label6", "Label15", "Label12"},
-    .second = {"Label25", "Label26", "Label27", "Label28"},
-    .yourData = {"Text5", "Text4"},
-});
-// clang-format on
+const auto kHotRows = sideRows(kHotSide);
+const auto kColdRows = sideRows(kColdSide);
 
-} // namespace
-
-// Which results feed each frame, its title colour and its list.
-// clang-format off
-const Form2::SideLayout Form2::kHotSide{
-    .rows = kHotRows, .titleColor = QColor(Qt::red),
-    .fluids = {"Water", "Hydrogen", "Nitrogen-clean", "Oxygen", "Carbon Monoxide", "Carbon Dioxide",
-               "Sulfur Dioxide", "Dry Air", "Ammonia-liquid", "R22-liquid", "Your Data"},
-    .single = {{"Label11", "Label10"}, false, {nullptr, nullptr}},    // Th,in; Wh
-    .problem18 = {{"Label13", "Label10"}, true, {"Label34", "Label10"}}, // Th,ave of each solution; Wh given
-    .problem20 = {{"Label13", "Label10"}, true, {nullptr, "Label32"}},   // Th,ave given; Wh of each solution
-};
-
-const Form2::SideLayout Form2::kColdSide{
-    .rows = kColdRows, .titleColor = QColor(Qt::blue),
-    .fluids = {"Water", "Hydrogen", "Nitrogen-clear", "Oxygen", "Carbon Monoxide", "Carbon Dioxide",
-               "Sulfur Dioxide", "Dry Air", "Ammonia-Liquid", "R22 - Liquid", "Your Data"},
-    .single = {{"Label22", "Label21"}, false, {nullptr, nullptr}},    // Tc,in; Wc
-    .problem18 = {{"Label24", "Label21"}, true, {nullptr, "Label41"}},   // Tc,ave given; Wc of each solution
-    .problem20 = {{"Label24", "Label21"}, true, {"Label43", "Label21"}}, // Tc,ave of each solution; Wc given
-};
-// clang-format on
-
-namespace {
+// A side's table of controls.
+std::span<const Row> rowsOf(const Side& side) {
+    return &side == &kHotSide ? std::span<const Row>(kHotRows) : std::span<const Row>(kColdRows);
+}
 
 // Buttons beside the frames, the report's wait notice and the hidden parameter boxes.
-using WindowRow = common::Control<Form2>;
-const WindowRow kWindowRows[] = {
+const auto kWindowRows = std::to_array<Row>({
     row(KEPT(Form2, Command1), ControlKind::Button, "EXCEL", buttonPlace(kExcelTop)),
     row(KEPT(Form2, Command6), ControlKind::Button, "Clear", buttonPlace(kClearTop)),
     row(KEPT(Form2, Command5), ControlKind::Button, "Test data", buttonPlace(kTestDataTop)),
@@ -279,7 +270,7 @@ const WindowRow kWindowRows[] = {
     common::hidden(row(KEPT(Form2, Text6), ControlKind::Box, "", {})),
     common::hidden(row(KEPT(Form2, Text7), ControlKind::Box, "", {})),
     common::hidden(row(KEPT(Form2, Text1), ControlKind::Box, "", {})),
-};
+});
 
 } // namespace
 
@@ -291,50 +282,8 @@ Form2::Form2(QWidget* parent) : common::Dialog(parent) {
     setFixedSize(common::twipsToPx(kWindowWidth), common::twipsToPx(kWindowHeight));
     setFont(common::verdana(kWindowFontPt, false));
 
-    buildSide(hot_, kHotSide);
-    Frame1 = hot_.frame;
-    Label7 = hot_.pressureCaption;
-    Text24 = hot_.pressure;
-    Label1 = hot_.listCaption;
-    Combo1 = hot_.list;
-    Command2 = hot_.calculation;
-    Label13 = hot_.rhoCaption;
-    Label14 = hot_.cpCaption;
-    Label9 = hot_.mCaption;
-    Label10 = hot_.vCaption;
-    Label4 = hot_.rho1;
-    Label5 = hot_.cp1;
-    Label2 = hot_.M1;
-    Label3 = hot_.V1;
-    Label21 = hot_.rho2;
-    Label22 = hot_.cp2;
-    Label23 = hot_.M2;
-    Label24 = hot_.V2;
-    Text30 = hot_.yourRho;
-    Text31 = hot_.yourCp;
-
-    buildSide(cold_, kColdSide);
-    Frame2 = cold_.frame;
-    Label8 = cold_.pressureCaption;
-    Text25 = cold_.pressure;
-    Label16 = cold_.listCaption;
-    Combo2 = cold_.list;
-    Command3 = cold_.calculation;
-    Label18 = cold_.rhoCaption;
-    Label17 = cold_.cpCaption;
-    Label20 = cold_.mCaption;
-    Label19 = cold_.vCaption;
-    Label11 = cold_.rho1;
-    Label6 = cold_.cp1;
-    Label15 = cold_.M1;
-    Label12 = cold_.V1;
-    Label25 = cold_.rho2;
-    Label26 = cold_.cp2;
-    Label27 = cold_.M2;
-    Label28 = cold_.V2;
-    Text5 = cold_.yourRho;
-    Text4 = cold_.yourCp;
-
+    buildSide(kHotSide);
+    buildSide(kColdSide);
     buildButtons();
 
     // Tab order: each frame from its pressure to its button, then the buttons beside the frames.
@@ -345,11 +294,11 @@ Form2::Form2(QWidget* parent) : common::Dialog(parent) {
 
     // Load: both lists on "Water", each setting handled as a list click.
     Combo1->setCurrentIndex(0);
-    listClicked(hot_);
+    listClicked(kHotSide);
     Combo2->setCurrentIndex(0);
-    listClicked(cold_);
-    for (Side* side : {&hot_, &cold_})
-        common::connectListClick(side->list, this, [this, side] { listClicked(*side); });
+    listClicked(kColdSide);
+    for (const Side* side : {&kHotSide, &kColdSide})
+        common::connectListClick(at(side->list), this, [this, side] { listClicked(*side); });
 }
 
 void Form2::setVisible(bool visible) {
@@ -357,8 +306,7 @@ void Form2::setVisible(bool visible) {
     common::Dialog::setVisible(visible);
 }
 
-void Form2::buildSide(Side& side, const SideLayout& layout) {
-    side.layout = &layout;
+void Form2::buildSide(const Side& side) {
     QFont bold = font();
     bold.setBold(true);
     common::ControlLook look;
@@ -366,19 +314,20 @@ void Form2::buildSide(Side& side, const SideLayout& layout) {
     look.frameFont = font();
     look.buttonFont = bold;
     look.result = {QFrame::Panel | QFrame::Sunken, kResultBackground};
-    controls_.add(common::buildControlsIn<Side, common::NoData>(side, *this, layout.rows, look));
+    // The boxes with their checks on leaving.
+    controls_.add(common::buildControls<Form2, BoxData>(*this, rowsOf(side), look));
 
-    side.frame->setStyleSheet(
+    QGroupBox* frame = at(side.frame);
+    frame->setStyleSheet(
         QStringLiteral(
             "QGroupBox#%1 { font-weight: bold; border: 1px solid #a0a0a0; margin-top: 8px; }"
             "QGroupBox#%1::title { color: %2; subcontrol-origin: margin; left: 8px; padding: 0 3px; }")
-            .arg(side.frame->objectName(), layout.titleColor.name()));
-    for (common::NumericField* box : {side.pressure, side.yourRho, side.yourCp})
-        common::watchPositiveOnly(box);
-    side.list->setEditable(false);
-    for (const char* fluid : layout.fluids)
-        side.list->addItem(fluid);
-    connect(side.calculation, &QPushButton::clicked, this, [this, &side] { calculate(side); });
+            .arg(frame->objectName(), side.titleColor.name()));
+    QComboBox* list = at(side.list);
+    list->setEditable(false);
+    for (const char* fluid : side.fluids)
+        list->addItem(fluid);
+    connect(at(side.calculation), &QPushButton::clicked, this, [this, &side] { calculate(side); });
 }
 
 void Form2::buildButtons() {
@@ -386,7 +335,7 @@ void Form2::buildButtons() {
     look.font = font();
     look.frameFont = font();
     look.buttonFont = common::fontWith(font(), kButtonFontPt, true);
-    controls_.add(common::buildControls<Form2, common::NoData>(*this, kWindowRows, look));
+    controls_.add(common::buildControls<Form2, BoxData>(*this, kWindowRows, look));
     connect(Command1, &QPushButton::clicked, this, &Form2::excel);
     connect(Command6, &QPushButton::clicked, this, &Form2::clear);
     connect(Command5, &QPushButton::clicked, this, &Form2::testData);
@@ -402,31 +351,35 @@ void Form2::buildButtons() {
     waitLayout->addWidget(Label68);
 }
 
-void Form2::hideResults(Side& side) {
-    const auto columns = side.columns();
-    const Column& first = columns[0];
-    const Column& second = columns[1];
+void Form2::hideResults(const Side& side) {
+    const auto& [first, second] = side.columns;
     for (QWidget* w : std::initializer_list<QWidget*>{
-             first.M, first.V, side.mCaption, side.vCaption, side.rhoCaption, side.cpCaption, side.yourRho,
-             side.yourCp, first.rho, first.cp, second.rho, second.cp, second.M, second.V})
+             at(first.M), at(first.V), at(side.captions.M), at(side.captions.V), at(side.captions.rho),
+             at(side.captions.cp), at(side.yourRho), at(side.yourCp), at(first.rho), at(first.cp),
+             at(second.rho), at(second.cp), at(second.M), at(second.V)})
         w->hide();
 }
 
-void Form2::listClicked(Side& side) {
+// The "Your Data" boxes with their captions shown.
+void Form2::showYourData(const Side& side) {
+    for (QWidget* w : std::initializer_list<QWidget*>{at(side.yourRho), at(side.yourCp),
+                                                      at(side.captions.rho), at(side.captions.cp)})
+        w->show();
+}
+
+void Form2::listClicked(const Side& side) {
     hideResults(side);
-    if (side.list->currentIndex() != kYourDataIndex) return;
-    side.yourRho->show();
-    side.yourCp->show();
-    side.rhoCaption->show();
-    side.cpCaption->show();
-    side.yourRho->clear();
-    side.yourCp->clear();
+    if (at(side.list)->currentIndex() != kYourDataIndex) return;
+    showYourData(side);
+    at(side.yourRho)->clear();
+    at(side.yourCp)->clear();
     common::LeaveGuard::Suspend programmatic;
-    side.yourRho->setFocus(Qt::OtherFocusReason);
+    at(side.yourRho)->setFocus(Qt::OtherFocusReason);
 }
 
 bool Form2::inputsComplete(const Side& side) {
-    return common::inputsComplete({side.yourCp, side.yourRho, side.pressure}, common::BlankFocus::Last);
+    return common::inputsComplete({at(side.yourCp), at(side.yourRho), at(side.pressure)},
+                                  common::BlankFocus::Last);
 }
 
 // "EXCEL": both sides checked (two messages when both are incomplete), then the report.
@@ -438,50 +391,49 @@ void Form2::excel() {
 }
 
 bool Form2::HotInputsComplete() {
-    return inputsComplete(hot_);
+    return inputsComplete(kHotSide);
 }
 bool Form2::ColdInputsComplete() {
-    return inputsComplete(cold_);
+    return inputsComplete(kColdSide);
 }
 
-void Form2::failSide(Side& side, const QString& message) {
+void Form2::failSide(const Side& side, const QString& message) {
     common::showMessage(message);
-    for (const Column& column : side.columns())
-        for (QLabel* l : {column.rho, column.cp, column.M, column.V})
+    for (const Side::Rows& column : side.columns)
+        for (QLabel* l : {at(column.rho), at(column.cp), at(column.M), at(column.V)})
             l->clear();
     hideResults(side);
-    if (side.list->currentIndex() == kYourDataIndex) {
+    if (at(side.list)->currentIndex() == kYourDataIndex) {
         // The user's values stay in their boxes.
-        side.yourRho->show();
-        side.yourCp->show();
-        side.rhoCaption->show();
-        side.cpCaption->show();
+        showYourData(side);
     } else {
         // The hidden boxes carry the properties to the report: no stale values there.
-        side.yourRho->clear();
-        side.yourCp->clear();
+        at(side.yourRho)->clear();
+        at(side.yourCp)->clear();
     }
 }
 
-void Form2::calculate(Side& side) {
+void Form2::calculate(const Side& side) {
     if (!inputsComplete(side)) return;
 
     const double problem = existingForm8() ? common::toNumberOr0(existingForm8()->Label1->text()) : 0.0;
-    const double p = common::toNumberOr0(side.pressure->text()); // bar
-    const auto fluid = static_cast<FluidIndex>(side.list->currentIndex());
-    const bool yourDataChosen = side.list->currentIndex() == kYourDataIndex;
-    const FluidPropertyValues yourData{.rho = common::toNumberOr0(side.yourRho->text()),
-                                       .cp = common::toNumberOr0(side.yourCp->text())};
-    const SideLayout::ProblemSources& sources = problem == kProblem18   ? side.layout->problem18
-                                                : problem == kProblem20 ? side.layout->problem20
-                                                                        : side.layout->single;
+    FlowRateBoxes boxes;
+    for (const Row& row : rowsOf(side))
+        if (row.kind == ControlKind::Entry)
+            boxes.*row.data.member =
+                common::toNumberOr0((this->*std::get<common::NumericField * Form2::*>(row.member))->text());
+    const auto fluid = static_cast<FluidIndex>(at(side.list)->currentIndex());
+    const bool yourDataChosen = at(side.list)->currentIndex() == kYourDataIndex;
+    const Side::ProblemSources& sources = problem == kProblem18   ? side.problem18
+                                          : problem == kProblem20 ? side.problem20
+                                                                  : side.single;
 
     // A column has a solution when the general problem window shows its temperature and its
     // capacity rate; a blank caption there means that solution was not found.
     GeneralSideInputs in;
     in.fluid = fluid;
-    in.p = p;
-    in.yourData = yourData;
+    in.p = boxes.p;
+    in.yourData = {.rho = boxes.rho, .cp = boxes.cp};
     in.twoColumns = sources.twoColumns;
     in.sharesProperties = sources.twoColumns && sources.second.temperature == nullptr;
     in.t1 = form8Value(sources.first.temperature);
@@ -494,38 +446,36 @@ void Form2::calculate(Side& side) {
     if (!texts.ok) return failSide(side, QString::fromStdString(texts.message));
 
     auto q = [](const std::string& t) { return QString::fromStdString(t); };
-    const auto columns = side.columns();
-    const Column& first = columns[0];
-    const Column& second = columns[1];
+    const auto& [first, second] = side.columns;
     if (!in.twoColumns) {
-        side.yourRho->setText(q(texts.first.rho));
-        side.yourCp->setText(q(texts.first.cp));
+        at(side.yourRho)->setText(q(texts.first.rho));
+        at(side.yourCp)->setText(q(texts.first.cp));
     }
-    first.rho->setText(q(texts.first.rho));
-    first.cp->setText(q(texts.first.cp));
-    first.M->setText(q(texts.first.M));
-    first.V->setText(q(texts.first.V));
+    at(first.rho)->setText(q(texts.first.rho));
+    at(first.cp)->setText(q(texts.first.cp));
+    at(first.M)->setText(q(texts.first.M));
+    at(first.V)->setText(q(texts.first.V));
     if (in.twoColumns) {
         if (!in.sharesProperties) {
-            second.rho->setText(q(texts.second.rho));
-            second.cp->setText(q(texts.second.cp));
+            at(second.rho)->setText(q(texts.second.rho));
+            at(second.cp)->setText(q(texts.second.cp));
         }
-        second.M->setText(q(texts.second.M));
-        second.V->setText(q(texts.second.V));
+        at(second.M)->setText(q(texts.second.M));
+        at(second.V)->setText(q(texts.second.V));
         // The fluid with one mean temperature shows its properties once, in the first column.
-        second.rho->setVisible(texts.has2 && !in.sharesProperties);
-        second.cp->setVisible(texts.has2 && !in.sharesProperties);
-        second.M->setVisible(texts.has2);
-        second.V->setVisible(texts.has2);
+        at(second.rho)->setVisible(texts.has2 && !in.sharesProperties);
+        at(second.cp)->setVisible(texts.has2 && !in.sharesProperties);
+        at(second.M)->setVisible(texts.has2);
+        at(second.V)->setVisible(texts.has2);
     }
-    first.M->setVisible(texts.has1);
-    first.V->setVisible(texts.has1);
-    for (QLabel* c : {side.mCaption, side.vCaption, side.rhoCaption, side.cpCaption})
+    at(first.M)->setVisible(texts.has1);
+    at(first.V)->setVisible(texts.has1);
+    for (QLabel* c : {at(side.captions.M), at(side.captions.V), at(side.captions.rho), at(side.captions.cp)})
         c->show();
-    side.yourRho->setVisible(yourDataChosen);
-    side.yourCp->setVisible(yourDataChosen);
-    first.rho->setVisible(!yourDataChosen && texts.properties1);
-    first.cp->setVisible(!yourDataChosen && texts.properties1);
+    at(side.yourRho)->setVisible(yourDataChosen);
+    at(side.yourCp)->setVisible(yourDataChosen);
+    at(first.rho)->setVisible(!yourDataChosen && texts.properties1);
+    at(first.cp)->setVisible(!yourDataChosen && texts.properties1);
 }
 
 void Form2::testData() {

@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <array>
-#include <string_view>
 
 namespace orvane {
 
@@ -92,62 +90,32 @@ class Form2 : public common::Dialog {
     QLineEdit* Text7 = nullptr; // TwoSolutionProblem (hidden): "18" or "20"
     QLineEdit* Text1 = nullptr; // FlowArrangement for the report (hidden)
 
-    // The controls of one fluid frame; both frames share one layout.
-    struct SideLayout;
-    struct Column {
-        QLabel* rho = nullptr;
-        QLabel* cp = nullptr;
-        QLabel* M = nullptr;
-        QLabel* V = nullptr;
-    };
-    struct Side {
-        const SideLayout* layout = nullptr;
-        QGroupBox* frame = nullptr;
-        QLabel* pressureCaption = nullptr;
-        common::NumericField* pressure = nullptr;
-        QLabel* listCaption = nullptr;
-        QComboBox* list = nullptr;
-        QPushButton* calculation = nullptr;
-        QLabel* rhoCaption = nullptr;
-        QLabel* cpCaption = nullptr;
-        QLabel* mCaption = nullptr;
-        QLabel* vCaption = nullptr;
-        QLabel* rho1 = nullptr; // first column
-        QLabel* cp1 = nullptr;
-        QLabel* M1 = nullptr;
-        QLabel* V1 = nullptr;
-        QLabel* rho2 = nullptr; // second column
-        QLabel* cp2 = nullptr;
-        QLabel* M2 = nullptr;
-        QLabel* V2 = nullptr;
-        std::array<Column, 2> columns() const { return {{{rho1, cp1, M1, V1}, {rho2, cp2, M2, V2}}}; }
-        common::NumericField* yourRho = nullptr;
-        common::NumericField* yourCp = nullptr;
-    };
-    // One fluid frame's table; the two frames differ in their names, titles and places.
-    using SideRow = common::Control<Side>;
+    // One fluid frame: its controls, each one of the members above, and what tells the two frames
+    // apart; both frames share one layout.
+    struct Side;
 
   private:
-    static const SideLayout kHotSide;
-    static const SideLayout kColdSide;
+    // The control a side names.
+    template <class Widget> Widget* at(common::Kept<Form2, Widget> control) const {
+        return this->*control.member;
+    }
 
-    void buildSide(Side& side, const SideLayout& layout);
+    void buildSide(const Side& side);
     void buildButtons();
-    void listClicked(Side& side);
-    void calculate(Side& side);
+    void listClicked(const Side& side);
+    void calculate(const Side& side);
     bool inputsComplete(const Side& side);
     // Hides the side's results as a list click does (the "Your Data" boxes stay as they are).
-    void hideResults(Side& side);
+    void hideResults(const Side& side);
+    void showYourData(const Side& side);
     // A calculation without finite results: one message, the side's results emptied and hidden.
-    void failSide(Side& side, const QString& message);
+    void failSide(const Side& side, const QString& message);
     void testData();
     void clear();
     void back();
     void closeWindow();
     void excel();
 
-    Side hot_;
-    Side cold_;
     common::ControlIndex controls_; // both sides' and the window's controls, by name
 };
 

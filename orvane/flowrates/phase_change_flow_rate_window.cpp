@@ -74,7 +74,8 @@ PhaseChangeFlowWindow::PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& t
     setFixedSize(common::twipsToPx(table.width), common::twipsToPx(table.height));
     setFont(common::verdana(kWindowFontPt, false));
 
-    controls_ = common::buildControls<PhaseChangeFlowWindow, common::NoData>(*this, table.controls, look());
+    // The boxes with their checks on leaving.
+    controls_ = common::buildControls<PhaseChangeFlowWindow, FlowEntry>(*this, table.controls, look());
     styleControls();
     for (std::string_view fluid : table.fluids)
         spList->addItem(text(fluid));
@@ -123,8 +124,7 @@ PhaseChangeFlowWindow::PhaseChangeFlowWindow(const PhaseChangeFlowWindowTable& t
     common::connectListClick(spList, this, [this] { singlePhaseListClicked(); });
 }
 
-QWidget* PhaseChangeFlowWindow::makeWaitNotice(PhaseChangeFlowWindow&, const common::NoData&,
-                                               QWidget* parent) {
+QWidget* PhaseChangeFlowWindow::makeWaitNotice(PhaseChangeFlowWindow&, const FlowEntry&, QWidget* parent) {
     return new QGroupBox(parent);
 }
 
@@ -253,6 +253,15 @@ std::optional<double> PhaseChangeFlowWindow::result(std::string_view label) cons
     return common::toNumber(common::shownText(common::controlOf(window->controls(), label)));
 }
 
+FlowRateBoxes PhaseChangeFlowWindow::boxes() const {
+    FlowRateBoxes boxes;
+    for (const FlowControl& row : table_.controls)
+        if (row.kind == common::ControlKind::Entry)
+            boxes.*row.data.member = common::toNumberOr0(
+                (this->*std::get<common::NumericField * PhaseChangeFlowWindow::*>(row.member))->text());
+    return boxes;
+}
+
 void PhaseChangeFlowWindow::failSinglePhase(const QString& message) {
     common::showMessage(message);
     for (QLabel* l : {rho, cp, M, V})
@@ -291,11 +300,10 @@ void PhaseChangeFlowWindow::calculateSinglePhase() {
     const auto t = result(table_.singlePhaseTemperature);
     const auto w = result(table_.singlePhaseCapacity);
     if (!w || (!yourData && !t)) return failSinglePhase(noSolution);
-    const FluidPropertyValues typed{.rho = common::toNumberOr0(rhoBox->text()),
-                                    .cp = common::toNumberOr0(cpBox->text())};
+    const FlowRateBoxes typed = boxes();
 
     const auto flow =
-        SinglePhaseFlowRates(*w, t.value_or(0.0), common::toNumberOr0(pressure->text()), fluid, typed);
+        SinglePhaseFlowRates(*w, t.value_or(0.0), typed.p, fluid, {.rho = typed.rho, .cp = typed.cp});
     if (!flow.outcome.solved()) return failSinglePhase(QString::fromStdString(flow.outcome.message));
     const SinglePhaseFlowTexts texts =
         FormatSinglePhaseFlow(*flow.flow, kPhaseChangeWindowPropertyPattern, common::localeSeparators());
@@ -322,10 +330,9 @@ void PhaseChangeFlowWindow::calculatePhaseChange() {
     if (!t || !q) return failPhaseChange(noSolution);
     const auto fluid = static_cast<PhaseChangeFluid>(pcList->currentIndex());
     const bool yourData = fluid == PhaseChangeFluid::YourData;
-    const Enthalpies typed{.hv = common::toNumberOr0(hvBox->text()),
-                           .hl = common::toNumberOr0(hlBox->text())};
+    const FlowRateBoxes typed = boxes();
 
-    const auto flow = PhaseChangeFlowRate(*t, *q, fluid, typed);
+    const auto flow = PhaseChangeFlowRate(*t, *q, fluid, {.hv = typed.hv, .hl = typed.hl});
     if (!flow.outcome.solved()) return failPhaseChange(QString::fromStdString(flow.outcome.message));
     const PhaseChangeFlowTexts texts =
         FormatPhaseChangeFlow(*flow.flow, table_.display, common::localeSeparators());

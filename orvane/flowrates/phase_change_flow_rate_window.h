@@ -6,6 +6,7 @@
 
 #include "common/ui/entry_field.h"
 #include "common/ui/window_table.h"
+#include "orvane/flowrates/engine/flow_rate_boxes.h"
 #include "orvane/flowrates/engine/fluid_properties.h"
 #include "orvane/flowrates/engine/phase_change_properties.h"
 #include "orvane/flowrates/report_job.h"
@@ -27,7 +28,10 @@ namespace orvane {
 class PhaseChangeFlowWindow;
 class PhaseChangeWindow;
 
-using FlowControl = common::Control<PhaseChangeFlowWindow>;
+// An entry box's row data: the number of the boxes it holds and its check on leaving. The typing
+// filter keeps these boxes numeric, so their numbers-only check never refuses.
+using FlowEntry = common::Entry<PhaseChangeFlowWindow, flowrates::FlowRateBoxes>;
+using FlowControl = common::Control<PhaseChangeFlowWindow, FlowEntry>;
 
 // Places shared by both windows' tables, twips: a result row's caption and its value (a result
 // label, or an entry box in the same place), a list and its caption ending just before it.
@@ -51,13 +55,6 @@ constexpr common::TwipsPlace listCaption(int left, int top, int listLeft) {
 }
 constexpr common::TwipsPlace list(int left, int top, int width) {
     return {left, top, width, kListHeight};
-}
-
-// A caption or list in the window's font in bold, its text aligned as given.
-inline FlowControl bold(FlowControl row, Qt::Alignment alignment = {}) {
-    row.bold = true;
-    row.alignment = alignment;
-    return row;
 }
 } // namespace flow_places
 
@@ -129,8 +126,7 @@ class PhaseChangeFlowWindow : public common::Dialog {
     QLabel* waitText = nullptr;
 
     // The wait notice's frame, made by the row that places it (its font is the window's).
-    static QWidget* makeWaitNotice(PhaseChangeFlowWindow& window, const common::NoData& check,
-                                   QWidget* parent);
+    static QWidget* makeWaitNotice(PhaseChangeFlowWindow& window, const FlowEntry& data, QWidget* parent);
 
     // The controls the window's table keeps, by name: the report reads them.
     const common::ControlIndex& controls() const { return controls_; }
@@ -169,6 +165,8 @@ class PhaseChangeFlowWindow : public common::Dialog {
     void failPhaseChange(const QString& message);
     // A number shown by the condenser or evaporator window; nothing when blank or absent.
     std::optional<double> result(std::string_view label) const;
+    // The numbers of the boxes, as the calculations read them (a blank box reads 0).
+    flowrates::FlowRateBoxes boxes() const;
 
     const PhaseChangeFlowWindowTable& table_;
     common::ControlIndex controls_;

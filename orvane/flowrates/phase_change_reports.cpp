@@ -35,10 +35,10 @@ struct ReportMap {
     std::span<const Cell> cells; // in the order of writing
 };
 
-constexpr std::array<const char*, 7> kCondenserNames = {"Steam", "R717",  "R11",      "R12",
-                                                        "R22",   "R134a", "Your Data"};
-constexpr std::array<const char*, 7> kEvaporatorNames = {"Water", "R717",  "R11",      "R12",
-                                                         "R22",   "R134a", "Your Data"};
+constexpr std::array<const char*, flowrates::kPhaseChangeFluidCount> kCondenserNames = {
+    "Steam", "R717", "R11", "R12", "R22", "R134a", "Your Data"};
+constexpr std::array<const char*, flowrates::kPhaseChangeFluidCount> kEvaporatorNames = {
+    "Water", "R717", "R11", "R12", "R22", "R134a", "Your Data"};
 // The single-phase fluid's formula; the evaporator report writes water by name.
 std::optional<QString> formula(int fluidIndex, const char* water) {
     using flowrates::FluidIndex;
@@ -55,7 +55,7 @@ template <std::size_t N> std::optional<QString> entry(const std::array<const cha
     return QString::fromLatin1(names[static_cast<std::size_t>(index)]);
 }
 
-constexpr std::array<Cell, 22> kCondenserCells = {{
+constexpr auto kCondenserCells = std::to_array<Cell>({
     {"B3", From::PhaseChangeName},     {"B4", From::Window, "Label6"},   {"B5", From::Window, "Label5"},
     {"B6", From::Window, "Label4"},    {"B7", From::Window, "Text24"},   {"B8", From::Window, "Text1"},
     {"B10", From::SinglePhaseFormula}, {"B11", From::Window, "Label20"}, {"B12", From::Window, "Label21"},
@@ -70,9 +70,9 @@ constexpr std::array<Cell, 22> kCondenserCells = {{
     {"B25", From::Results, "Label17"}, // Omega
     {"B26", From::Results, "Label18"}, // effectiveness
     {"B27", From::Results, "Label19"}, // dTfluids
-}};
+});
 
-constexpr std::array<Cell, 22> kEvaporatorCells = {{
+constexpr auto kEvaporatorCells = std::to_array<Cell>({
     {"B14", From::PhaseChangeName},    {"B15", From::Window, "Label23"}, {"B16", From::Window, "Label24"},
     {"B17", From::Window, "Label25"},  {"B18", From::Window, "Text4"},   {"B19", From::Window, "Text3"},
     {"B3", From::SinglePhaseFormula},  {"B4", From::Window, "Label2"},   {"B5", From::Window, "Label3"},
@@ -87,7 +87,7 @@ constexpr std::array<Cell, 22> kEvaporatorCells = {{
     {"B25", From::Results, "Label20"}, // Omega
     {"B26", From::Results, "Label21"}, // effectiveness
     {"B27", From::Results, "Label22"}, // dTfluids
-}};
+});
 
 // Text of a result label of the condenser or evaporator window; empty when it is not loaded.
 QString resultText(const PhaseChangeWindow* results, const char* name) {

@@ -61,22 +61,19 @@ using common::ControlKind;
 using common::row;
 
 // The heading; its width follows the table (set once the table stands).
-inline const std::array<Row, 1> kHeading{{
+inline const auto kHeading = std::to_array<Row>({
     common::aligned(row(KEPT(Form10, Label3), ControlKind::Label,
                         "Problems to Determine the Heat Exchanger Operating Point",
                         common::pxPlace(kMarginPx, kMarginPx, 0, 24)),
                     Qt::AlignCenter),
-}};
+});
 
 // The problem table (placed beside the tiles once they stand) and the hidden copy of FlowArrangement.
-inline const std::array<Row, 2> kTableAndFlag{{
-    {.member = &Form10::OLE1,
-     .kind = ControlKind::Made,
-     .name = "OLE1",
-     .place = {},
-     .make = &orvane::makeProblemTableView<Form10>},
+inline const auto kTableAndFlag = std::to_array<Row>({
+    common::made(Row(row(KEPT(Form10, OLE1), ControlKind::Made, "", {})),
+                 &orvane::makeProblemTableView<Form10>),
     common::hidden(row(KEPT(Form10, Text1), ControlKind::Box, "", {})),
-}};
+});
 
 constexpr Row tileRow(common::Kept<Form10, orvane::ProblemTile> kept, int problem, int top) {
     return {.member = kept.member,

@@ -68,20 +68,17 @@ using common::ControlKind;
 using common::row;
 
 // The heading; its width follows the table (set once the table stands).
-inline const std::array<Row, 1> kHeading{{
+inline const auto kHeading = std::to_array<Row>({
     common::aligned(row(KEPT(Form11, Label8), ControlKind::Label, "Problems to Determine the Operating Point",
                         common::pxPlace(kMarginPx, kMarginPx, 0, 24)),
                     Qt::AlignLeft | Qt::AlignVCenter),
-}};
+});
 
 // The problem table (placed beside the tiles once they stand).
-inline const std::array<Row, 1> kTable{{
-    {.member = &Form11::OLE1,
-     .kind = ControlKind::Made,
-     .name = "OLE1",
-     .place = {},
-     .make = &orvane::makeProblemTableView<Form11>},
-}};
+inline const auto kTable = std::to_array<Row>({
+    common::made(Row(row(KEPT(Form11, OLE1), ControlKind::Made, "", {})),
+                 &orvane::makeProblemTableView<Form11>),
+});
 
 constexpr Row tileRow(common::Kept<Form11, orvane::ProblemTile> kept, int problem) {
     return {.member = kept.member,
@@ -103,9 +100,9 @@ inline const std::array<Row, Form11::kProblemCount> kTiles{{
 }};
 
 // PhaseChangeMode: "1" condenser, "2" evaporator (hidden).
-inline const std::array<Row, 1> kMode{{
+inline const auto kMode = std::to_array<Row>({
     common::hidden(row(KEPT(Form11, Text1), ControlKind::Box, "", {})),
-}};
+});
 } // namespace
 
 Form11::Form11(QWidget* parent) : common::FrameChild("Form11", "Problem Selection", parent) {

@@ -35,11 +35,11 @@ QWidget* makePicture(Form5& window, const int& arrangement, QWidget* parent) {
     return picture;
 }
 
-inline const std::array<Row, 1> kHeading{{
+inline const auto kHeading = std::to_array<Row>({
     common::aligned(
         row(KEPT(Form5, Label6), ControlKind::Label, "Flow Arrangement Selection", {120, 150, 7000, 420}),
         Qt::AlignLeft | Qt::AlignVCenter),
-}};
+});
 
 constexpr Row pictureRow(common::Kept<Form5, orvane::ArrangementPicture> kept, int arrangement) {
     const bool firstRow = arrangement <= 4;
@@ -54,7 +54,7 @@ constexpr Row pictureRow(common::Kept<Form5, orvane::ArrangementPicture> kept, i
 }
 
 // FlowArrangement 1..8 in reading order; then the hidden FlowArrangement box.
-inline const std::array<Row, orvane::kFlowArrangementCount + 1> kPictures{{
+inline const auto kPictures = std::to_array<Row>({
     pictureRow(KEPT(Form5, Image1), 1),
     pictureRow(KEPT(Form5, Image2), 2),
     pictureRow(KEPT(Form5, Image3), 3),
@@ -64,7 +64,7 @@ inline const std::array<Row, orvane::kFlowArrangementCount + 1> kPictures{{
     pictureRow(KEPT(Form5, Image7), 7),
     pictureRow(KEPT(Form5, Image8), 8),
     common::hidden(row(KEPT(Form5, Text1), ControlKind::Box, "", {})),
-}};
+});
 } // namespace
 
 Form5::Form5(QWidget* parent) : common::FrameChild("Form5", "Flow Arrangement Selection", parent) {

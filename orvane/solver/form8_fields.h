@@ -114,7 +114,7 @@ struct ResultLabelPlace {
     common::Kept<Form8, QLabel> second; // no member: none
 };
 
-inline const std::array<ResultLabelPlace, 15> kResults{{
+inline const auto kResults = std::to_array<ResultLabelPlace>({
     {KEPT(Form8, Label10), "Wh [kW/K] =", ResultGroup::Hot, 0, KEPT(Form8, Label32)},
     {KEPT(Form8, Label11), "Th,in  [oC] =", ResultGroup::Hot, 1, KEPT(Form8, Label33)},
     {KEPT(Form8, Label12), "Th,out  [oC] =", ResultGroup::Hot, 2, {}},
@@ -130,7 +130,7 @@ inline const std::array<ResultLabelPlace, 15> kResults{{
     {KEPT(Form8, Label22), "Tc,in  [oC] =", ResultGroup::Cold, 1, KEPT(Form8, Label42)},
     {KEPT(Form8, Label23), "Tc,out  [oC] =", ResultGroup::Cold, 2, {}},
     {KEPT(Form8, Label24), "Tc,ave [oC] =", ResultGroup::Cold, 3, KEPT(Form8, Label43)},
-}};
+});
 
 // The buttons beside the frames in the window's font (Enter in a field presses none of them), and
 // the hidden CloseFlag box.
@@ -142,7 +142,7 @@ constexpr common::TwipsPlace button(int top) {
     return {kButtonLeftTwips, top, kButtonWidthTwips, kButtonHeightTwips};
 }
 
-inline const std::array<PlainRow, 7> kBesideFrames{{
+inline const auto kBesideFrames = std::to_array<PlainRow>({
     row(KEPT(Form8, Command1), ControlKind::Button, "Calculation", button(240)),
     row(KEPT(Form8, Command5), ControlKind::Button, "Next", button(840)),
     row(KEPT(Form8, Command2), ControlKind::Button, "Clear", button(1440)),
@@ -150,7 +150,7 @@ inline const std::array<PlainRow, 7> kBesideFrames{{
     row(KEPT(Form8, Command7), ControlKind::Button, "Back", button(4920)),
     row(KEPT(Form8, Command4), ControlKind::Button, "Close", button(5520)),
     common::hidden(row(KEPT(Form8, Text8), ControlKind::Box, "", {})),
-}};
+});
 
 } // namespace form8_fields
 

@@ -77,6 +77,11 @@ std::vector<const form8_fields::Row*> entryRows() {
     return rows;
 }
 
+// The problem number's label, whose caption change prepares the window.
+QWidget* makeProblemNumber(Form8&, const common::NoData&, QWidget* parent) {
+    return new common::CaptionLabel(parent);
+}
+
 common::NumericField* Form8::*boxOf(const form8_fields::Row& row) {
     return std::get<common::NumericField * Form8::*>(row.member);
 }
@@ -132,33 +137,27 @@ void Form8::buildInputTitles() {
     const auto [coldLeft, coldRight] = span(Text2);
     constexpr int kHeadingY = 22;
     constexpr int kHeadingHeight = 18;
-    titles_.push_back({.member = &Form8::hotHeading_,
-                       .kind = ControlKind::Label,
-                       .name = "HotHeading",
-                       .caption = "HOT FLUID",
-                       .place = common::pxPlace({hotLeft, kHeadingY, hotRight - hotLeft, kHeadingHeight}),
-                       .frame = &Form8::Frame1,
-                       .alignment = Qt::AlignCenter,
-                       .bold = true});
-    titles_.push_back({.member = &Form8::coldHeading_,
-                       .kind = ControlKind::Label,
-                       .name = "ColdHeading",
-                       .caption = "COLD FLUID",
-                       .place = common::pxPlace({coldLeft, kHeadingY, coldRight - coldLeft, kHeadingHeight}),
-                       .frame = &Form8::Frame1,
-                       .alignment = Qt::AlignCenter,
-                       .bold = true});
+    titles_.push_back(common::heading(
+        TitleRow{&Form8::hotHeading_, ControlKind::Label, "HotHeading", "HOT FLUID",
+                 common::pxPlace({hotLeft, kHeadingY, hotRight - hotLeft, kHeadingHeight}), &Form8::Frame1},
+        Qt::AlignCenter));
+    titles_.push_back(
+        common::heading(TitleRow{&Form8::coldHeading_, ControlKind::Label, "ColdHeading", "COLD FLUID",
+                                 common::pxPlace({coldLeft, kHeadingY, coldRight - coldLeft, kHeadingHeight}),
+                                 &Form8::Frame1},
+                        Qt::AlignCenter));
     const int hintY = Text4->geometry().bottom() + 6;
     const std::pair<const QWidget*, std::string_view> hints[] = {{Text4, "(Th,out<Th,in)"},
                                                                  {Text6, "(Tc,out>Tc,in)"}};
     for (const auto& [field, hint] : hints)
-        titles_.push_back(
-            {.member = {},
-             .kind = ControlKind::Caption,
-             .caption = hint,
-             .place = common::pxPlace({field->x() - 30, hintY, kFieldWidthPx + 60, kHeadingHeight}),
-             .frame = &Form8::Frame1,
-             .alignment = Qt::AlignCenter});
+        titles_.push_back(common::aligned(
+            TitleRow{{},
+                     ControlKind::Caption,
+                     "",
+                     hint,
+                     common::pxPlace({field->x() - 30, hintY, kFieldWidthPx + 60, kHeadingHeight}),
+                     &Form8::Frame1},
+            Qt::AlignCenter));
 
     common::ControlLook look;
     look.font = plain;
@@ -184,26 +183,24 @@ void Form8::buildInputTitles() {
         x += width;
         return at;
     };
-    titles_.push_back({.member = {},
-                       .kind = ControlKind::Caption,
-                       .caption = problemText,
-                       .place = common::pxPlace(next(advance(problemText))),
-                       .frame = &Form8::Frame1});
-    titles_.push_back({.member = &Form8::Label1,
-                       .kind = ControlKind::Made,
-                       .name = "Label1",
-                       .place = common::pxPlace(next(kValueWidthPx)),
-                       .frame = &Form8::Frame1,
-                       .make = [](Form8&, const common::NoData&, QWidget* parent) -> QWidget* {
-                           return new common::CaptionLabel(parent);
-                       },
-                       .alignment = Qt::AlignLeft | Qt::AlignVCenter});
+    titles_.push_back(TitleRow{{},
+                               ControlKind::Caption,
+                               "",
+                               problemText,
+                               common::pxPlace(next(advance(problemText))),
+                               &Form8::Frame1});
+    titles_.push_back(common::made(
+        TitleRow(common::aligned(common::row(KEPT(Form8, Label1), ControlKind::Made, "",
+                                             common::pxPlace(next(kValueWidthPx)), &Form8::Frame1),
+                                 Qt::AlignLeft | Qt::AlignVCenter)),
+        &makeProblemNumber));
     x += kTitleGapPx;
-    titles_.push_back({.member = {},
-                       .kind = ControlKind::Caption,
-                       .caption = arrangementText,
-                       .place = common::pxPlace(next(advance(arrangementText))),
-                       .frame = &Form8::Frame1});
+    titles_.push_back(TitleRow{{},
+                               ControlKind::Caption,
+                               "",
+                               arrangementText,
+                               common::pxPlace(next(advance(arrangementText))),
+                               &Form8::Frame1});
     titles_.push_back(common::row(KEPT(Form8, Label9), ControlKind::Label, "",
                                   common::pxPlace(next(kValueWidthPx)), &Form8::Frame1));
     look.font = titleFont;
@@ -267,8 +264,8 @@ void Form8::buildOutputs() {
     for (const form8_fields::ResultLabelPlace& r : form8_fields::kResults) {
         const int x = groupX[groupOf(r)];
         const int y = kResultTopPx + r.row * kResultRowStepPx;
-        outputs_.push_back({r.label.member, ControlKind::Result, r.label.name, "",
-                            common::pxPlace(x, y, resultWidthPx, kFieldHeightPx), &Form8::Frame2});
+        outputs_.push_back(common::row(r.label, ControlKind::Result, "",
+                                       common::pxPlace(x, y, resultWidthPx, kFieldHeightPx), &Form8::Frame2));
         outputs_.push_back(
             {{},
              ControlKind::Caption,
@@ -277,10 +274,10 @@ void Form8::buildOutputs() {
              common::pxPlace(x - kCaptionGapPx - captionWidth(r), y, captionWidth(r), kFieldHeightPx),
              &Form8::Frame2});
         if (r.second.member)
-            secondOutputs_.push_back(common::hidden(
-                OutputRow{r.second.member, ControlKind::Result, r.second.name, "",
-                          common::pxPlace(x + resultWidthPx + kSecondGapPx, y, resultWidthPx, kFieldHeightPx),
-                          &Form8::Frame2}));
+            secondOutputs_.push_back(common::hidden(common::row(
+                r.second, ControlKind::Result, "",
+                common::pxPlace(x + resultWidthPx + kSecondGapPx, y, resultWidthPx, kFieldHeightPx),
+                &Form8::Frame2)));
     }
     // A second-solution label ends before the control to its right and inside the frame, also where
     // a large font leaves the groups too little room.

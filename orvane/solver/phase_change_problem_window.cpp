@@ -63,14 +63,19 @@ QFont withSize(QFont font, int pointSize, bool bold) {
 
 // A bold column heading over a frame's column.
 template <class Row = common::Control<PhaseChangeWindow>>
-Row heading(std::string_view caption, int column, QGroupBox* PhaseChangeWindow::*frame) {
-    return {.member = {},
-            .kind = ControlKind::Caption,
-            .caption = caption,
-            .place = common::pxPlace({kColumnX[column], kHeadingY, kColumnWidth, 18}),
-            .frame = frame,
-            .alignment = Qt::AlignCenter,
-            .bold = true};
+Row columnHeading(std::string_view caption, int column, QGroupBox* PhaseChangeWindow::*frame) {
+    return common::heading(Row{{},
+                               ControlKind::Caption,
+                               "",
+                               caption,
+                               common::pxPlace({kColumnX[column], kHeadingY, kColumnWidth, 18}),
+                               frame},
+                           Qt::AlignCenter);
+}
+
+// The PhaseChangeProblem's label, whose caption change prepares the window.
+QWidget* makeProblemLabel(PhaseChangeWindow&, const common::NoData&, QWidget* area) {
+    return new common::CaptionLabel(area);
 }
 
 // Caption at the left of a value cell (an entry box or a result label) of one row.
@@ -94,14 +99,11 @@ PhaseChangeWindow::PhaseChangeWindow(const PhaseChangeWindowTable& table, QWidge
     // The problem number above the frames, beside the twin's "Selected problem:".
     using TopRow = common::Control<PhaseChangeWindow, common::NoData, common::CaptionLabel*>;
     const TopRow top[] = {
-        {.member = &PhaseChangeWindow::Label7,
-         .kind = ControlKind::Made,
-         .name = "Label7",
-         .place = common::pxPlace({kWindowWidth / 2, kProblemY, 40, kRowHeight}),
-         .make = [](PhaseChangeWindow&, const common::NoData&, QWidget* area) -> QWidget* {
-             return new common::CaptionLabel(area);
-         },
-         .alignment = Qt::AlignLeft | Qt::AlignVCenter},
+        common::made(
+            TopRow(common::aligned(row(KEPT(PhaseChangeWindow, Label7), ControlKind::Made, "",
+                                       common::pxPlace({kWindowWidth / 2, kProblemY, 40, kRowHeight})),
+                                   Qt::AlignLeft | Qt::AlignVCenter)),
+            &makeProblemLabel),
     };
     controls_.add(common::buildControlsIn<PhaseChangeWindow, common::NoData, common::CaptionLabel*>(
         *this, *this, std::span<const TopRow>(top), look()));
@@ -120,31 +122,37 @@ void PhaseChangeWindow::buildInputs() {
     rows.push_back(row(KEPT(PhaseChangeWindow, Frame5), ControlKind::Frame, "INPUT DATA",
                        common::pxPlace({kMargin, kInputFrameY, kFrameWidth, kInputFrameHeight})));
     for (int column = 0; column < 2; ++column) {
-        rows.push_back(heading<InputRow>(table_.inputHeadings[column], column, &PhaseChangeWindow::Frame5));
-        rows.push_back({.member = {},
-                        .kind = ControlKind::Caption,
-                        .caption = table_.hints[column],
-                        .place = common::pxPlace({kColumnX[column], kHintY, kColumnWidth, 16}),
-                        .frame = &PhaseChangeWindow::Frame5,
-                        .alignment = Qt::AlignCenter});
+        rows.push_back(
+            columnHeading<InputRow>(table_.inputHeadings[column], column, &PhaseChangeWindow::Frame5));
+        rows.push_back(common::aligned(InputRow{{},
+                                                ControlKind::Caption,
+                                                "",
+                                                table_.hints[column],
+                                                common::pxPlace({kColumnX[column], kHintY, kColumnWidth, 16}),
+                                                &PhaseChangeWindow::Frame5},
+                                       Qt::AlignCenter));
     }
     // Per box its caption, the box and the overlay in its place, as the window's table sets them.
-    for (const PhaseChangeBox& row : table_.boxes) {
-        const int y = kInputFirstRowY + row.place.row * kInputRowStep;
+    for (const PhaseChangeBox& field : table_.boxes) {
+        const int y = kInputFirstRowY + field.place.row * kInputRowStep;
         rows.push_back({{},
                         ControlKind::Caption,
                         "",
-                        row.caption,
-                        common::pxPlace(captionRect(row.place, y)),
+                        field.caption,
+                        common::pxPlace(captionRect(field.place, y)),
                         &PhaseChangeWindow::Frame5});
-        rows.push_back({row.box.member, ControlKind::Entry, row.box.name, "",
-                        common::pxPlace(valueRect(row.place, y)), &PhaseChangeWindow::Frame5, &row});
-        rows.push_back({row.overlay.member, ControlKind::Overlay, row.overlay.name, "",
-                        common::pxPlace(valueRect(row.place, y)), &PhaseChangeWindow::Frame5});
+        rows.push_back({.member = field.box.member,
+                        .kind = ControlKind::Entry,
+                        .name = field.box.name,
+                        .place = common::pxPlace(valueRect(field.place, y)),
+                        .frame = &PhaseChangeWindow::Frame5,
+                        .data = &field});
+        rows.push_back(row(field.overlay, ControlKind::Overlay, "",
+                           common::pxPlace(valueRect(field.place, y)), &PhaseChangeWindow::Frame5));
     }
     controls_.add(common::buildControls<PhaseChangeWindow, const PhaseChangeBox*>(*this, rows, look()));
-    for (const PhaseChangeBox& row : table_.boxes)
-        boxes_.append(this->*row.box.member);
+    for (const PhaseChangeBox& field : table_.boxes)
+        boxes_.append(this->*field.box.member);
 }
 
 void PhaseChangeWindow::buildOutputs() {
@@ -152,17 +160,17 @@ void PhaseChangeWindow::buildOutputs() {
     rows.push_back(row(KEPT(PhaseChangeWindow, Frame1), ControlKind::Frame, "OUTPUT DATA",
                        common::pxPlace({kMargin, kOutputFrameY, kFrameWidth, kOutputFrameHeight})));
     for (int column = 0; column < 2; ++column)
-        rows.push_back(heading(table_.outputHeadings[column], column, &PhaseChangeWindow::Frame1));
-    for (const PhaseChangeResultPlace& row : table_.results) {
-        const int y = kOutputFirstRowY + row.place.row * kOutputRowStep;
+        rows.push_back(columnHeading(table_.outputHeadings[column], column, &PhaseChangeWindow::Frame1));
+    for (const PhaseChangeResultPlace& result : table_.results) {
+        const int y = kOutputFirstRowY + result.place.row * kOutputRowStep;
         rows.push_back({{},
                         ControlKind::Caption,
                         "",
-                        row.caption,
-                        common::pxPlace(captionRect(row.place, y)),
+                        result.caption,
+                        common::pxPlace(captionRect(result.place, y)),
                         &PhaseChangeWindow::Frame1});
-        rows.push_back({row.label.member, ControlKind::Result, row.label.name, "",
-                        common::pxPlace(valueRect(row.place, y)), &PhaseChangeWindow::Frame1});
+        rows.push_back(row(result.label, ControlKind::Result, "", common::pxPlace(valueRect(result.place, y)),
+                           &PhaseChangeWindow::Frame1));
     }
     controls_.add(common::buildControls<PhaseChangeWindow, common::NoData>(*this, rows, look()));
 }

@@ -21,6 +21,9 @@
 #include "lisket/form4_multiple_pipes.h"
 #include "lisket/lisket_app.h"
 #include "lisket/mdiform1_main_frame.h"
+#include "orvane/flowrates/form2_general_flow_rates.h"
+#include "orvane/flowrates/form3_condenser_flow_rates.h"
+#include "orvane/flowrates/form9_evaporator_flow_rates.h"
 #include "orvane/orvane_app.h"
 #include "orvane/solver/form6_condenser.h"
 #include "orvane/solver/form7_evaporator.h"
@@ -43,6 +46,9 @@ enum class Window {
     OrvaneForm8,
     OrvaneCondenser,
     OrvaneEvaporator,
+    OrvaneGeneralFlowRates,
+    OrvaneCondenserFlowRates,
+    OrvaneEvaporatorFlowRates,
     LisketVessel,
     LisketSinglePipe,
     LisketMultiplePipes,
@@ -101,6 +107,19 @@ Opened open(Window window) {
         activate(w);
         return opened(w);
     }
+    case Window::OrvaneGeneralFlowRates: {
+        orvane::Form2& w = orvane::form2();
+        activate(w);
+        return opened(w);
+    }
+    case Window::OrvaneCondenserFlowRates:
+    case Window::OrvaneEvaporatorFlowRates: {
+        orvane::PhaseChangeFlowWindow& w = window == Window::OrvaneCondenserFlowRates
+                                               ? static_cast<orvane::PhaseChangeFlowWindow&>(orvane::form3())
+                                               : orvane::form9();
+        activate(w);
+        return opened(w);
+    }
     case Window::LisketVessel:
         return lisket(&lisket::MDIForm1::Single_vessel, lisket::form2);
     case Window::LisketSinglePipe:
@@ -138,6 +157,9 @@ void closeAll() {
     orvane::discardForm8();
     orvane::discardForm6();
     orvane::discardForm7();
+    orvane::discardForm2();
+    orvane::discardForm3();
+    orvane::discardForm9();
     lisket::test::closeUnchecked(lisket::discardForm2);
     lisket::test::closeUnchecked(lisket::discardForm3);
     lisket::test::closeUnchecked(lisket::discardForm4);
@@ -208,6 +230,9 @@ class TestEntryRows : public QObject {
         QTest::newRow("Orvane Form8") << int(Window::OrvaneForm8);
         QTest::newRow("Orvane Form6") << int(Window::OrvaneCondenser);
         QTest::newRow("Orvane Form7") << int(Window::OrvaneEvaporator);
+        QTest::newRow("Orvane Form2") << int(Window::OrvaneGeneralFlowRates);
+        QTest::newRow("Orvane Form3") << int(Window::OrvaneCondenserFlowRates);
+        QTest::newRow("Orvane Form9") << int(Window::OrvaneEvaporatorFlowRates);
         QTest::newRow("Lisket Form2") << int(Window::LisketVessel);
         QTest::newRow("Lisket Form3") << int(Window::LisketSinglePipe);
         QTest::newRow("Lisket Form4") << int(Window::LisketMultiplePipes);
