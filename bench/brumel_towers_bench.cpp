@@ -19,7 +19,13 @@ using benchsupport::timedAgainstGoal;
 
 // Counter-flow Problem 1 at its initial data.
 void BM_MerkelSum(benchmark::State& state) {
-    const MerkelInputs in{100, 90, 38, 33, 1, 53.184, 25};
+    const MerkelInputs in{.L_kg_s = 100,
+                          .G_kg_s = 90,
+                          .twIn_degC = 38,
+                          .twOut_degC = 33,
+                          .p_bar = 1,
+                          .h0_kJ_kg = 53.184,
+                          .ta0_degC = 25};
     bool valid = true;
     timedAgainstGoal(state, 1, [&] {
         const MerkelResult r = MerkelSum(in);
@@ -32,7 +38,15 @@ BENCHMARK(BM_MerkelSum);
 
 // One grid run with air temperature: cross-flow Problem 1's result.
 void BM_CrossFlowCellGrid(benchmark::State& state) {
-    const GridInputs in{70, 90, 17.96875, 1, 61.8203, 37, 21.13, true, 28};
+    const GridInputs in{.G_kg_s = 70,
+                        .L_kg_s = 90,
+                        .NTU = 17.96875,
+                        .p_bar = 1,
+                        .hIn_kJ_kg = 61.8203,
+                        .twIn_degC = 37,
+                        .tLow_degC = 21.13,
+                        .withAirTemperature = true,
+                        .taIn_degC = 28};
     bool valid = true;
     timedAgainstGoal(state, 1000, [&] {
         const GridResult r = CrossFlowCellGrid(in);
@@ -63,7 +77,14 @@ void timedNtuSearch(benchmark::State& state, double goal_us, const NtuSearchInpu
 void BM_NtuSearch(benchmark::State& state) {
     const double twOut = static_cast<double>(state.range(0)) / 100;
     const double goal_us = state.range(0) == 3400 ? 10000 : 100000;
-    const NtuSearchInputs in{70, 90, 37, twOut, 1, 61.8203, 21.13, 28};
+    const NtuSearchInputs in{.G_kg_s = 70,
+                             .L_kg_s = 90,
+                             .twIn_degC = 37,
+                             .twOut_degC = twOut,
+                             .p_bar = 1,
+                             .hIn_kJ_kg = 61.8203,
+                             .twbIn_degC = 21.13,
+                             .taIn_degC = 28};
     timedNtuSearch(state, goal_us, in);
 }
 BENCHMARK(BM_NtuSearch)
@@ -82,7 +103,14 @@ BENCHMARK(BM_NtuSearch)
 // passes. Goal 100 ms.
 void BM_NtuSearchLargeTower(benchmark::State& state) {
     const double twOut = static_cast<double>(state.range(0));
-    const NtuSearchInputs in{200, 200, 45, twOut, 1, 50.5904, 17.79, 25};
+    const NtuSearchInputs in{.G_kg_s = 200,
+                             .L_kg_s = 200,
+                             .twIn_degC = 45,
+                             .twOut_degC = twOut,
+                             .p_bar = 1,
+                             .hIn_kJ_kg = 50.5904,
+                             .twbIn_degC = 17.79,
+                             .taIn_degC = 25};
     timedNtuSearch(state, 100000, in);
 }
 BENCHMARK(BM_NtuSearchLargeTower)->Arg(24)->Arg(21)->ArgName("twOut")->Unit(benchmark::kMillisecond);
@@ -95,8 +123,14 @@ void BM_NtuSearchNearTheLowestOutlet(benchmark::State& state) {
     const double p = 0.93796126635279509;
     const double twb = 9.08;
     const double hIn = std::round(SaturatedAirEnthalpy(twb, p) * 1e4) / 1e4; // as the calculator shows it
-    const NtuSearchInputs in{192.51, 138.94, 46.432164888828993, static_cast<double>(state.range(0)) / 100, p,
-                             hIn,    twb,    39.801757148727773};
+    const NtuSearchInputs in{.G_kg_s = 192.51,
+                             .L_kg_s = 138.94,
+                             .twIn_degC = 46.432164888828993,
+                             .twOut_degC = static_cast<double>(state.range(0)) / 100,
+                             .p_bar = p,
+                             .hIn_kJ_kg = hIn,
+                             .twbIn_degC = twb,
+                             .taIn_degC = 39.801757148727773};
     timedNtuSearch(state, 100000, in);
 }
 BENCHMARK(BM_NtuSearchNearTheLowestOutlet)
@@ -108,23 +142,38 @@ BENCHMARK(BM_NtuSearchNearTheLowestOutlet)
 // Cross-flow Problem 1 with water cooled from 30 to 2 degC by air at 5 degC, RH 20: 90 bracketing
 // runs, the last with a cell that answers with the jump of hs at 0 degC (goal 100 ms).
 void BM_NtuSearchFreezingWater(benchmark::State& state) {
-    const NtuSearchInputs in{150, 40, 30, 2, 1, 7.7428, -1.03, 5};
+    const NtuSearchInputs in{.G_kg_s = 150,
+                             .L_kg_s = 40,
+                             .twIn_degC = 30,
+                             .twOut_degC = 2,
+                             .p_bar = 1,
+                             .hIn_kJ_kg = 7.7428,
+                             .twbIn_degC = -1.03,
+                             .taIn_degC = 5};
     timedNtuSearch(state, 100000, in);
 }
 BENCHMARK(BM_NtuSearchFreezingWater)->Unit(benchmark::kMillisecond);
 
 // Counter-flow Problems 2 (tolerance 1e-6) and 3 (1e-5) on the initial chain.
 void BM_OutletTemperatureForNtu(benchmark::State& state) {
-    const OutletSearchInputs acceptance{30.58, 21, 34, kAcceptanceTestTolerance, 100, 90, 1, 61.3457, 27};
-    const OutletSearchInputs newFlows{NtuForFlowRates(30.58, 100, 90, 105, 110).NTU,
-                                      18.60,
-                                      38,
-                                      kNewFlowRatesTolerance,
-                                      105,
-                                      110,
-                                      1,
-                                      53.18,
-                                      25};
+    const OutletSearchInputs acceptance{.targetNTU = 30.58,
+                                        .tLower_degC = 21,
+                                        .twIn_degC = 34,
+                                        .tolerance = kAcceptanceTestTolerance,
+                                        .L_kg_s = 100,
+                                        .G_kg_s = 90,
+                                        .p_bar = 1,
+                                        .hIn_kJ_kg = 61.3457,
+                                        .taIn_degC = 27};
+    const OutletSearchInputs newFlows{.targetNTU = NtuForFlowRates(30.58, 100, 90, 105, 110).NTU,
+                                      .tLower_degC = 18.60,
+                                      .twIn_degC = 38,
+                                      .tolerance = kNewFlowRatesTolerance,
+                                      .L_kg_s = 105,
+                                      .G_kg_s = 110,
+                                      .p_bar = 1,
+                                      .hIn_kJ_kg = 53.18,
+                                      .taIn_degC = 25};
     const OutletSearchInputs& in = state.range(0) == 2 ? acceptance : newFlows;
     bool found = true;
     timedAgainstGoal(state, 50, [&] {
@@ -140,7 +189,15 @@ BENCHMARK(BM_OutletTemperatureForNtu)->Arg(2)->Arg(3)->ArgName("problem")->Unit(
 // NTU 20.03 at 150 / 100 and 1.1 bar: the specified bisection ends below the pole, the second
 // one finds the root on the valid branch (goal 100 us, two bisections).
 void BM_OutletTemperatureForNtuValidBranch(benchmark::State& state) {
-    const OutletSearchInputs in{20.03, 4, 30, kAcceptanceTestTolerance, 150, 100, 1.1, 15.6267, 6};
+    const OutletSearchInputs in{.targetNTU = 20.03,
+                                .tLower_degC = 4,
+                                .twIn_degC = 30,
+                                .tolerance = kAcceptanceTestTolerance,
+                                .L_kg_s = 150,
+                                .G_kg_s = 100,
+                                .p_bar = 1.1,
+                                .hIn_kJ_kg = 15.6267,
+                                .taIn_degC = 6};
     bool found = true;
     timedAgainstGoal(state, 100, [&] {
         const OutletSearchResult r = OutletTemperatureForNtu(in);
@@ -156,7 +213,15 @@ BENCHMARK(BM_OutletTemperatureForNtuValidBranch)->Unit(benchmark::kMicrosecond);
 // bisections close on it, the interval is scanned at 101 outlet temperatures for a true root and
 // the jump is the answer (goal 500 us).
 void BM_OutletTemperatureForNtuAtJump(benchmark::State& state) {
-    const OutletSearchInputs in{99.50, -3, 8, kAcceptanceTestTolerance, 10, 20, 1, 4.4226, 1};
+    const OutletSearchInputs in{.targetNTU = 99.50,
+                                .tLower_degC = -3,
+                                .twIn_degC = 8,
+                                .tolerance = kAcceptanceTestTolerance,
+                                .L_kg_s = 10,
+                                .G_kg_s = 20,
+                                .p_bar = 1,
+                                .hIn_kJ_kg = 4.4226,
+                                .taIn_degC = 1};
     bool atJump = true;
     timedAgainstGoal(state, 500, [&] {
         const OutletSearchResult r = OutletTemperatureForNtu(in);
@@ -171,20 +236,28 @@ BENCHMARK(BM_OutletTemperatureForNtuAtJump)->Unit(benchmark::kMicrosecond);
 void BM_WaterFlowForHeatCapacity(benchmark::State& state) {
     const bool counter = state.range(0) == 0;
     const double ratio = 105 / 110.0;
-    const WaterFlowInputs in =
-        counter
-            ? WaterFlowInputs{TowerType::CounterFlow,
-                              2200,
-                              36,
-                              22,
-                              30,
-                              1,
-                              64.9933,
-                              35.82,
-                              105,
-                              105 / ratio,
-                              ratio}
-            : WaterFlowInputs{TowerType::CrossFlow, 500, 35, 22, 28, 1, 64.9933, 6.573, 35, 25, 35 / 25.0};
+    const WaterFlowInputs in = counter ? WaterFlowInputs{.tower = TowerType::CounterFlow,
+                                                         .Q_kW = 2200,
+                                                         .twIn_degC = 36,
+                                                         .twb_degC = 22,
+                                                         .tdb_degC = 30,
+                                                         .p_bar = 1,
+                                                         .hIn_kJ_kg = 64.9933,
+                                                         .NTU3 = 35.82,
+                                                         .L3_kg_s = 105,
+                                                         .G3_kg_s = 105 / ratio,
+                                                         .LoverG3 = ratio}
+                                       : WaterFlowInputs{.tower = TowerType::CrossFlow,
+                                                         .Q_kW = 500,
+                                                         .twIn_degC = 35,
+                                                         .twb_degC = 22,
+                                                         .tdb_degC = 28,
+                                                         .p_bar = 1,
+                                                         .hIn_kJ_kg = 64.9933,
+                                                         .NTU3 = 6.573,
+                                                         .L3_kg_s = 35,
+                                                         .G3_kg_s = 25,
+                                                         .LoverG3 = 35 / 25.0};
     bool found = true;
     timedAgainstGoal(state, counter ? 50 : 25000, [&] {
         const WaterFlowResult r = WaterFlowForHeatCapacity(in);
@@ -202,8 +275,22 @@ BENCHMARK(BM_WaterFlowForHeatCapacity)->Arg(0)->Arg(1)->ArgName("cross")->Unit(b
 // valid: the bisection closes on where the grid starts to fail, the slowest press found. Goal
 // 100 ms each.
 void BM_CrossFlowProblem4FailingTrials(benchmark::State& state) {
-    const Problem4Inputs warm{267.25, 50.46, 40.21, 35, 2466.52, 110.08, 67.9, 1.082};
-    const Problem4Inputs saturated{555.14, 33.12, 19.66, 19.66, 2812.76, 97.57, 199.18, 1.12};
+    const Problem4Inputs warm{.Q_kW = 267.25,
+                              .twIn_degC = 50.46,
+                              .tdb_degC = 40.21,
+                              .twb_degC = 35,
+                              .NTU3 = 2466.52,
+                              .L3_kg_s = 110.08,
+                              .G3_kg_s = 67.9,
+                              .p_bar = 1.082};
+    const Problem4Inputs saturated{.Q_kW = 555.14,
+                                   .twIn_degC = 33.12,
+                                   .tdb_degC = 19.66,
+                                   .twb_degC = 19.66,
+                                   .NTU3 = 2812.76,
+                                   .L3_kg_s = 97.57,
+                                   .G3_kg_s = 199.18,
+                                   .p_bar = 1.12};
     Problem4Inputs in = state.range(0) == 1 ? saturated : warm;
     if (state.range(0) == 2) in.Q_kW = 20000;
     bool solved = true;

@@ -28,7 +28,7 @@ std::vector<AirState> States() {
     std::vector<AirState> states;
     for (int tdb = 0; tdb <= 60; tdb += 10) {
         for (int RH = 10; RH <= 90; RH += 20) {
-            states.push_back({1.0, double(tdb), double(RH)});
+            states.push_back({.p = 1.0, .tdb = double(tdb), .RH = double(RH)});
         }
     }
     return states;

@@ -186,8 +186,8 @@ class PipeSketch : public QWidget {
 
         // Diameter lines D1, D2 and D3 below the section.
         p.setFont(bodyFont(true));
-        const std::array<std::pair<double, QString>, 3> dims{
-            {{r1, QStringLiteral("D1")}, {r2, QStringLiteral("D2")}, {r3, QStringLiteral("D3")}}};
+        const auto dims = std::to_array<std::pair<double, QString>>(
+            {{r1, QStringLiteral("D1")}, {r2, QStringLiteral("D2")}, {r3, QStringLiteral("D3")}});
         double y = c.y() + r3 + 22;
         for (const auto& [radius, name] : dims) {
             p.setPen(QPen(QColor(0, 0, 128), 1));

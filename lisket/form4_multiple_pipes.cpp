@@ -92,7 +92,7 @@ const auto kControls = std::to_array<Row>({
 });
 
 // The pipe table's column headings.
-const std::array<common::Control<Form4>, 7> kHeadings{{
+const auto kHeadings = std::to_array<common::Control<Form4>>({
     {{}, ControlKind::Caption, "", "NO [mm]", {150, 300, 900, 450}, &Form4::Frame1},
     {{}, ControlKind::Caption, "", "OD [mm]", {1140, 300, 1050, 450}, &Form4::Frame1},
     {{}, ControlKind::Caption, "", "Lenght of Pipes [m]", {2280, 300, 1650, 450}, &Form4::Frame1},
@@ -100,34 +100,32 @@ const std::array<common::Control<Form4>, 7> kHeadings{{
     {{}, ControlKind::Caption, "", "Number of Flanges", {5760, 300, 1650, 450}, &Form4::Frame1},
     {{}, ControlKind::Caption, "", "Bare Pipe Losses [W]", {7500, 300, 1950, 450}, &Form4::Frame1},
     {{}, ControlKind::Caption, "", "Insulated Pipe Losses [W]", {9540, 300, 2010, 450}, &Form4::Frame1},
-}};
+});
 
 // One pipe row at the first row's place; row r stands kPipeRowStepTwips * r lower, and its control
 // names carry the control-array index ("Text3(13)"). The two captions take the row's sizes; each box
 // holds an input of the row's run.
 using PipeControl = common::Control<Form4::PipeRow, common::Entry<Form4::PipeRow, PipeRunInput>>;
 constexpr int kPipeRowStepTwips = 300;
-const std::array<PipeControl, 7> kPipeRow{{
-    {&Form4::PipeRow::Label18, ControlKind::Caption, "Label18", "", {210, 810, 780, 270}},
-    {&Form4::PipeRow::Label19, ControlKind::Caption, "Label19", "", {1200, 810, 930, 270}},
-    {.member = &Form4::PipeRow::Text3,
-     .kind = ControlKind::Entry,
-     .name = "Text3",
-     .place = {2340, 810, 1530, 270},
-     .data = {&PipeRunInput::L}},
-    {.member = &Form4::PipeRow::Text4,
-     .kind = ControlKind::Entry,
-     .name = "Text4",
-     .place = {4080, 810, 1530, 270},
-     .data = {&PipeRunInput::Nv}},
-    {.member = &Form4::PipeRow::Text5,
-     .kind = ControlKind::Entry,
-     .name = "Text5",
-     .place = {5820, 810, 1530, 270},
-     .data = {&PipeRunInput::Nf}},
-    {&Form4::PipeRow::Label16, ControlKind::Result, "Label16", "", {7560, 810, 1830, 270}},
-    {&Form4::PipeRow::Label17, ControlKind::Result, "Label17", "", {9600, 810, 1890, 270}},
-}};
+
+// The box of a pipe row holding `member` of its run.
+PipeControl holding(PipeControl row, double PipeRunInput::*member) {
+    row.data.member = member;
+    return row;
+}
+
+const auto kPipeRow = std::to_array<PipeControl>({
+    row(KEPT(Form4::PipeRow, Label18), ControlKind::Caption, "", {210, 810, 780, 270}),
+    row(KEPT(Form4::PipeRow, Label19), ControlKind::Caption, "", {1200, 810, 930, 270}),
+    holding(row(KEPT(Form4::PipeRow, Text3), ControlKind::Entry, "", {2340, 810, 1530, 270}),
+            &PipeRunInput::L),
+    holding(row(KEPT(Form4::PipeRow, Text4), ControlKind::Entry, "", {4080, 810, 1530, 270}),
+            &PipeRunInput::Nv),
+    holding(row(KEPT(Form4::PipeRow, Text5), ControlKind::Entry, "", {5820, 810, 1530, 270}),
+            &PipeRunInput::Nf),
+    row(KEPT(Form4::PipeRow, Label16), ControlKind::Result, "", {7560, 810, 1830, 270}),
+    row(KEPT(Form4::PipeRow, Label17), ControlKind::Result, "", {9600, 810, 1890, 270}),
+});
 
 } // namespace
 

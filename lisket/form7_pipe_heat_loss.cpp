@@ -24,14 +24,14 @@ struct CurveRow {
     const char* name;
     QColor colour;
 };
-const std::array<CurveRow, 6> kCurves{{
+const auto kCurves = std::to_array<CurveRow>({
     {"Bare Pipe", QColor(255, 0, 0)},
     {"tins1", QColor(255, 153, 0)},
     {"tins2", QColor(255, 102, 0)},
     {"tins3", QColor(51, 102, 255)},
     {"tins4", QColor(255, 0, 255)},
     {"tins5", QColor(255, 255, 0)},
-}};
+});
 constexpr int kCurvePenPx = 3;
 constexpr int kFirstDataRow = 4;
 constexpr int kLastDataRow = 22;
@@ -74,7 +74,7 @@ Cell caption(const char* name, const char* text) {
 Cell box(const char* name) {
     return {&InputCells::box, ControlKind::Box, name, name, {12960, 3840, 735, 285}};
 }
-const std::array<InputRow, 10> kInputRows{{
+const auto kInputRows = std::to_array<InputRow>({
     {{caption("Label1(0)", "Thickness of insulation (1)"), box("Text1")}, 0, &Form7::Text1, &Form3::Text10},
     {{caption("Label1(4)", "Thickness of insulation (2)"), box("Text2")}, 4, &Form7::Text2, &Form3::Text11},
     {{caption("Label1(3)", "Thickness of insulation (3)"), box("Text3")}, 3, &Form7::Text3, &Form3::Text12},
@@ -85,7 +85,7 @@ const std::array<InputRow, 10> kInputRows{{
     {{caption("Label1(7)", "Thermal Conductivity [W/(m K)]"), box("Text8")}, 7, &Form7::Text8, &Form3::Text5},
     {{caption("Label1(8)", "Surface Emissivity [-]"), box("Text9")}, 8, &Form7::Text9, &Form3::Text6},
     {{caption("Label1(9)", "Wind Coefficinet [-]"), box("Text10")}, 9, &Form7::Text10, &Form3::Text7},
-}};
+});
 
 // The frame's child window that holds `control`; nothing when none does.
 QMdiSubWindow* childWindowOf(QWidget* control) {
@@ -215,8 +215,8 @@ std::optional<QList<DiagramCurve>> readDiagram(const QString& path, QString* err
         DiagramCurve curve{QString::fromLatin1(kCurves[c].name), {}};
         const int column = kDiameterColumn + 1 + static_cast<int>(c);
         for (int row = kFirstDataRow; row <= kLastDataRow; ++row) {
-            const auto d = sheet->cell(common::cellAddress({row, kDiameterColumn}));
-            const auto q = sheet->cell(common::cellAddress({row, column}));
+            const auto d = sheet->cell(common::cellAddress({.row = row, .column = kDiameterColumn}));
+            const auto q = sheet->cell(common::cellAddress({.row = row, .column = column}));
             if (d && q && d->number && q->number) curve.points.append(QPointF(*q->number, *d->number));
         }
         curves.append(curve);

@@ -105,7 +105,9 @@ MDIForm1::MDIForm1(QWidget* parent) : common::MdiFrame(parent) {
     resize(kClientSizePx);
 
     Frame1 = makeBanner(this);
-    buildFrame(Frame1, common::StatusLayout{kPanel1WidthPx, kPanel2WidthPx, /*sizeGrip=*/false});
+    buildFrame(Frame1, common::StatusLayout{.panel1WidthPx = kPanel1WidthPx,
+                                            .panel2WidthPx = kPanel2WidthPx,
+                                            .sizeGrip = false});
     mdiArea()->setBackground(QApplication::palette().color(QPalette::Button));
 
     Pipes = common::addNamedMenu(*this, "Pipes", "Pipes");

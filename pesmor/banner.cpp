@@ -38,9 +38,9 @@ void drawLogo(QPainter& p, const QRectF& r) {
         double phi;
         QColor colour;
         double width;
-    } curves[] = {{1.0, QColor(28, 76, 200), 2.2},
-                  {0.5, QColor(120, 140, 170), 1.2},
-                  {0.25, QColor(120, 140, 170), 1.2}};
+    } curves[] = {{.phi = 1.0, .colour = QColor(28, 76, 200), .width = 2.2},
+                  {.phi = 0.5, .colour = QColor(120, 140, 170), .width = 1.2},
+                  {.phi = 0.25, .colour = QColor(120, 140, 170), .width = 1.2}};
     for (const auto& c : curves) {
         QPainterPath path;
         for (int i = 0; i <= 24; ++i) {
@@ -77,7 +77,10 @@ common::ProgramBanner* makeBanner(QWidget* parent) {
     look.pictureTop = 9;
     look.textGap = 16;
     // Baselines leave the version line clear of the stripe along the bottom edge.
-    look.lines = {{{8.5, 19}, {20, 47}, {9.5, 65}, {8, 80}}};
+    look.lines = {{{.pointSize = 8.5, .baseline = 19},
+                   {.pointSize = 20, .baseline = 47},
+                   {.pointSize = 9.5, .baseline = 65},
+                   {.pointSize = 8, .baseline = 80}}};
     return new common::ProgramBanner(std::move(look), parent);
 }
 

@@ -47,13 +47,13 @@ struct OptionCaptions {
     const char* second; // Label8, caption of Text4
 };
 
-const std::array<OptionCaptions, 5> kOptions{{
+const auto kOptions = std::to_array<OptionCaptions>({
     {"Dry Bulb Temperature & Relative Humidity", "Dry bulb temperature [oC] ", "Relative humidity [%] "},
     {"Dry & Wet Bulb Temperature", "Dry bulb temperature [oC] ", "Wet bulb temperature [oC] "},
     {"Dry Bulb Temperature & Enthalpy", "Dry bulb temperature [oC] ", "Enthalpy [kJ/kg] "},
     {"Absolute Humidity & Enthalpy", "Absolute humidity [-] ", "Enthalpy [kJ/kg] "},
     {"Dry Bulb Temperature & Absolute Humidity", "Dry Bulb Temperature [oC] ", "Absolute Humidity [-] "},
-}};
+});
 
 using common::ControlKind;
 using common::row;
@@ -62,6 +62,7 @@ using common::TwipsPlace;
 using Row = common::Control<frmMain, common::Entry<frmMain, StateInputs>>;
 using common::heading;
 using common::hidden;
+using common::made;
 
 // The pressure within the engine's range, then its boundary row; the two inputs are numbers, then
 // the window's own checks against the boundary values.
@@ -228,20 +229,15 @@ QWidget* makeWaitBox(frmMain&, const common::NoData&, QWidget* parent) {
 }
 
 using BoxRow = common::Control<frmMain, common::NoData, QFrame*>;
-const std::array<BoxRow, 1> kWaitBox{{
-    {.member = &frmMain::Frame4,
-     .kind = ControlKind::Made,
-     .name = "Frame4",
-     .place = {2700, 3750, 6300, 960},
-     .hidden = true,
-     .make = makeWaitBox},
-}};
+const auto kWaitBox = std::to_array<BoxRow>({
+    made(hidden(row(KEPT(frmMain, Frame4), ControlKind::Made, "", {2700, 3750, 6300, 960})), &makeWaitBox),
+});
 // Places inside Frame4.
-const std::array<common::Control<frmMain>, 1> kWaitNotice{{
+const auto kWaitNotice = std::to_array<common::Control<frmMain>>({
     heading(row(KEPT(frmMain, Label68), ControlKind::Caption, "Please wait while report is been created ...",
                 {165, 165, 5970, 630}),
             Qt::AlignCenter),
-}};
+});
 
 void paintBox(QLineEdit* box, const QColor& colour) {
     QPalette p = box->palette();

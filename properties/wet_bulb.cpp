@@ -159,7 +159,7 @@ WetBulbResult Guarded(double p, double tdb, double h, double lowerEnd, double to
             d0 = d;
             stride *= 2;
         }
-        WetBulbResult above = FalsePosition(p, h, tolerance, {a, G, d0, d9}, step);
+        WetBulbResult above = FalsePosition(p, h, tolerance, {.a = a, .G = G, .d0 = d0, .d9 = d9}, step);
         if (above.end == WetBulbEnd::Converged || above.end == WetBulbEnd::Bisected) {
             above.end = WetBulbEnd::AtOrBeyondSaturation;
         }
@@ -182,7 +182,7 @@ WetBulbResult Guarded(double p, double tdb, double h, double lowerEnd, double to
         }
         a = t;
     }
-    return FalsePosition(p, h, tolerance, {a, G, d0, d9}, step);
+    return FalsePosition(p, h, tolerance, {.a = a, .G = G, .d0 = d0, .d9 = d9}, step);
 }
 
 } // namespace

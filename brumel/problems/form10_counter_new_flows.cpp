@@ -26,14 +26,13 @@ ProblemWindowLayout problemLayout() {
             "lblTower"};
 }
 
-const NewFlowTexts kTexts = {
-    "New Flow Rate",
-    {KEPT(NewFlowWindow, Command1), KEPT(NewFlowWindow, Command2), KEPT(NewFlowWindow, Command3)},
-    "Measured Values (Problem 1)",
-    "Calculated  Values (Problem 1)",
-    "Ambient Air Parameters",
-    "Outlet (1)",
-    "Outlet (3)"};
+const NewFlowTexts<Form10> kTexts = {"New Flow Rate",
+                                     {KEPT(Form10, Command1), KEPT(Form10, Command2), KEPT(Form10, Command3)},
+                                     "Measured Values (Problem 1)",
+                                     "Calculated  Values (Problem 1)",
+                                     "Ambient Air Parameters",
+                                     "Outlet (1)",
+                                     "Outlet (3)"};
 
 } // namespace
 

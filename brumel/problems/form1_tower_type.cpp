@@ -32,17 +32,11 @@ constexpr char kCounterFlow[] = "  Counter Flow";
 constexpr char kCrossFlow[] = "  Cross Flow";
 
 const Row kControls[] = {
-    common::aligned(Row{&Form1::lblTitle,
-                        ControlKind::Label,
-                        "lblTitle",
-                        "BRUMELA",
-                        {kLeftTwips, 360, kTextWidthTwips, 720}},
+    common::aligned(common::row(KEPT(Form1, lblTitle), ControlKind::Label, "BRUMELA",
+                                {kLeftTwips, 360, kTextWidthTwips, 720}),
                     Qt::AlignCenter),
-    {&Form1::lblProblems,
-     ControlKind::Label,
-     "lblProblems",
-     "Problems to be solved with software:",
-     {kLeftTwips, 1560, kTextWidthTwips, kLineTwips}},
+    common::row(KEPT(Form1, lblProblems), ControlKind::Label,
+                "Problems to be solved with software:", {kLeftTwips, 1560, kTextWidthTwips, kLineTwips}),
     {{},
      ControlKind::Label,
      "lblProblem1",
@@ -63,14 +57,15 @@ const Row kControls[] = {
      "lblProblem4",
      "4. CALCULATION THE WATER MASS FLOW RATE FOR GIVEN LOAD AND WET BULB TEMPERATURE",
      {kProblemLeftTwips, problemTop(3), kProblemWidthTwips, kLineTwips}},
-    {&Form1::Frame1, ControlKind::Frame, "Frame1", "Cooling Tower Type Selection", {4200, 4440, 5400, 1800}},
+    common::row(KEPT(Form1, Frame1), ControlKind::Frame, "Cooling Tower Type Selection",
+                {4200, 4440, 5400, 1800}),
     common::made(
-        Row{&Form1::Option1, ControlKind::Made, "Option1", "", {600, 480, 4200, 360}, &Form1::Frame1},
+        common::row(KEPT(Form1, Option1), ControlKind::Made, "", {600, 480, 4200, 360}, &Form1::Frame1),
         &makeOption<kCounterFlow>),
     common::made(
-        Row{&Form1::Option2, ControlKind::Made, "Option2", "", {600, 1080, 4200, 360}, &Form1::Frame1},
+        common::row(KEPT(Form1, Option2), ControlKind::Made, "", {600, 1080, 4200, 360}, &Form1::Frame1),
         &makeOption<kCrossFlow>),
-    {&Form1::Command1, ControlKind::Button, "Command1", "CALCULATE", {5700, 6720, 2400, 495}},
+    common::row(KEPT(Form1, Command1), ControlKind::Button, "CALCULATE", {5700, 6720, 2400, 495}),
 };
 
 } // namespace

@@ -39,9 +39,9 @@ std::vector<ProblemRow<Form3>> windowRows() {
     using common::ControlKind;
     using W = Form3;
     std::vector<ProblemRow<W>> rows{
-        {&W::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
-        {&W::Command2, ControlKind::Button, "Command2", "BACK", problemButtonPlace(9800)},
-        {&W::Command3, ControlKind::Button, "Command3", "GoTo MENU", problemButtonPlace(11800)},
+        common::row(KEPT(W, Command1), ControlKind::Button, "CALCULATE", problemButtonPlace(7800)),
+        common::row(KEPT(W, Command2), ControlKind::Button, "BACK", problemButtonPlace(9800)),
+        common::row(KEPT(W, Command3), ControlKind::Button, "GoTo MENU", problemButtonPlace(11800)),
     };
     append(rows, inputRows<W, Problem4Inputs>("INPUT DATA", kWaterFlowInputTwips, kForm3Fields));
     append(rows, waterFlowRows<W>(kForm3Table, KEPT(W, l4)));

@@ -40,17 +40,15 @@ std::vector<ProblemRow<Form4>> windowRows() {
     using W = Form4;
     using Row = ProblemRow<W>;
     std::vector<Row> rows{
-        {&W::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
-        {&W::Command3, ControlKind::Button, "Command3", "BACK", problemButtonPlace(9800)},
-        {&W::Command4, ControlKind::Button, "Command4", "GoTo MENU", problemButtonPlace(11800)},
+        common::row(KEPT(W, Command1), ControlKind::Button, "CALCULATE", problemButtonPlace(7800)),
+        common::row(KEPT(W, Command3), ControlKind::Button, "BACK", problemButtonPlace(9800)),
+        common::row(KEPT(W, Command4), ControlKind::Button, "GoTo MENU", problemButtonPlace(11800)),
     };
     append(rows, inputRows<W, Problem4Inputs>("INPUT DATA", kWaterFlowInputTwips, kForm4Fields));
     append(rows, waterFlowRows<W>(kForm4Table, KEPT(W, Label11)));
-    rows.push_back(common::hidden(Row{&W::Label1,
-                                      ControlKind::Caption,
-                                      "Label1",
-                                      "Please wait while calculation is in progress ...",
-                                      {240, 6840, 6600, 330}}));
+    rows.push_back(common::hidden(common::row(KEPT(W, Label1), ControlKind::Caption,
+                                              "Please wait while calculation is in progress ...",
+                                              {240, 6840, 6600, 330})));
     return rows;
 }
 

@@ -31,37 +31,35 @@ using common::ControlKind;
 
 std::vector<Row> windowRows() {
     std::vector<Row> rows{
-        {&Form5::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
+        common::row(KEPT(Form5, Command1), ControlKind::Button, "CALCULATE", problemButtonPlace(7800)),
         // The buttons stand in the order of the other problem windows: "BACK" before the next problem.
-        {&Form5::Command3, ControlKind::Button, "Command3", "BACK", problemButtonPlace(9800)},
-        {&Form5::Command2, ControlKind::Button, "Command2", "GoTo Problem 2", problemButtonPlace(11800)},
+        common::row(KEPT(Form5, Command3), ControlKind::Button, "BACK", problemButtonPlace(9800)),
+        common::row(KEPT(Form5, Command2), ControlKind::Button, "GoTo Problem 2", problemButtonPlace(11800)),
         {{}, ControlKind::Caption, "lblNote", kNote, problem1::kNoteTwips},
     };
     append(rows, problem1InputRows<Form5>("INPUT DATA", kForm5Fields));
-    append(rows,
-           resultRows<Form5>(&Form5::AirFrame, "AirFrame", "AMBIENT AIR PARAMETERS", problem1::kAirFrameTwips,
-                             {
-                                 {KEPT(Form5, lbl13), "Outlet (exhaust) dry bulb temp, [oC]", 0, 0},
-                                 {KEPT(Form5, lbl14), "Outlet (exhaust) wet bulb temp, [oC]", 0, 1},
-                                 {KEPT(Form5, lbl15), "Enthalpy of outlet air, [kJ/kg]", 0, 2},
-                                 {KEPT(Form5, lbl16), "Relative humidity OUT, [%]", 0, 3},
-                                 {KEPT(Form5, lbl17), "Absolut humidity OUT,  [-]", 0, 4},
-                                 {KEPT(Form5, lbl9), "Wet bulb temperature IN, [oC]", 0, 5},
-                                 {KEPT(Form5, lbl11), "Enthalpy of air. IN, [kJ/kg]", 0, 6},
-                                 {KEPT(Form5, lbl12), "Absolut humidity IN,  [-]", 0, 7},
-                             },
-                             problem1::kAirCaptionTwips, 0));
-    append(rows,
-           resultRows<Form5>(&Form5::IndicatorFrame, "IndicatorFrame", "PERFORMANCE INDICATORS",
-                             problem1::kIndicatorFrameTwips,
-                             {
-                                 {KEPT(Form5, lbl2), "Number of transfer units (1), [kW/(kJ/kg)]", 0, 0},
-                                 {KEPT(Form5, lbl10), "Heat capacity, [kW]", 0, 1},
-                                 {KEPT(Form5, lbl18), "Cooling degree, [-]", 0, 2},
-                                 {KEPT(Form5, lbl19), "Range, [oC]", 1, 0},
-                                 {KEPT(Form5, lbl20), "Approach, [oC]", 1, 1},
-                             },
-                             problem1::kIndicatorCaptionTwips, problem1::kIndicatorColumnTwips));
+    append(rows, resultRows<Form5>(KEPT(Form5, AirFrame), "AMBIENT AIR PARAMETERS", problem1::kAirFrameTwips,
+                                   {
+                                       {KEPT(Form5, lbl13), "Outlet (exhaust) dry bulb temp, [oC]", 0, 0},
+                                       {KEPT(Form5, lbl14), "Outlet (exhaust) wet bulb temp, [oC]", 0, 1},
+                                       {KEPT(Form5, lbl15), "Enthalpy of outlet air, [kJ/kg]", 0, 2},
+                                       {KEPT(Form5, lbl16), "Relative humidity OUT, [%]", 0, 3},
+                                       {KEPT(Form5, lbl17), "Absolut humidity OUT,  [-]", 0, 4},
+                                       {KEPT(Form5, lbl9), "Wet bulb temperature IN, [oC]", 0, 5},
+                                       {KEPT(Form5, lbl11), "Enthalpy of air. IN, [kJ/kg]", 0, 6},
+                                       {KEPT(Form5, lbl12), "Absolut humidity IN,  [-]", 0, 7},
+                                   },
+                                   problem1::kAirCaptionTwips, 0));
+    append(rows, resultRows<Form5>(
+                     KEPT(Form5, IndicatorFrame), "PERFORMANCE INDICATORS", problem1::kIndicatorFrameTwips,
+                     {
+                         {KEPT(Form5, lbl2), "Number of transfer units (1), [kW/(kJ/kg)]", 0, 0},
+                         {KEPT(Form5, lbl10), "Heat capacity, [kW]", 0, 1},
+                         {KEPT(Form5, lbl18), "Cooling degree, [-]", 0, 2},
+                         {KEPT(Form5, lbl19), "Range, [oC]", 1, 0},
+                         {KEPT(Form5, lbl20), "Approach, [oC]", 1, 1},
+                     },
+                     problem1::kIndicatorCaptionTwips, problem1::kIndicatorColumnTwips));
     append(rows, problem1Tail<Form5>());
     return rows;
 }

@@ -29,13 +29,13 @@ using common::ControlKind;
 
 std::vector<Row> windowRows() {
     std::vector<Row> rows{
-        {&Form8::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
-        {&Form8::Command2, ControlKind::Button, "Command2", "BACK", problemButtonPlace(9800)},
-        {&Form8::Command3, ControlKind::Button, "Command3", "GoTo Problem 2", problemButtonPlace(11800)},
+        common::row(KEPT(Form8, Command1), ControlKind::Button, "CALCULATE", problemButtonPlace(7800)),
+        common::row(KEPT(Form8, Command2), ControlKind::Button, "BACK", problemButtonPlace(9800)),
+        common::row(KEPT(Form8, Command3), ControlKind::Button, "GoTo Problem 2", problemButtonPlace(11800)),
         {{}, ControlKind::Caption, "lblNote", kNote, problem1::kNoteTwips},
     };
     append(rows, problem1InputRows<Form8>("Input Data", kForm8Fields));
-    append(rows, resultRows<Form8>(&Form8::AirFrame, "AirFrame", "Air Parameters", problem1::kAirFrameTwips,
+    append(rows, resultRows<Form8>(KEPT(Form8, AirFrame), "Air Parameters", problem1::kAirFrameTwips,
                                    {
                                        {KEPT(Form8, lbl11), "Outlet (exhaust) dry bulb temp, [oC]", 0, 0},
                                        {KEPT(Form8, lbl12), "Outlet (exhaust) wet bulb temp, [oC]", 0, 1},
@@ -47,7 +47,7 @@ std::vector<Row> windowRows() {
                                        {KEPT(Form8, lbl20), "Absolut humidity IN,  [-]", 0, 7},
                                    },
                                    problem1::kAirCaptionTwips, 0));
-    append(rows, resultRows<Form8>(&Form8::IndicatorFrame, "IndicatorFrame", "Perfromance Indicators",
+    append(rows, resultRows<Form8>(KEPT(Form8, IndicatorFrame), "Perfromance Indicators",
                                    problem1::kIndicatorFrameTwips,
                                    {
                                        {KEPT(Form8, lbl2), "Number of transfer units, [kW/(kJ/kg)]", 0, 0},
@@ -59,7 +59,7 @@ std::vector<Row> windowRows() {
                                    problem1::kIndicatorCaptionTwips, problem1::kIndicatorColumnTwips));
     append(rows, problem1Tail<Form8>());
     rows.push_back(common::hidden(
-        Row{&Form8::Label8, ControlKind::Caption, "Label8", kWaitText, problem1::kWaitLabelTwips}));
+        common::row(KEPT(Form8, Label8), ControlKind::Caption, kWaitText, problem1::kWaitLabelTwips)));
     return rows;
 }
 

@@ -24,14 +24,13 @@ ProblemWindowLayout problemLayout() {
             "lblTower"};
 }
 
-const NewFlowTexts kTexts = {
-    "New Flow Rates",
-    {KEPT(NewFlowWindow, Command1), KEPT(NewFlowWindow, Command3), KEPT(NewFlowWindow, Command2)},
-    "Measured Values from Problem 1",
-    "Calculated Values in Problem 1",
-    "Air Parameters",
-    "Outlet Air (1)",
-    "Outlet Air (3)"};
+const NewFlowTexts<Form9> kTexts = {"New Flow Rates",
+                                    {KEPT(Form9, Command1), KEPT(Form9, Command3), KEPT(Form9, Command2)},
+                                    "Measured Values from Problem 1",
+                                    "Calculated Values in Problem 1",
+                                    "Air Parameters",
+                                    "Outlet Air (1)",
+                                    "Outlet Air (3)"};
 
 // A Problem 1 block: its label here, the text Problem 1 shows, the pattern applied here.
 struct Copy {

@@ -75,12 +75,11 @@ template <class W> std::vector<ProblemRow<W>> problem1InputRows(const char* titl
 // The tower sketch, the caption of the regime table and the table.
 template <class W> std::vector<ProblemRow<W>> problem1Tail() {
     using common::ControlKind;
-    using Row = ProblemRow<W>;
     return {
-        common::made(Row{&W::Image1, ControlKind::Made, "Image1", "", problem1::kImageTwips},
+        common::made(common::row(KEPT(W, Image1), ControlKind::Made, "", problem1::kImageTwips),
                      &makeTowerSketch<W>),
         {{}, ControlKind::Caption, "lblTable", kRegimeTableCaption, problem1::kTableCaptionTwips},
-        common::made(Row{&W::fgTable, ControlKind::Made, "fgTable", "", problem1::kTableTwips},
+        common::made(common::row(KEPT(W, fgTable), ControlKind::Made, "", problem1::kTableTwips),
                      &makeRegimeTable<W>),
     };
 }

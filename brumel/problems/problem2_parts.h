@@ -31,10 +31,10 @@ struct Problem1Shown {
 template <class P1>
 Problem1Shown problem1Shown(const P1& p1, Problem1Fields<P1> fields,
                             const ProblemTables<Problem1Inputs, Problem1Result>& tables) {
-    return {shownResult(p1, tables.result, &Problem1Result::NTU),
-            fieldBox(p1, fields, &Problem1Inputs::L_kg_s)->text(),
-            fieldBox(p1, fields, &Problem1Inputs::G_kg_s)->text(),
-            fieldBox(p1, fields, &Problem1Inputs::p_bar)->text()};
+    return {.NTU = shownResult(p1, tables.result, &Problem1Result::NTU),
+            .L = fieldBox(p1, fields, &Problem1Inputs::L_kg_s)->text(),
+            .G = fieldBox(p1, fields, &Problem1Inputs::G_kg_s)->text(),
+            .p = fieldBox(p1, fields, &Problem1Inputs::p_bar)->text()};
 }
 
 // The six name-plate fields of a Problem 2 window, top to bottom (brumel/problems/field_tables.h).
@@ -75,9 +75,9 @@ template <class W> std::vector<ProblemRow<W>> acceptanceRows(const AcceptanceTab
         return common::aligned(ProblemRow<W>{{}, ControlKind::Caption, "", caption, place, frame}, kCentred);
     };
     std::vector<ProblemRow<W>> rows{
-        {&W::Command1, ControlKind::Button, "Command1", "CALCULATE", problemButtonPlace(7800)},
-        {&W::Command2, ControlKind::Button, "Command2", "BACK", problemButtonPlace(9800)},
-        {&W::Command3, ControlKind::Button, "Command3", "GoTo Problem 3", problemButtonPlace(11800)},
+        common::row(KEPT(W, Command1), ControlKind::Button, "CALCULATE", problemButtonPlace(7800)),
+        common::row(KEPT(W, Command2), ControlKind::Button, "BACK", problemButtonPlace(9800)),
+        common::row(KEPT(W, Command3), ControlKind::Button, "GoTo Problem 3", problemButtonPlace(11800)),
         centred("COOLING TOWER SPECIFICATION", {240, 870, 5400, 270}, nullptr),
     };
     append(rows, inputRows<W, Problem2Inputs>("Name Plate Data", {240, 1170, 5400, 3000}, t.fields));

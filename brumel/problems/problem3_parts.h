@@ -72,9 +72,9 @@ class NewFlowWindow : public ProblemWindow {
 template <class W> using NewFlowFields = Fields<W, Problem3Inputs>;
 
 // What differs between the tables of the two Problem 3 windows.
-struct NewFlowTexts {
+template <class W> struct NewFlowTexts {
     const char* inputTitle;
-    Kept<NewFlowWindow, QPushButton> buttons[3]; // "CALCULATE", "BACK", "GoTo Problem 4"
+    Kept<W, QPushButton> buttons[3]; // "CALCULATE", "BACK", "GoTo Problem 4"
     const char* measuredTitle;
     const char* calculatedTitle;
     const char* airTitle;
@@ -83,17 +83,16 @@ struct NewFlowTexts {
 };
 
 // The rows of a Problem 3 window; places in twips.
-template <class W> std::vector<ProblemRow<W>> newFlowRows(const NewFlowTexts& t, NewFlowFields<W> fields) {
+template <class W> std::vector<ProblemRow<W>> newFlowRows(const NewFlowTexts<W>& t, NewFlowFields<W> fields) {
     using common::ControlKind;
     using Row = ProblemRow<W>;
     constexpr int kRowTop = 330;
     constexpr int kRowHeight = 300;
     constexpr int kRowPitch = 345;
     std::vector<ProblemRow<W>> rows{
-        {t.buttons[0].member, ControlKind::Button, t.buttons[0].name, "CALCULATE", problemButtonPlace(7800)},
-        {t.buttons[1].member, ControlKind::Button, t.buttons[1].name, "BACK", problemButtonPlace(9800)},
-        {t.buttons[2].member, ControlKind::Button, t.buttons[2].name, "GoTo Problem 4",
-         problemButtonPlace(11800)},
+        common::row(t.buttons[0], ControlKind::Button, "CALCULATE", problemButtonPlace(7800)),
+        common::row(t.buttons[1], ControlKind::Button, "BACK", problemButtonPlace(9800)),
+        common::row(t.buttons[2], ControlKind::Button, "GoTo Problem 4", problemButtonPlace(11800)),
         {&W::MeasuredFrame, ControlKind::Frame, "", t.measuredTitle, {240, 870, 6600, 2790}},
     };
     append(rows, labelRows<W>(&W::MeasuredFrame,

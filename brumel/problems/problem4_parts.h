@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -110,13 +111,10 @@ void addValueRow(std::vector<ProblemRow<W>>& rows, QGroupBox* W::*frame, const C
                     label.caption,
                     {kCaptionLeftTwips, rowTop(index), captionWidth, kRowHeightTwips},
                     frame});
-    rows.push_back({label.label.member,
-                    common::ControlKind::Result,
-                    label.label.name,
-                    "",
-                    {kCaptionLeftTwips + captionWidth + kLabelGapTwips, rowTop(index), kValueWidthTwips,
-                     kRowHeightTwips},
-                    frame});
+    rows.push_back(common::row(
+        label.label, common::ControlKind::Result, "",
+        {kCaptionLeftTwips + captionWidth + kLabelGapTwips, rowTop(index), kValueWidthTwips, kRowHeightTwips},
+        frame));
 }
 } // namespace water_flow
 
@@ -132,11 +130,9 @@ std::vector<ProblemRow<W>> waterFlowRows(const WaterFlowWindowTable& t, const Ke
     using namespace water_flow;
     using common::ControlKind;
     using Row = ProblemRow<W>;
-    std::vector<Row> rows{{&W::TransferFrame,
-                           ControlKind::Frame,
-                           "TransferFrame",
-                           t.transferFrameTitle,
-                           {kLeftColumnTwips, kTransferTopTwips, kLeftWidthTwips, rowTop(7) + 60}}};
+    std::vector<Row> rows{
+        common::row(KEPT(W, TransferFrame), ControlKind::Frame, t.transferFrameTitle,
+                    {kLeftColumnTwips, kTransferTopTwips, kLeftWidthTwips, rowTop(7) + 60})};
     const CaptionedLabel<W> transfer[] = {
         {ntu3, "Number of transfer units (3), [kW/(kJ/kg)]"},
         {KEPT(W, l5), "Water mass flow rate (3), [kg/s]"},
@@ -146,14 +142,11 @@ std::vector<ProblemRow<W>> waterFlowRows(const WaterFlowWindowTable& t, const Ke
         {KEPT(W, l8), "Heat capacity (3), [kW]"},
         {KEPT(W, l9), "Ambient air pressure (3), [bar]"},
     };
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < std::ssize(transfer); ++i)
         addValueRow<W>(rows, &W::TransferFrame, transfer[i], i, 4320);
 
-    rows.push_back({&W::IndicatorFrame,
-                    ControlKind::Frame,
-                    "IndicatorFrame",
-                    "PERFORMANCE INDICATORS",
-                    {kRightColumnTwips, kTopFramesTwips, kRightWidthTwips, rowTop(8) + 60}});
+    rows.push_back(common::row(KEPT(W, IndicatorFrame), ControlKind::Frame, "PERFORMANCE INDICATORS",
+                               {kRightColumnTwips, kTopFramesTwips, kRightWidthTwips, rowTop(8) + 60}));
     const CaptionedLabel<W> indicators[] = {
         {KEPT(W, l21), "Water mass flow rate (4), [kg/s]"},
         {KEPT(W, l22), "Air mass flow rate (4), [kg/s]"},
@@ -164,17 +157,14 @@ std::vector<ProblemRow<W>> waterFlowRows(const WaterFlowWindowTable& t, const Ke
         {KEPT(W, l26), "Range  [oC]"},
         {KEPT(W, l27), "Approach [oC]"},
     };
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < std::ssize(indicators); ++i)
         addValueRow<W>(rows, &W::IndicatorFrame, indicators[i], i, 4620);
 
     // Air states: a header row, then one row per quantity with the inlet and outlet columns.
     constexpr int inletLeft = kCaptionLeftTwips + kAirColumnPitchTwips;
     constexpr int outletLeft = inletLeft + kAirColumnPitchTwips;
-    rows.push_back({&W::AirFrame,
-                    ControlKind::Frame,
-                    "AirFrame",
-                    "AMBIENT AIR PARAMETERS",
-                    {kRightColumnTwips, kAirTopTwips, kRightWidthTwips, rowTop(6) + 60}});
+    rows.push_back(common::row(KEPT(W, AirFrame), ControlKind::Frame, "AMBIENT AIR PARAMETERS",
+                               {kRightColumnTwips, kAirTopTwips, kRightWidthTwips, rowTop(6) + 60}));
     rows.push_back(common::aligned(Row{{},
                                        ControlKind::Caption,
                                        "",
@@ -189,27 +179,20 @@ std::vector<ProblemRow<W>> waterFlowRows(const WaterFlowWindowTable& t, const Ke
                                        {outletLeft, rowTop(0), kValueWidthTwips, kRowHeightTwips},
                                        &W::AirFrame},
                                    Qt::AlignCenter));
+    QGroupBox* W::*air = &W::AirFrame;
     const Kept<W, QLabel> inlet[] = {KEPT(W, l10), KEPT(W, l11), KEPT(W, l12), KEPT(W, l13), KEPT(W, l14)};
     const Kept<W, QLabel> outlet[] = {KEPT(W, l15), KEPT(W, l16), KEPT(W, l17), KEPT(W, l18), KEPT(W, l19)};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < std::ssize(t.airRows); ++i) {
         rows.push_back({{},
                         ControlKind::Caption,
                         "",
                         t.airRows[i],
                         {kCaptionLeftTwips, rowTop(i + 1), kAirCaptionWidthTwips, kRowHeightTwips},
-                        &W::AirFrame});
-        rows.push_back({inlet[i].member,
-                        ControlKind::Result,
-                        inlet[i].name,
-                        "",
-                        {inletLeft, rowTop(i + 1), kValueWidthTwips, kRowHeightTwips},
-                        &W::AirFrame});
-        rows.push_back({outlet[i].member,
-                        ControlKind::Result,
-                        outlet[i].name,
-                        "",
-                        {outletLeft, rowTop(i + 1), kValueWidthTwips, kRowHeightTwips},
-                        &W::AirFrame});
+                        air});
+        rows.push_back(common::row(inlet[i], ControlKind::Result, "",
+                                   {inletLeft, rowTop(i + 1), kValueWidthTwips, kRowHeightTwips}, air));
+        rows.push_back(common::row(outlet[i], ControlKind::Result, "",
+                                   {outletLeft, rowTop(i + 1), kValueWidthTwips, kRowHeightTwips}, air));
     }
     return rows;
 }
@@ -222,13 +205,13 @@ struct Problem3Shown {
 template <class P3, class P1>
 Problem3Shown problem3Shown(const P3& p3, NewFlowFields<P3> newFlows, const P1& p1,
                             Problem1Fields<P1> measured) {
-    return {p3.l21->text(),
-            fieldBox(p3, newFlows, &Problem3Inputs::L3_kg_s)->text(),
-            fieldBox(p3, newFlows, &Problem3Inputs::G3_kg_s)->text(),
-            p3.l3->text(),
-            p3.l22->text(),
-            p3.l23->text(),
-            fieldBox(p1, measured, &Problem1Inputs::p_bar)->text()};
+    return {.NTU3 = p3.l21->text(),
+            .L3 = fieldBox(p3, newFlows, &Problem3Inputs::L3_kg_s)->text(),
+            .G3 = fieldBox(p3, newFlows, &Problem3Inputs::G3_kg_s)->text(),
+            .twIn3 = p3.l3->text(),
+            .Q3 = p3.l22->text(),
+            .twOut3 = p3.l23->text(),
+            .p = fieldBox(p1, measured, &Problem1Inputs::p_bar)->text()};
 }
 
 // Steps 1 and 2 of "CALCULATE": every field holds text, and the wet bulb is not above the dry

@@ -154,9 +154,13 @@ std::vector<ProblemRow<W>> inputRows(const char* title, const common::TwipsPlace
         const InputFieldPlace at = inputFieldPlace(int(rows.size() / 2));
         rows.push_back(
             {{}, ControlKind::Caption, fieldCaptionName(field.box.name), field.caption, at.caption, frame});
-        ProblemRow<W> box{field.box.member, ControlKind::Made, field.box.name, "", at.box, frame};
-        box.data = {field.initialText, field.hint, field.check};
-        rows.push_back(common::made(box, &makeInputField<W>));
+        rows.push_back({.member = field.box.member,
+                        .kind = ControlKind::Made,
+                        .name = field.box.name,
+                        .place = at.box,
+                        .frame = frame,
+                        .data = {.initialText = field.initialText, .hint = field.hint, .check = field.check},
+                        .make = &makeInputField<W>});
     }
     return rows;
 }
@@ -183,18 +187,19 @@ struct ResultPlace {
 };
 ResultPlace resultPlace(int column, int row, int captionWidthTwips, int columnPitchTwips);
 
-// A frame of captioned result labels at `framePlace`; each column is `columnPitchTwips` wide with a
-// caption of `captionWidthTwips`.
+// The frame `frame` of captioned result labels at `framePlace`; each column is `columnPitchTwips`
+// wide with a caption of `captionWidthTwips`.
 template <class W>
 std::vector<ProblemRow<W>>
-resultRows(QGroupBox* W::*frame, const char* name, const char* title, const common::TwipsPlace& framePlace,
+resultRows(Kept<W, QGroupBox> frame, const char* title, const common::TwipsPlace& framePlace,
            std::initializer_list<LabelCell<W>> cells, int captionWidthTwips, int columnPitchTwips) {
     using common::ControlKind;
-    std::vector<ProblemRow<W>> rows{{frame, ControlKind::Frame, name, title, framePlace}};
+    std::vector<ProblemRow<W>> rows{common::row(frame, ControlKind::Frame, title, framePlace)};
     for (const LabelCell<W>& c : cells) {
         const ResultPlace place = resultPlace(c.column, c.row, captionWidthTwips, columnPitchTwips);
-        rows.push_back({{}, ControlKind::Caption, c.label.captionName, c.caption, place.caption, frame});
-        rows.push_back({c.label.member, ControlKind::Result, c.label.name, "", place.label, frame});
+        rows.push_back(
+            {{}, ControlKind::Caption, c.label.captionName, c.caption, place.caption, frame.member});
+        rows.push_back(common::row(c.label, ControlKind::Result, "", place.label, frame.member));
     }
     return rows;
 }
@@ -215,12 +220,9 @@ std::vector<ProblemRow<W>> labelRows(QGroupBox* W::*frame, std::initializer_list
                                                      {captionLeft, top, captionWidth, height},
                                                      frame},
                                        Qt::AlignRight | Qt::AlignVCenter));
-        rows.push_back({r.label.member,
-                        common::ControlKind::Result,
-                        r.label.name,
-                        "",
-                        {captionLeft + captionWidth + kLabelGapTwips, top, labelWidth, height},
-                        frame});
+        rows.push_back(common::row(r.label, common::ControlKind::Result, "",
+                                   {captionLeft + captionWidth + kLabelGapTwips, top, labelWidth, height},
+                                   frame));
         top += pitch;
     }
     return rows;
@@ -233,7 +235,7 @@ std::vector<ProblemRow<W>> labelColumn(QGroupBox* W::*frame, std::initializer_li
     std::vector<ProblemRow<W>> rows;
     for (const Kept<W, QLabel>& label : labels) {
         rows.push_back(
-            {label.member, common::ControlKind::Result, label.name, "", {left, top, width, height}, frame});
+            common::row(label, common::ControlKind::Result, "", {left, top, width, height}, frame));
         top += pitch;
     }
     return rows;

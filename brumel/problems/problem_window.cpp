@@ -36,7 +36,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowLayout& layout, QWidget* parent)
     // The problem's heading, up to two lines, and the tower type on its right; both bold.
     using HeadingRow = common::Control<ProblemWindow>;
     using common::ControlKind;
-    const std::array<HeadingRow, 2> headings{{
+    const auto headings = std::to_array<HeadingRow>({
         {.member = {},
          .kind = ControlKind::Caption,
          .name = layout_.headingName,
@@ -50,7 +50,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowLayout& layout, QWidget* parent)
          .caption = layout_.tower == TowerType::CounterFlow ? "COUNTER FLOW" : "CROSS FLOW",
          .place = {kTowerHeadingLeftTwips, kHeadingTopTwips, kTowerHeadingWidthTwips, kHeadingHeightTwips},
          .bold = true},
-    }};
+    });
     common::ControlLook look;
     look.font = client_->font();
     look.captionAlignment = Qt::AlignLeft | Qt::AlignVCenter;

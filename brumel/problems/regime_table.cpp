@@ -20,7 +20,7 @@ struct RegimeColumn {
     int widthTwips;
 };
 
-constexpr std::array<RegimeColumn, kRegimeColumns> kColumns = {{
+constexpr auto kColumns = std::to_array<RegimeColumn>({
     {" G[kg/s]", 900},
     {" L[kg/s]", 900},
     {" Tw,in [oC]", 1200},
@@ -32,7 +32,8 @@ constexpr std::array<RegimeColumn, kRegimeColumns> kColumns = {{
     {"Efficiency [%]", 1360},
     {" Range[oC]", 1190},
     {"Approach [oC]", 1510},
-}};
+});
+static_assert(kColumns.size() == kRegimeColumns, "a heading and width for every column");
 
 // The keys that scroll the table: the rows (or the columns) and how far.
 struct ScrollKey {
@@ -40,7 +41,7 @@ struct ScrollKey {
     bool rows;
     QAbstractSlider::SliderAction action;
 };
-constexpr std::array<ScrollKey, 8> kScrollKeys = {{
+constexpr auto kScrollKeys = std::to_array<ScrollKey>({
     {Qt::Key_Up, true, QAbstractSlider::SliderSingleStepSub},
     {Qt::Key_Down, true, QAbstractSlider::SliderSingleStepAdd},
     {Qt::Key_PageUp, true, QAbstractSlider::SliderPageStepSub},
@@ -49,7 +50,7 @@ constexpr std::array<ScrollKey, 8> kScrollKeys = {{
     {Qt::Key_End, true, QAbstractSlider::SliderToMaximum},
     {Qt::Key_Left, false, QAbstractSlider::SliderSingleStepSub},
     {Qt::Key_Right, false, QAbstractSlider::SliderSingleStepAdd},
-}};
+});
 
 constexpr int kFirstDataRow = 1;
 constexpr int kRowHeightPx = 20;

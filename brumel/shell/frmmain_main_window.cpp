@@ -111,27 +111,22 @@ using Row = common::Control<frmMain, common::NoData, QWidget*>;
 using common::ControlKind;
 
 // The strip under the area, as wide as the client; the layout places it.
-const std::array<Row, 1> kStrip{{
-    common::made(Row{&frmMain::Picture1,
-                     ControlKind::Made,
-                     "Picture1",
-                     "",
-                     {0, 0, kClientWidthTwips, kStripHeightTwips}},
+const auto kStrip = std::to_array<Row>({
+    common::made(common::row(KEPT(frmMain, Picture1), ControlKind::Made, "",
+                             {0, 0, kClientWidthTwips, kStripHeightTwips}),
                  &makeStatusStrip),
-}};
+});
 // In the strip: the decimal note and the status line (its width follows the strip's).
-const std::array<Row, 2> kStripControls{{
-    {&frmMain::Label1, ControlKind::Label, "Label1", "Note: As decimal separator use", {120, 120, 3015, 255}},
-    {&frmMain::lblstatus,
-     ControlKind::Label,
-     "lblstatus",
-     "",
-     {0, kStatusTopTwips, kClientWidthTwips, kStatusHeightTwips}},
-}};
+const auto kStripControls = std::to_array<Row>({
+    common::row(KEPT(frmMain, Label1), ControlKind::Label, "Note: As decimal separator use",
+                {120, 120, 3015, 255}),
+    common::row(KEPT(frmMain, lblstatus), ControlKind::Label, "",
+                {0, kStatusTopTwips, kClientWidthTwips, kStatusHeightTwips}),
+});
 // In the client: the report flag, never shown.
-const std::array<Row, 1> kFlag{{
-    common::hidden(Row{&frmMain::Text1, ControlKind::Box, "Text1", "0", {0, 0, 1500, 450}}),
-}};
+const auto kFlag = std::to_array<Row>({
+    common::hidden(common::row(KEPT(frmMain, Text1), ControlKind::Box, "0", {0, 0, 1500, 450})),
+});
 
 } // namespace
 

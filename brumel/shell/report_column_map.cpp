@@ -4,7 +4,7 @@ namespace brumel {
 
 namespace {
 
-constexpr std::array<ReportRow, kReportRows> kMap = {{
+constexpr auto kMap = std::to_array<ReportRow>({
     // Problem 1: Form5 / Form8.
     {3, {"Form5", "Text1"}, {"Form8", "Text1"}},
     {4, {"Form5", "Text8"}, {"Form8", "Text8"}},
@@ -67,7 +67,8 @@ constexpr std::array<ReportRow, kReportRows> kMap = {{
     {80, {"Form3", "l25"}, {"Form4", "l25"}},
     {81, {"Form3", "l26"}, {"Form4", "l26"}},
     {82, {"Form3", "l27"}, {"Form4", "l27"}},
-}};
+});
+static_assert(kMap.size() == kReportRows, "every row of the report");
 
 } // namespace
 

@@ -40,7 +40,7 @@ std::optional<CellRef> parseCellAddress(std::string_view address) {
         ++i;
     }
     if (i == digits || i != address.size() || row < 1) return std::nullopt;
-    return CellRef{static_cast<int>(row), static_cast<int>(column)};
+    return CellRef{.row = static_cast<int>(row), .column = static_cast<int>(column)};
 }
 
 std::optional<CellRange> parseCellRange(std::string_view range) {
@@ -53,8 +53,9 @@ std::optional<CellRange> parseCellRange(std::string_view range) {
     const auto first = parseCellAddress(range.substr(0, colon));
     const auto last = parseCellAddress(range.substr(colon + 1));
     if (!first || !last) return std::nullopt;
-    return CellRange{{std::min(first->row, last->row), std::min(first->column, last->column)},
-                     {std::max(first->row, last->row), std::max(first->column, last->column)}};
+    return CellRange{
+        {.row = std::min(first->row, last->row), .column = std::min(first->column, last->column)},
+        {.row = std::max(first->row, last->row), .column = std::max(first->column, last->column)}};
 }
 
 } // namespace common

@@ -4,8 +4,8 @@
 // The window writes them through its table of controls (common/ui/shown_results.h), and the
 // engine's tests format through the same table:
 //
-//   inline constexpr std::array<common::ResultRow<MoistAirState>, 9> kStateResults{{
-//       {"l7", "##0.000", &MoistAirState::p}, {"l8", "###0.00", &MoistAirState::tdb}, ...}};
+//   inline constexpr auto kStateResults = std::to_array<common::ResultRow<MoistAirState>>({
+//       {"l7", "##0.000", &MoistAirState::p}, {"l8", "###0.00", &MoistAirState::tdb}, ...});
 //   const auto texts = common::formatResults(kStateResults, result.state, seps); // {"l7", "1.000"} ...
 //
 // A result with parts (a state and its mixture properties, an inlet and an outlet air state) has

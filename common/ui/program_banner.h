@@ -44,7 +44,10 @@ struct BannerLayout {
     int pictureInset = 20;      // picture side = height - inset
     double textGap = 20;        // px between the left picture and the text
     // Family, title (bold), purpose, and version with credits.
-    std::array<BannerLine, 4> lines{{{9, 26}, {22, 58}, {10, 79}, {8.5, 96}}};
+    std::array<BannerLine, 4> lines{{{.pointSize = 9, .baseline = 26},
+                                     {.pointSize = 22, .baseline = 58},
+                                     {.pointSize = 10, .baseline = 79},
+                                     {.pointSize = 8.5, .baseline = 96}}};
 };
 
 class ProgramBanner : public QWidget {

@@ -148,6 +148,24 @@ Control<W, RowData, Extra...> made(Control<W, RowData, Extra...> row,
     row.make = make;
     return row;
 }
+// A kept row of kind Made, becoming the row of whichever table holds it:
+//   made(row(KEPT(Form1, Option1), ControlKind::Made, "", place, &Form1::Frame1), &makeOption)
+template <class W, class Widget, class RowData> struct MadeRow {
+    KeptRow<W, Widget> kept;
+    QWidget* (*make)(W& window, const RowData& data, QWidget* parent);
+
+    template <class... Extra> constexpr operator Control<W, RowData, Extra...>() const {
+        Control<W, RowData, Extra...> row = kept;
+        row.kind = ControlKind::Made;
+        row.make = make;
+        return row;
+    }
+};
+template <class W, class Widget, class RowData>
+constexpr MadeRow<W, Widget, RowData>
+made(KeptRow<W, Widget> row, QWidget* (*make)(W& window, const RowData& data, QWidget* parent)) {
+    return {row, make};
+}
 
 // Fonts and looks shared by the rows of one window.
 struct ControlLook {

@@ -24,8 +24,8 @@ std::string rangeText(const CellRange& r) {
 }
 
 CellRange unite(const CellRange& a, const CellRange& b) {
-    return {{std::min(a.first.row, b.first.row), std::min(a.first.column, b.first.column)},
-            {std::max(a.last.row, b.last.row), std::max(a.last.column, b.last.column)}};
+    return {{.row = std::min(a.first.row, b.first.row), .column = std::min(a.first.column, b.first.column)},
+            {.row = std::max(a.last.row, b.last.row), .column = std::max(a.last.column, b.last.column)}};
 }
 
 // Shortest text that reads back as the same double; "1E+20" style exponent.

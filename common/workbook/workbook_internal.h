@@ -50,15 +50,17 @@ struct BuiltinFormat {
     int id;
     std::string_view code;
 };
-inline constexpr std::array<BuiltinFormat, 9> kBuiltinFormats{{{0, "General"},
-                                                               {1, "0"},
-                                                               {2, "0.00"},
-                                                               {3, "#,##0"},
-                                                               {4, "#,##0.00"},
-                                                               {9, "0%"},
-                                                               {10, "0.00%"},
-                                                               {11, "0.00E+00"},
-                                                               {49, "@"}}};
+inline constexpr auto kBuiltinFormats = std::to_array<BuiltinFormat>({
+    {0, "General"},
+    {1, "0"},
+    {2, "0.00"},
+    {3, "#,##0"},
+    {4, "#,##0.00"},
+    {9, "0%"},
+    {10, "0.00%"},
+    {11, "0.00E+00"},
+    {49, "@"},
+});
 
 // ---- strings, XML and part paths (workbook_package.cpp)
 

@@ -306,7 +306,7 @@ void Book::numberImplicitPositions(pugi::xml_node sheetData) {
         for (pugi::xml_node c : children(row, "c")) {
             auto ref = parseCellAddress(c.attribute("r").value());
             if (!ref) {
-                ref = CellRef{static_cast<int>(*r), nextColumn};
+                ref = CellRef{.row = static_cast<int>(*r), .column = nextColumn};
                 if (!c.attribute("r")) c.prepend_attribute("r");
                 c.attribute("r").set_value(cellAddress(*ref).c_str());
             }

@@ -89,8 +89,8 @@ double roundHalfEven(double x) {
     return std::fmod(down, 2.0) == 0 ? down : down + 1;
 }
 
-constexpr std::array<DataFileKind, 3> kKinds{DataFileKind::Vessel, DataFileKind::SinglePipe,
-                                             DataFileKind::MorePipes};
+constexpr auto kKinds =
+    std::to_array({DataFileKind::Vessel, DataFileKind::SinglePipe, DataFileKind::MorePipes});
 
 bool isNonZeroBox(const DataFileFormat& format, const std::string& box) {
     return std::find(format.nonZeroBoxes.begin(), format.nonZeroBoxes.end(), box) !=
@@ -116,32 +116,32 @@ DecodedDataFile refused(std::string cause) {
 } // namespace
 
 const DataFileFormat& dataFileFormat(DataFileKind kind) {
-    static const DataFileFormat vessel{"Insulation vessel file",
-                                       14,
-                                       3,
-                                       {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
-                                        "Text8", "Text10", "Text11", "Text12", "Text13"},
-                                       {"Text1", "Text2", "Text3"}, // L, H, W or D
-                                       "vessel.inv",
-                                       "inv",
-                                       "Vessel insulation file (*.inv);;All files (*)"};
-    static const DataFileFormat singlePipe{
-        "Insulation single pipe file",
-        12,
-        14,
-        {"Text3", "Text4", "Text5", "Text6", "Text7", "Text10", "Text11", "Text12", "Text13", "Text14"},
-        {},
-        "singlepipe.insp",
-        "insp",
-        "Single pipe insulation file (*.insp);;All files (*)"};
-    static const DataFileFormat morePipes{"Insulation more pipes file",
-                                          46,
-                                          0,
-                                          morePipesBoxes(),
-                                          {},
-                                          "morepipes.inmp",
-                                          "inmp",
-                                          "More pipes insulation file (*.inmp);;All files (*)"};
+    static const DataFileFormat vessel{.title = "Insulation vessel file",
+                                       .lineCount = 14,
+                                       .listEntries = 3,
+                                       .boxes = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
+                                                 "Text7", "Text8", "Text10", "Text11", "Text12", "Text13"},
+                                       .nonZeroBoxes = {"Text1", "Text2", "Text3"}, // L, H, W or D
+                                       .defaultName = "vessel.inv",
+                                       .suffix = "inv",
+                                       .filter = "Vessel insulation file (*.inv);;All files (*)"};
+    static const DataFileFormat singlePipe{.title = "Insulation single pipe file",
+                                           .lineCount = 12,
+                                           .listEntries = 14,
+                                           .boxes = {"Text3", "Text4", "Text5", "Text6", "Text7", "Text10",
+                                                     "Text11", "Text12", "Text13", "Text14"},
+                                           .nonZeroBoxes = {},
+                                           .defaultName = "singlepipe.insp",
+                                           .suffix = "insp",
+                                           .filter = "Single pipe insulation file (*.insp);;All files (*)"};
+    static const DataFileFormat morePipes{.title = "Insulation more pipes file",
+                                          .lineCount = 46,
+                                          .listEntries = 0,
+                                          .boxes = morePipesBoxes(),
+                                          .nonZeroBoxes = {},
+                                          .defaultName = "morepipes.inmp",
+                                          .suffix = "inmp",
+                                          .filter = "More pipes insulation file (*.inmp);;All files (*)"};
     switch (kind) {
     case DataFileKind::Vessel:
         return vessel;

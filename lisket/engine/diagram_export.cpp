@@ -39,12 +39,14 @@ common::WorkbookStatus ExportDiagram(const std::filesystem::path& templatePath,
     if (!sheet) return common::WorkbookError{sheet.error()};
     if (auto written = sheet->setText("B1", input.fluidTemperatureText); !written) return written;
     for (int i = 0; i < kPipeThicknesses; ++i) {
-        const std::string address = common::cellAddress({kThicknessRow, kFirstThicknessColumn + i});
+        const std::string address =
+            common::cellAddress({.row = kThicknessRow, .column = kFirstThicknessColumn + i});
         if (auto written = sheet->setNumber(address, thicknesses[i]); !written) return written;
     }
     for (int c = 0; c < kDiagramColumns; ++c)
         for (int r = 0; r < kDiagramDiameters; ++r) {
-            const std::string address = common::cellAddress({kFirstTableRow + r, kFirstTableColumn + c});
+            const std::string address =
+                common::cellAddress({.row = kFirstTableRow + r, .column = kFirstTableColumn + c});
             if (auto written = sheet->setNumber(address, table[r][c]); !written) return written;
         }
     return book->saveAs(target);

@@ -109,8 +109,9 @@ inline constexpr MultiplePipesInput kMultiplePipesTestData{
     .k = 0.05,
     .e = 0.90,
     .WC = 1,
-    .rows = {{std::nullopt, std::nullopt, PipeRunInput{78, 25, 14}, std::nullopt, PipeRunInput{28, 14, 6},
-              std::nullopt, std::nullopt, PipeRunInput{24, 8, 8}}},
+    .rows = {{std::nullopt, std::nullopt, PipeRunInput{.L = 78, .Nv = 25, .Nf = 14}, std::nullopt,
+              PipeRunInput{.L = 28, .Nv = 14, .Nf = 6}, std::nullopt, std::nullopt,
+              PipeRunInput{.L = 24, .Nv = 8, .Nf = 8}}},
 };
 
 } // namespace lisket

@@ -21,7 +21,7 @@ struct PipeRowSize {
 };
 
 // ND 125 is 139.7 mm here (141.3 mm in the single-pipe list).
-inline constexpr std::array<PipeRowSize, kPipeRows> kPipeRowSizes{{
+inline constexpr auto kPipeRowSizes = std::to_array<PipeRowSize>({
     {"20", "26.9", 26.9},
     {"25", "33.7", 33.7},
     {"32", "42.4", 42.4},
@@ -35,7 +35,8 @@ inline constexpr std::array<PipeRowSize, kPipeRows> kPipeRowSizes{{
     {"200", "219.1", 219.1},
     {"250", "273.0", 273.0},
     {"310", "324.0", 324.0},
-}};
+});
+static_assert(kPipeRowSizes.size() == kPipeRows, "a size for every row of the table");
 
 inline constexpr double kMultiplePipesTolerance = 1e-5; // W/m
 inline constexpr int kMultiplePipesPassLimit = 1000;
@@ -76,14 +77,14 @@ struct MultiplePipesResult {
 MultiplePipesResult MultiplePipesLosses(const MultiplePipesInput& in);
 
 // What the multiple-pipes window shows of a computed row, in that row's Label16 and Label17 ...
-inline constexpr std::array<common::ResultRow<PipeRunResult>, 2> kPipeRunResults{{
+inline constexpr auto kPipeRunResults = std::to_array<common::ResultRow<PipeRunResult>>({
     {"Label16", "####0", &PipeRunResult::Qbare},
     {"Label17", "####0.0", &PipeRunResult::Qins},
-}};
+});
 // ... and the totals in kW.
-inline constexpr std::array<common::ResultRow<MultiplePipesResult>, 2> kPipeTotalResults{{
+inline constexpr auto kPipeTotalResults = std::to_array<common::ResultRow<MultiplePipesResult>>({
     {"Label20", "####0.#0", &MultiplePipesResult::totalBare_kW},
     {"Label21", "####0.#0", &MultiplePipesResult::totalIns_kW},
-}};
+});
 
 } // namespace lisket

@@ -107,7 +107,7 @@ SinglePipeResult SinglePipeLosses(const SinglePipeInput& in) {
 
     const auto q0 = BarePipeLoss(in.T1, in.Tout, in.D2, in.e, in.WC);
     if (!q0) return result;
-    result.rows[0] = PipeLoss{*q0, in.T1, 0};
+    result.rows[0] = PipeLoss{.q = *q0, .Ts = in.T1, .passes = 0};
     for (int i = 0; i < kPipeThicknesses; ++i) {
         const double Dins = in.D2 + 2 * in.tins[i];
         const auto loss = PipeLossIteration(in.T1, in.Tout, in.D2, Dins, in.k, in.e, in.WC,

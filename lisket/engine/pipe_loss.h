@@ -106,13 +106,14 @@ SinglePipeResult SinglePipeLosses(const SinglePipeInput& in);
 // What the single-pipe window shows of each row of a result: the heat loss per metre in
 // Label18..Label23 and the surface temperature in Label24..Label29, row 0 the bare pipe.
 using PipeRowResults = std::array<common::ResultRow<PipeLoss>, 2>;
-inline constexpr std::array<PipeRowResults, kPipeThicknesses + 1> kSinglePipeResults{{
+inline constexpr auto kSinglePipeResults = std::to_array<PipeRowResults>({
     {{{"Label18", "####0.#0", &PipeLoss::q}, {"Label24", "####.0", &PipeLoss::Ts}}},
     {{{"Label19", "####0.#0", &PipeLoss::q}, {"Label25", "####.0", &PipeLoss::Ts}}},
     {{{"Label20", "####0.#0", &PipeLoss::q}, {"Label26", "####.0", &PipeLoss::Ts}}},
     {{{"Label21", "####0.#0", &PipeLoss::q}, {"Label27", "####.0", &PipeLoss::Ts}}},
     {{{"Label22", "####0.#0", &PipeLoss::q}, {"Label28", "####.0", &PipeLoss::Ts}}},
     {{{"Label23", "####0.#0", &PipeLoss::q}, {"Label29", "####.0", &PipeLoss::Ts}}},
-}};
+});
+static_assert(kSinglePipeResults.size() == kPipeThicknesses + 1, "the bare pipe and each thickness");
 
 } // namespace lisket

@@ -13,7 +13,7 @@ struct StandardPipeSize {
 
 // Entry 0 "Custom" writes nothing: it empties both boxes. ND 125 is 141.3 mm in this list.
 inline constexpr int kCustomPipeSize = 0;
-inline constexpr std::array<StandardPipeSize, 14> kStandardPipeSizes{{
+inline constexpr auto kStandardPipeSizes = std::to_array<StandardPipeSize>({
     {"Custom", 0, 0},
     {"ND 20 (\xC2\xBE)", 20, 26.9},
     {"ND 25 (1)", 25, 33.7},
@@ -28,6 +28,6 @@ inline constexpr std::array<StandardPipeSize, 14> kStandardPipeSizes{{
     {"ND 200 (8)", 200, 219.1},
     {"ND 250 (10)", 250, 273},
     {"ND 310 (12)", 310, 324},
-}};
+});
 
 } // namespace lisket

@@ -135,7 +135,7 @@ double HTChor_c(double TT, double Lc, double Tamb, double e, double WC) {
 
 VesselSize GrowVessel(VesselSize size, double tins_mm) {
     const double grow = 2 * tins_mm / 1000; // m
-    return VesselSize{size.L + grow, size.H + grow, size.WD + grow};
+    return VesselSize{.L = size.L + grow, .H = size.H + grow, .WD = size.WD + grow};
 }
 
 VesselGeometry VesselFaces(VesselShape shape, VesselSize size) {
@@ -148,16 +148,18 @@ VesselGeometry VesselFaces(VesselShape shape, VesselSize size) {
         const double LcFlat = (L * W) / (2 * (L + W));
         g.area = 2 * ((H * L + H * W) + L * W);
         g.faceCount = 3;
-        g.faces = {VesselFace{FaceKind::Vertical, H, 2 * (H * W + H * L)},
-                   VesselFace{FaceKind::Top, LcFlat, L * W}, VesselFace{FaceKind::Bottom, LcFlat, L * W}};
+        g.faces = {VesselFace{.kind = FaceKind::Vertical, .Lc = H, .area = 2 * (H * W + H * L)},
+                   VesselFace{.kind = FaceKind::Top, .Lc = LcFlat, .area = L * W},
+                   VesselFace{.kind = FaceKind::Bottom, .Lc = LcFlat, .area = L * W}};
         break;
     }
     case VesselShape::HorizontalCylinder: {
         const double D = size.WD;
         g.area = ((2 * kPi) * std::pow(D, 2)) / 4 + (kPi * D) * L;
         g.faceCount = 2;
-        g.faces = {VesselFace{FaceKind::CylinderShell, D, (kPi * D) * L},
-                   VesselFace{FaceKind::Vertical, D, ((2 * kPi) * std::pow(D, 2)) / 4}, VesselFace{}};
+        g.faces = {VesselFace{.kind = FaceKind::CylinderShell, .Lc = D, .area = (kPi * D) * L},
+                   VesselFace{.kind = FaceKind::Vertical, .Lc = D, .area = ((2 * kPi) * std::pow(D, 2)) / 4},
+                   VesselFace{}};
         break;
     }
     case VesselShape::VerticalCylinder: {
@@ -165,9 +167,9 @@ VesselGeometry VesselFaces(VesselShape shape, VesselSize size) {
         constexpr double k2Pi = 6.28;
         g.area = (kPi * D) * H + (k2Pi * std::pow(D, 2)) / 4;
         g.faceCount = 3;
-        g.faces = {VesselFace{FaceKind::Vertical, H, (kPi * D) * H},
-                   VesselFace{FaceKind::Top, D / 4, (kPi * std::pow(D, 2)) / 4},
-                   VesselFace{FaceKind::Bottom, D / 4, (kPi * std::pow(D, 2)) / 4}};
+        g.faces = {VesselFace{.kind = FaceKind::Vertical, .Lc = H, .area = (kPi * D) * H},
+                   VesselFace{.kind = FaceKind::Top, .Lc = D / 4, .area = (kPi * std::pow(D, 2)) / 4},
+                   VesselFace{.kind = FaceKind::Bottom, .Lc = D / 4, .area = (kPi * std::pow(D, 2)) / 4}};
         break;
     }
     }
@@ -245,7 +247,8 @@ std::optional<VesselSurface> secant(double T1, double Tout, double Q0, const Ves
             // A tiny flow meets the stop at once, and the step from there may leave the span
             // between ambient and fluid: no surface lies there.
             if (!b->physical || !(Tout <= next && next <= T1)) return std::nullopt;
-            return VesselSurface{b->Qout, next, pass, false, Ts, false};
+            return VesselSurface{
+                .Q = b->Qout, .Ts = next, .passes = pass, .bisected = false, .TsQ = Ts, .atJump = false};
         }
         TsPrev = Ts;
         fPrev = b->f;
@@ -358,18 +361,32 @@ std::optional<VesselSurface> bisection(double T1, double Tout, const VesselResid
             if ((atLo ? atLo->ranges : 0) == atHi.ranges) {
                 const bool atLower = atLo && std::fabs(atLo->f) < std::fabs(atHi.f);
                 const double Ts = atLower ? lo : hi;
-                return VesselSurface{(atLower ? *atLo : atHi).Qcond, Ts, pass, true, Ts, false};
+                return VesselSurface{.Q = (atLower ? *atLo : atHi).Qcond,
+                                     .Ts = Ts,
+                                     .passes = pass,
+                                     .bisected = true,
+                                     .TsQ = Ts,
+                                     .atJump = false};
             }
             if (!atLo) return std::nullopt;
             if (const auto balance = lowestBalance(T1, Tout, residual))
-                return VesselSurface{balance->b.Qout, balance->Ts, pass, true, balance->Ts, false};
+                return VesselSurface{.Q = balance->b.Qout,
+                                     .Ts = balance->Ts,
+                                     .passes = pass,
+                                     .bisected = true,
+                                     .TsQ = balance->Ts,
+                                     .atJump = false};
             if (std::fabs(atLo->f) < std::fabs(atHi.f))
-                return VesselSurface{atLo->Qout, lo, pass, true, lo, true};
-            return VesselSurface{atHi.Qout, hi, pass, true, hi, true};
+                return VesselSurface{
+                    .Q = atLo->Qout, .Ts = lo, .passes = pass, .bisected = true, .TsQ = lo, .atJump = true};
+            return VesselSurface{
+                .Q = atHi.Qout, .Ts = hi, .passes = pass, .bisected = true, .TsQ = hi, .atJump = true};
         }
         const auto b = residual(mid);
         if (!physical(b)) return std::nullopt;
-        if (meetsStop(*b)) return VesselSurface{b->Qout, mid, pass, true, mid, false};
+        if (meetsStop(*b))
+            return VesselSurface{
+                .Q = b->Qout, .Ts = mid, .passes = pass, .bisected = true, .TsQ = mid, .atJump = false};
         if (b->f < 0) {
             lo = mid;
             atLo = b;
@@ -433,7 +450,8 @@ VesselResult VesselLosses(const VesselInput& in) {
     const VesselGeometry bare = VesselFaces(in.shape, in.size);
     const auto Q0 = VesselFacesLoss(bare, in.T1, in.Tout, in.e, in.WC);
     if (!Q0) return result;
-    result.rows[0] = VesselSurface{*Q0, in.T1, 0, false, in.T1, false};
+    result.rows[0] =
+        VesselSurface{.Q = *Q0, .Ts = in.T1, .passes = 0, .bisected = false, .TsQ = in.T1, .atJump = false};
 
     for (int i = 0; i < kVesselThicknesses; ++i) {
         const double tins = in.tins[i];
@@ -448,7 +466,11 @@ VesselResult VesselLosses(const VesselInput& in) {
             const FacesLoss out = VesselFacesLossAt(grown, Ts, in.Tout, in.e, in.WC);
             if (!out.finite) return std::nullopt;
             const double Qcond = conductance * (in.T1 - Ts);
-            return VesselBalance{out.Q, out.Q - Qcond, out.physical, out.ranges, Qcond};
+            return VesselBalance{.Qout = out.Q,
+                                 .f = out.Q - Qcond,
+                                 .physical = out.physical,
+                                 .ranges = out.ranges,
+                                 .Qcond = Qcond};
         };
         const auto surface = VesselSurfaceSecant(in.T1, in.Tout, *Q0, residual);
         if (!surface) return result;

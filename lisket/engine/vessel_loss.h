@@ -179,12 +179,13 @@ VesselResult VesselLosses(const VesselInput& in);
 // What the vessel window shows of each row of a result: the heat loss in Label21..Label25 and the
 // surface temperature in Label26..Label30, row 0 the bare vessel.
 using VesselRowResults = std::array<common::ResultRow<VesselSurface>, 2>;
-inline constexpr std::array<VesselRowResults, kVesselThicknesses + 1> kVesselResults{{
+inline constexpr auto kVesselResults = std::to_array<VesselRowResults>({
     {{{"Label21", "#######0.0", &VesselSurface::Q}, {"Label26", "###0.0", &VesselSurface::Ts}}},
     {{{"Label22", "#######0.0", &VesselSurface::Q}, {"Label27", "###0.0", &VesselSurface::Ts}}},
     {{{"Label23", "#######0.0", &VesselSurface::Q}, {"Label28", "###0.0", &VesselSurface::Ts}}},
     {{{"Label24", "#######0.0", &VesselSurface::Q}, {"Label29", "###0.0", &VesselSurface::Ts}}},
     {{{"Label25", "#######0.0", &VesselSurface::Q}, {"Label30", "###0.0", &VesselSurface::Ts}}},
-}};
+});
+static_assert(kVesselResults.size() == kVesselThicknesses + 1, "the bare vessel and each thickness");
 
 } // namespace lisket

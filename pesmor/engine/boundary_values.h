@@ -60,13 +60,13 @@ using BoundaryRow = common::ResultRow<BoundaryValues>;
 
 // What the "Boundary values" frame shows of them: row 2's value label serves three quantities, each
 // with its own pattern.
-inline constexpr std::array<BoundaryRow, 5> kBoundaryResults{{
+inline constexpr auto kBoundaryResults = std::to_array<BoundaryRow>({
     {"Label12", "##0.0", &BoundaryValues::tmax},
     {"Label19", "##0.0", &BoundaryValues::twbmin},
     {"Label19", "###0.0", &BoundaryValues::hmin},
     {"Label19", "0.00000", &BoundaryValues::xmax},
     {"Label21", "###0.0", &BoundaryValues::hmax},
-}};
+});
 
 // The row of kBoundaryResults that shows `value`, as a table of its own: a check writes one row at a
 // time.

@@ -117,7 +117,7 @@ inline StateResult computeState(SelectionOption option, const StateInputs& in) {
 MixtureValues MixtureProperties(double tdb, double x, double pv);
 
 // The output frame: the thermodynamic properties of the state in l7..l15 ...
-inline constexpr std::array<common::ResultRow<MoistAirState>, 9> kStateResults{{
+inline constexpr auto kStateResults = std::to_array<common::ResultRow<MoistAirState>>({
     {"l7", "##0.000", &MoistAirState::p},
     {"l8", "###0.00", &MoistAirState::tdb},
     {"l9", "###0.00", &MoistAirState::twb},
@@ -127,13 +127,13 @@ inline constexpr std::array<common::ResultRow<MoistAirState>, 9> kStateResults{{
     {"l13", "####0.00", &MoistAirState::h},
     {"l14", "#0.00000", &MoistAirState::pv},
     {"l15", "##0.0", &MoistAirState::RH},
-}};
+});
 // ... and the thermophysical properties of the mixture in l16..l19.
-inline constexpr std::array<common::ResultRow<MixtureValues>, 4> kMixtureResults{{
+inline constexpr auto kMixtureResults = std::to_array<common::ResultRow<MixtureValues>>({
     {"l16", "#0.0000", &MixtureValues::cp},
     {"l17", "#0.000000", &MixtureValues::lam},
     {"l18", "#0.000E+00", &MixtureValues::mi},
     {"l19", "#0.000", &MixtureValues::Pr},
-}};
+});
 
 } // namespace pesmor

@@ -476,10 +476,10 @@ class TestForm2 : public QObject, Form2Fixture {
         const double T1 = common::toNumberOr0(w->Text4->text());
         const double Tout = common::toNumberOr0(w->Text5->text());
         const double bare = common::toNumberOr0(w->Label21->text());
-        const std::array<std::pair<QLabel*, QLabel*>, 4> insulated{{{w->Label22, w->Label27},
-                                                                    {w->Label23, w->Label28},
-                                                                    {w->Label24, w->Label29},
-                                                                    {w->Label25, w->Label30}}};
+        const auto insulated = std::to_array<std::pair<QLabel*, QLabel*>>({{w->Label22, w->Label27},
+                                                                           {w->Label23, w->Label28},
+                                                                           {w->Label24, w->Label29},
+                                                                           {w->Label25, w->Label30}});
         for (const auto& [loss, surface] : insulated) {
             QVERIFY2(common::toNumberOr0(loss->text()) < bare, qPrintable(r));
             const double Ts = common::toNumberOr0(surface->text());

@@ -69,7 +69,7 @@ class TestPesmorForm2 : public QObject {
         w->Combo1->setFocus(Qt::TabFocusReason);
         w->Combo1->setCurrentIndex(option);
         emit w->Combo1->activated(option);
-        const std::array<QLineEdit*, 3> boxes{w->Text2, w->Text3, w->Text4};
+        const auto boxes = std::to_array<QLineEdit*>({w->Text2, w->Text3, w->Text4});
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             boxes[i]->setFocus(Qt::MouseFocusReason);
             settle();

@@ -159,11 +159,11 @@ class TestFrmMain : public QObject {
         const Echo tdb{w->l8, 0.005};
         const Echo x{w->l11, 0.000005};
         const Echo h{w->l13, 0.005};
-        const std::array<std::array<Echo, 2>, 5> pairs{
-            {{tdb, {w->l15, 0.05}}, {tdb, {w->l9, 0.005}}, {tdb, h}, {x, h}, {tdb, x}}};
-        const std::array<Echo, 3> echoes{{{w->l7, 0.0005},
-                                          pairs[static_cast<std::size_t>(option)][0],
-                                          pairs[static_cast<std::size_t>(option)][1]}};
+        const auto pairs = std::to_array<std::array<Echo, 2>>(
+            {{tdb, {w->l15, 0.05}}, {tdb, {w->l9, 0.005}}, {tdb, h}, {x, h}, {tdb, x}});
+        const auto echoes = std::to_array<Echo>({{w->l7, 0.0005},
+                                                 pairs[static_cast<std::size_t>(option)][0],
+                                                 pairs[static_cast<std::size_t>(option)][1]});
         for (std::size_t i = 0; i < echoes.size(); ++i) {
             const double typed = common::toNumberOr0(inputs[static_cast<qsizetype>(i)]);
             const double back = common::toNumberOr0(echoes[i].label->text());
@@ -666,7 +666,7 @@ class TestFrmMain : public QObject {
             QStringList seconds;
             std::array<std::array<const char*, 4>, 3> letters; // [pressure][first]
         };
-        const std::array<Grid, 5> grids{{
+        const auto grids = std::to_array<Grid>({
             // RH up to 100 is always accepted: only the dry bulb at or above 0.9 tsat is refused.
             {"0 tdb and RH",
              dryBulbs,
@@ -708,7 +708,7 @@ class TestFrmMain : public QObject {
              {{{"==aa", "==aa", "====", "bbbb"},
                {"==aa", "==aa", "==aa", "bbbb"},
                {"==aa", "==aa", "==aa", "===="}}}},
-        }};
+        });
         for (int option = 0; option < 5; ++option) {
             const Grid& g = grids[static_cast<std::size_t>(option)];
             for (int i = 0; i < 3; ++i)
@@ -752,7 +752,7 @@ class TestFrmMain : public QObject {
             const char* second;
             std::array<const char*, 5> letters; // per pressure, one letter per distance below
         };
-        const std::array<Row, 5> rows{{
+        const auto rows = std::to_array<Row>({
             {"0 RH 99.99", 0, "99.99", {"===", "===", "===", "===", "==="}},
             // The minimum search stops where saturated air holds no more enthalpy than dry air at tdb;
             // its shown value lies on the 0.1 K grid of the search: x < 0. At 0.1 bar the minimum lies
@@ -761,7 +761,7 @@ class TestFrmMain : public QObject {
             {"2 h at the shown maximum", 2, "Label21", {"===", "===", "===", "===", "==="}},
             {"2 h at the minimum", 2, "Label19", {"hhh", "===", "hh=", "hhh", "=hh"}},
             {"4 x at its maximum", 4, "Label19", {"AAA", "===", "==A", "A==", "==="}},
-        }};
+        });
         for (const Row& r : rows)
             for (int i = 0; i < 5; ++i) {
                 int j = 0;
@@ -1006,13 +1006,13 @@ class TestFrmMain : public QObject {
             const char* first;
             std::vector<double BoundaryValues::*> shown;
         };
-        const std::array<OptionRows, 5> options{{
+        const auto options = std::to_array<OptionRows>({
             {0, "20", {&BoundaryValues::tmax}},
             {1, "20", {&BoundaryValues::tmax, &BoundaryValues::twbmin}},
             {2, "20", {&BoundaryValues::tmax, &BoundaryValues::hmin, &BoundaryValues::hmax}},
             {3, "0.01", {&BoundaryValues::hmin, &BoundaryValues::hmax}},
             {4, "20", {&BoundaryValues::tmax, &BoundaryValues::xmax}},
-        }};
+        });
         for (const OptionRows& o : options) {
             choose(o.option);
             enter(w->Text2, "1");

@@ -31,7 +31,7 @@ struct AirFromRH {
 AirFromRH FromRelativeHumidity(double p, double tdb, double RH, double dryLowerEnd) {
     const double x = properties::AbsoluteHumidity(tdb, RH, p);
     const double pvd = p * x / (properties::kMolarMassRatio + x);
-    return {properties::Enthalpy(tdb, x), RH == 0 ? dryLowerEnd : properties::DewPoint(pvd)};
+    return {.h = properties::Enthalpy(tdb, x), .tdp = RH == 0 ? dryLowerEnd : properties::DewPoint(pvd)};
 }
 
 // The search literally as specified, for states whose bracket is valid.

@@ -53,7 +53,9 @@ std::optional<AirState> OutletAirState(double p_bar, double taOut_degC, double h
 }
 
 CoolingIndicators Indicators(double twIn_degC, double twOut_degC, double twb_degC) {
-    return {(twIn_degC - twOut_degC) / (twIn_degC - twb_degC), twIn_degC - twOut_degC, twOut_degC - twb_degC};
+    return {.coolingDegree = (twIn_degC - twOut_degC) / (twIn_degC - twb_degC),
+            .range_K = twIn_degC - twOut_degC,
+            .approach_K = twOut_degC - twb_degC};
 }
 
 bool Showable(const CoolingIndicators& i) {

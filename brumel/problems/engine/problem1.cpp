@@ -58,21 +58,33 @@ Problem1Result solve(const Problem1Inputs& in, const Problem1Bounds& bounds, con
 Problem1Result CounterFlowProblem1(const Problem1Inputs& in) {
     return solve(in, kCounterProblem1Bounds,
                  [](const Problem1Inputs& m, const AirState& inlet) -> std::optional<TowerAnswer> {
-                     const MerkelResult sum = MerkelSum(
-                         {m.L_kg_s, m.G_kg_s, m.twIn_degC, m.twOut_degC, m.p_bar, inlet.h_kJ_kg, m.tdb_degC});
+                     const MerkelResult sum = MerkelSum({.L_kg_s = m.L_kg_s,
+                                                         .G_kg_s = m.G_kg_s,
+                                                         .twIn_degC = m.twIn_degC,
+                                                         .twOut_degC = m.twOut_degC,
+                                                         .p_bar = m.p_bar,
+                                                         .h0_kJ_kg = inlet.h_kJ_kg,
+                                                         .ta0_degC = m.tdb_degC});
                      if (!sum.valid()) return std::nullopt;
-                     return TowerAnswer{sum.NTU, sum.haOut_kJ_kg, sum.taOut_degC};
+                     return TowerAnswer{
+                         .NTU = sum.NTU, .hOut_kJ_kg = sum.haOut_kJ_kg, .taOut_degC = sum.taOut_degC};
                  });
 }
 
 Problem1Result CrossFlowProblem1(const Problem1Inputs& in) {
     return solve(in, kCrossProblem1Bounds,
                  [](const Problem1Inputs& m, const AirState& inlet) -> std::optional<TowerAnswer> {
-                     const NtuSearchResult search =
-                         NtuSearch({m.G_kg_s, m.L_kg_s, m.twIn_degC, m.twOut_degC, m.p_bar, inlet.h_kJ_kg,
-                                    inlet.twb_degC, m.tdb_degC});
+                     const NtuSearchResult search = NtuSearch({.G_kg_s = m.G_kg_s,
+                                                               .L_kg_s = m.L_kg_s,
+                                                               .twIn_degC = m.twIn_degC,
+                                                               .twOut_degC = m.twOut_degC,
+                                                               .p_bar = m.p_bar,
+                                                               .hIn_kJ_kg = inlet.h_kJ_kg,
+                                                               .twbIn_degC = inlet.twb_degC,
+                                                               .taIn_degC = m.tdb_degC});
                      if (!search.found()) return std::nullopt;
-                     return TowerAnswer{search.NTU, search.hOut_kJ_kg, search.taOut_degC};
+                     return TowerAnswer{
+                         .NTU = search.NTU, .hOut_kJ_kg = search.hOut_kJ_kg, .taOut_degC = search.taOut_degC};
                  });
 }
 

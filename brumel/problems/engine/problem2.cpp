@@ -86,7 +86,9 @@ Problem2Result CounterFlowProblem2(const Problem2Inputs& in) {
                      search.taIn_degC = u.tdb_degC;
                      const OutletSearchResult found = OutletTemperatureForNtu(search);
                      if (!found.found()) return std::nullopt;
-                     return TowerAnswer{found.twOut_degC, found.sum.haOut_kJ_kg, found.sum.taOut_degC};
+                     return TowerAnswer{.twOut_degC = found.twOut_degC,
+                                        .hOut_kJ_kg = found.sum.haOut_kJ_kg,
+                                        .taOut_degC = found.sum.taOut_degC};
                  });
 }
 
@@ -105,7 +107,9 @@ Problem2Result CrossFlowProblem2(const Problem2Inputs& in) {
                      grid.taIn_degC = u.tdb_degC;
                      const GridResult run = CrossFlowCellGrid(grid);
                      if (!run.valid()) return std::nullopt;
-                     return TowerAnswer{run.twOut_degC, run.hOut_kJ_kg, run.taOut_degC};
+                     return TowerAnswer{.twOut_degC = run.twOut_degC,
+                                        .hOut_kJ_kg = run.hOut_kJ_kg,
+                                        .taOut_degC = run.taOut_degC};
                  });
 }
 

@@ -34,7 +34,15 @@ NtuSearchResult NtuSearch(const NtuSearchInputs& in) {
         return r;
     }
 
-    GridInputs grid{in.G_kg_s, in.L_kg_s, 0, in.p_bar, in.hIn_kJ_kg, in.twIn_degC, in.twbIn_degC, false, 0};
+    GridInputs grid{.G_kg_s = in.G_kg_s,
+                    .L_kg_s = in.L_kg_s,
+                    .NTU = 0,
+                    .p_bar = in.p_bar,
+                    .hIn_kJ_kg = in.hIn_kJ_kg,
+                    .twIn_degC = in.twIn_degC,
+                    .tLow_degC = in.twbIn_degC,
+                    .withAirTemperature = false,
+                    .taIn_degC = 0};
 
     // Bracketing without the air temperature over NTU = 0, 5, ..., 495, then with steps that
     // double while the grid still cools. The first step below the measured tw,out, or whose grid
@@ -242,8 +250,17 @@ OutletSearchResult OutletTemperatureForNtu(const OutletSearchInputs& in) {
 
     const auto trialAt = [&](double t) {
         r.twOut_degC = t;
-        r.sum = MerkelSum({in.L_kg_s, in.G_kg_s, in.twIn_degC, t, in.p_bar, in.hIn_kJ_kg, in.taIn_degC});
-        return Trial{r.sum.NTU > in.targetNTU, r.sum.NTU - in.targetNTU, r.sum.valid(), false};
+        r.sum = MerkelSum({.L_kg_s = in.L_kg_s,
+                           .G_kg_s = in.G_kg_s,
+                           .twIn_degC = in.twIn_degC,
+                           .twOut_degC = t,
+                           .p_bar = in.p_bar,
+                           .h0_kJ_kg = in.hIn_kJ_kg,
+                           .ta0_degC = in.taIn_degC});
+        return Trial{.raisesLower = r.sum.NTU > in.targetNTU,
+                     .residual = r.sum.NTU - in.targetNTU,
+                     .valid = r.sum.valid(),
+                     .failed = false};
     };
     const BisectionEnd specified =
         bisect(in.tLower_degC, in.twIn_degC, in.tolerance, Steering::AsSpecified, r.passes, trialAt);
@@ -286,8 +303,15 @@ SearchStatus crossWaterFlowBisection(const WaterFlowInputs& in, double lo, doubl
         r.G_kg_s = G;
         r.NTU = scaled.NTU;
         if (!scaled.valid) return SearchStatus::ModelFailed;
-        const GridResult g = CrossFlowCellGrid(
-            {G, L, scaled.NTU, in.p_bar, in.hIn_kJ_kg, in.twIn_degC, in.twb_degC, true, in.tdb_degC});
+        const GridResult g = CrossFlowCellGrid({.G_kg_s = G,
+                                                .L_kg_s = L,
+                                                .NTU = scaled.NTU,
+                                                .p_bar = in.p_bar,
+                                                .hIn_kJ_kg = in.hIn_kJ_kg,
+                                                .twIn_degC = in.twIn_degC,
+                                                .tLow_degC = in.twb_degC,
+                                                .withAirTemperature = true,
+                                                .taIn_degC = in.tdb_degC});
         if (!g.valid()) {
             ++r.failedTrials;
             end = SearchStatus::ModelFailed;
@@ -333,15 +357,24 @@ WaterFlowResult WaterFlowForHeatCapacity(const WaterFlowInputs& in) {
         r.L_kg_s = L;
         r.G_kg_s = G;
         r.NTU = scaled.NTU;
-        if (!scaled.valid) return Trial{false, 0, false, true};
+        if (!scaled.valid) return Trial{.raisesLower = false, .residual = 0, .valid = false, .failed = true};
         const double twOut = in.twIn_degC - in.Q_kW / (cw * L);
-        const MerkelResult s = MerkelSum({L, G, in.twIn_degC, twOut, in.p_bar, in.hIn_kJ_kg, in.tdb_degC});
+        const MerkelResult s = MerkelSum({.L_kg_s = L,
+                                          .G_kg_s = G,
+                                          .twIn_degC = in.twIn_degC,
+                                          .twOut_degC = twOut,
+                                          .p_bar = in.p_bar,
+                                          .h0_kJ_kg = in.hIn_kJ_kg,
+                                          .ta0_degC = in.tdb_degC});
         r.twOut_degC = twOut;
         r.sumNTU = s.NTU;
         r.haOut_kJ_kg = s.haOut_kJ_kg;
         r.taOut_degC = s.taOut_degC;
         // Too little water for Q takes the air line over the saturation curve.
-        return Trial{!(s.NTU < scaled.NTU), s.NTU - scaled.NTU, s.valid(), false};
+        return Trial{.raisesLower = !(s.NTU < scaled.NTU),
+                     .residual = s.NTU - scaled.NTU,
+                     .valid = s.valid(),
+                     .failed = false};
     };
     const BisectionEnd specified =
         bisect(lo, hi, kWaterFlowCounterTolerance, Steering::AsSpecified, r.passes, trialAt);

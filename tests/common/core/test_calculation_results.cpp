@@ -23,10 +23,10 @@ struct Reading {
 };
 
 // Rows out of the order of the struct's members: the table's order is the one that counts.
-constexpr std::array<common::ResultRow<Reading>, 2> kReadingResults{{
+constexpr auto kReadingResults = std::to_array<common::ResultRow<Reading>>({
     {"Label15", "0.000E+00", &Reading::Q_kW},
     {"Label13", "###0.0", &Reading::T_degC},
-}};
+});
 
 struct FormatCase {
     const char* name;
@@ -47,14 +47,22 @@ TEST_P(ResultTable, FormatsEveryRowInTableOrder) {
 }
 
 // By hand, from the patterns' rules (rounded half away from zero, never "-0.0").
-INSTANTIATE_TEST_SUITE_P(
-    Separators, ResultTable,
-    testing::Values(
-        FormatCase{"Point", {".", ","}, {21.25, 1234.5, 7}, {{"Label15", "1.235E+03"}, {"Label13", "21.3"}}},
-        FormatCase{"Comma", {",", "."}, {21.25, 1234.5, 7}, {{"Label15", "1,235E+03"}, {"Label13", "21,3"}}},
-        FormatCase{
-            "RoundsToZero", {".", ","}, {-0.04, 0, 7}, {{"Label15", "0.000E+00"}, {"Label13", "0.0"}}}),
-    [](const testing::TestParamInfo<FormatCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Separators, ResultTable,
+                         testing::Values(FormatCase{"Point",
+                                                    {".", ","},
+                                                    {.T_degC = 21.25, .Q_kW = 1234.5, .passes = 7},
+                                                    {{"Label15", "1.235E+03"}, {"Label13", "21.3"}}},
+                                         FormatCase{"Comma",
+                                                    {",", "."},
+                                                    {.T_degC = 21.25, .Q_kW = 1234.5, .passes = 7},
+                                                    {{"Label15", "1,235E+03"}, {"Label13", "21,3"}}},
+                                         FormatCase{"RoundsToZero",
+                                                    {".", ","},
+                                                    {.T_degC = -0.04, .Q_kW = 0, .passes = 7},
+                                                    {{"Label15", "0.000E+00"}, {"Label13", "0.0"}}}),
+                         [](const testing::TestParamInfo<FormatCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST(ResultTable, PatternOfAQuantity) {
     static_assert(common::patternOf(kReadingResults, &Reading::T_degC) == "###0.0");
@@ -64,7 +72,7 @@ TEST(ResultTable, PatternOfAQuantity) {
 
 TEST(ResultTable, TextForAControl) {
     const std::vector<ResultText> texts =
-        common::formatResults(kReadingResults, Reading{20, 1, 0}, {".", ","});
+        common::formatResults(kReadingResults, Reading{.T_degC = 20, .Q_kW = 1, .passes = 0}, {".", ","});
     EXPECT_EQ(common::textFor(texts, "Label13"), "20.0");
     EXPECT_EQ(common::textFor(texts, "Label14"), std::nullopt);
     EXPECT_EQ(common::textFor({}, "Label13"), std::nullopt);

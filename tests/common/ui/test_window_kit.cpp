@@ -51,41 +51,44 @@ struct KitWindow : QWidget {
 using common::ControlKind;
 using KitRow = common::Control<KitWindow, int>;
 
-const std::array<KitRow, 8> kKitTable{{
-    {&KitWindow::Frame1, ControlKind::Frame, "Frame1", "INPUT DATA", {120, 90, 6000, 2400}},
-    {&KitWindow::Text1, ControlKind::Entry, "Text1", "", {1800, 840, 960, 300}, &KitWindow::Frame1, 7},
-    {&KitWindow::Label2,
-     ControlKind::Overlay,
-     "Label2",
-     "Unknown",
-     {1800, 840, 960, 300},
-     &KitWindow::Frame1},
+using common::hidden;
+using common::row;
+
+const auto kKitTable = std::to_array<KitRow>({
+    row(KEPT(KitWindow, Frame1), ControlKind::Frame, "INPUT DATA", {120, 90, 6000, 2400}),
+    {.member = &KitWindow::Text1,
+     .kind = ControlKind::Entry,
+     .name = "Text1",
+     .place = {1800, 840, 960, 300},
+     .frame = &KitWindow::Frame1,
+     .data = 7},
+    row(KEPT(KitWindow, Label2), ControlKind::Overlay, "Unknown", {1800, 840, 960, 300}, &KitWindow::Frame1),
     {{}, ControlKind::Caption, "Text1Caption", "Wh [kW/K] =", {30, 840, 1680, 300}, &KitWindow::Frame1},
-    {&KitWindow::Label3, ControlKind::Result, "Label3", "", {1800, 1320, 960, 300}, &KitWindow::Frame1},
-    {&KitWindow::Text8, ControlKind::Box, "Text8", "", {}, nullptr, 0, true},
-    {&KitWindow::Combo1, ControlKind::List, "Combo1", "", {6300, 240, 2400, 360}},
-    {&KitWindow::Command1, ControlKind::Button, "Command1", "Calculation", {6300, 840, 1500, 500}},
-}};
+    row(KEPT(KitWindow, Label3), ControlKind::Result, "", {1800, 1320, 960, 300}, &KitWindow::Frame1),
+    hidden(row(KEPT(KitWindow, Text8), ControlKind::Box, "", {})),
+    row(KEPT(KitWindow, Combo1), ControlKind::List, "", {6300, 240, 2400, 360}),
+    row(KEPT(KitWindow, Command1), ControlKind::Button, "Calculation", {6300, 840, 1500, 500}),
+});
 
 // One repeated row of a window's controls, kept in a plain struct.
 struct KitCells {
     QLabel* caption = nullptr;
     QLineEdit* box = nullptr;
 };
-const std::array<common::Control<KitCells>, 2> kKitCells{{
+const auto kKitCells = std::to_array<common::Control<KitCells>>({
     {&KitCells::caption, ControlKind::Caption, "Label1(0)", "tins1 [mm]", {90, 420, 1140, 270}},
     {&KitCells::box, ControlKind::Entry, "Text10", "", {1350, 420, 960, 270}},
-}};
+});
 
 // A result of two quantities, one shown in the result label, one in the hidden box.
 struct KitResult {
     double Q_kW = 0;
     double T_degC = 0;
 };
-const std::array<common::ResultRow<KitResult>, 2> kKitResults{{
+const auto kKitResults = std::to_array<common::ResultRow<KitResult>>({
     {"Label3", "###0.0", &KitResult::Q_kW},
     {"Text8", "0.00", &KitResult::T_degC},
-}};
+});
 
 // A window (or a dialog) with an entry field and two kit buttons that count their presses; the
 // first button is the one a dialog would make its default.
@@ -689,7 +692,7 @@ class TestWindowKit : public QObject {
         owned.Label3->setText("owned");
 
         QLocale::setDefault(QLocale(QLocale::German));
-        common::showResults(controls, kKitResults, KitResult{12.34, 5});
+        common::showResults(controls, kKitResults, KitResult{.Q_kW = 12.34, .T_degC = 5});
         QLocale::setDefault(QLocale::c());
         QCOMPARE(w.Label3->text(), QString("12,3"));
         QCOMPARE(w.Text8->text(), QString("5,00"));
@@ -697,15 +700,18 @@ class TestWindowKit : public QObject {
         QVERIFY(owned.Text8->text().isEmpty());
         QVERIFY(common::missingResultControls(controls, kKitResults).empty());
 
-        const std::array<common::ResultRow<KitResult>, 3> misnamed{{{"Label99", "0.0", &KitResult::Q_kW},
-                                                                    {"Text1Caption", "0.0", &KitResult::Q_kW},
-                                                                    {"Label3", "", &KitResult::Q_kW}}};
+        const auto misnamed =
+            std::to_array<common::ResultRow<KitResult>>({{"Label99", "0.0", &KitResult::Q_kW},
+                                                         {"Text1Caption", "0.0", &KitResult::Q_kW},
+                                                         {"Label3", "", &KitResult::Q_kW}});
         const std::vector<std::string_view> missing = common::missingResultControls(controls, misnamed);
         QCOMPARE(missing, (std::vector<std::string_view>{"Label99", "Text1Caption"}));
 
-        common::showResults(controls, std::span(misnamed).last(1), KitResult{1131.3000000000002, 5});
+        common::showResults(controls, std::span(misnamed).last(1),
+                            KitResult{.Q_kW = 1131.3000000000002, .T_degC = 5});
         QCOMPARE(w.Label3->text(), QString("1131.3"));
-        common::showResults(controls, kKitResults, KitResult{12.34, 5}, common::Shown::Unsolved);
+        common::showResults(controls, kKitResults, KitResult{.Q_kW = 12.34, .T_degC = 5},
+                            common::Shown::Unsolved);
         QVERIFY(w.Label3->text().isEmpty());
         QVERIFY(w.Text8->text().isEmpty());
     }

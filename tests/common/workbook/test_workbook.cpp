@@ -270,9 +270,12 @@ TEST_P(CellAddressTest, Parses) {
 // A1 references as the .xlsx format defines them: columns A to XFD (16384), rows 1 to 1048576.
 INSTANTIATE_TEST_SUITE_P(
     Addresses, CellAddressTest,
-    ::testing::Values(AddressCase{"B4", CellRef{4, 2}}, AddressCase{"$AB$12", CellRef{12, 28}},
-                      AddressCase{"b4", CellRef{4, 2}}, AddressCase{"Z1", CellRef{1, 26}},
-                      AddressCase{"AA1", CellRef{1, 27}}, AddressCase{"XFD1048576", CellRef{1048576, 16384}},
+    ::testing::Values(AddressCase{"B4", CellRef{.row = 4, .column = 2}},
+                      AddressCase{"$AB$12", CellRef{.row = 12, .column = 28}},
+                      AddressCase{"b4", CellRef{.row = 4, .column = 2}},
+                      AddressCase{"Z1", CellRef{.row = 1, .column = 26}},
+                      AddressCase{"AA1", CellRef{.row = 1, .column = 27}},
+                      AddressCase{"XFD1048576", CellRef{.row = 1048576, .column = 16384}},
                       AddressCase{"XFE1", std::nullopt}, AddressCase{"A1048577", std::nullopt},
                       AddressCase{"B0", std::nullopt}, AddressCase{"4B", std::nullopt},
                       AddressCase{"B", std::nullopt}, AddressCase{"", std::nullopt},
@@ -292,7 +295,8 @@ TEST(CellAddress, ColumnNames) {
     EXPECT_EQ(common::columnName(52), "AZ");
     EXPECT_EQ(common::columnName(703), "AAA");
     EXPECT_EQ(common::columnName(16384), "XFD");
-    EXPECT_EQ(common::parseCellRange("C3:A1"), (common::CellRange{{1, 1}, {3, 3}}));
+    EXPECT_EQ(common::parseCellRange("C3:A1"),
+              (common::CellRange{{.row = 1, .column = 1}, {.row = 3, .column = 3}}));
 }
 
 // ---- finding worksheets
@@ -560,7 +564,7 @@ TEST_F(WorkbookTest, CellsAndUsedRangeForTheReportView) {
         seen,
         (std::vector<std::pair<std::string, std::string>>{
             {"A1", "Caption & <one>"}, {"B1", "2"}, {"A3", "Rich text"}, {"C3", "6"}, {"E5", "2.3946E+00"}}));
-    EXPECT_EQ(sheet->usedRange(), (common::CellRange{{1, 1}, {5, 5}}));
+    EXPECT_EQ(sheet->usedRange(), (common::CellRange{{.row = 1, .column = 1}, {.row = 5, .column = 5}}));
 }
 
 // ---- what a save writes
@@ -911,7 +915,8 @@ TEST_F(WorkbookTest, MergedRangesAndColumnWidths) {
     ASSERT_TRUE(book);
     auto sheet = book->firstWorksheet();
     EXPECT_EQ(sheet->columnWidths(), (std::map<int, double>{{1, 36.7}, {2, 15.0}, {3, 15.0}}));
-    EXPECT_EQ(sheet->mergedRanges(), (std::vector<common::CellRange>{{{1, 1}, {1, 2}}}));
+    EXPECT_EQ(sheet->mergedRanges(),
+              (std::vector<common::CellRange>{{{.row = 1, .column = 1}, {.row = 1, .column = 2}}}));
     EXPECT_FALSE(sheet->usedRange());
 }
 

@@ -26,10 +26,10 @@ constexpr int row(int index) {
 
 // The window's test case: Tout 25, T1 150, delta 25, k 0.05, e 0.90, WC 1; rows 15, 17, 20.
 MultiplePipesInput testCase() {
-    MultiplePipesInput in{25, 150, 25, 0.05, 0.90, 1, {}};
-    in.rows[row(15)] = PipeRunInput{78, 25, 14};
-    in.rows[row(17)] = PipeRunInput{28, 14, 6};
-    in.rows[row(20)] = PipeRunInput{24, 8, 8};
+    MultiplePipesInput in{.Tout = 25, .T1 = 150, .delta = 25, .k = 0.05, .e = 0.90, .WC = 1, .rows = {}};
+    in.rows[row(15)] = PipeRunInput{.L = 78, .Nv = 25, .Nf = 14};
+    in.rows[row(17)] = PipeRunInput{.L = 28, .Nv = 14, .Nf = 6};
+    in.rows[row(20)] = PipeRunInput{.L = 24, .Nv = 8, .Nf = 8};
     return in;
 }
 
@@ -106,20 +106,25 @@ INSTANTIATE_TEST_SUITE_P(
                      "87.24",
                      "10.80"},
         MultipleCase{
-            "NoRowsGiveZeroTotals", MultiplePipesInput{25, 150, 25, 0.05, 0.90, 1, {}}, {}, "0.00", "0.00"}),
+            "NoRowsGiveZeroTotals",
+            MultiplePipesInput{.Tout = 25, .T1 = 150, .delta = 25, .k = 0.05, .e = 0.90, .WC = 1, .rows = {}},
+            {},
+            "0.00",
+            "0.00"}),
     CaseName{});
 
 // Pinned from an earlier run: row 15 of the test case over Le = 25 + 0.5 x 14 = 32 m.
-INSTANTIATE_TEST_SUITE_P(PinnedValues, MultiplePipes,
-                         testing::Values(MultipleCase{"ZeroLengthCountsValvesAndFlanges",
-                                                      with(MultiplePipesInput{25, 150, 25, 0.05, 0.90, 1, {}},
-                                                           [](MultiplePipesInput& in) {
-                                                               in.rows[row(15)] = PipeRunInput{0, 25, 14};
-                                                           }),
-                                                      {{15, "10848", "1424.4", -1}},
-                                                      nullptr,
-                                                      nullptr}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    PinnedValues, MultiplePipes,
+    testing::Values(MultipleCase{
+        "ZeroLengthCountsValvesAndFlanges",
+        with(
+            MultiplePipesInput{.Tout = 25, .T1 = 150, .delta = 25, .k = 0.05, .e = 0.90, .WC = 1, .rows = {}},
+            [](MultiplePipesInput& in) { in.rows[row(15)] = PipeRunInput{.L = 0, .Nv = 25, .Nf = 14}; }),
+        {{15, "10848", "1424.4", -1}},
+        nullptr,
+        nullptr}),
+    CaseName{});
 
 TEST(MultiplePipes, ZeroThicknessInsulatesNothing) {
     auto in = testCase();
@@ -173,20 +178,20 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"InfiniteLength",
                     with(testCase(),
                          [](MultiplePipesInput& in) {
-                             in.rows[row(25)] = PipeRunInput{1e308 * 10, 0, 0};
+                             in.rows[row(25)] = PipeRunInput{.L = 1e308 * 10, .Nv = 0, .Nf = 0};
                          }),
                     PipeInputFault::NotFinite},
         // Values no entry box holds (its typing filter turns a negative number into "0").
         RefusalCase{"NegativeLength",
                     with(testCase(),
                          [](MultiplePipesInput& in) {
-                             in.rows[row(17)] = PipeRunInput{-28, 14, 6};
+                             in.rows[row(17)] = PipeRunInput{.L = -28, .Nv = 14, .Nf = 6};
                          }),
                     PipeInputFault::BelowEntryRange},
         RefusalCase{"NegativeFlanges",
                     with(testCase(),
                          [](MultiplePipesInput& in) {
-                             in.rows[row(20)] = PipeRunInput{24, 8, -80};
+                             in.rows[row(20)] = PipeRunInput{.L = 24, .Nv = 8, .Nf = -80};
                          }),
                     PipeInputFault::BelowEntryRange},
         RefusalCase{"NegativeEmissivity", with(testCase(), [](MultiplePipesInput& in) { in.e = -0.9; }),
@@ -212,9 +217,10 @@ TEST(MultiplePipesRobustness, BoundedScanEndsInResultsOrARefusal) {
         for (double k : conductivities)
             for (auto [T1, Tout] : temperatures)
                 for (auto [e, WC] : surfaces) {
-                    MultiplePipesInput in{Tout, T1, delta, k, e, WC, {}};
+                    MultiplePipesInput in{
+                        .Tout = Tout, .T1 = T1, .delta = delta, .k = k, .e = e, .WC = WC, .rows = {}};
                     for (auto& r : in.rows)
-                        r = PipeRunInput{1, 1, 1};
+                        r = PipeRunInput{.L = 1, .Nv = 1, .Nf = 1};
                     const auto result = lisket::MultiplePipesLosses(in);
                     if (!result.outcome.solved()) continue;
                     const std::string where = "delta " + std::to_string(delta) + " k " + std::to_string(k) +

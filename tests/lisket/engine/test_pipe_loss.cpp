@@ -30,7 +30,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The single-pipe window's test data: ND 20, T1 143, Tout 20, k 0.07, e 0.95, WC 1.
 SinglePipeInput testData() {
-    return SinglePipeInput{143, 20, 26.9, 0.07, 0.95, 1, {20, 50, 75, 100, 150}};
+    return SinglePipeInput{
+        .T1 = 143, .Tout = 20, .D2 = 26.9, .k = 0.07, .e = 0.95, .WC = 1, .tins = {20, 50, 75, 100, 150}};
 }
 
 // Worked example to three significant digits: Ts 143, Gr 1.47e5, Pr 0.694, Prs 0.685, Nu 8.97,
@@ -288,8 +289,13 @@ TEST(SinglePipeRobustness, BoundedScanEndsInResultsOrARefusal) {
             for (double tins : thicknesses)
                 for (auto [T1, Tout] : temperatures)
                     for (auto [e, WC] : surfaces) {
-                        const auto r = lisket::SinglePipeLosses(
-                            {T1, Tout, D2, k, e, WC, {tins, tins, tins, tins, tins}});
+                        const auto r = lisket::SinglePipeLosses({.T1 = T1,
+                                                                 .Tout = Tout,
+                                                                 .D2 = D2,
+                                                                 .k = k,
+                                                                 .e = e,
+                                                                 .WC = WC,
+                                                                 .tins = {tins, tins, tins, tins, tins}});
                         if (!r.outcome.solved()) continue;
                         for (const auto& row : r.rows) {
                             const std::string where = "D2 " + std::to_string(D2) + " k " + std::to_string(k) +

@@ -166,7 +166,7 @@ TEST(FaceCoefficients, ABottomBelowItsRangeIsRadiationAlone) {
 
 // Expected: the area and face formulas of each shape worked by hand for L 1.2, H 1.8, W or D 0.8.
 TEST(VesselFaces, AreasAndCharacteristicLengthsOfTheThreeShapes) {
-    const lisket::VesselSize size{1.2, 1.8, 0.8};
+    const lisket::VesselSize size{.L = 1.2, .H = 1.8, .WD = 0.8};
     const auto rect = lisket::VesselFaces(VesselShape::Rectangular, size);
     ASSERT_EQ(rect.faceCount, 3);
     EXPECT_NEAR(rect.area, 2 * (1.8 * 1.2 + 1.8 * 0.8 + 1.2 * 0.8), 1e-12);
@@ -207,7 +207,8 @@ struct TwoStepResidual {
     int calls = 0;
     std::optional<lisket::VesselBalance> operator()(double) {
         ++calls;
-        return calls == 1 ? lisket::VesselBalance{5, first} : lisket::VesselBalance{7, 0.01};
+        return calls == 1 ? lisket::VesselBalance{.Qout = 5, .f = first}
+                          : lisket::VesselBalance{.Qout = 7, .f = 0.01};
     }
 };
 
@@ -235,7 +236,7 @@ TEST(VesselSurfaceSecant, AResidualJustBelowPointOneStopsAndShowsTheNewGuess) {
 // between Tout and T1 instead, whose first midpoint meets the stop.
 TEST(VesselSurfaceSecant, AStopMetWithTheNextGuessOutsideTheSpanIsSolvedWithinIt) {
     const lisket::VesselResidual residual = [](double Ts) -> std::optional<lisket::VesselBalance> {
-        return lisket::VesselBalance{0.03, 0.001 * (Ts - 60)};
+        return lisket::VesselBalance{.Qout = 0.03, .f = 0.001 * (Ts - 60)};
     };
     const auto r = lisket::VesselSurfaceSecant(150, 20, 0.04, residual);
     ASSERT_TRUE(r.has_value());
@@ -247,7 +248,7 @@ TEST(VesselSurfaceSecant, AStopMetWithTheNextGuessOutsideTheSpanIsSolvedWithinIt
 TEST(VesselSurfaceSecant, EqualResidualsFallBackToBisection) {
     // f = Ts - 60 everywhere except the first guess, which repeats f(0).
     const lisket::VesselResidual residual = [](double Ts) -> std::optional<lisket::VesselBalance> {
-        return lisket::VesselBalance{1, Ts == 85 ? 100 : Ts - 60};
+        return lisket::VesselBalance{.Qout = 1, .f = Ts == 85 ? 100 : Ts - 60};
     };
     const auto r = lisket::VesselSurfaceSecant(150, 20, 100, residual);
     ASSERT_TRUE(r.has_value());
@@ -276,7 +277,11 @@ TEST_P(BisectionClosing, OnNeighbouringTemperatures) {
     const ClosingCase& c = GetParam();
     const lisket::VesselResidual residual = [&c](double Ts) -> std::optional<lisket::VesselBalance> {
         const double f = 10 * (Ts - 60) + (Ts < 60 ? -0.18 : 1.07);
-        return lisket::VesselBalance{600 + Ts, f, true, Ts < 60 ? 0 : c.rangesAbove, 450 - Ts};
+        return lisket::VesselBalance{.Qout = 600 + Ts,
+                                     .f = f,
+                                     .physical = true,
+                                     .ranges = Ts < 60 ? 0 : c.rangesAbove,
+                                     .Qcond = 450 - Ts};
     };
     const auto r = lisket::VesselSurfaceSecant(150, 20, 100, residual);
     ASSERT_TRUE(r.has_value());
@@ -300,9 +305,13 @@ struct RootBesideJumps {
     int calls = 0;
     std::optional<lisket::VesselBalance> operator()(double Ts) {
         if (++calls == 1) return std::nullopt;
-        if (Ts < 40.1) return lisket::VesselBalance{500 + Ts, 10 * (Ts - 40), true, 0};
-        if (Ts < 100) return lisket::VesselBalance{400 + Ts, -300 + (Ts - 40.1) * 50 / 59.9, true, 1};
-        return lisket::VesselBalance{600 + Ts, 200 + (Ts - 100), true, 2};
+        if (Ts < 40.1)
+            return lisket::VesselBalance{
+                .Qout = 500 + Ts, .f = 10 * (Ts - 40), .physical = true, .ranges = 0};
+        if (Ts < 100)
+            return lisket::VesselBalance{
+                .Qout = 400 + Ts, .f = -300 + (Ts - 40.1) * 50 / 59.9, .physical = true, .ranges = 1};
+        return lisket::VesselBalance{.Qout = 600 + Ts, .f = 200 + (Ts - 100), .physical = true, .ranges = 2};
     }
 };
 
@@ -322,7 +331,8 @@ TEST(VesselSurfaceSecant, ATrueRootIsPreferredToAJump) {
 // meets the root on its next step.
 TEST(VesselSurfaceSecant, AGuessWhereAPropertyIsNotPositiveIsPassedThrough) {
     const lisket::VesselResidual residual = [](double Ts) -> std::optional<lisket::VesselBalance> {
-        return lisket::VesselBalance{1000 + Ts, 10 * (Ts - 60), Ts <= 150, 0};
+        return lisket::VesselBalance{
+            .Qout = 1000 + Ts, .f = 10 * (Ts - 60), .physical = Ts <= 150, .ranges = 0};
     };
     const auto r = lisket::VesselSurfaceSecant(150, 20, 100, residual);
     ASSERT_TRUE(r.has_value());
@@ -335,14 +345,15 @@ TEST(VesselSurfaceSecant, AGuessWhereAPropertyIsNotPositiveIsPassedThrough) {
 // refused, and the bracketed search meets the same place and refuses too.
 TEST(VesselSurfaceSecant, AnAnswerWhereAPropertyIsNotPositiveIsRefused) {
     const lisket::VesselResidual residual = [](double Ts) -> std::optional<lisket::VesselBalance> {
-        return lisket::VesselBalance{1000 + Ts, 10 * (Ts - 60), std::fabs(Ts - 60) > 1, 0};
+        return lisket::VesselBalance{
+            .Qout = 1000 + Ts, .f = 10 * (Ts - 60), .physical = std::fabs(Ts - 60) > 1, .ranges = 0};
     };
     EXPECT_FALSE(lisket::VesselSurfaceSecant(150, 20, 100, residual).has_value());
 }
 
 TEST(VesselSurfaceSecant, NoSignChangeIsNoSolution) {
     const lisket::VesselResidual residual = [](double) -> std::optional<lisket::VesselBalance> {
-        return lisket::VesselBalance{1, -5};
+        return lisket::VesselBalance{.Qout = 1, .f = -5};
     };
     EXPECT_FALSE(lisket::VesselSurfaceSecant(150, 20, 100, residual).has_value());
 }
@@ -351,7 +362,14 @@ TEST(VesselSurfaceSecant, NoSignChangeIsNoSolution) {
 
 // The vessel window's test data.
 VesselInput testData(VesselShape shape) {
-    return VesselInput{shape, {1.2, 1.8, 0.8}, 150, 20, 0.05, 1, 1, {20, 50, 75, 100}};
+    return VesselInput{.shape = shape,
+                       .size = {.L = 1.2, .H = 1.8, .WD = 0.8},
+                       .T1 = 150,
+                       .Tout = 20,
+                       .k = 0.05,
+                       .e = 1,
+                       .WC = 1,
+                       .tins = {20, 50, 75, 100}};
 }
 
 VesselInput with(VesselInput in, void (*change)(VesselInput&)) {
@@ -431,7 +449,14 @@ INSTANTIATE_TEST_SUITE_P(
         // by its literal form; its second guess, 1485 degC, lies where the air density polynomial
         // is negative. The other rows are pinned from an earlier run.
         VesselCase{"SecantGoesOnThroughNegativeAirDensity",
-                   {VesselShape::Rectangular, {0.5, 0.5, 0.5}, 300, 20, 0.05, 0.9, 1, {20, 50, 219, 100}},
+                   {.shape = VesselShape::Rectangular,
+                    .size = {.L = 0.5, .H = 0.5, .WD = 0.5},
+                    .T1 = 300,
+                    .Tout = 20,
+                    .k = 0.05,
+                    .e = 0.9,
+                    .WC = 1,
+                    .tins = {20, 50, 219, 100}},
                    {"Label21=10605.4", "Label22=945.5", "Label23=471.5", "Label24=212.7", "Label25=297.9",
                     "Label26=300.0", "Label27=67.2", "Label28=42.3", "Label29=25.2", "Label30=31.6"},
                    {6, 5, 10, 6}},
@@ -439,7 +464,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 197 421 W; a jump of the top face's correlation over zero near 184.3 degC is no balance.
         // The bare loss and the other rows are pinned from an earlier run.
         VesselCase{"TrueRootBeforeAJumpOfAFlatTop",
-                   {VesselShape::Rectangular, {19.7, 0.7, 6.4}, 599, 0, 0.06, 0.06, 1, {43, 20, 100, 200}},
+                   {.shape = VesselShape::Rectangular,
+                    .size = {.L = 19.7, .H = 0.7, .WD = 6.4},
+                    .T1 = 599,
+                    .Tout = 0,
+                    .k = 0.06,
+                    .e = 0.06,
+                    .WC = 1,
+                    .tins = {43, 20, 100, 200}},
                    {"Label21=1646476.6", "Label22=197421.4", "Label23=356260.1", "Label24=79270.1",
                     "Label25=47032.2", "Label26=599.0", "Label27=116.7", "Label28=190.7", "Label29=157.9",
                     "Label30=94.3"},
@@ -613,8 +645,14 @@ TEST(VesselRobustness, BoundedScanEndsInResultsOrARefusal) {
             for (double tins : thicknesses)
                 for (auto [T1, Tout] : temperatures)
                     for (auto [e, WC] : surfaces) {
-                        const VesselInput in{shape, {1.2, 1.8, 0.8},         T1, Tout, k, e,
-                                             WC,    {tins, tins, tins, tins}};
+                        const VesselInput in{.shape = shape,
+                                             .size = {.L = 1.2, .H = 1.8, .WD = 0.8},
+                                             .T1 = T1,
+                                             .Tout = Tout,
+                                             .k = k,
+                                             .e = e,
+                                             .WC = WC,
+                                             .tins = {tins, tins, tins, tins}};
                         const auto r = lisket::VesselLosses(in);
                         const std::string where = "shape " + std::to_string(static_cast<int>(shape)) + " k " +
                                                   std::to_string(k) + " tins " + std::to_string(tins) +
@@ -777,7 +815,7 @@ bool hasTrueRoot(const LiteralBalance& balance) {
 VesselInput typedVessel(testsupport::SeededSample& v) {
     VesselInput in;
     in.shape = static_cast<VesselShape>(v.index(3));
-    in.size = {v.logTyped(0.2, 20, 0.1), v.logTyped(0.2, 20, 0.1), v.logTyped(0.2, 20, 0.1)};
+    in.size = {.L = v.logTyped(0.2, 20, 0.1), .H = v.logTyped(0.2, 20, 0.1), .WD = v.logTyped(0.2, 20, 0.1)};
     in.Tout = v.typed(0, 40, 1);
     // Now and then a fluid not above the ambient air; up to where the air polynomials end.
     in.T1 = std::max(0.0, v.typed(in.Tout - 20, 1000, 1));
@@ -905,10 +943,10 @@ VesselInput largeFlatVessel(testsupport::SeededSample& v) {
     VesselInput in;
     if (v.index(4) == 0) {
         in.shape = VesselShape::VerticalCylinder;
-        in.size = {0, v.typed(0.2, 1.5, 0.1), v.logTyped(8, 14, 0.1)};
+        in.size = {.L = 0, .H = v.typed(0.2, 1.5, 0.1), .WD = v.logTyped(8, 14, 0.1)};
     } else {
         in.shape = VesselShape::Rectangular;
-        in.size = {v.logTyped(10, 25, 0.1), v.typed(0.2, 1.5, 0.1), v.logTyped(5, 10, 0.1)};
+        in.size = {.L = v.logTyped(10, 25, 0.1), .H = v.typed(0.2, 1.5, 0.1), .WD = v.logTyped(5, 10, 0.1)};
     }
     in.Tout = v.typed(0, 40, 1);
     in.T1 = v.typed(300, 1000, 1);
@@ -925,7 +963,7 @@ VesselInput largeFlatVessel(testsupport::SeededSample& v) {
 VesselInput thickInsulatedSmallVessel(testsupport::SeededSample& v) {
     VesselInput in;
     in.shape = static_cast<VesselShape>(v.index(3));
-    in.size = {v.typed(0.1, 1, 0.05), v.typed(0.1, 1, 0.05), v.typed(0.1, 1, 0.05)};
+    in.size = {.L = v.typed(0.1, 1, 0.05), .H = v.typed(0.1, 1, 0.05), .WD = v.typed(0.1, 1, 0.05)};
     in.Tout = v.typed(0, 40, 1);
     in.T1 = v.typed(in.Tout + 30, 1000, 1);
     in.k = v.logTyped(0.01, 0.2, 0.01);
@@ -957,7 +995,7 @@ TEST(VesselSearch, FlatVesselsAndFarGuessesAgreeWithTheSpecifiedSecant) {
 VesselInput nearAmbientVessel(testsupport::SeededSample& v) {
     VesselInput in;
     in.shape = static_cast<VesselShape>(v.index(3));
-    in.size = {v.logTyped(0.1, 5, 0.05), v.logTyped(0.1, 5, 0.05), v.logTyped(0.1, 5, 0.05)};
+    in.size = {.L = v.logTyped(0.1, 5, 0.05), .H = v.logTyped(0.1, 5, 0.05), .WD = v.logTyped(0.1, 5, 0.05)};
     in.Tout = v.typed(0, 40, 1);
     in.T1 = v.index(20) == 0 ? in.Tout - v.typed(0, 1, 0.1) : in.Tout + v.shownLog(0.01, 5, 2);
     in.k = v.logTyped(0.01, 1, 0.01);
@@ -1009,21 +1047,45 @@ TEST_P(VesselNearAmbient, ShowsSurfacesBetweenAirAndFluid) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TinyFlows, VesselNearAmbient,
-    testing::Values(
-        NearAmbientCase{"Rectangular",
-                        {VesselShape::Rectangular, {0.1, 0.1, 0.1}, 20.1, 20, 0.02, 1, 1, {20, 30, 50, 100}}},
-        NearAmbientCase{
-            "HorizontalCylinder",
-            {VesselShape::HorizontalCylinder, {0.1, 0.1, 0.1}, 20.1, 20, 0.02, 1, 1, {20, 30, 50, 100}}},
-        NearAmbientCase{
-            "VerticalCylinder",
-            {VesselShape::VerticalCylinder, {0.1, 0.1, 0.1}, 20.1, 20, 0.02, 1, 1, {20, 30, 50, 100}}}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(TinyFlows, VesselNearAmbient,
+                         testing::Values(NearAmbientCase{"Rectangular",
+                                                         {.shape = VesselShape::Rectangular,
+                                                          .size = {.L = 0.1, .H = 0.1, .WD = 0.1},
+                                                          .T1 = 20.1,
+                                                          .Tout = 20,
+                                                          .k = 0.02,
+                                                          .e = 1,
+                                                          .WC = 1,
+                                                          .tins = {20, 30, 50, 100}}},
+                                         NearAmbientCase{"HorizontalCylinder",
+                                                         {.shape = VesselShape::HorizontalCylinder,
+                                                          .size = {.L = 0.1, .H = 0.1, .WD = 0.1},
+                                                          .T1 = 20.1,
+                                                          .Tout = 20,
+                                                          .k = 0.02,
+                                                          .e = 1,
+                                                          .WC = 1,
+                                                          .tins = {20, 30, 50, 100}}},
+                                         NearAmbientCase{"VerticalCylinder",
+                                                         {.shape = VesselShape::VerticalCylinder,
+                                                          .size = {.L = 0.1, .H = 0.1, .WD = 0.1},
+                                                          .T1 = 20.1,
+                                                          .Tout = 20,
+                                                          .k = 0.02,
+                                                          .e = 1,
+                                                          .WC = 1,
+                                                          .tins = {20, 30, 50, 100}}}),
+                         CaseName{});
 
 TEST(VesselNearAmbient, TheSpecifiedSecantShowsSurfacesBeyondAirAndFluid) {
-    const VesselInput in{VesselShape::Rectangular, {0.1, 0.1, 0.1}, 20.1, 20, 0.02, 1, 1, {20, 30, 50, 100}};
+    const VesselInput in{.shape = VesselShape::Rectangular,
+                         .size = {.L = 0.1, .H = 0.1, .WD = 0.1},
+                         .T1 = 20.1,
+                         .Tout = 20,
+                         .k = 0.02,
+                         .e = 1,
+                         .WC = 1,
+                         .tins = {20, 30, 50, 100}};
     const double Q0 = literalFaceLosses(in.shape, 0.1, 0.1, 0.1, in.T1, in.Tout, in.e, in.WC);
     EXPECT_EQ(surfaceText(literalSecant(LiteralBalance{in, 0}, Q0).Ts), "19.8");
     EXPECT_EQ(surfaceText(literalSecant(LiteralBalance{in, 1}, Q0).Ts), "20.5");

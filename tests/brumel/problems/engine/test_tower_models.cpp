@@ -21,7 +21,13 @@ double linearHs(double t) {
 // Problem 1 at its initial texts: ha,out is the energy balance 53.184 + 4.19 (100 / 90) 5 by hand,
 // NTU and ta,out pinned from an earlier run.
 TEST(MerkelSum, ReferenceRun) {
-    const MerkelResult r = MerkelSum({100, 90, 38, 33, 1, 53.184, 25});
+    const MerkelResult r = MerkelSum({.L_kg_s = 100,
+                                      .G_kg_s = 90,
+                                      .twIn_degC = 38,
+                                      .twOut_degC = 33,
+                                      .p_bar = 1,
+                                      .h0_kJ_kg = 53.184,
+                                      .ta0_degC = 25});
     EXPECT_TRUE(r.valid());
     EXPECT_NEAR(r.NTU, 30.584773579, 5e-9);
     EXPECT_NEAR(r.haOut_kJ_kg, 76.461777778, 5e-9);
@@ -68,16 +74,51 @@ TEST_P(MerkelInvariants, NoRangeOrNoWaterLeavesTheAirAsItEntered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, MerkelInvariants,
-                         ::testing::Values(MerkelCase{"Problem1", {100, 90, 38, 33, 1, 53.184, 25}},
-                                           MerkelCase{"Problem2Design", {100, 90, 34, 30.74, 1, 61.3457, 27}},
-                                           MerkelCase{"HighPressure", {80, 95, 45, 30, 1.15, 40, 20}},
-                                           MerkelCase{"ColdAir", {100, 90, 30, 25, 0.9, 5.0, 0}}),
+                         ::testing::Values(MerkelCase{"Problem1",
+                                                      {.L_kg_s = 100,
+                                                       .G_kg_s = 90,
+                                                       .twIn_degC = 38,
+                                                       .twOut_degC = 33,
+                                                       .p_bar = 1,
+                                                       .h0_kJ_kg = 53.184,
+                                                       .ta0_degC = 25}},
+                                           MerkelCase{"Problem2Design",
+                                                      {.L_kg_s = 100,
+                                                       .G_kg_s = 90,
+                                                       .twIn_degC = 34,
+                                                       .twOut_degC = 30.74,
+                                                       .p_bar = 1,
+                                                       .h0_kJ_kg = 61.3457,
+                                                       .ta0_degC = 27}},
+                                           MerkelCase{"HighPressure",
+                                                      {.L_kg_s = 80,
+                                                       .G_kg_s = 95,
+                                                       .twIn_degC = 45,
+                                                       .twOut_degC = 30,
+                                                       .p_bar = 1.15,
+                                                       .h0_kJ_kg = 40,
+                                                       .ta0_degC = 20}},
+                                           MerkelCase{"ColdAir",
+                                                      {.L_kg_s = 100,
+                                                       .G_kg_s = 90,
+                                                       .twIn_degC = 30,
+                                                       .twOut_degC = 25,
+                                                       .p_bar = 0.9,
+                                                       .h0_kJ_kg = 5.0,
+                                                       .ta0_degC = 0}}),
                          merkelName);
 
 // With hs linear the exact counter-flow outlet for NTU 120 is 31.875 degC; the sum takes the
 // air at the end of each step and reads 2.8 % high.
 TEST(MerkelSum, LinearSaturationLineReadsHighAsSpecified) {
-    const MerkelResult r = MerkelSum({100, 90, 40, 31.875, 1, linearHs(20), 20}, linearHs);
+    const MerkelResult r = MerkelSum({.L_kg_s = 100,
+                                      .G_kg_s = 90,
+                                      .twIn_degC = 40,
+                                      .twOut_degC = 31.875,
+                                      .p_bar = 1,
+                                      .h0_kJ_kg = linearHs(20),
+                                      .ta0_degC = 20},
+                                     linearHs);
     EXPECT_TRUE(r.valid());
     EXPECT_NEAR(r.NTU, 123.349, 5e-4);
 }
@@ -116,38 +157,91 @@ constexpr auto kAboveSaturation = MerkelStatus::AirAtOrAboveSaturation;
 INSTANTIATE_TEST_SUITE_P(
     Faults, InvalidMerkelSums,
     ::testing::Values(
-        InvalidMerkelCase{
-            "NegativeTotal", {200, 20, 38, 33, 1, 53.184, 25}, kAboveSaturation, -488.68, kUnchecked},
-        InvalidMerkelCase{
-            "NegativeTotalG30", {200, 30, 38, 33, 1, 53.184, 25}, kAboveSaturation, -230.15, kUnchecked},
+        InvalidMerkelCase{"NegativeTotal",
+                          {.L_kg_s = 200,
+                           .G_kg_s = 20,
+                           .twIn_degC = 38,
+                           .twOut_degC = 33,
+                           .p_bar = 1,
+                           .h0_kJ_kg = 53.184,
+                           .ta0_degC = 25},
+                          kAboveSaturation,
+                          -488.68,
+                          kUnchecked},
+        InvalidMerkelCase{"NegativeTotalG30",
+                          {.L_kg_s = 200,
+                           .G_kg_s = 30,
+                           .twIn_degC = 38,
+                           .twOut_degC = 33,
+                           .p_bar = 1,
+                           .h0_kJ_kg = 53.184,
+                           .ta0_degC = 25},
+                          kAboveSaturation,
+                          -230.15,
+                          kUnchecked},
         InvalidMerkelCase{"PositiveTotalWithNegativeStep",
-                          {200, 40, 38, 33, 1, 53.184, 25},
+                          {.L_kg_s = 200,
+                           .G_kg_s = 40,
+                           .twIn_degC = 38,
+                           .twOut_degC = 33,
+                           .p_bar = 1,
+                           .h0_kJ_kg = 53.184,
+                           .ta0_degC = 25},
                           kAboveSaturation,
                           197.38,
                           kUnchecked},
         // Past the pole of the sum a step's k is below -1 and the dry bulb runs away (pinned from
         // an earlier run); no window shows an invalid sum.
         InvalidMerkelCase{"AirTemperatureBeyondPole",
-                          {100, 50, 45, 30, 1, 93.248, 30},
+                          {.L_kg_s = 100,
+                           .G_kg_s = 50,
+                           .twIn_degC = 45,
+                           .twOut_degC = 30,
+                           .p_bar = 1,
+                           .h0_kJ_kg = 93.248,
+                           .ta0_degC = 30},
                           kAboveSaturation,
                           kUnchecked,
                           8132304},
         // Water 30 -> 17.7 below the inlet wet bulb 17.79 (25 degC, RH 50): every step's driving force
         // is positive, but at the bottom of the tower the air meets water colder than its wet bulb.
         InvalidMerkelCase{"OutletWaterBelowInletWetBulb",
-                          {20, 150, 30, 17.7, 1, 50.5904, 25},
+                          {.L_kg_s = 20,
+                           .G_kg_s = 150,
+                           .twIn_degC = 30,
+                           .twOut_degC = 17.7,
+                           .p_bar = 1,
+                           .h0_kJ_kg = 50.5904,
+                           .ta0_degC = 25},
                           kAboveSaturation,
                           287.41,
                           kUnchecked},
-        InvalidMerkelCase{
-            "NoAirFlow", {100, 0, 38, 33, 1, 53.184, 25}, MerkelStatus::NoAirFlow, kUnchecked, kUnchecked}),
+        InvalidMerkelCase{"NoAirFlow",
+                          {.L_kg_s = 100,
+                           .G_kg_s = 0,
+                           .twIn_degC = 38,
+                           .twOut_degC = 33,
+                           .p_bar = 1,
+                           .h0_kJ_kg = 53.184,
+                           .ta0_degC = 25},
+                          MerkelStatus::NoAirFlow,
+                          kUnchecked,
+                          kUnchecked}),
     [](const ::testing::TestParamInfo<InvalidMerkelCase>& i) { return std::string(i.param.name); });
 
 // ---- CrossFlowCellGrid
 
 // Cross-flow Problem 1 at its initial texts; the means pinned from an earlier run.
 GridInputs referenceGrid(bool withAir) {
-    return {70, 90, 17.96875, 1, 61.8203, 37, 21.13, withAir, 28};
+    return {.G_kg_s = 70,
+            .L_kg_s = 90,
+            .NTU = 17.96875,
+            .p_bar = 1,
+            .hIn_kJ_kg = 61.8203,
+            .twIn_degC = 37,
+            .tLow_degC = 21.13,
+            .withAirTemperature = withAir,
+            .taIn_degC = 28};
 }
 
 TEST(CrossFlowCellGrid, ReferenceRunWithAndWithoutAirTemperature) {
@@ -199,7 +293,15 @@ TEST(CrossFlowCellGrid, LargerNtuCoolsMoreAndHeatsTheAirMore) {
 // exactly from the closed-form relation; the 20 x 20 cells give 32.26771, pinned from an earlier
 // run.
 TEST(CrossFlowCellGrid, LinearSaturationLineMatchesTheUnmixedCrossFlowRelation) {
-    const GridInputs in{90, 100, 120, 1, linearHs(20), 40, 10, false, 0};
+    const GridInputs in{.G_kg_s = 90,
+                        .L_kg_s = 100,
+                        .NTU = 120,
+                        .p_bar = 1,
+                        .hIn_kJ_kg = linearHs(20),
+                        .twIn_degC = 40,
+                        .tLow_degC = 10,
+                        .withAirTemperature = false,
+                        .taIn_degC = 0};
     const GridResult r = CrossFlowCellGrid(in, linearHs);
     ASSERT_TRUE(r.valid());
     EXPECT_NEAR(r.twOut_degC, 32.26869, 0.01);
@@ -211,7 +313,15 @@ TEST(CrossFlowCellGrid, LinearSaturationLineMatchesTheUnmixedCrossFlowRelation) 
 // water. Means from an independent transcription of the grid that answers such a cell with 0.
 TEST(CrossFlowCellGrid, CellAcrossTheFreezingJumpAnswersWithTheJump) {
     for (const bool withAir : {false, true}) {
-        const GridResult r = CrossFlowCellGrid({150, 40, 445, 1, 7.7428, 30, -1.03, withAir, 5});
+        const GridResult r = CrossFlowCellGrid({.G_kg_s = 150,
+                                                .L_kg_s = 40,
+                                                .NTU = 445,
+                                                .p_bar = 1,
+                                                .hIn_kJ_kg = 7.7428,
+                                                .twIn_degC = 30,
+                                                .tLow_degC = -1.03,
+                                                .withAirTemperature = withAir,
+                                                .taIn_degC = 5});
         ASSERT_TRUE(r.valid()) << withAir;
         EXPECT_EQ(r.cellsAtFreezingJump, 1);
         EXPECT_NEAR(r.twOut_degC, 1.98066041, 5e-8);
@@ -263,32 +373,75 @@ TEST_P(FailingGrids, EndAtTheFailingCell) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, FailingGrids,
-    ::testing::Values(
-        FailingGridCase{"TinyWaterFlow",
-                        {70, 0.05, 5, 1, 61.8203, 37, 21.13, false, 28},
-                        GridStatus::CellWithoutRoot,
-                        1,
-                        1},
-        FailingGridCase{"TinyAirFlow",
-                        {5, 200, 210, 1, 61.8203, 37, 21.13, false, 28},
-                        GridStatus::CellWithoutRoot,
-                        2,
-                        1},
-        FailingGridCase{"LowerEndAboveWaterInlet",
-                        {70, 90, 17.96875, 1, 61.8203, 37, 38, false, 28},
-                        GridStatus::CellWithoutRoot,
-                        1,
-                        1},
-        FailingGridCase{
-            "NoAirFlow", {0, 90, 17.96875, 1, 61.8203, 37, 21.13, false, 28}, GridStatus::NoAirFlow, 0, 0},
-        FailingGridCase{"NoAirFlowNoTransfer",
-                        {0, 90, 0, 1, 61.8203, 37, 21.13, false, 28},
-                        GridStatus::NoAirFlow,
-                        0,
-                        0}),
-    [](const ::testing::TestParamInfo<FailingGridCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, FailingGrids,
+                         ::testing::Values(FailingGridCase{"TinyWaterFlow",
+                                                           {.G_kg_s = 70,
+                                                            .L_kg_s = 0.05,
+                                                            .NTU = 5,
+                                                            .p_bar = 1,
+                                                            .hIn_kJ_kg = 61.8203,
+                                                            .twIn_degC = 37,
+                                                            .tLow_degC = 21.13,
+                                                            .withAirTemperature = false,
+                                                            .taIn_degC = 28},
+                                                           GridStatus::CellWithoutRoot,
+                                                           1,
+                                                           1},
+                                           FailingGridCase{"TinyAirFlow",
+                                                           {.G_kg_s = 5,
+                                                            .L_kg_s = 200,
+                                                            .NTU = 210,
+                                                            .p_bar = 1,
+                                                            .hIn_kJ_kg = 61.8203,
+                                                            .twIn_degC = 37,
+                                                            .tLow_degC = 21.13,
+                                                            .withAirTemperature = false,
+                                                            .taIn_degC = 28},
+                                                           GridStatus::CellWithoutRoot,
+                                                           2,
+                                                           1},
+                                           FailingGridCase{"LowerEndAboveWaterInlet",
+                                                           {.G_kg_s = 70,
+                                                            .L_kg_s = 90,
+                                                            .NTU = 17.96875,
+                                                            .p_bar = 1,
+                                                            .hIn_kJ_kg = 61.8203,
+                                                            .twIn_degC = 37,
+                                                            .tLow_degC = 38,
+                                                            .withAirTemperature = false,
+                                                            .taIn_degC = 28},
+                                                           GridStatus::CellWithoutRoot,
+                                                           1,
+                                                           1},
+                                           FailingGridCase{"NoAirFlow",
+                                                           {.G_kg_s = 0,
+                                                            .L_kg_s = 90,
+                                                            .NTU = 17.96875,
+                                                            .p_bar = 1,
+                                                            .hIn_kJ_kg = 61.8203,
+                                                            .twIn_degC = 37,
+                                                            .tLow_degC = 21.13,
+                                                            .withAirTemperature = false,
+                                                            .taIn_degC = 28},
+                                                           GridStatus::NoAirFlow,
+                                                           0,
+                                                           0},
+                                           FailingGridCase{"NoAirFlowNoTransfer",
+                                                           {.G_kg_s = 0,
+                                                            .L_kg_s = 90,
+                                                            .NTU = 0,
+                                                            .p_bar = 1,
+                                                            .hIn_kJ_kg = 61.8203,
+                                                            .twIn_degC = 37,
+                                                            .tLow_degC = 21.13,
+                                                            .withAirTemperature = false,
+                                                            .taIn_degC = 28},
+                                                           GridStatus::NoAirFlow,
+                                                           0,
+                                                           0}),
+                         [](const ::testing::TestParamInfo<FailingGridCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 // ---- CellSearchLowerEnd
 
@@ -308,7 +461,8 @@ TEST(CellSearchLowerEnd, SaturatedAirAtItHoldsTheInletEnthalpy) {
     struct Air {
         double twb_degC, hIn_kJ_kg, p_bar;
     };
-    for (const Air& a : {Air{22.97, 71.4694, 0.944}, Air{27.00, 89.4293, 0.943}}) {
+    for (const Air& a : {Air{.twb_degC = 22.97, .hIn_kJ_kg = 71.4694, .p_bar = 0.944},
+                         Air{.twb_degC = 27.00, .hIn_kJ_kg = 89.4293, .p_bar = 0.943}}) {
         SCOPED_TRACE(a.hIn_kJ_kg);
         const double t = CellSearchLowerEnd(a.twb_degC, a.hIn_kJ_kg, a.p_bar);
         EXPECT_LT(t, a.twb_degC);

@@ -104,7 +104,14 @@ template <class Inputs> std::string state(int n, const Inputs& in) {
 // ---- NtuSearch (cross-flow Problem 1)
 
 NtuSearchInputs problem1Cross() {
-    return {70, 90, 37, 34, 1, 61.8203, 21.13, 28};
+    return {.G_kg_s = 70,
+            .L_kg_s = 90,
+            .twIn_degC = 37,
+            .twOut_degC = 34,
+            .p_bar = 1,
+            .hIn_kJ_kg = 61.8203,
+            .twbIn_degC = 21.13,
+            .taIn_degC = 28};
 }
 
 // The bracket [15, 20] and the runs pinned from an earlier run.
@@ -176,7 +183,14 @@ NtuSearchInputs coldAir() {
 NtuSearchInputs freezingWater() {
     const double x = properties::AbsoluteHumidity(5, 20, 1);
     const double h = *common::parseNumber(shown(properties::Enthalpy(5, x), "####0.0000"), kSeps);
-    return {150, 40, 30, 2, 1, h, -1.03, 5};
+    return {.G_kg_s = 150,
+            .L_kg_s = 40,
+            .twIn_degC = 30,
+            .twOut_degC = 2,
+            .p_bar = 1,
+            .hIn_kJ_kg = h,
+            .twbIn_degC = -1.03,
+            .taIn_degC = 5};
 }
 
 NtuSearchInputs withDryBulb(NtuSearchInputs in, double ta) {
@@ -187,13 +201,27 @@ NtuSearchInputs withDryBulb(NtuSearchInputs in, double ta) {
 // L 1.2, G 1, water 36, p 1, inlet air 31 degC RH 60: wet bulb 24.60, h 75.2109. The grid gives
 // 26.7267 at NTU 10, 26.5951 at 11.5 and fails from NTU 12 on.
 NtuSearchInputs smallTower(double twOut) {
-    return {1, 1.2, 36, twOut, 1, 75.2109, 24.60, 31};
+    return {.G_kg_s = 1,
+            .L_kg_s = 1.2,
+            .twIn_degC = 36,
+            .twOut_degC = twOut,
+            .p_bar = 1,
+            .hIn_kJ_kg = 75.2109,
+            .twbIn_degC = 24.60,
+            .taIn_degC = 31};
 }
 
 // L 200, G 200, water 45, p 1, inlet air 25 degC RH 50: wet bulb 17.79, h 50.5904. The grid gives
 // 26.1469 at NTU 495 and 23.6668 at 1000.
 NtuSearchInputs largeTower(double twOut) {
-    return {200, 200, 45, twOut, 1, 50.5904, 17.79, 25};
+    return {.G_kg_s = 200,
+            .L_kg_s = 200,
+            .twIn_degC = 45,
+            .twOut_degC = twOut,
+            .p_bar = 1,
+            .hIn_kJ_kg = 50.5904,
+            .twbIn_degC = 17.79,
+            .taIn_degC = 25};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -266,13 +294,28 @@ INSTANTIATE_TEST_SUITE_P(
 // Problem 2 at its initial texts against Problem 1's displayed NTU 30.58, L 100, G 90, p 1;
 // inlet air 27/21 -> h 61.3457.
 OutletSearchInputs problem2(double twIn = 34, double twb = 21, double tdb = 27) {
-    return {30.58, twb, twIn, kAcceptanceTestTolerance, 100, 90, 1, calculatorEnthalpy(twb, 1), tdb};
+    return {.targetNTU = 30.58,
+            .tLower_degC = twb,
+            .twIn_degC = twIn,
+            .tolerance = kAcceptanceTestTolerance,
+            .L_kg_s = 100,
+            .G_kg_s = 90,
+            .p_bar = 1,
+            .hIn_kJ_kg = calculatorEnthalpy(twb, 1),
+            .taIn_degC = tdb};
 }
 
 // Problem 3 with Problem 1's displayed values: tw,in 38, twb 18.60, h 53.18, tdb 25.
 OutletSearchInputs problem3(double L3, double G3) {
-    return {
-        NtuForFlowRates(30.58, 100, 90, L3, G3).NTU, 18.60, 38, kNewFlowRatesTolerance, L3, G3, 1, 53.18, 25};
+    return {.targetNTU = NtuForFlowRates(30.58, 100, 90, L3, G3).NTU,
+            .tLower_degC = 18.60,
+            .twIn_degC = 38,
+            .tolerance = kNewFlowRatesTolerance,
+            .L_kg_s = L3,
+            .G_kg_s = G3,
+            .p_bar = 1,
+            .hIn_kJ_kg = 53.18,
+            .taIn_degC = 25};
 }
 
 struct OutletCase {
@@ -332,27 +375,43 @@ OutletSearchInputs problem2Ntu67(double L, double G) {
 // 30 / 29, wet bulb 4, dry bulb 6. Every t below about 17.7 takes the air line over the
 // saturation curve, and the first midpoint is 17.
 OutletSearchInputs problem2ColdDesignAir() {
-    return {20.03, 4, 30, kAcceptanceTestTolerance, 150, 100, 1.1, calculatorEnthalpy(4, 1.1), 6};
+    return {.targetNTU = 20.03,
+            .tLower_degC = 4,
+            .twIn_degC = 30,
+            .tolerance = kAcceptanceTestTolerance,
+            .L_kg_s = 150,
+            .G_kg_s = 100,
+            .p_bar = 1.1,
+            .hIn_kJ_kg = calculatorEnthalpy(4, 1.1),
+            .taIn_degC = 6};
 }
 
 // Design water 8 -> 5, wet bulb -3, dry bulb 1 against Problem 1's NTU at 10 / 20 kg/s. The sum
 // jumps from 99.5125 to 99.4926 at t = -0.5 x 8 / 24.5 and from 398.70 to 398.59 at -3.5 x 8 / 21.5.
 OutletSearchInputs problem2ColdDesign(double ntu1) {
-    return {ntu1, -3, 8, kAcceptanceTestTolerance, 10, 20, 1, calculatorEnthalpy(-3, 1), 1};
+    return {.targetNTU = ntu1,
+            .tLower_degC = -3,
+            .twIn_degC = 8,
+            .tolerance = kAcceptanceTestTolerance,
+            .L_kg_s = 10,
+            .G_kg_s = 20,
+            .p_bar = 1,
+            .hIn_kJ_kg = calculatorEnthalpy(-3, 1),
+            .taIn_degC = 1};
 }
 
 // Problem 1 at 10 / 20 kg/s, water 8 -> 0.5, air 1 degC RH 10 shows NTU 43.61, wet bulb -4.49,
 // h 2.03; new flows 2.26 / 6.75 give NTU3 13.15508, inside the jump from 13.15648 to 13.15304.
 OutletSearchInputs problem3ColdAir() {
-    return {NtuForFlowRates(43.61, 10, 20, 2.26, 6.75).NTU,
-            -4.49,
-            8,
-            kNewFlowRatesTolerance,
-            2.26,
-            6.75,
-            1,
-            2.03,
-            1};
+    return {.targetNTU = NtuForFlowRates(43.61, 10, 20, 2.26, 6.75).NTU,
+            .tLower_degC = -4.49,
+            .twIn_degC = 8,
+            .tolerance = kNewFlowRatesTolerance,
+            .L_kg_s = 2.26,
+            .G_kg_s = 6.75,
+            .p_bar = 1,
+            .hIn_kJ_kg = 2.03,
+            .taIn_degC = 1};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -421,14 +480,32 @@ TEST(OutletTemperatureForNtu, ZeroTargetEndsNextToTheWaterInlet) {
 // Counter flow: Q 2200, tw,in 36, dry bulb 30, wet bulb 22; Problem 3 shows NTU 35.82 at 105 / 110.
 WaterFlowInputs problem4Counter(double tdb = 30, double twb = 22) {
     const double ratio = 105 / 110.0;
-    return {TowerType::CounterFlow,     2200,  36,  twb,         tdb,  1,
-            calculatorEnthalpy(twb, 1), 35.82, 105, 105 / ratio, ratio};
+    return {.tower = TowerType::CounterFlow,
+            .Q_kW = 2200,
+            .twIn_degC = 36,
+            .twb_degC = twb,
+            .tdb_degC = tdb,
+            .p_bar = 1,
+            .hIn_kJ_kg = calculatorEnthalpy(twb, 1),
+            .NTU3 = 35.82,
+            .L3_kg_s = 105,
+            .G3_kg_s = 105 / ratio,
+            .LoverG3 = ratio};
 }
 
 // Cross flow: Q 500, tw,in 35, dry bulb 28, wet bulb 22; Problem 3 shows NTU 6.573 at 35 / 25.
 WaterFlowInputs problem4Cross(double twIn = 35, double twb = 22) {
-    return {TowerType::CrossFlow,       500,   twIn, twb, 28,       1,
-            calculatorEnthalpy(twb, 1), 6.573, 35,   25,  35 / 25.0};
+    return {.tower = TowerType::CrossFlow,
+            .Q_kW = 500,
+            .twIn_degC = twIn,
+            .twb_degC = twb,
+            .tdb_degC = 28,
+            .p_bar = 1,
+            .hIn_kJ_kg = calculatorEnthalpy(twb, 1),
+            .NTU3 = 6.573,
+            .L3_kg_s = 35,
+            .G3_kg_s = 25,
+            .LoverG3 = 35 / 25.0};
 }
 
 TEST(WaterFlowForHeatCapacity, CounterFlowInitialChain) {
@@ -492,12 +569,32 @@ TEST_P(WaterFlows, GiveTheDisplayedFlowsOrFail) {
 // Counter flow at L/G 2 (Problem 3 shows NTU 80.00 at 100 / 50): Q 1000, tw,in 30, wet bulb 10,
 // dry bulb 14, p 1.1. Below about 30.6 kg/s the air line crosses the saturation curve.
 WaterFlowInputs problem4CounterSteepAirLine() {
-    return {TowerType::CounterFlow, 1000, 30, 10, 14, 1.1, calculatorEnthalpy(10, 1.1), 80, 100, 50, 2};
+    return {.tower = TowerType::CounterFlow,
+            .Q_kW = 1000,
+            .twIn_degC = 30,
+            .twb_degC = 10,
+            .tdb_degC = 14,
+            .p_bar = 1.1,
+            .hIn_kJ_kg = calculatorEnthalpy(10, 1.1),
+            .NTU3 = 80,
+            .L3_kg_s = 100,
+            .G3_kg_s = 50,
+            .LoverG3 = 2};
 }
 
 // Counter flow at L/G 0.5 (Problem 3 shows ntu3 at 10 / 20): tw,in 8, wet bulb -3, dry bulb 1.
 WaterFlowInputs problem4CounterColdAir(double Q, double ntu3) {
-    return {TowerType::CounterFlow, Q, 8, -3, 1, 1, calculatorEnthalpy(-3, 1), ntu3, 10, 20, 0.5};
+    return {.tower = TowerType::CounterFlow,
+            .Q_kW = Q,
+            .twIn_degC = 8,
+            .twb_degC = -3,
+            .tdb_degC = 1,
+            .p_bar = 1,
+            .hIn_kJ_kg = calculatorEnthalpy(-3, 1),
+            .NTU3 = ntu3,
+            .L3_kg_s = 10,
+            .G3_kg_s = 20,
+            .LoverG3 = 0.5};
 }
 
 // Cross flow with Problem 3's characteristic 3203 at 55 / 56 kg/s: tw,in 28, wet bulb 25, dry bulb
@@ -505,7 +602,17 @@ WaterFlowInputs problem4CounterColdAir(double Q, double ntu3) {
 // rejects 65.3999 kW: the first trial's grid fails, and the trials below the failure come within
 // 0.001 kW of a Q of 65.40 without reaching it.
 WaterFlowInputs problem4CrossShortOfQ() {
-    return {TowerType::CrossFlow, 65.40, 28, 25, 38, 1, calculatorEnthalpy(25, 1), 3203, 55, 56, 55 / 56.0};
+    return {.tower = TowerType::CrossFlow,
+            .Q_kW = 65.40,
+            .twIn_degC = 28,
+            .twb_degC = 25,
+            .tdb_degC = 38,
+            .p_bar = 1,
+            .hIn_kJ_kg = calculatorEnthalpy(25, 1),
+            .NTU3 = 3203,
+            .L3_kg_s = 55,
+            .G3_kg_s = 56,
+            .LoverG3 = 55 / 56.0};
 }
 
 WaterFlowInputs withDryBulb(WaterFlowInputs in, double tdb) {
@@ -574,8 +681,15 @@ TEST(OutletTemperatureForNtu, HostileFlowsAndTargetsEndWithAValidPointOrAStatus)
     for (const double L : {0.05, 1.0, 100.0, 500.0})
         for (const double G : {0.5, 20.0, 90.0, 1000.0})
             for (const double target : {0.0, 1.0, 30.58, 500.0}) {
-                const OutletSearchResult r =
-                    OutletTemperatureForNtu({target, 21, 34, kAcceptanceTestTolerance, L, G, 1, 61.3457, 27});
+                const OutletSearchResult r = OutletTemperatureForNtu({.targetNTU = target,
+                                                                      .tLower_degC = 21,
+                                                                      .twIn_degC = 34,
+                                                                      .tolerance = kAcceptanceTestTolerance,
+                                                                      .L_kg_s = L,
+                                                                      .G_kg_s = G,
+                                                                      .p_bar = 1,
+                                                                      .hIn_kJ_kg = 61.3457,
+                                                                      .taIn_degC = 27});
                 EXPECT_LE(r.passes, kSearchPassLimit);
                 if (!r.found()) continue;
                 SCOPED_TRACE(testing::Message() << "L " << L << " G " << G << " target " << target);
@@ -658,7 +772,7 @@ LiteralSum literalMerkelSum(double L, double G, double twIn, double twOut, doubl
     }
     valid = valid && hsLiteral(twIn, p) - ha > 0;
     valid = valid && std::isfinite(NTU) && std::isfinite(ha) && std::isfinite(ta[25]);
-    return {NTU, ha, ta[25], valid, overshoots};
+    return {.NTU = NTU, .ha = ha, .ta = ta[25], .valid = valid, .overshoots = overshoots};
 }
 
 // Counter-flow Problem 1 is one sum at the measured data: across the fields' ranges, half of the
@@ -682,7 +796,13 @@ TEST(MerkelSum, SweepKeepsTheWrittenSumAndTheExhaustDryBulbBetweenTheStreams) {
         SCOPED_TRACE(testing::Message()
                      << "state " << n << ": L " << L << " G " << G << " p " << p << " tw,in " << twIn
                      << " tw,out " << twOut << " twb " << twb << " tdb " << ta0);
-        const MerkelResult r = MerkelSum({L, G, twIn, twOut, p, h0, ta0});
+        const MerkelResult r = MerkelSum({.L_kg_s = L,
+                                          .G_kg_s = G,
+                                          .twIn_degC = twIn,
+                                          .twOut_degC = twOut,
+                                          .p_bar = p,
+                                          .h0_kJ_kg = h0,
+                                          .ta0_degC = ta0});
         const LiteralSum s = literalMerkelSum(L, G, twIn, twOut, p, h0, ta0);
         ASSERT_EQ(r.valid(), s.valid);
         EXPECT_EQ(r.NTU, s.NTU);
@@ -1198,8 +1318,15 @@ struct LiteralNtu {
 // NtuSearch as written: the step table 0, 5, ..., 495 until the grid's tw,out is below the
 // measured one, then bisection until within 0.01 K; every grid run must end.
 std::optional<LiteralNtu> literalNtuSearch(const NtuSearchInputs& in, bool jumpAnswers) {
-    GridInputs g{in.G_kg_s,    in.L_kg_s,     0,    in.p_bar,    in.hIn_kJ_kg,
-                 in.twIn_degC, in.twbIn_degC, true, in.taIn_degC};
+    GridInputs g{.G_kg_s = in.G_kg_s,
+                 .L_kg_s = in.L_kg_s,
+                 .NTU = 0,
+                 .p_bar = in.p_bar,
+                 .hIn_kJ_kg = in.hIn_kJ_kg,
+                 .twIn_degC = in.twIn_degC,
+                 .tLow_degC = in.twbIn_degC,
+                 .withAirTemperature = true,
+                 .taIn_degC = in.taIn_degC};
     double table[101];
     table[0] = 0;
     for (int i = 1; i <= 100; ++i)
@@ -1233,8 +1360,14 @@ TEST(NtuSearch, SweepGivesTheSpecifiedDigitsAndTheNtuOfStatesWithACellAtTheJump)
     int atJump = 0;
     for (int n = 0; n < 30; ++n) {
         const GridInputs s = sampledGridInputs(u, n);
-        NtuSearchInputs in{s.G_kg_s, s.L_kg_s,    s.twIn_degC, 0,
-                           s.p_bar,  s.hIn_kJ_kg, s.tLow_degC, s.taIn_degC};
+        NtuSearchInputs in{.G_kg_s = s.G_kg_s,
+                           .L_kg_s = s.L_kg_s,
+                           .twIn_degC = s.twIn_degC,
+                           .twOut_degC = 0,
+                           .p_bar = s.p_bar,
+                           .hIn_kJ_kg = s.hIn_kJ_kg,
+                           .twbIn_degC = s.tLow_degC,
+                           .taIn_degC = s.taIn_degC};
         in.twOut_degC = s.twIn_degC - u.uniform(0, 0.9) * (s.twIn_degC - std::max(s.tLow_degC, -2.0));
         SCOPED_TRACE(state(n, in));
         const NtuSearchResult r = NtuSearch(in);
@@ -1277,7 +1410,7 @@ std::optional<LowestOutlet> lowestOutlet(GridInputs grid, double width = 0) {
         (literalGrid(grid, false).ended ? valid : failing) = mid;
     }
     grid.NTU = valid;
-    return LowestOutlet{valid, literalGrid(grid, false).twOut};
+    return LowestOutlet{.NTU = valid, .twOut = literalGrid(grid, false).twOut};
 }
 
 // Cross-flow Problem 1 over flows of 1 to 200 kg/s with small approaches, where the NTU runs past
@@ -1304,8 +1437,15 @@ TEST(NtuSearch, SweepOverLargeFlowsAnswersWhereverTheGridReachesTheOutlet) {
         in.twbIn_degC = std::round(u.uniform(5, std::min(30.0, in.twIn_degC - 2)) * 100) / 100;
         in.taIn_degC = u.uniform(in.twbIn_degC, 45);
         in.hIn_kJ_kg = calculatorEnthalpy(in.twbIn_degC, in.p_bar);
-        GridInputs grid{in.G_kg_s,    in.L_kg_s,     0,    in.p_bar,    in.hIn_kJ_kg,
-                        in.twIn_degC, in.twbIn_degC, true, in.taIn_degC};
+        GridInputs grid{.G_kg_s = in.G_kg_s,
+                        .L_kg_s = in.L_kg_s,
+                        .NTU = 0,
+                        .p_bar = in.p_bar,
+                        .hIn_kJ_kg = in.hIn_kJ_kg,
+                        .twIn_degC = in.twIn_degC,
+                        .tLow_degC = in.twbIn_degC,
+                        .withAirTemperature = true,
+                        .taIn_degC = in.taIn_degC};
         bool builtReachable = false;
         if (n % 8 != 7) {
             const std::optional<LowestOutlet> onset = n % 8 == 3 ? lowestOutlet(grid, 1e-3) : std::nullopt;
@@ -1384,8 +1524,15 @@ TEST(NtuSearch, SweepNearTheLowestOutletRefusesTheImpossibleAndAnswersTheRest) {
         in.twbIn_degC = std::round(u.uniform(5, std::min(30.0, in.twIn_degC - 2)) * 100) / 100;
         in.taIn_degC = u.uniform(in.twbIn_degC, 45);
         in.hIn_kJ_kg = calculatorEnthalpy(in.twbIn_degC, in.p_bar);
-        GridInputs grid{in.G_kg_s,    in.L_kg_s,     0,    in.p_bar,    in.hIn_kJ_kg,
-                        in.twIn_degC, in.twbIn_degC, true, in.taIn_degC};
+        GridInputs grid{.G_kg_s = in.G_kg_s,
+                        .L_kg_s = in.L_kg_s,
+                        .NTU = 0,
+                        .p_bar = in.p_bar,
+                        .hIn_kJ_kg = in.hIn_kJ_kg,
+                        .twIn_degC = in.twIn_degC,
+                        .tLow_degC = in.twbIn_degC,
+                        .withAirTemperature = true,
+                        .taIn_degC = in.taIn_degC};
         const std::optional<LowestOutlet> lowest = lowestOutlet(grid);
         const double offset = std::round(u.uniform(-4, 4)) / 100;
         if (!lowest) continue;
@@ -1437,8 +1584,16 @@ std::optional<LiteralCrossFlow> literalCrossWaterFlow(const WaterFlowInputs& in,
         const double L = (lo + hi) / 2;
         const double G = L / in.LoverG3;
         const double NTU = std::pow((in.L3_kg_s / L) * (G / in.G3_kg_s), 0.72) * (in.NTU3 * L / in.L3_kg_s);
-        const LiteralGrid run = literalGrid(
-            {G, L, NTU, in.p_bar, in.hIn_kJ_kg, in.twIn_degC, in.twb_degC, true, in.tdb_degC}, jumpAnswers);
+        const LiteralGrid run = literalGrid({.G_kg_s = G,
+                                             .L_kg_s = L,
+                                             .NTU = NTU,
+                                             .p_bar = in.p_bar,
+                                             .hIn_kJ_kg = in.hIn_kJ_kg,
+                                             .twIn_degC = in.twIn_degC,
+                                             .tLow_degC = in.twb_degC,
+                                             .withAirTemperature = true,
+                                             .taIn_degC = in.tdb_degC},
+                                            jumpAnswers);
         if (!run.ended) return std::nullopt;
         const double Qc = (in.twIn_degC - run.twOut) * (L * 4.19);
         if (Qc > in.Q_kW)
@@ -1454,7 +1609,15 @@ std::optional<LiteralCrossFlow> literalCrossWaterFlow(const WaterFlowInputs& in,
 LiteralGrid crossGridAt(const WaterFlowInputs& in, double L) {
     const double G = L / in.LoverG3;
     const double NTU = std::pow((in.L3_kg_s / L) * (G / in.G3_kg_s), 0.72) * (in.NTU3 * L / in.L3_kg_s);
-    return literalGrid({G, L, NTU, in.p_bar, in.hIn_kJ_kg, in.twIn_degC, in.twb_degC, true, in.tdb_degC},
+    return literalGrid({.G_kg_s = G,
+                        .L_kg_s = L,
+                        .NTU = NTU,
+                        .p_bar = in.p_bar,
+                        .hIn_kJ_kg = in.hIn_kJ_kg,
+                        .twIn_degC = in.twIn_degC,
+                        .tLow_degC = in.twb_degC,
+                        .withAirTemperature = true,
+                        .taIn_degC = in.tdb_degC},
                        true);
 }
 
