@@ -117,8 +117,4 @@ void watchEntry(QLineEdit* box, const EntryTest& test, const EntryRules& rules,
     });
 }
 
-void watchPositiveOnly(QLineEdit* box) {
-    watchEntry(box, positiveOnly());
-}
-
 } // namespace common

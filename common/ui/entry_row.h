@@ -144,7 +144,4 @@ void watchEntry(W& window, QLineEdit* box, const EntryCheck<W>& check, const Ent
     watchEntry(box, check, rules, std::move(partner), std::move(own));
 }
 
-// A box outside a window's table that takes positive numbers only (Orvane's wording).
-void watchPositiveOnly(QLineEdit* box);
-
 } // namespace common

@@ -36,7 +36,7 @@ struct Window {
         layout->addWidget(thOut);
         layout->addWidget(plain);
         layout->addWidget(button);
-        watchPositiveOnly(thIn);
+        watchEntry(thIn, positiveOnly());
         watchEntry(*this, thOut, order(&Window::thIn, Relation::Below, "Th,OUT must be less than Th,IN"), {});
         watchEntry(plain, numbersOnly());
         QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
